@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// One-line loading of packaged art. A sheet is named by its path without an extension. Loading twice is cheap.
+namespace assets {
+
+/// The frame list NAME.plist on the texture NAME.pvr.ccz.
+void loadSheet(const std::string& name);
+/// The frame list NAME.plist on the texture NAME.jpg.
+void loadJpgSheet(const std::string& name);
+/// The frame list NAME.plist on the colour image NAME.jpg with the alpha mask NAME_apl.png.
+void loadAplSheet(const std::string& name);
+/// An armature export, by its whole path.
+void loadArmature(const std::string& file);
+void removeArmature(const std::string& file);
+
+void loadCommonSheets();
+/// The hub's buildings and its six background pictures.
+void loadHubBackgrounds();
+
+/// Drops the sprite frames and then the textures that nothing uses.
+void purgeUnused();
+
+}  // namespace assets

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// One downloadable zip of art. It is present once a version is recorded for it; versions are never compared.
+class ResourcePack {
+public:
+    static ResourcePack model(int modelId);
+    /// All skills of one hundred share a pack.
+    static ResourcePack skill(int skillId);
+    static ResourcePack map(const std::string& name);
+    /// A city shares its version with the map of the same name.
+    static ResourcePack city(const std::string& name);
+    static ResourcePack gamePacket(int number);
+
+    bool isPresent() const;
+    void setVersion(float version) const;
+
+    std::string fileName() const;
+    /// Folder and file below the server's resource address.
+    std::string remotePath() const;
+
+private:
+    enum class Kind { model, skill, map, city, gamePacket };
+
+    ResourcePack(Kind kind, int id, std::string name = {}) : m_kind(kind), m_id(id), m_name(std::move(name)) {}
+    float version() const;
+
+    Kind m_kind;
+    int m_id;
+    std::string m_name;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Widget/Overlay/Overlay.h"
+
+class LevelUpRewardInfo;
+
+/// Tells the player of a new level and claims its reward.
+class LevelUpLayer : public Overlay {
+public:
+    static void LevelUpOn();
+    static void LevelUpOff();
+
+    LevelUpLayer();
+    void updateInfo();
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void addRewardIcons(const LevelUpRewardInfo& reward);
+    void commitTouched();
+    void levelUpRewardSuccessed(const std::string& body);
+
+    Sprite* m_background;
+};
