@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Prelude.h"
+#include "Web/Socket/MessageList.h"
+#include "Web/Socket/Singleton.h"
+
+class GameDelegate;
+class Interceptor;
+class SocketSession;
+struct TMessage;
+
+/// What has passed over a connection since it was started.
+struct SocketTraffic {
+    /// The port of this end; 0 until connected.
+    int localPort = 0;
+    /// Requests handed to the writer.
+    int framesQueued = 0;
+    /// Frames read whole, and waiting for the next step or delivered.
+    int framesReceived = 0;
+};
+
+/// One real-time connection: `shared()` leads to the game server and `shared2()` to the guild league's. All of it is
+/// for the main thread, and none of it waits for the network. A failure arrives as a `ConnectionError` message, at
+/// most one for each start; a client never reconnects by itself.
+class GameClient : public Object, public Singleton2<GameClient> {
+public:
+    GameClient();
+    ~GameClient() override;
+
+    /// Binds a client to the hub and to the shared interceptor.
+    static void singletonize(GameClient* client);
+    /// Both are borrowed, and may be null.
+    void setReceiver(GameDelegate* receiver) { m_receiver = receiver; }
+    void setInterceptor(Interceptor* interceptor) { m_interceptor = interceptor; }
+
+    /// Begins to connect. On a started client, even a broken one, it changes nothing. False when the system has no
+    /// descriptor to spare.
+    bool start(const std::string& host, int port);
+    /// Ends the connection and discards whatever is queued in either direction.
+    void stop();
+
+    bool started() const { return m_session != nullptr; }
+    bool broken() const;
+    /// Whether the connect has succeeded since the start. A later failure shows only in `broken`.
+    bool isConnected() const;
+    /// True while this client is handing a message to its receiver.
+    bool isDelivering() const { return m_delivering; }
+    SocketTraffic traffic() const;
+
+    /// Queues a request, which is written as soon as the connection is up. False when the client is not started.
+#define DECLARE_SEND(Message) bool send(MessagePtr<Message> request, bool intercept = true);
+    FOR_EACH_OUTGOING_MESSAGE(DECLARE_SEND)
+#undef DECLARE_SEND
+
+    /// The scheduled step: delivers everything received, then sees to the keep-alive.
+    void process(float dt);
+
+private:
+    template <class Message>
+    bool queue(int id, const MessagePtr<Message>& request, bool intercept);
+    void deliver(const TMessage& entry);
+    void keepAlive();
+    void checkKeepAlive();
+
+    GameDelegate* m_receiver = nullptr;
+    Interceptor* m_interceptor = nullptr;
+    std::unique_ptr<SocketSession> m_session;
+    std::int64_t m_lastKeepAliveSent = 0;
+    bool m_delivering = false;
+};

@@ -1,0 +1,14 @@
+#include "Web/WebDisplay.h"
+
+namespace {
+WebDisplay* installed = nullptr;
+}
+
+WebDisplay& WebDisplay::current() {
+    static WebDisplay blank;
+    return installed ? *installed : blank;
+}
+
+void WebDisplay::install(WebDisplay* display) {
+    installed = display;
+}
