@@ -1,0 +1,52 @@
+#pragma once
+
+#include "AI/BattleTypes.h"
+#include "AI/Boss/BossVoice.h"
+
+class MonsterEntity;
+class SkillInfo;
+
+/// The scripted side of a monster, chosen by its dungeon or guild monster id. Most monsters have no routine.
+class BossScript {
+public:
+    explicit BossScript(MonsterEntity& monster) : m_monster(monster) {}
+
+    /// Clears the step and warning flags.
+    void resetBossSkillFlag();
+    /// Sets the values of the boss's routine.
+    void initBossData();
+    void initGuildBossData();
+    /// Starts the script afresh, for the two bosses that forget the fight when they fall idle.
+    void resetSkillValues();
+
+    /// The skill to cast in place of a normal attack, or null. A routine that aims at a hero sets `targetId`.
+    SkillInfo* calcBossSkill(EntityId& targetId);
+    SkillInfo* calcGuildBossSkill(EntityId& targetId);
+
+    /// Advances the boss clock and the step timers.
+    void updateBossData(float dt);
+    void updateGuildBossData(float dt);
+    /// Queues the voice lines that are due.
+    void processBossSound(float dt);
+    void processGuildBossSound(float dt);
+    /// Stops the voice and speaks the death line.
+    void playBossDieSound();
+    void playGuildBossDieSound();
+
+    /// The boss clock's reading at which the boss enrages; 0 for one that never does.
+    float getBossKBStartTime() const;
+    float getGuildBossKBStartTime() const;
+    /// How long the enrage lasts.
+    float getBossKBLastTime() const;
+
+    /// The boss clock: seconds since the boss was engaged.
+    float getBossBattleSecond() const { return m_battleSecond; }
+    void resetClock() { m_battleSecond = 0; }
+
+    BossVoice& getVoice() { return m_voice; }
+
+private:
+    MonsterEntity& m_monster;
+    BossVoice m_voice;
+    float m_battleSecond = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// A boss's voice lines, spoken one after the other so that they never overlap.
+class BossVoice {
+public:
+    /// Queues a line.
+    void playBossSound(std::string key) { m_queue.push_back(std::move(key)); }
+    /// Starts the next line once the last has ended.
+    void update(float dt);
+    /// The effect id of the line spoken last; 0 before the first.
+    int getSoundEffectId() const { return m_soundEffectId; }
+
+private:
+    std::deque<std::string> m_queue;
+    int m_soundEffectId = 0;
+    float m_fBossSoundTime = 0;
+};

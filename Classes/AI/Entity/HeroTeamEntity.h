@@ -1,0 +1,57 @@
+#pragma once
+
+#include "AI/Entity/BaseEntity.h"
+#include "AI/State/StateMachine.h"
+
+class BaseBattleEntity;
+class BattleController;
+class Map;
+
+/// The heroes of one side: the major hero, who takes the player's orders, and up to five who keep near it.
+class HeroTeamEntity : public BaseEntity {
+public:
+    static HeroTeamEntity* createWithData(HeroEntity* majorHero, const std::vector<HeroEntity*>& minorHeroes);
+    HeroTeamEntity(HeroEntity* majorHero, const std::vector<HeroEntity*>& minorHeroes);
+    ~HeroTeamEntity() override;
+
+    BattleController* getController() const { return m_controller; }
+    /// The team also takes the controller's map.
+    void setController(BattleController* controller);
+    /// The controller of a battle against monsters; null in a two-team battle.
+    BaseBattleEntity* getBaseBattleEntity() const;
+    Map* getMap() const { return m_map; }
+    void setMap(Map* map);
+
+    /// Null when the team is empty, and from the clearing of a major hero until the next choice.
+    HeroEntity* getMajorHeroEntity() const { return m_major; }
+    /// The main tank, whom monsters and enemy heroes go for.
+    HeroEntity* getMTEntity() const { return m_major; }
+    std::vector<HeroEntity*> getMinorHeroEntityArray() const;
+    /// The major hero, chosen anew if there is none, and then the others. Heroes may be out of the game.
+    std::vector<HeroEntity*> getAllHeroEntityArray();
+
+    /// Takes a hero back in, and chooses the major hero among all.
+    void addHeroEntity(HeroEntity* hero);
+    /// Drops the major hero for the highest-ranking of the others; a major hero that is alone stays.
+    void reselectMajorHero();
+    void removeUselessEntity(BaseEntity* entity);
+    void removeAllEntity();
+
+    /// Sends the major hero there; the others follow by themselves.
+    void moveTeamToPointInMap(Vec2 point);
+    /// Sends everyone after the monster who is not attacking it already.
+    void attackMonster(MonsterEntity* monster);
+
+    void updateGame(float dt);
+    bool handleMessage(const Message& message) override { return m_machine.handleMessage(message); }
+
+private:
+    /// Gives the places behind the major hero to the others, by rank.
+    void calcFollowTargetPosition();
+
+    StateMachine<HeroTeamEntity> m_machine;
+    Weak<BattleController> m_controller;
+    Weak<Map> m_map;
+    Ref<HeroEntity> m_major;
+    std::vector<Ref<HeroEntity>> m_minors;
+};

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "AI/Entity/GameEntity.h"
+#include "AI/Grid/MoveInfo.h"
+
+class BattleController;
+class GameItem;
+
+/// What heroes and monsters share: they walk routes, hold a target and strike it at their attack speed.
+class MovingEntity : public GameEntity {
+public:
+    /// The view, with the operations of a moving figure.
+    GameItem* getGameItem() const { return m_item; }
+
+    float getRadius() const override;
+    Vec2 getTopPoint() const override;
+    Vec2 getMidPoint() const override;
+    bool isOutOfGame() const override { return isDying() || isDead(); }
+    void onMiss() override;
+    void addBNLGeneratorParray() override;
+    void updateAttackSpeed() override;
+
+    virtual bool isDying() const = 0;
+    virtual bool isDead() const = 0;
+    /// The controller of the battle that the fighter's team is in, or null.
+    virtual BattleController* getController() const = 0;
+    /// The fighter's team, itself included. Members may be out of the game.
+    virtual std::vector<GameEntity*> getAllies() const = 0;
+    /// The opposing team. Members may be out of the game.
+    virtual std::vector<GameEntity*> getOpponents() const = 0;
+
+    // Target
+
+    EntityId getTargetEntityId() const { return m_targetId; }
+    void setTargetEntityId(EntityId id) { m_targetId = id; }
+    /// Null when the target is gone; it may be out of the game.
+    GameEntity* getTargetEntity() const;
+    /// Null when the target is gone or out of the game.
+    GameEntity* getLivingTarget() const;
+    /// Whom the chase state takes as the target when it is next entered.
+    EntityId getNextChaseEntityId() const { return m_nextChaseId; }
+    void setNextChaseEntityId(EntityId id) { m_nextChaseId = id; }
+    GameEntity* getNextChaseEntity() const;
+
+    /// Enters the chase state after that fighter.
+    virtual void chase(EntityId targetId) = 0;
+    /// Enters the stand state.
+    virtual void stand() = 0;
+    /// Forgets the target and stands.
+    void dropTarget();
+
+    // Walking
+
+    /// The goal of the current move.
+    Vec2 getTargetPosition() const { return m_targetPosition; }
+    void setTargetPosition(Vec2 position) { m_targetPosition = position; }
+    /// The fighter's place behind its leader; (0, 0) until its team has given it one.
+    Vec2 getFollowTargetPosition() const { return m_followPosition; }
+    void setFollowTargetPosition(Vec2 position) { m_followPosition = position; }
+
+    /// The route being walked; empty when the last search found none.
+    const std::optional<MoveInfo>& getMoveInfo() const { return m_moveInfo; }
+    void setMoveInfo(std::optional<MoveInfo> moveInfo) { m_moveInfo = std::move(moveInfo); }
+    /// Replaces the route by one to `goal`, and answers whether there is one.
+    bool planRoute(Vec2 goal);
+    /// As `planRoute`, but a route that already leads to `goal` is kept.
+    bool keepRouteTo(Vec2 goal);
+    bool hasWayPoints() const { return m_moveInfo && !m_moveInfo->wayPoints.empty(); }
+    /// Turns toward the next way point and runs that far toward it, but not past it.
+    void runAlongRoute(float distance);
+    /// As `runAlongRoute`, but the step that arrives at a way point does not turn the figure.
+    void walkAlongRoute(float distance);
+    /// Moves that far toward the point, or onto it; answers whether it has arrived.
+    bool stepToward(Vec2 point, float distance);
+    /// Plays the run animation facing that way, unless it does so already.
+    void runToward(Vec2 direction);
+    /// Stops running, attacking and casting, and plays the stand animation.
+    void playIdle();
+
+    // Attacking
+
+    /// Claims a place from which to strike the target, and walks there if asked to and able to.
+    void takeAttackPosition(Vec2 position, bool walk);
+    Vec2 getAttackPosition() const { return m_attackPosition; }
+    bool isAdjustingAttackPosition() const { return m_adjusting; }
+    /// The walk to the attack position is over.
+    void finishAdjusting();
+    /// Gives back the place held on the target.
+    void releaseAttackPosition();
+
+    /// While this is above 0 the fighter does not give chase to a target that has left its reach.
+    float getEnterAttackSecond() const { return m_enterAttackSecond; }
+    void setEnterAttackSecond(float seconds) { m_enterAttackSecond = seconds; }
+    /// The next attack may start once this is 0 or less.
+    float getNextAttackSecond() const { return m_nextAttackSecond; }
+    void setNextAttackSecond(float seconds) { m_nextAttackSecond = seconds; }
+    /// Seconds from one attack to the next.
+    float getAttackInterval() const;
+
+    /// Whether an attack or skill animation is playing.
+    bool isAttacking() const { return m_attacking; }
+    /// Whether the idle pose between two attacks is playing.
+    bool isAttackingStand() const { return m_attackingStand; }
+    void startAttackingStand();
+    void stopAttackingStand();
+    /// Breaks off the attack, skill or pose being played.
+    void stopFighting();
+    /// The normal attack on the target: melee lands when the animation ends, a projectile leaves at once.
+    virtual void attack();
+
+    // Leaving the battle
+
+    /// Fades the view out, then clears the fighter.
+    void disappear();
+    /// Takes the view off the map and lets the controller drop the fighter.
+    virtual void clear();
+
+protected:
+    MovingEntity(EntityType type, GameItem* item);
+
+    /// Which projectile a ranged attack launches.
+    virtual int getAttackEffectId() const = 0;
+
+    void countDownAttackTimers(float dt);
+    /// The fighter counts as attacking until the skill's animation ends.
+    void playSkillAnimation(const SkillInfo& skill);
+
+private:
+    void attackCallback();
+    void endAttacking() { m_attacking = false; }
+    Hit rollAttack(const GameEntity& target) const;
+
+    GameItem* m_item;  // owned as the base's view
+    EntityId m_targetId = kNoEntity;
+    EntityId m_nextChaseId = kNoEntity;
+    Vec2 m_targetPosition;
+    Vec2 m_followPosition;
+    Vec2 m_attackPosition;
+    std::optional<MoveInfo> m_moveInfo;
+    float m_enterAttackSecond = 0;
+    float m_nextAttackSecond = 0;
+    bool m_adjusting = false;
+    bool m_attacking = false;
+    bool m_attackingStand = false;
+};

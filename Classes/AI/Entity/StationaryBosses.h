@@ -1,0 +1,25 @@
+#pragma once
+
+#include "AI/Entity/MonsterEntity.h"
+
+// The two bosses that never walk. Whoever asks them to stand, chase or attack reaches their own states.
+
+/// Dungeon monster 1267.
+class HKMonsterEntity : public MonsterEntity {
+public:
+    static HKMonsterEntity* createWithData(MonsterInfo* info, MonsterItem* item);
+    using MonsterEntity::MonsterEntity;
+
+protected:
+    MonsterState* redirect(MonsterState* state) const override;
+};
+
+/// Dungeon monster 2223 and guild monster 20061.
+class HYZWMonsterEntity : public MonsterEntity {
+public:
+    static HYZWMonsterEntity* createWithData(MonsterInfo* info, MonsterItem* item);
+    using MonsterEntity::MonsterEntity;
+
+protected:
+    MonsterState* redirect(MonsterState* state) const override;
+};

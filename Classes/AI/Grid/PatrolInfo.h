@@ -1,0 +1,33 @@
+#pragma once
+
+#include "AI/BattleTypes.h"
+#include "Prelude.h"
+
+/// A patrol of a dungeon: its members, in the order of their placement, and its route.
+struct PatrolInfo {
+    std::vector<EntityId> members;
+    std::vector<Vec2> points;
+};
+
+/// A route that is walked back and forth: three points are visited 0, 1, 2, 1, 0, 1...
+class PatrolRoute {
+public:
+    PatrolRoute() = default;
+    explicit PatrolRoute(std::vector<Vec2> points) : m_points(std::move(points)) {}
+
+    bool empty() const { return m_points.empty(); }
+    /// The route must not be empty.
+    Vec2 getNextPatrolPoint() const { return m_points[m_index]; }
+
+    void changeNextPatrolPoint() {
+        if (m_points.size() < 2) return;
+        if (m_index == 0) m_backward = false;
+        if (m_index == m_points.size() - 1) m_backward = true;
+        m_index = m_backward ? m_index - 1 : m_index + 1;
+    }
+
+private:
+    std::vector<Vec2> m_points;
+    std::size_t m_index = 0;
+    bool m_backward = false;
+};

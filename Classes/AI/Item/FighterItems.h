@@ -1,0 +1,41 @@
+#pragma once
+
+#include "AI/Item/GameItem.h"
+
+class HeroEntity;
+class MonsterEntity;
+class MonsterInfo;
+class PlayerHero;
+
+/// The view of a hero, which has no bar and cannot be tapped.
+class HeroItem : public GameItem {
+public:
+    static HeroItem* create(int modelId);
+    /// The view of that record as a battle starts with it: scaled, with its shadow, and hidden.
+    static HeroItem* createFor(const PlayerHero& hero);
+    explicit HeroItem(int modelId) : GameItem(modelId) {}
+
+    HeroEntity* getHeroEntity() const { return m_hero; }
+    void setHeroEntity(HeroEntity* hero);
+
+private:
+    Weak<HeroEntity> m_hero;
+};
+
+/// The view of a monster.
+class MonsterItem : public GameItem {
+public:
+    static MonsterItem* create(int modelId);
+    /// The view of that record: scaled, with its bar and shadow, and standing at `position`.
+    static MonsterItem* createFor(const MonsterInfo& monster, Vec2 position);
+    explicit MonsterItem(int modelId) : GameItem(modelId) {}
+    ~MonsterItem() override;
+
+    MonsterEntity* getMonsterEntity() const { return m_monster; }
+    void setMonsterEntity(MonsterEntity* monster);
+    Rect getTapRect() const override;
+
+private:
+    Weak<MonsterEntity> m_monster;
+    EntityId m_monsterId = kNoEntity;
+};

@@ -1,0 +1,22 @@
+#include "Widget/BloodBar.h"
+
+BloodBar::BloodBar(const std::string& background, const std::string& bar, float maximum, float current)
+    : Sprite(background), m_bar(ProgressTimer::createBar(bar)), m_maximum(std::max(maximum, 1.0f)),
+      m_current(std::clamp(current, 0.0f, m_maximum)) {
+    add(m_bar, {(getWidth() - m_bar->getWidth()) / 2, getHeight() / 2}, Anchor::left);
+    BloodBar::redraw();
+}
+
+void BloodBar::updateInfo(float maximum, float current) {
+    m_maximum = std::max(maximum, 1.0f);
+    changeHpToValue(current == 0 ? m_current : current);
+}
+
+void BloodBar::changeHpToValue(float value) {
+    m_current = std::clamp(value, 0.0f, m_maximum);
+    redraw();
+}
+
+void BloodBar::redraw() {
+    m_bar->setPercentage(m_current / m_maximum * 100);
+}
