@@ -1,0 +1,28 @@
+#include "Dao/DbRow.h"
+
+DbRow::DbRow() = default;
+
+DbRow::DbRow(std::initializer_list<std::pair<const std::string, Value>> columns) : m_columns(columns) {}
+
+void DbRow::set(std::string_view column, Value value) {
+    m_columns.insert_or_assign(std::string(column), std::move(value));
+}
+
+bool DbRow::has(std::string_view column) const {
+    return find(column) != nullptr;
+}
+
+int DbRow::getInt(std::string_view column) const {
+    const int* number = std::get_if<int>(find(column));
+    return number ? *number : 0;
+}
+
+std::string DbRow::getString(std::string_view column) const {
+    const std::string* text = std::get_if<std::string>(find(column));
+    return text ? *text : std::string();
+}
+
+const DbRow::Value* DbRow::find(std::string_view column) const {
+    const auto found = m_columns.find(column);
+    return found == m_columns.end() ? nullptr : &found->second;
+}

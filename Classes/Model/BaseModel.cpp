@@ -1,0 +1,43 @@
+#include "Model/BaseModel.h"
+
+bool BaseModel::initWithDictionary(const DbRow& row) {
+    read(RecordSource(row));
+    return true;
+}
+
+bool BaseModel::initWithJson(const JsonValue& object) {
+    read(RecordSource(object));
+    return true;
+}
+
+std::vector<BaseModel::Column> BaseModel::columns() const {
+    std::vector<Column> columns;
+    for (const Field& field : allFields()) {
+        const bool isText = field.kind() == FieldKind::text || field.kind() == FieldKind::list;
+        if (field.spec().key != kNoKey) columns.push_back({field.spec().key, isText});
+    }
+    return columns;
+}
+
+void BaseModel::dumpBlock(const char* className, const std::vector<Field>& fields) {
+    logInfo("==========={} dump begin===========", className);
+    for (const Field& field : fields) {
+        if (field.spec().logged) logInfo("{}", field.logLine());
+    }
+    logInfo("==========={} dump end===========", className);
+}
+
+int BaseModel::inSlot(int slot, std::initializer_list<int> values, int otherwise) {
+    return slot >= 1 && slot <= std::ssize(values) ? values.begin()[slot - 1] : otherwise;
+}
+
+std::vector<Field> BaseModel::allFields() const {
+    std::vector<Field> fields;
+    const_cast<BaseModel*>(this)->listFields(fields);
+    return fields;
+}
+
+void BaseModel::read(const RecordSource& source) {
+    for (const Field& field : allFields()) field.read(source);
+    finishReading(source);
+}

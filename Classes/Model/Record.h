@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Model/BaseModel.h"
+#include "Model/Codes.h"
+#include "Model/Fwd.h"
+
+// A record names each field once. Its getter and setter, both readers, the copy and `dump()` follow from that:
+//
+//     class PlayerRecruit : public Record<PlayerRecruit> {
+//         RECORD(PlayerRecruit);
+//         FIELD(int, Id, "id");                                       // getId(), setId(), m_Id
+//         FIELD(std::string, MonsterName, "monster_name");
+//         TIME_FIELD(CreateTime, "create_time", .shifted = true);     // options: see FieldSpec
+//
+//         void adjustTime() { shiftServerTimes(); }
+//     };
+//
+// Each field declares an overload of `fieldAt` for its own line of the source, and `Record` asks line after line.
+// That costs nothing in files that only use a record. Whatever follows one of these macros is public.
+
+/// Opens the list of fields.
+#define RECORD(Class)                                                                                                  \
+private:                                                                                                               \
+    friend Record;                                                                                                     \
+    static constexpr const char* kClassName = #Class;                                                                  \
+    static constexpr int kFirstLine = __LINE__;                                                                        \
+    void fieldAt() = delete;                                                                                           \
+                                                                                                                       \
+public:                                                                                                                \
+    static_assert(std::is_same_v<Class, RecordType>)
+
+/// A field with a getter and a setter.
+#define FIELD(Type, Name, Key, ...)                                                                                    \
+    RECORD_ACCESSORS(Type, Name)                                                                                       \
+    BARE_FIELD(Type, Name, Key, __VA_ARGS__)
+
+/// Whole seconds since the epoch, of which the low 32 bits are kept.
+#define TIME_FIELD(Name, Key, ...) FIELD(int, Name, Key, .overflow = Overflow::lowBits, __VA_ARGS__)
+
+/// A field whose accessors, if it has any, are written by hand.
+#define BARE_FIELD(Type, Name, Key, ...)                                                                               \
+protected:                                                                                                             \
+    Type m_##Name{};                                                                                                   \
+                                                                                                                       \
+private:                                                                                                               \
+    Field fieldAt(FieldLine<__LINE__ - kFirstLine>) {                                                                  \
+        return {{.name = #Name, .key = Key, __VA_ARGS__}, m_##Name};                                                   \
+    }                                                                                                                  \
+                                                                                                                       \
+public:                                                                                                                \
+    static_assert(__LINE__ - kFirstLine < kMaxFieldLines, "fields belong at the top of their record")
+
+/// A value with a getter and a setter that is neither read from a source nor logged.
+#define PROPERTY(Type, Name)                                                                                           \
+protected:                                                                                                             \
+    Type m_##Name{};                                                                                                   \
+    RECORD_ACCESSORS(Type, Name)                                                                                       \
+    static_assert(true)
+
+#define RECORD_ACCESSORS(Type, Name)                                                                                   \
+public:                                                                                                                \
+    FieldResult<Type> get##Name() const {                                                                              \
+        return m_##Name;                                                                                               \
+    }                                                                                                                  \
+    void set##Name(FieldResult<Type> value) {                                                                          \
+        m_##Name = value;                                                                                              \
+    }
+
+/// Numbers are handed over by value, texts and lists by reference.
+template <class T>
+using FieldResult = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
+
+template <int Line>
+struct FieldLine {};
+
+inline constexpr int kMaxFieldLines = 80;
+
+/// Gives `Self` its factories and ties its fields to those of `Base`. What a factory makes lives until the frame
+/// ends, or for as long as a `Ref` holds it.
+template <class Self, class Base = BaseModel>
+class Record : public Base {
+public:
+    static Self* create() { return make<Self>(); }
+
+    static Self* create(const DbRow& row) {
+        Self* record = make<Self>();
+        record->initWithDictionary(row);
+        return record;
+    }
+
+    static Self* create(const JsonValue& object) {
+        Self* record = make<Self>();
+        record->initWithJson(object);
+        return record;
+    }
+
+    static Self* create(const Self& original) { return make<Self>(original); }
+
+    void dump() const override { BaseModel::dumpBlock(Self::kClassName, this->allFields()); }
+
+protected:
+    using RecordType = Self;
+
+    void listFields(std::vector<Field>& fields) override {
+        Base::listFields(fields);
+        listOwnFields(fields, std::make_integer_sequence<int, kMaxFieldLines>());
+    }
+
+    /// Logs a block of the fields that `Self` declares, without those of `Base`.
+    void dumpOwnFields() const {
+        std::vector<Field> fields;
+        const_cast<Record*>(this)->listOwnFields(fields, std::make_integer_sequence<int, kMaxFieldLines>());
+        BaseModel::dumpBlock(Self::kClassName, fields);
+    }
+
+private:
+    template <int... Lines>
+    void listOwnFields(std::vector<Field>& fields, std::integer_sequence<int, Lines...>) {
+        (listField(fields, static_cast<Self*>(this), FieldLine<Lines>()), ...);
+    }
+
+    template <int Line, class Owner = Self, class = decltype(std::declval<Owner&>().fieldAt(FieldLine<Line>()))>
+    static void listField(std::vector<Field>& fields, Self* record, FieldLine<Line> line) {
+        fields.push_back(record->fieldAt(line));
+    }
+
+    /// Chosen for the lines that hold no field.
+    static void listField(std::vector<Field>&, Self*, ...) {}
+};
