@@ -14,7 +14,7 @@ std::vector<BaseModel::Column> BaseModel::columns() const {
     std::vector<Column> columns;
     for (const Field& field : allFields()) {
         const bool isText = field.kind() == FieldKind::text || field.kind() == FieldKind::list;
-        if (field.spec().key != kNoKey) columns.push_back({field.spec().key, isText});
+        if (field.declaration().key != kNoKey) columns.push_back({field.declaration().key, isText});
     }
     return columns;
 }
@@ -22,7 +22,7 @@ std::vector<BaseModel::Column> BaseModel::columns() const {
 void BaseModel::dumpBlock(const char* className, const std::vector<Field>& fields) {
     logInfo("==========={} dump begin===========", className);
     for (const Field& field : fields) {
-        if (field.spec().logged) logInfo("{}", field.logLine());
+        if (field.declaration().logged) logInfo("{}", field.logLine());
     }
     logInfo("==========={} dump end===========", className);
 }

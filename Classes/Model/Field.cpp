@@ -44,38 +44,38 @@ JsonValue RecordSource::json(const char* key) const {
     return JsonValue::parse(text(key));
 }
 
-void readField(const RecordSource& source, const FieldSpec& field, int& value) {
+void readField(const RecordSource& source, const FieldDeclaration& field, int& value) {
     value = source.integer(field.key, field.overflow);
 }
 
-void readField(const RecordSource& source, const FieldSpec& field, bool& value) {
+void readField(const RecordSource& source, const FieldDeclaration& field, bool& value) {
     value = source.integer(field.key) == 1;
 }
 
-void readField(const RecordSource& source, const FieldSpec& field, float& value) {
+void readField(const RecordSource& source, const FieldDeclaration& field, float& value) {
     value = static_cast<float>(source.integer(field.key));
 }
 
-void readField(const RecordSource& source, const FieldSpec& field, std::string& value) {
+void readField(const RecordSource& source, const FieldDeclaration& field, std::string& value) {
     value = source.text(field.key);
 }
 
-void readField(const RecordSource& source, const FieldSpec& field, std::vector<int>& value) {
+void readField(const RecordSource& source, const FieldDeclaration& field, std::vector<int>& value) {
     value = source.json(field.key).asInts();
 }
 
-void readField(const RecordSource& source, const FieldSpec& field, std::set<int>& value) {
+void readField(const RecordSource& source, const FieldDeclaration& field, std::set<int>& value) {
     const std::vector<int> numbers = source.json(field.key).asInts();
     value = std::set<int>(numbers.begin(), numbers.end());
 }
 
-void readField(const RecordSource& source, const FieldSpec& field, std::vector<std::string>& value) {
+void readField(const RecordSource& source, const FieldDeclaration& field, std::vector<std::string>& value) {
     value.clear();
     for (const JsonValue& element : source.json(field.key)) value.push_back(element.asString());
 }
 
 void Field::read(const RecordSource& source) const {
-    if (m_spec.key != kNoKey) m_read(source, m_spec, m_value);
+    if (m_declaration.key != kNoKey) m_read(source, m_declaration, m_value);
 }
 
 void Field::add(int amount) const {
@@ -85,8 +85,8 @@ void Field::add(int amount) const {
 }
 
 std::string Field::logLine() const {
-    const std::string label =
-        m_spec.logLabel ? m_spec.logLabel : fmt::format("m_{}{} :", logPrefix(m_kind), m_spec.name);
+    const std::string label = m_declaration.logLabel ? m_declaration.logLabel
+                                                     : fmt::format("m_{}{} :", logPrefix(m_kind), m_declaration.name);
     return m_kind == FieldKind::list ? label : label + ' ' + valueText();
 }
 

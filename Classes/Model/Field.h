@@ -9,7 +9,7 @@ class DbRow;
 enum class Overflow { zero, lowBits, cap };
 
 /// All that is said of a field where it is declared. The members after `key` are its options, in this order.
-struct FieldSpec {
+struct FieldDeclaration {
     const char* name;
     /// The column and JSON key; `kNoKey` when no source fills the field.
     const char* key;
@@ -43,23 +43,24 @@ private:
 
 // One `readField` for each type that a field can have. A record with a type of its own adds an overload beside it.
 
-void readField(const RecordSource& source, const FieldSpec& field, int& value);
+void readField(const RecordSource& source, const FieldDeclaration& field, int& value);
 /// True only for the value 1.
-void readField(const RecordSource& source, const FieldSpec& field, bool& value);
-void readField(const RecordSource& source, const FieldSpec& field, float& value);
-void readField(const RecordSource& source, const FieldSpec& field, std::string& value);
-void readField(const RecordSource& source, const FieldSpec& field, std::vector<int>& value);
-void readField(const RecordSource& source, const FieldSpec& field, std::set<int>& value);
-void readField(const RecordSource& source, const FieldSpec& field, std::vector<std::string>& value);
+void readField(const RecordSource& source, const FieldDeclaration& field, bool& value);
+void readField(const RecordSource& source, const FieldDeclaration& field, float& value);
+void readField(const RecordSource& source, const FieldDeclaration& field, std::string& value);
+void readField(const RecordSource& source, const FieldDeclaration& field, std::vector<int>& value);
+void readField(const RecordSource& source, const FieldDeclaration& field, std::set<int>& value);
+void readField(const RecordSource& source, const FieldDeclaration& field, std::vector<std::string>& value);
 
 template <class Enum>
-std::enable_if_t<std::is_enum_v<Enum>> readField(const RecordSource& source, const FieldSpec& field, Enum& value) {
+std::enable_if_t<std::is_enum_v<Enum>> readField(const RecordSource& source, const FieldDeclaration& field,
+                                                 Enum& value) {
     value = static_cast<Enum>(source.integer(field.key));
 }
 
 /// A list of small structures, each of which has a `static Element fromJson(const JsonValue&)`.
 template <class Element>
-void readField(const RecordSource& source, const FieldSpec& field, std::vector<Element>& value) {
+void readField(const RecordSource& source, const FieldDeclaration& field, std::vector<Element>& value) {
     value.clear();
     for (const JsonValue& element : source.json(field.key)) value.push_back(Element::fromJson(element));
 }
@@ -70,9 +71,10 @@ enum class FieldKind { integer, enumeration, flag, real, text, list };
 class Field {
 public:
     template <class T>
-    Field(const FieldSpec& spec, T& value) : m_spec(spec), m_kind(kindOf<T>()), m_value(&value), m_read(&readAs<T>) {}
+    Field(const FieldDeclaration& declaration, T& value)
+        : m_declaration(declaration), m_kind(kindOf<T>()), m_value(&value), m_read(&readAs<T>) {}
 
-    const FieldSpec& spec() const { return m_spec; }
+    const FieldDeclaration& declaration() const { return m_declaration; }
     FieldKind kind() const { return m_kind; }
     /// Leaves a field without a key alone.
     void read(const RecordSource& source) const;
@@ -94,14 +96,14 @@ private:
     }
 
     template <class T>
-    static void readAs(const RecordSource& source, const FieldSpec& spec, void* value) {
-        readField(source, spec, *static_cast<T*>(value));
+    static void readAs(const RecordSource& source, const FieldDeclaration& declaration, void* value) {
+        readField(source, declaration, *static_cast<T*>(value));
     }
 
     std::string valueText() const;
 
-    FieldSpec m_spec;
+    FieldDeclaration m_declaration;
     FieldKind m_kind;
     void* m_value;
-    void (*m_read)(const RecordSource&, const FieldSpec&, void*);
+    void (*m_read)(const RecordSource&, const FieldDeclaration&, void*);
 };

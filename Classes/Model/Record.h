@@ -10,7 +10,7 @@
 //         RECORD(PlayerRecruit);
 //         FIELD(int, Id, "id");                                       // getId(), setId(), m_Id
 //         FIELD(std::string, MonsterName, "monster_name");
-//         TIME_FIELD(CreateTime, "create_time", .shifted = true);     // options: see FieldSpec
+//         TIME_FIELD(CreateTime, "create_time", .shifted = true);     // options: see FieldDeclaration
 //
 //         void adjustTime() { shiftServerTimes(); }
 //     };
