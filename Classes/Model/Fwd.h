@@ -213,3 +213,13 @@ class PlayerMarket;
 class MunitionStoreInfo;
 class ExplorationInfo;
 class PlayerExploration;
+
+// Model/Shared/: what several records have in common
+class FiveItemReward;
+class TwoGoodsReward;
+class SlotShop;
+class MedalGoods;
+class LadderLog;
+class LadderRank;
+class LadderStanding;
+struct Goods;

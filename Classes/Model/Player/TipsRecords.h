@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Model/Record.h"
+
+/// A tip of the loading screen, for a range of player levels that includes both ends.
+class TipsInfo : public Record<TipsInfo> {
+    RECORD(TipsInfo);
+    FIELD(int, Id, "id");
+    FIELD(std::string, Description, "description");
+    FIELD(int, LowLevel, "low_level");
+    FIELD(int, MaxLevel, "max_level");
+};
+
+/// A help tip, found by its type, its extra key and the player's gender.
+class MstTipsInfo : public Record<MstTipsInfo> {
+    RECORD(MstTipsInfo);
+    FIELD(int, Id, "id");
+    FIELD(int, Type, "type");
+    FIELD(std::string, Name, "name");
+    FIELD(std::string, Description, "description");
+    FIELD(int, Extra, "extra");
+    FIELD(int, Gender, "gender");
+    FIELD(std::string, Resource, "resource");  // a sprite frame
+};
+
+/// The state of one hint, as the server keeps it.
+class PlayerTipsInfo : public Record<PlayerTipsInfo> {
+    RECORD(PlayerTipsInfo);
+    FIELD(int, Id, "id");
+    FIELD(int, PlayerId, "player_id");
+    FIELD(int, TipId, "tip_id");
+    FIELD(int, Status, "status");
+};
