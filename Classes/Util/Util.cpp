@@ -1,0 +1,81 @@
+// Text, files and the device.
+
+#include "Util/Util.h"
+
+#include "Manager/CacheManager.h"
+
+#include <bit>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+/// Where the character after the one at `start` begins. A damaged character ends at its first wrong byte.
+size_t nextCharacter(std::string_view text, size_t start) {
+    const int leadingOnes = std::countl_one(static_cast<unsigned char>(text[start]));
+    const size_t limit = std::min(text.size(), start + (leadingOnes <= 4 ? leadingOnes : 1));
+    size_t end = start + 1;
+    while (end < limit && std::countl_one(static_cast<unsigned char>(text[end])) == 1) ++end;
+    return end;
+}
+
+}  // namespace
+
+std::string Util::getNumberStr(int number) {
+    return std::to_string(number);
+}
+
+std::string Util::getFormatNumber(int number) {
+    constexpr int kGroupLength = 3;
+    std::string text = std::to_string(number);
+    const int firstDigit = number < 0 ? 1 : 0;
+    for (auto offset = std::ssize(text) - kGroupLength; offset > firstDigit; offset -= kGroupLength) {
+        text.insert(offset, ",");
+    }
+    return text;
+}
+
+void Util::replaceString(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+int Util::lengthUtf_8Str(std::string_view text) {
+    int length = 0;
+    for (size_t at = 0; at < text.size(); at = nextCharacter(text, at)) ++length;
+    return length;
+}
+
+std::string Util::divideUtf_8Str(std::string_view text, int count, std::string_view suffix) {
+    size_t end = 0;
+    for (int taken = 0; taken < count && end < text.size(); ++taken) end = nextCharacter(text, end);
+    std::string head(text.substr(0, end));
+    if (end < text.size()) head += suffix;
+    return head;
+}
+
+bool Util::copyFile(const std::string& destination, const std::string& source) {
+    const std::optional<std::string> bytes = FileUtils::read(source);
+    return bytes && saveFile(destination, bytes->data(), bytes->size());
+}
+
+bool Util::saveFile(const std::string& path, const void* bytes, size_t length) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(length));
+    file.close();
+    return !file.fail();
+}
+
+bool Util::deleteFile(const std::string& path) {
+    return std::remove(path.c_str()) == 0;
+}
+
+std::string Util::getDeviceId() {
+    return CacheManager::sharedInstance()->getMacAddress();
+}
+
+std::string Util::getIDFA() {
+    return {};
+}

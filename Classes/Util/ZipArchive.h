@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+/// Unpacks one downloaded resource pack.
+class ZipArchive {
+public:
+    ZipArchive() = default;
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+    ~ZipArchive();
+
+    bool unzipOpenFile(const std::string& path);
+
+    /// Writes each entry to `target` followed directly by the entry's name, so `target` normally ends in "/". An entry
+    /// that would leave the folder is skipped. False for an empty archive and when any entry could not be extracted.
+    bool unzipFileToAndOverWrite(const std::string& target, bool overwrite);
+
+    /// Makes the folder and its parents; true when it exists afterwards.
+    static bool createDirectory(const std::string& path);
+
+private:
+    bool extractCurrentEntry(const std::string& target, bool overwrite);
+    bool writeCurrentEntry(const std::string& path);
+    void close();
+
+    void* m_archive = nullptr;  ///< minizip's reading handle
+};
