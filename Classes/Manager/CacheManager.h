@@ -189,5 +189,4 @@ private:
 
     std::unique_ptr<Tables> m_tables;
     OrderedMap<std::string, std::string> m_configuration;
-    bool m_preloaded = false;
 };

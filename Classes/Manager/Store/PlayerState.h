@@ -3,6 +3,7 @@
 // The containers behind DataManager, for its own source files only.
 
 #include "Manager/DataManager.h"
+#include "Manager/NewItemLogManager.h"
 #include "Manager/Store/Slot.h"
 #include "Util/RecordLists.h"
 
@@ -12,7 +13,7 @@ struct DataManager::Session {
     std::string currentHost;
 
     int userId = 0;
-    std::map<int, int> userChannels;
+    OrderedMap<int, int> userChannels;
     bool openBind = false;
     bool openCharge = false;
 
@@ -136,7 +137,7 @@ struct DataManager::Session {
 /// The collections that outlive a reset.
 struct DataManager::Lasting {
     IdMap<UserInfo> users;
-    std::map<int, std::vector<int>> userServers;
+    OrderedMap<int, std::vector<int>> userServers;
     std::vector<CityPlayer> cityOtherPlayers;
     std::map<int, std::map<int, int>> mountBonuses;
 
@@ -144,6 +145,11 @@ struct DataManager::Lasting {
     IdMap<PlayerInfo> guildPlayers;
     IdMap<PlayerGuildBuild> guildBuilds;
     IdMap<FriendInfo> guildFriends;
-    std::map<int, int> guildBattlePowers;
-    std::map<int, std::string> guildKillNames;
+    OrderedMap<int, int> guildBattlePowers;
+    OrderedMap<int, std::string> guildKillNames;
 };
+
+/// Queues a gain notice when an amount has grown.
+inline void announceGain(NEW_ITEM_TYPE type, int before, int after, int id = 0) {
+    if (after > before) NewItemLogManager::sharedInstance()->addLog(type, id, after - before);
+}
