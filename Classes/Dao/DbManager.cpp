@@ -4,6 +4,7 @@
 #include "Manager/PreferenceManager.h"
 #include "Util/Util.h"
 
+#define SQLITE_HAS_CODEC  // declares sqlite3_key
 #include <sqlcipher/sqlite3.h>
 
 namespace {

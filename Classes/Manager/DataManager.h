@@ -7,6 +7,8 @@
 #include "Model/Fwd.h"
 #include "Prelude.h"
 
+class FriendInfo;
+
 /// Everything that the client knows of the account and the player, in memory. Main thread only.
 ///
 /// A getter gives null, 0 or the empty text for what is absent. Records and lists of them are borrowed: a record that
