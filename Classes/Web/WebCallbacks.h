@@ -1,10 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-
-namespace engine {
-class HttpResponse;
-}
+#include "engine/Io/HttpClient.h"
 
 /// Who hears the outcome of a server call: `{this, &X::getChestSuccessed, &X::apiFailed}`. The request keeps the
 /// target alive. Success means a complete transfer with status 200, whatever "code" the body holds.

@@ -3,10 +3,6 @@
 #include "Prelude.h"
 #include "Web/WebCallbacks.h"
 
-namespace engine {
-class HttpRequest;
-}
-
 /// Which HTTP client carries a request: the engine's, or the game's own `KrHttpClient`.
 enum class WebTransport { engine, own };
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-
-namespace engine {
-class HttpResponse;
-}
+#include "engine/Io/HttpClient.h"
 
 /// Fetches one file through the game's own HTTP client and writes it whole to a local path. It keeps itself alive
 /// from `download` until the outcome, and downloads run one at a time in the order started.
