@@ -6,13 +6,11 @@ import java.net.Proxy;
 import java.net.URI;
 import java.net.URLEncoder;
 import java.nio.charset.StandardCharsets;
-import java.util.ArrayList;
-import java.util.List;
 import java.util.StringJoiner;
 
 /**
  * Plays the platform SDK on the desktop. It logs in a local account without asking, and completes a payment by telling
- * the stand-in server. What needs a window it leaves to the host, which reads the calls with {@link #takeCall}.
+ * the stand-in server. It reports every call to the host, which does what needs a window.
  */
 public final class QuillmarshHelper {
     private static final int PAYMENT_TIMEOUT_MILLIS = 10_000;
@@ -21,7 +19,6 @@ public final class QuillmarshHelper {
 
     private final String account;
     private final String paymentUrl;
-    private final List<String> calls = new ArrayList<>();
 
     private QuillmarshHelper(String account, String paymentUrl) {
         this.account = account;
@@ -31,11 +28,6 @@ public final class QuillmarshHelper {
     /** With an empty payment address no payment ever completes. */
     public static void create(String account, String paymentUrl) {
         instance = new QuillmarshHelper(account, paymentUrl);
-    }
-
-    /** The oldest call not taken yet, as its name and arguments joined by tabs, or null. */
-    public static String takeCall() {
-        return instance.calls.isEmpty() ? null : instance.calls.remove(0);
     }
 
     public static Object getActivityInstance() {
@@ -96,22 +88,21 @@ public final class QuillmarshHelper {
         record("levelUp", playerId, playerName, level, serverId, serverName);
     }
 
-    /** The desktop's user centre has one thing to offer, switching account, which the host asks about. */
     public void showUserCenter() {
         record("showUserCenter");
     }
 
-    /** The player left the account in the user centre. */
+    /** The platform ends the session of its own accord. */
     public static void endSession() {
         QuillmarshRenderer.queueEvent(QuillmarshHelper::clearSessionCallback);
     }
 
-    private void record(Object... words) {
+    private static void record(Object... words) {
         final StringJoiner line = new StringJoiner("\t");
         for (Object word : words) {
             line.add(String.valueOf(word));
         }
-        calls.add(line.toString());
+        reportToHost(line.toString());
     }
 
     private static boolean post(String url) {
@@ -128,6 +119,8 @@ public final class QuillmarshHelper {
             return false;
         }
     }
+
+    private static native void reportToHost(String tabSeparatedCall);
 
     private static native void loginCallback(int client, String accessCode, String userId);
 

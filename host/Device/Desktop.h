@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Base/Geometry.h"
+#include "host/Device/Device.h"
+#include "host/Device/Window.h"
+
+union SDL_Event;
+
+namespace host {
+
+/// Ordinary play: the frame loop in real time, with the mouse and the keyboard as the phone's input.
+class Desktop {
+public:
+    explicit Desktop(const Options& options);
+
+    /// Returns when the player has closed the game.
+    void run();
+
+private:
+    void onSdkCall(const SdkCall& call);
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(int kind);
+    void handleKey(int key, bool repeated);
+    void handleWheel(int notches);
+    void askToLeave();
+
+    Window m_window;
+    bool m_open = true;
+    bool m_wantsToLeave = false;
+    bool m_fingerDown = false;
+    Device m_device;
+};
+
+}  // namespace host

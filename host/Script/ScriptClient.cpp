@@ -1,0 +1,175 @@
+#include "host/Script/ScriptClient.h"
+
+#include "Web/Network/GameClient.h"
+#include "host/Failure.h"
+#include "host/Script/Commands.h"
+#include "host/Script/SceneQuery.h"
+
+#include <chrono>
+#include <iomanip>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace host {
+namespace {
+
+/// Real time, and generous: it only bounds a run that hangs.
+constexpr std::chrono::seconds kPatience{120};
+
+/// Keeps the channel to the conductor to itself, and sends whatever else is printed to standard error.
+int takeConductorChannel() {
+    const int channel = dup(STDIN_FILENO);
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    return channel;
+}
+
+template <class Set>
+bool findIn(Set& set, const std::string& name, bool taken) {
+    const auto found = set.find(name);
+    if (found == set.end()) return false;
+    if (taken) set.erase(found);
+    return true;
+}
+
+}  // namespace
+
+ScriptClient::ScriptClient(const Options& options)
+    : m_options(options), m_conductor(takeConductorChannel()), m_clock(options.clockFile()), m_control(options.server),
+      m_random(options.seed), m_lastMillis(m_clock.epochMillis()) {
+    Clock::freeze(m_lastMillis);
+    setMissingListener([this](std::string_view kind, std::string_view name) {
+        m_conductor.send(fmt::format("missing {} \"{}\"", kind, name));
+    });
+    Audio::setPlayListener([this](const std::string& file) { m_sounds.insert(std::filesystem::path(file).stem()); });
+    if (!options.headless) window();
+    m_device.emplace(options, [this](const SdkCall& call) { m_sdkCalls.insert(call.front()); });
+    stepOwnFrame();
+}
+
+int ScriptClient::serve() {
+    for (auto order = m_conductor.receive(); order && *order != "exit"; order = m_conductor.receive()) {
+        try {
+            obey(*order);
+            m_conductor.send("done");
+        } catch (const Failure& failure) {
+            m_conductor.send(fmt::format("failed {} ({})", failure.what(), saveEvidence()));
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
+void ScriptClient::obey(const std::string& order) {
+    Words words(order);
+    followClock();
+    if (words.takeIf("follow")) return stepOwnFrame();
+    words.takeIf("do");
+    performCommand(*this, words);
+    settle();
+}
+
+std::string ScriptClient::ask(const std::string& question) {
+    m_conductor.send(question);
+    const auto answer = m_conductor.receive();
+    if (!answer) std::_Exit(EXIT_FAILURE);
+    return *answer;
+}
+
+std::string ScriptClient::saveEvidence() {
+    const std::string stem = m_options.dataDir / "failure";
+    FileUtils::writeAtomically(stem + ".txt", describeTree());
+    savePicture(stem + ".png");
+    return fmt::format("see {0}.png and {0}.txt", stem);
+}
+
+void ScriptClient::step() {
+    settle();
+    ask("frame");
+    stepOwnFrame();
+}
+
+void ScriptClient::run(double seconds) {
+    for (long frame = std::lround(seconds / kFrameSeconds); frame > 0; --frame) step();
+}
+
+bool ScriptClient::stepUntil(const std::function<bool()>& holds, double seconds) {
+    for (long frame = std::lround(seconds / kFrameSeconds); frame > 0; --frame) {
+        if (holds()) return true;
+        step();
+    }
+    return holds();
+}
+
+void ScriptClient::skip(double seconds) {
+    settle();
+    ask(fmt::format("pass {}", seconds));
+    followClock();
+}
+
+void ScriptClient::setClockError(double seconds) {
+    m_clockErrorMillis = std::llround(seconds * 1000);
+    followClock();
+}
+
+void ScriptClient::followClock() {
+    const std::int64_t now = m_clock.epochMillis();
+    Clock::advance(static_cast<double>(now - std::exchange(m_lastMillis, now)) / 1000);
+    Clock::freeze(now + m_clockErrorMillis);
+}
+
+void ScriptClient::stepOwnFrame() {
+    followClock();
+    m_device->java().runQueuedEvents();
+    Director::shared().step(static_cast<float>(kFrameSeconds));
+    if (!m_options.headless) {
+        Director::shared().draw();
+        window().present();
+    }
+    settle();
+}
+
+void ScriptClient::settle() {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!BackgroundWork::waitUntilIdle(1) || !socketsHaveSettled()) {
+        if (std::chrono::steady_clock::now() > deadline) throw Failure("the network or a texture load did not settle");
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+bool ScriptClient::socketsHaveSettled() {
+    return true;
+}
+
+bool ScriptClient::has(const Thing& thing, bool taken) {
+    if (thing.isOnScreen()) return thing.find() != nullptr;
+    if (thing.kind == Thing::Kind::sound) return findIn(m_sounds, thing.name, taken);
+    if (thing.kind == Thing::Kind::sdk) return findIn(m_sdkCalls, thing.name, taken);
+    if (thing.kind == Thing::Kind::scene) {
+        const auto running = runningSceneNumber();
+        return running && std::to_string(*running) == thing.name;
+    }
+
+    std::ostringstream question;
+    question << "request " << (taken ? "take " : "peek ") << thing.name;
+    for (const auto& [key, value] : thing.parameters) question << ' ' << key << '=' << std::quoted(value);
+    return ask(question.str()) == "yes";
+}
+
+void ScriptClient::savePicture(const std::string& file) {
+    window();
+    if (!Director::shared().capture().savePng(file)) throw Failure("cannot write the picture {}", file);
+}
+
+void ScriptClient::loseContext() {
+    window();
+    Director::shared().draw();
+    window().loseContext();
+    m_device->java().onSurfaceCreated(m_options.width, m_options.height);
+}
+
+Window& ScriptClient::window() {
+    // Off screen, a run that takes no picture needs no context.
+    return m_window ? *m_window : m_window.emplace(m_options.width, m_options.height, m_options.headless);
+}
+
+}  // namespace host
