@@ -7,6 +7,7 @@
 #include "Platform/SdkBridge.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Util.h"
+#include "engine/Io/HttpClient.h"
 
 #include <charconv>
 
@@ -46,7 +47,8 @@ bool AppDelegate::onLaunch() {
     director.setAnimationInterval(1 / kFramesPerSecond);
     Keyboard::shared().addListener(&m_keyPad);
     director.setDesignSize(kDesignSize);
-    FileUtils::setSearchPaths({"ResourcesGame", "ResourcesGame/script", FileUtils::getWritablePath() + "ResourcesGame"});
+    FileUtils::setSearchPaths(
+        {"ResourcesGame", "ResourcesGame/script", FileUtils::getWritablePath() + "ResourcesGame"});
     HttpClient::getInstance()->setCookieHooks({
         .header = [] { return CookieManager::sharedInstance()->getCookieString(); },
         .received = [](const std::string& line) { CookieManager::sharedInstance()->addCookie(line); },

@@ -25,7 +25,7 @@ JNIEXPORT void Java_cn_tavomir_quillmarsh_QuillmarshRenderer_nativeInit(JNIEnv*,
 }
 
 JNIEXPORT void Java_cn_tavomir_quillmarsh_QuillmarshHelper_loginCallback(JNIEnv* env, jclass, jint handle,
-                                                                        jstring javaAccessCode, jstring javaUserId) {
+                                                                         jstring javaAccessCode, jstring javaUserId) {
     const std::string accessCode = Jni::toString(env, javaAccessCode);
     const std::string userId = Jni::toString(env, javaUserId);
     if (handle == SdkClient::kNoHandle) {

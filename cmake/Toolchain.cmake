@@ -4,8 +4,6 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
-# A changed shared library does not relink the programs that load it.
-set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # Aggregates are written with only the members that differ from their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)

@@ -11,6 +11,7 @@ struct Shared {
     std::mutex mutex;
     std::vector<std::function<void()>> jobs;
     int tickets = 0;
+    unsigned issued = 0;
     std::condition_variable idle;
 };
 
@@ -39,6 +40,7 @@ void MainThread::drain() {
 BackgroundWork::BackgroundWork() {
     const std::lock_guard lock(shared().mutex);
     ++shared().tickets;
+    ++shared().issued;
 }
 
 BackgroundWork::~BackgroundWork() {
@@ -49,6 +51,11 @@ BackgroundWork::~BackgroundWork() {
 bool BackgroundWork::waitUntilIdle(double seconds) {
     std::unique_lock lock(shared().mutex);
     return shared().idle.wait_for(lock, std::chrono::duration<double>(seconds), [] { return shared().tickets == 0; });
+}
+
+unsigned BackgroundWork::issuedCount() {
+    const std::lock_guard lock(shared().mutex);
+    return shared().issued;
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
 
     /// False when tickets are still out after that much real time.
     static bool waitUntilIdle(double seconds);
+    /// How many tickets there have been so far.
+    static unsigned issuedCount();
 };
 
 }  // namespace engine

@@ -17,7 +17,8 @@ void printStackAndExit(int signal) {
     for (void* frame : std::span(frames.data(), count)) {
         Dl_info symbol{};
         if (!dladdr(frame, &symbol)) continue;
-        const char* name = symbol.dli_sname ? abi::__cxa_demangle(symbol.dli_sname, nullptr, nullptr, nullptr) : nullptr;
+        const char* name =
+            symbol.dli_sname ? abi::__cxa_demangle(symbol.dli_sname, nullptr, nullptr, nullptr) : nullptr;
         std::fprintf(stderr, "  %s+0x%tx %.140s\n", basename(symbol.dli_fname),
                      static_cast<char*>(frame) - static_cast<char*>(symbol.dli_fbase), name ? name : "");
     }

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "Web/Network/GameClient.h"
+#include "engine/Io/HttpClient.h"
 
 namespace host {
 namespace {
@@ -58,11 +59,13 @@ void Device::pinch(float factor, float centerX, float centerY) {
     constexpr float kReach = 60;
     constexpr int kSteps = 4;
     const auto fingers = [&](float spread) {
-        return std::vector<TouchPoint>{{1, {centerX - kReach * spread, centerY}}, {2, {centerX + kReach * spread, centerY}}};
+        return std::vector<TouchPoint>{{1, {centerX - kReach * spread, centerY}},
+                                       {2, {centerX + kReach * spread, centerY}}};
     };
     TouchDispatcher& touches = TouchDispatcher::shared();
     touches.begin(fingers(1));
-    for (int step = 1; step <= kSteps; ++step) touches.move(fingers(std::pow(factor, static_cast<float>(step) / kSteps)));
+    for (int step = 1; step <= kSteps; ++step)
+        touches.move(fingers(std::pow(factor, static_cast<float>(step) / kSteps)));
     touches.end(fingers(factor));
 }
 

@@ -56,7 +56,8 @@ JavaSide::JavaSide(Setup setup) {
 
     callStatic(m_helper, "create", "(Ljava/lang/String;Ljava/lang/String;)V", Jni::toJava(m_env, setup.account),
                Jni::toJava(m_env, setup.paymentUrl));
-    callStatic(m_renderer, "loadGame", "(Ljava/lang/String;)V", Jni::toJava(m_env, buildDir() / "lib/libquillmarsh.so"));
+    callStatic(m_renderer, "loadGame", "(Ljava/lang/String;)V",
+               Jni::toJava(m_env, buildDir() / "lib/libquillmarsh.so"));
 }
 
 void JavaSide::onSurfaceCreated(int width, int height) {
@@ -79,7 +80,12 @@ void JavaSide::createVm(bool checkJni) {
 
     // A small, quiet VM that leaves the signals to us and the main thread its whole stack.
     std::vector<std::string> words{"-Djava.class.path=" + (buildDir() / "lib/quillmarsh.jar").string(),
-                                   "-Xint", "-Xrs", "-Xmx32m", "-Xss8m", "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+                                   "-Xint",
+                                   "-Xrs",
+                                   "-Xmx32m",
+                                   "-Xss8m",
+                                   "-XX:+UseSerialGC",
+                                   "-XX:-UsePerfData"};
     if (checkJni) words.emplace_back("-Xcheck:jni");
     std::vector<JavaVMOption> vmOptions{{const_cast<char*>("vfprintf"), reinterpret_cast<void*>(printVmMessage)}};
     for (std::string& word : words) vmOptions.push_back({word.data(), nullptr});

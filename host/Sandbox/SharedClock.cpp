@@ -10,30 +10,29 @@ namespace host {
 namespace {
 
 constexpr std::int64_t kStartMillis = 1'893'556'800'000;
-constexpr std::size_t kFileSize = sizeof(std::int64_t);
 
 }  // namespace
 
 SharedClock::SharedClock(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    void* memory = descriptor >= 0 && ftruncate(descriptor, kFileSize) == 0
-                       ? mmap(nullptr, kFileSize, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0)
+    void* memory = descriptor >= 0 && ftruncate(descriptor, sizeof(Contents)) == 0
+                       ? mmap(nullptr, sizeof(Contents), PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0)
                        : MAP_FAILED;
     if (descriptor >= 0) close(descriptor);
     if (memory == MAP_FAILED) throw Failure("cannot keep the clock in {}", file.string());
-    m_millis = static_cast<std::atomic<std::int64_t>*>(memory);
-    if (*m_millis == 0) *m_millis = kStartMillis;
+    m_file = static_cast<Contents*>(memory);
+    if (m_file->millis == 0) m_file->millis = kStartMillis;
 }
 
 SharedClock::~SharedClock() {
-    munmap(m_millis, kFileSize);
+    munmap(m_file, sizeof(Contents));
 }
 
 void SharedClock::advance(double seconds) {
     m_carriedMillis += seconds * 1000;
     const auto whole = static_cast<std::int64_t>(m_carriedMillis);
     m_carriedMillis -= static_cast<double>(whole);
-    *m_millis += whole;
+    m_file->millis += whole;
 }
 
 }  // namespace host

@@ -15,11 +15,21 @@ public:
     SharedClock(const SharedClock&) = delete;
     SharedClock& operator=(const SharedClock&) = delete;
 
-    std::int64_t epochMillis() const { return *m_millis; }
+    std::int64_t epochMillis() const { return m_file->millis; }
     void advance(double seconds);
 
+    /// Counts what may make the server send something: any client's traffic, and the script's server commands.
+    std::int64_t activity() const { return m_file->activity; }
+    void noteActivity() { ++m_file->activity; }
+
 private:
-    std::atomic<std::int64_t>* m_millis = nullptr;
+    struct Contents {
+        /// First, where the server reads it.
+        std::atomic<std::int64_t> millis;
+        std::atomic<std::int64_t> activity;
+    };
+
+    Contents* m_file = nullptr;
     /// What `advance` owes the file, below a millisecond.
     double m_carriedMillis = 0;
 };

@@ -7,8 +7,13 @@
 namespace host {
 
 StandInServer::StandInServer(const Options& options)
-    : m_command{buildDir() / "bin/quillmarsh-server", "--content", options.content, "--data-dir",
-                options.dataDir / "server", "--seed", std::to_string(options.seed)} {
+    : m_command{buildDir() / "bin/quillmarsh-server",
+                "--content",
+                options.content,
+                "--data-dir",
+                options.dataDir / "server",
+                "--seed",
+                std::to_string(options.seed)} {
     if (!options.script.empty()) m_command.insert(m_command.end(), {"--clock-file", options.clockFile()});
     start();
 }

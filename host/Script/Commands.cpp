@@ -92,7 +92,8 @@ void key(ScriptClient& client, Words& words) {
                                                                   {"backspace", &Keyboard::pressBackspace}};
     const auto found = keys.find(words.take("the key"));
     if (found == keys.end()) throw Failure("the keys are back, menu, return and backspace");
-    for (int times = words.atEnd() ? 1 : words.takeInt("the count"); times > 0; --times) (Keyboard::shared().*found->second)();
+    for (int times = words.atEnd() ? 1 : words.takeInt("the count"); times > 0; --times)
+        (Keyboard::shared().*found->second)();
     client.step();
 }
 
@@ -127,7 +128,10 @@ void enter(ScriptClient& client, Words&) {
         client.stepUntil([&] { return !announcement.find(); }, kDefaultWaitSeconds);
     }
     Finger(client).press(start);
-    const auto hasLeft = [] { return runningSceneNumber().value_or(static_cast<int>(SceneIdentifier::start)) != static_cast<int>(SceneIdentifier::start); };
+    const auto hasLeft = [] {
+        return runningSceneNumber().value_or(static_cast<int>(SceneIdentifier::start)) !=
+               static_cast<int>(SceneIdentifier::start);
+    };
     if (!client.stepUntil(hasLeft, kDefaultWaitSeconds)) throw Failure("the game did not start");
 }
 

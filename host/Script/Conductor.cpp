@@ -8,7 +8,8 @@
 namespace host {
 namespace {
 
-bool matches(const Json::Value& request, const std::string& account, const std::string& path, const Words::Pairs& pairs) {
+bool matches(const Json::Value& request, const std::string& account, const std::string& path,
+             const Words::Pairs& pairs) {
     // Calls before the login and downloads name no account.
     const std::string sender = request["account"].asString();
     return (sender == account || sender.empty()) && request["path"].asString() == path &&
@@ -72,6 +73,7 @@ void Conductor::perform(const std::string& line) {
 
 void Conductor::performServerCommand(Words& words) {
     if (!m_server) throw Failure("only the stand-in server takes commands");
+    m_clock.noteActivity();
     const std::string verb = words.take("the server command");
     if (verb == "set") {
         Words::Pairs pairs = words.takePairs();
@@ -103,7 +105,9 @@ void Conductor::finish() {
 Process& Conductor::client(int number) {
     if (const auto found = m_clients.find(number); found != m_clients.end()) return found->second;
     std::vector<std::string> command{buildDir() / "bin/quillmarsh"};
-    const auto pass = [&](const char* option, const std::string& value) { command.insert(command.end(), {option, value}); };
+    const auto pass = [&](const char* option, const std::string& value) {
+        command.insert(command.end(), {option, value});
+    };
     pass("--client", std::to_string(number));
     pass("--player", m_options.player);
     pass("--data-dir", m_options.dataDir);
@@ -156,8 +160,9 @@ bool Conductor::findRequest(int number, Words& words) {
     const std::string path = words.take("the path");
     const Words::Pairs pairs = words.takePairs();
     fetchRequests();
-    const auto found = std::ranges::find_if(
-        m_requests, [&](const Json::Value& request) { return matches(request, m_options.accountOf(number), path, pairs); });
+    const auto found = std::ranges::find_if(m_requests, [&](const Json::Value& request) {
+        return matches(request, m_options.accountOf(number), path, pairs);
+    });
     if (found == m_requests.end()) return false;
     if (take) m_requests.erase(found);
     return true;

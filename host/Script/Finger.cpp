@@ -31,12 +31,14 @@ std::string obstacleOf(Node& node) {
     const auto serves = [&](const Node* handler) {
         if (button) return handler == button->getParent();
         return isWithin(node, *handler) || isWithin(*handler, node) ||
-               (handler->getParent() != Director::shared().getRunningScene() && handler->getParent() == node.getParent());
+               (handler->getParent() != Director::shared().getRunningScene() &&
+                handler->getParent() == node.getParent());
     };
     if (std::ranges::any_of(claimers, serves)) return "";
     if (!claimers.empty() && claimers.back()->swallowsTouches()) {
         const Node* cover = claimers.back();
-        return fmt::format("is covered by a {} in a {}", classNameOf(*cover), classNameOf(cover->getParent() ? *cover->getParent() : *cover));
+        return fmt::format("is covered by a {} in a {}", classNameOf(*cover),
+                           classNameOf(cover->getParent() ? *cover->getParent() : *cover));
     }
     const std::vector<Node*> handlers = TouchDispatcher::shared().getHandlers();
     return !button && std::ranges::any_of(handlers, &Node::isMultiTouch) ? "" : "takes no touch";

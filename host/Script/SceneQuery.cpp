@@ -13,7 +13,8 @@ const std::string& nameOf(const std::type_info& type) {
     static std::unordered_map<std::type_index, std::string> names;
     std::string& name = names[type];
     if (name.empty()) {
-        const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+        const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                          std::free);
         name = full ? full.get() : type.name();
         name = name.substr(0, name.find('<'));
         name = name.substr(name.rfind(':') + 1);

@@ -1,21 +1,15 @@
 #include "host/Script/ScriptClient.h"
 
-#include "Web/Network/GameClient.h"
 #include "host/Failure.h"
 #include "host/Script/Commands.h"
 #include "host/Script/SceneQuery.h"
 
-#include <chrono>
 #include <iomanip>
 #include <sstream>
-#include <thread>
 #include <unistd.h>
 
 namespace host {
 namespace {
-
-/// Real time, and generous: it only bounds a run that hangs.
-constexpr std::chrono::seconds kPatience{120};
 
 /// Keeps the channel to the conductor to itself, and sends whatever else is printed to standard error.
 int takeConductorChannel() {
@@ -35,8 +29,8 @@ bool findIn(Set& set, const std::string& name, bool taken) {
 }  // namespace
 
 ScriptClient::ScriptClient(const Options& options)
-    : m_options(options), m_conductor(takeConductorChannel()), m_clock(options.clockFile()), m_control(options.server),
-      m_random(options.seed), m_lastMillis(m_clock.epochMillis()) {
+    : m_options(options), m_conductor(takeConductorChannel()), m_clock(options.clockFile()),
+      m_traffic(options, m_clock), m_random(options.seed), m_lastMillis(m_clock.epochMillis()) {
     Clock::freeze(m_lastMillis);
     setMissingListener([this](std::string_view kind, std::string_view name) {
         m_conductor.send(fmt::format("missing {} \"{}\"", kind, name));
@@ -65,7 +59,7 @@ void ScriptClient::obey(const std::string& order) {
     if (words.takeIf("follow")) return stepOwnFrame();
     words.takeIf("do");
     performCommand(*this, words);
-    settle();
+    m_traffic.settle();
 }
 
 std::string ScriptClient::ask(const std::string& question) {
@@ -83,7 +77,7 @@ std::string ScriptClient::saveEvidence() {
 }
 
 void ScriptClient::step() {
-    settle();
+    m_traffic.settle();
     ask("frame");
     stepOwnFrame();
 }
@@ -101,7 +95,7 @@ bool ScriptClient::stepUntil(const std::function<bool()>& holds, double seconds)
 }
 
 void ScriptClient::skip(double seconds) {
-    settle();
+    m_traffic.settle();
     ask(fmt::format("pass {}", seconds));
     followClock();
 }
@@ -125,19 +119,7 @@ void ScriptClient::stepOwnFrame() {
         Director::shared().draw();
         window().present();
     }
-    settle();
-}
-
-void ScriptClient::settle() {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!BackgroundWork::waitUntilIdle(1) || !socketsHaveSettled()) {
-        if (std::chrono::steady_clock::now() > deadline) throw Failure("the network or a texture load did not settle");
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-}
-
-bool ScriptClient::socketsHaveSettled() {
-    return true;
+    m_traffic.settle();
 }
 
 bool ScriptClient::has(const Thing& thing, bool taken) {

@@ -3,9 +3,9 @@
 #include "host/Device/Device.h"
 #include "host/Device/Window.h"
 #include "host/Sandbox/Process.h"
-#include "host/Sandbox/ServerControl.h"
 #include "host/Sandbox/SharedClock.h"
 #include "host/Script/Thing.h"
+#include "host/Script/Traffic.h"
 
 #include <random>
 
@@ -49,15 +49,12 @@ private:
 
     void followClock();
     void stepOwnFrame();
-    /// Waits until all that other threads and the server owe this client is queued for its next frame.
-    void settle();
-    bool socketsHaveSettled();
     Window& window();
 
     Options m_options;
     LineChannel m_conductor;
     SharedClock m_clock;
-    ServerControl m_control;
+    Traffic m_traffic;
     std::optional<Window> m_window;
     std::optional<Device> m_device;
     std::mt19937 m_random;

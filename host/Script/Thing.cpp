@@ -14,7 +14,8 @@ constexpr std::array<std::string_view, 7> kKindNames{"scene", "node", "picture",
 std::vector<std::string> fixedPiecesOf(const std::string& format) {
     std::vector<std::string> pieces(1);
     for (std::size_t at = 0; at < format.size(); ++at) {
-        const std::size_t end = format[at] == '%' ? format.find_first_not_of("0123456789.+-l", at + 1) : std::string::npos;
+        const std::size_t end =
+            format[at] == '%' ? format.find_first_not_of("0123456789.+-l", at + 1) : std::string::npos;
         if (end != std::string::npos && std::string_view("disuf").find(format[end]) != std::string::npos) {
             pieces.emplace_back();
             at = end;
@@ -107,7 +108,8 @@ Node* Thing::find() const {
     const Node* anchor = neighbour->find();
     if (!anchor) return nullptr;
     const Vec2 center = anchor->getWorldBoundingBox().center();
-    return std::ranges::min(matches, {}, [&](Node* node) { return node->getWorldBoundingBox().center().distance(center); });
+    return std::ranges::min(matches, {},
+                            [&](Node* node) { return node->getWorldBoundingBox().center().distance(center); });
 }
 
 std::vector<Node*> Thing::findAll() const {
