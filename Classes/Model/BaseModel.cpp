@@ -1,5 +1,7 @@
 #include "Model/BaseModel.h"
 
+#include "Manager/DataManager.h"
+
 bool BaseModel::initWithDictionary(const DbRow& row) {
     read(RecordSource(row));
     return true;
@@ -19,6 +21,13 @@ std::vector<BaseModel::Column> BaseModel::columns() const {
     return columns;
 }
 
+void BaseModel::shiftServerTimes() {
+    const int difference = DataManager::sharedInstance()->getAdjustTime();
+    for (const Field& field : allFields()) {
+        if (field.declaration().shifted) field.add(difference);
+    }
+}
+
 void BaseModel::dumpBlock(const char* className, const std::vector<Field>& fields) {
     logInfo("==========={} dump begin===========", className);
     for (const Field& field : fields) {
@@ -35,6 +44,11 @@ std::vector<Field> BaseModel::allFields() const {
     std::vector<Field> fields;
     const_cast<BaseModel*>(this)->listFields(fields);
     return fields;
+}
+
+Field BaseModel::fieldNamed(std::string_view name) const {
+    const std::vector<Field> fields = allFields();
+    return *std::ranges::find(fields, name, [](const Field& field) { return field.declaration().name; });
 }
 
 void BaseModel::read(const RecordSource& source) {

@@ -37,6 +37,8 @@ protected:
     static int inSlot(int slot, std::initializer_list<int> values, int otherwise = 0);
 
     std::vector<Field> allFields() const;
+    /// The field of that name, which must exist.
+    Field fieldNamed(std::string_view name) const;
 
 private:
     void read(const RecordSource& source);

@@ -106,12 +106,14 @@ protected:
         listOwnFields(fields, std::make_integer_sequence<int, kMaxFieldLines>());
     }
 
-    /// Logs a block of the fields that `Self` declares, without those of `Base`.
-    void dumpOwnFields() const {
+    /// The fields that `Self` declares, without those of `Base`.
+    std::vector<Field> ownFields() const {
         std::vector<Field> fields;
         const_cast<Record*>(this)->listOwnFields(fields, std::make_integer_sequence<int, kMaxFieldLines>());
-        BaseModel::dumpBlock(Self::kClassName, fields);
+        return fields;
     }
+
+    void dumpOwnFields() const { BaseModel::dumpBlock(Self::kClassName, ownFields()); }
 
 private:
     template <int... Lines>

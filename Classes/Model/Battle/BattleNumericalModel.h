@@ -70,6 +70,6 @@ protected:
     void finishReading(const RecordSource& source) override;
     /// Sets the upper layers, but for the warning distance, to the base values, at full health.
     void resetLayers();
-    /// Empties the upper layers and the current health.
-    void clearLayers();
+    /// Takes over the level and the base values, and leaves the upper layers alone.
+    void copyBaseLayer(const BattleNumericalModel& other);
 };

@@ -66,8 +66,8 @@ class PlayerHero : public Record<PlayerHero, BattleNumericalModel> {
     SkillInfo* getHiddenSkill() const { return m_hiddenSkill; }
     /// Adds copies of the skills that the ids name. The readers have done so already.
     void initSkills();
-    /// Lets time pass for every skill. `readyRenewed` first makes the skills of kinds 93 and 137 ready.
-    void updateSkillCoolDownSecond(float dt, bool readyRenewed);
+    /// Lets time pass for every skill. A critical blow first makes the skills of kinds 93 and 137 ready.
+    void updateSkillCoolDownSecond(float dt, bool critical);
     /// Whether the hidden skill is a leap that is ready and reaches further than `distance`. If so, it is spent.
     bool canUseLeapSkill(float distance);
 

@@ -76,7 +76,7 @@ struct SetBonus {
     bool operator==(const SetBonus&) const = default;
 };
 
-/// By the number of pieces needed, 2 to 6.
+/// By the number of pieces needed, 2 to 6. Only a row gives them.
 using SetBonuses = std::map<int, SetBonus>;
 void readField(const RecordSource& source, const FieldDeclaration& field, SetBonuses& bonuses);
 

@@ -21,6 +21,9 @@ class ItemInfo : public Record<ItemInfo> {
     FIELD(std::optional<Goods>, DisassembleInfo, "disassemble_info");  // one of this item gives `count` of `id`
     FIELD(int, SortOrder, "sort_order", .logged = false);              // the bag lists the highest first
     FIELD(int, Cost, "cost", .logged = false);                         // what it sells for
+
+    /// Only a row gives the sort order and the two conversions.
+    bool initWithJson(const JsonValue& object) override;
 };
 
 /// How many of an item the player has.

@@ -1,0 +1,5 @@
+#include "Model/Mode/ArenaRecords.h"
+
+void PlayerCompaign::adjustData() {
+    if (startNewDay()) m_ResetTimes = 0;
+}

@@ -1,0 +1,18 @@
+#include "Model/Shared/Ladder.h"
+
+#include "Model/Shared/DailyReset.h"
+#include "Util/Util.h"
+
+bool LadderStanding::startNewDay() {
+    if (!dayHasTurnedSince(m_UpdateTime, NewDay::afterMidnight)) return false;
+    m_CompaignTimes = 0;
+    m_CompaignTime = Util::getFormationTime(0, 0, true);
+    m_UpdateTime = Util::getCurrentTime();
+    return true;
+}
+
+std::optional<ScoreRange> ScoreRange::parse(std::string_view text) {
+    const JsonValue bounds = JsonValue::parse(text);
+    if (bounds.size() != 2 || !bounds[0].isNumber() || !bounds[1].isNumber()) return std::nullopt;
+    return ScoreRange{bounds[0].asInt(), bounds[1].asInt()};
+}
