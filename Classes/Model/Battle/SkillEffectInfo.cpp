@@ -21,7 +21,8 @@ SubEffect* readStep(const RecordSource& row, int step) {
 
 }  // namespace
 
-SubEffect* SubEffect::create(const std::string& effect, int layer, int target, int type, int zorder, int point, int delay) {
+SubEffect* SubEffect::create(const std::string& effect, int layer, int target, int type, int zorder, int point,
+                             int delay) {
     SubEffect* step = create();
     step->m_Effect = effect;
     step->m_Layer = layer;

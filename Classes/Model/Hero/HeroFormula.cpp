@@ -108,7 +108,8 @@ private:
             const EquipmentSetInfo* set = m_cache.getEquipmentSetInfo(setId);
             if (!set) continue;
             for (const auto& [piecesNeeded, bonus] : set->getEffect()) {
-                if (std::ssize(templates) >= piecesNeeded && !isSecondVariant(bonus.type)) grant(bonus.type, bonus.value);
+                if (std::ssize(templates) >= piecesNeeded && !isSecondVariant(bonus.type))
+                    grant(bonus.type, bonus.value);
             }
         }
     }
@@ -132,7 +133,8 @@ private:
 
     void addAdvance() {
         if (m_hero.getAdvance() <= 0) return;
-        const HeroAdvancedInfo* step = m_cache.getHeroAdvancedInfo(m_hero.getOccupationId(), m_hero.getStar(), m_hero.getAdvance());
+        const HeroAdvancedInfo* step =
+            m_cache.getHeroAdvancedInfo(m_hero.getOccupationId(), m_hero.getStar(), m_hero.getAdvance());
         if (!step) return;
         add(m_attackMin.flat, step->getAttackMin());
         add(m_attackMax.flat, step->getAttackMax());
@@ -152,9 +154,12 @@ private:
         const OccupationGrowInfo* row = m_cache.getOccupationGrowInfo(m_hero.getOccupationId(), m_hero.getStar());
         const OccupationGrowInfo& growth = row ? *row : noGrowth;
         return {
-            .attackMin = total(m_attackMin, m_hero.getAttackPointMin(), growth.getBaseAttackPointMin(), growth.getAttackPointMin()),
-            .attackMax = total(m_attackMax, m_hero.getAttackPointMax(), growth.getBaseAttackPointMax(), growth.getAttackPointMax()),
-            .defence = total(m_defence, m_hero.getDefencePoint(), growth.getBaseDefencePoint(), growth.getDefencePoint()),
+            .attackMin = total(m_attackMin, m_hero.getAttackPointMin(), growth.getBaseAttackPointMin(),
+                               growth.getAttackPointMin()),
+            .attackMax = total(m_attackMax, m_hero.getAttackPointMax(), growth.getBaseAttackPointMax(),
+                               growth.getAttackPointMax()),
+            .defence =
+                total(m_defence, m_hero.getDefencePoint(), growth.getBaseDefencePoint(), growth.getDefencePoint()),
             .health = total(m_health, m_hero.getHealthPoint(), growth.getBaseHealthPoint(), growth.getHealthPoint()),
             .hit = m_hit.total(),
             .parry = m_parry.total(),

@@ -9,5 +9,6 @@ void readField(const RecordSource& source, const FieldDeclaration& field, MountB
 }
 
 int MountsClassInfo::getNeed(int mountClass) const {
-    return inSlot(mountClass, {m_Need1, m_Need2, m_Need3, m_Need4, m_Need5, m_Need6, m_Need7, m_Need8, m_Need9, m_Need10});
+    return inSlot(mountClass,
+                  {m_Need1, m_Need2, m_Need3, m_Need4, m_Need5, m_Need6, m_Need7, m_Need8, m_Need9, m_Need10});
 }

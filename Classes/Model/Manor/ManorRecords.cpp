@@ -33,5 +33,6 @@ int PlayerManorBuild::getTaxToken() const {
 }
 
 int PlayerMarket::getCostDiamond() const {
-    return nextResetPrice({gameConstant(KEY_MARKET_RESET_COST_1), gameConstant(KEY_MARKET_RESET_COST_2), gameConstant(KEY_MARKET_RESET_COST_3)});
+    return nextResetPrice({gameConstant(KEY_MARKET_RESET_COST_1), gameConstant(KEY_MARKET_RESET_COST_2),
+                           gameConstant(KEY_MARKET_RESET_COST_3)});
 }

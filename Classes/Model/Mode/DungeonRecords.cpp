@@ -13,7 +13,8 @@ constexpr int kSkillStatusCount = 4;
 
 std::vector<Vec2> DungeonMonsterInfo::getPatrolPointArray() const {
     std::vector<Vec2> route;
-    for (const JsonValue& point : JsonValue::parse(m_PatrolInfo)) route.emplace_back(point["x"].asFloat(), point["y"].asFloat());
+    for (const JsonValue& point : JsonValue::parse(m_PatrolInfo))
+        route.emplace_back(point["x"].asFloat(), point["y"].asFloat());
     return route;
 }
 

@@ -10,6 +10,11 @@ void PlayerGuide::setGuideId(int guide, int subStep) {
 }
 
 int PlayerGuide::*PlayerGuide::memberOf(int guide) {
-    constexpr std::array members{&PlayerGuide::m_Guide1Id, &PlayerGuide::m_Guide2Id, &PlayerGuide::m_Guide3Id, &PlayerGuide::m_Guide4Id, &PlayerGuide::m_Guide5Id, &PlayerGuide::m_Guide6Id, &PlayerGuide::m_Guide7Id, &PlayerGuide::m_Guide8Id, &PlayerGuide::m_Guide9Id, &PlayerGuide::m_Guide10Id, &PlayerGuide::m_Guide11Id, &PlayerGuide::m_Guide12Id, &PlayerGuide::m_Guide13Id, };
+    constexpr std::array members{
+        &PlayerGuide::m_Guide1Id,  &PlayerGuide::m_Guide2Id,  &PlayerGuide::m_Guide3Id,  &PlayerGuide::m_Guide4Id,
+        &PlayerGuide::m_Guide5Id,  &PlayerGuide::m_Guide6Id,  &PlayerGuide::m_Guide7Id,  &PlayerGuide::m_Guide8Id,
+        &PlayerGuide::m_Guide9Id,  &PlayerGuide::m_Guide10Id, &PlayerGuide::m_Guide11Id, &PlayerGuide::m_Guide12Id,
+        &PlayerGuide::m_Guide13Id,
+    };
     return guide >= 1 && guide <= std::ssize(members) ? members[guide - 1] : nullptr;
 }

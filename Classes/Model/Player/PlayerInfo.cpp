@@ -49,7 +49,8 @@ bool PlayerInfo::initWithSocket(const SocketPlayerInfo& profile) {
 }
 
 std::vector<int> PlayerInfo::getFightFormation() {
-    std::erase_if(m_FightFormation, [](int heroId) { return !DataManager::sharedInstance()->getPlayerHeroById(heroId); });
+    std::erase_if(m_FightFormation,
+                  [](int heroId) { return !DataManager::sharedInstance()->getPlayerHeroById(heroId); });
     return m_FightFormation;
 }
 
@@ -63,7 +64,8 @@ void PlayerInfo::adjustDate() {
     const std::int64_t elapsed = std::int64_t{now} - player->m_EnergyUpdateTime;
     if (elapsed <= period) return;
 
-    player->m_Energy = static_cast<int>(std::min<std::int64_t>(player->m_Energy + elapsed / period, player->m_EnergyMax));
+    player->m_Energy =
+        static_cast<int>(std::min<std::int64_t>(player->m_Energy + elapsed / period, player->m_EnergyMax));
     // What has run of the next period carries over.
     player->m_EnergyUpdateTime = now - static_cast<int>(elapsed % period);
     store->setPlayerInfo(player, false);

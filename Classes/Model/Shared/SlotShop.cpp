@@ -6,7 +6,8 @@ int SlotShop::getShopItemId(int slot) const {
 
 int SlotShop::getShopItemSold(int slot) const {
     constexpr int kSold = 1;
-    const auto marks = {m_ShopItemSold1, m_ShopItemSold2, m_ShopItemSold3, m_ShopItemSold4, m_ShopItemSold5, m_ShopItemSold6};
+    const auto marks = {m_ShopItemSold1, m_ShopItemSold2, m_ShopItemSold3,
+                        m_ShopItemSold4, m_ShopItemSold5, m_ShopItemSold6};
     return inSlot(slot, marks, kSold);
 }
 
