@@ -1,6 +1,6 @@
 #pragma once
 
-// The whole engine, but for the HTTP client and the JNI helper. None of it brings in GL or SDL.
+// The whole engine, but for the JNI helper. None of it brings in GL or SDL.
 
 #include "engine/Action/Actions.h"
 #include "engine/Action/Animation.h"
@@ -15,6 +15,7 @@
 #include "engine/Input/TouchDispatcher.h"
 #include "engine/Io/Audio.h"
 #include "engine/Io/FileUtils.h"
+#include "engine/Io/HttpClient.h"
 #include "engine/Io/Plist.h"
 #include "engine/Io/Settings.h"
 #include "engine/Render/Renderer.h"

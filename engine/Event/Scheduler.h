@@ -65,8 +65,7 @@ public:
     /// Holds or continues the timers that an owner has now.
     void setPaused(const Owner& owner, bool paused);
 
-    /// One frame: actions and armatures, per-frame callbacks, interval timers. What starts during a phase waits for the
-    /// next frame's.
+    /// One frame: actions and armatures, per-frame callbacks, interval timers. What it starts waits for the next frame.
     void step(float dt);
 
 private:
@@ -78,7 +77,8 @@ private:
     Timer* find(const Owner& owner, const TimerKey& key) const;
     void start(const Owner& owner, const TimerKey& key, Kind kind, float interval, TimerCallback callback);
     void stepActions(float dt);
-    void stepTimers(float dt, bool eachFrame);
+    void stepTimers(std::size_t count, float dt, bool eachFrame);
+    void dropDeadTimers();
 
     std::vector<std::shared_ptr<Timer>> m_timers;
     std::vector<Weak<Node>> m_animatedNodes;

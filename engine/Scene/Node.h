@@ -263,7 +263,6 @@ private:
     void setTouchMode(bool multiTouch, int priority);
     void updateTouchRegistration();
     void joinActionPhase();
-    void stopPlayback(std::vector<std::shared_ptr<Playback>>::iterator playback);
     void advance(const std::shared_ptr<Playback>& playback, float dt);
 
     Node* m_parent = nullptr;
