@@ -41,7 +41,7 @@ public:
     Node& getTarget() const { return m_target; }
     /// A callback may stop the run in the middle of a step; composite actions look before each further part.
     bool isStopped() const { return m_stopped; }
-    void stop() { m_stopped = true; }
+    void stop();
 
     /// Steps the run; true when it has reached its end.
     bool advance(float dt);

@@ -1,0 +1,120 @@
+#include "engine/Render/Image.h"
+
+#include "engine/Base/Log.h"
+#include "engine/Formats/PackedTexture.h"
+#include "engine/Io/FileUtils.h"
+#include "engine/Render/Pixels.h"
+#include "engine/Render/Tint.h"
+
+#include <SDL_image.h>
+
+#include <mutex>
+
+namespace engine {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+
+std::mutex g_keyMutex;
+TextureKey g_key{};
+
+TextureKey currentKey() {
+    const std::lock_guard lock(g_keyMutex);
+    return g_key;
+}
+
+/// The JPEG decoder makes up what a cut file lacks, so the end marker is looked for here.
+bool isCutJpeg(const std::string& bytes) {
+    return bytes.starts_with("\xff\xd8") && bytes.rfind("\xff\xd9") == std::string::npos;
+}
+
+std::optional<Image> decodeCommon(const std::string& bytes, std::string& error) {
+    // The decoders' own first-use set-up is not safe on two threads at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    const bool known = bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
+    if (!known || isCutJpeg(bytes)) {
+        error = "no whole PNG, JPEG or packed texture";
+        return {};
+    }
+    const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    std::optional<Image> image = surface ? toImage(*surface) : std::nullopt;
+    if (!image) error = SDL_GetError();
+    return image;
+}
+
+}  // namespace
+
+void setPackedTextureKey(const TextureKey& key) {
+    const std::lock_guard lock(g_keyMutex);
+    g_key = key;
+}
+
+std::optional<Image> toImage(SDL_Surface& surface) {
+    // As bytes this is RGBA; as little-endian words, which SDL's names describe, the alpha is on top as in ARGB.
+    const Surface rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w == 0 || rgba->h == 0) return {};
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    Image image(rgba->w, rgba->h);
+    SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, image.getData(), rgba->w * kBytesPerPixel);
+    return image;
+}
+
+Image::Image(int width, int height) : Image(width, height, {}) {}
+
+Image::Image(int width, int height, std::vector<std::uint8_t> pixels)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_pixels(std::move(pixels)) {
+    m_pixels.resize(static_cast<std::size_t>(m_width) * m_height * kBytesPerPixel);
+}
+
+std::optional<Image> Image::load(const std::string& file) {
+    if (const auto bytes = FileUtils::read(file)) return decode(*bytes, file);
+    logError("cannot read the picture {}", file);
+    return {};
+}
+
+std::optional<Image> Image::decode(const std::string& bytes, const std::string& name) {
+    std::string error;
+    if (!isPackedTexture(bytes)) {
+        if (auto image = decodeCommon(bytes, error)) return image;
+    } else if (auto packed = unpackTexture(bytes, currentKey(), error)) {
+        return Image(packed->width, packed->height, std::move(packed->pixels));
+    }
+    logError("bad picture {}: {}", name, error);
+    return {};
+}
+
+bool Image::savePng(const std::string& path) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_pixels.data()), m_width,
+                                                             m_height, 0, m_width * kBytesPerPixel,
+                                                             SDL_PIXELFORMAT_RGBA32));
+    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
+    logError("cannot write the picture {}: {}", path, SDL_GetError());
+    return false;
+}
+
+Color4 Image::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return {0, 0, 0, 0};
+    const std::uint8_t* pixel = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * kBytesPerPixel];
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+void Image::applyAlphaMask(const Image& mask) {
+    const int left = (m_width - mask.m_width) / 2;
+    const int top = (m_height - mask.m_height) / 2;
+    const int firstX = std::max(left, 0);
+    const int endX = std::min(left + mask.m_width, m_width);
+    const int endY = std::min(top + mask.m_height, m_height);
+    for (int y = std::max(top, 0); y < endY; ++y) {
+        std::uint8_t* pixel = m_pixels.data() + (std::ptrdiff_t{y} * m_width + firstX) * kBytesPerPixel;
+        const std::uint8_t* masking =
+            mask.m_pixels.data() + (std::ptrdiff_t{y - top} * mask.m_width + firstX - left) * kBytesPerPixel;
+        for (int x = firstX; x < endX; ++x, pixel += kBytesPerPixel, masking += kBytesPerPixel) {
+            const int alpha = masking[3];
+            if (alpha == kOpaque) continue;
+            for (int channel = 0; channel < kBytesPerPixel; ++channel) pixel[channel] = modulate(pixel[channel], alpha);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/Base/Log.h"
+#include "engine/Base/MainThread.h"
+#include "engine/Io/FileUtils.h"
+#include "engine/Render/Pixels.h"
+#include "engine/Render/Texture.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+/// Runs jobs in order on a thread of its own; those still waiting when the process exits are dropped.
+class Loader {
+public:
+    void add(std::function<void()> job) {
+        const std::lock_guard lock(m_mutex);
+        m_jobs.push_back([job = std::move(job), ticket = BackgroundWork()] { job(); });
+        m_wake.notify_one();
+    }
+
+private:
+    void work(const std::stop_token& stop) {
+        std::unique_lock lock(m_mutex);
+        while (m_wake.wait(lock, stop, [this] { return !m_jobs.empty(); }) && !stop.stop_requested()) {
+            const auto job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    std::jthread m_thread{[this](const std::stop_token& stop) { work(stop); }};
+};
+
+using Requester = std::function<void(Texture*)>;
+
+struct Cache {
+    std::unordered_map<std::string, Ref<Texture>> textures;
+    std::unordered_map<std::string, std::vector<Requester>> requesters;
+    PixelFormat format = PixelFormat::rgba8888;
+};
+
+/// Never destroyed, so that it can be used while the process exits.
+Cache& cache() {
+    static auto* const state = new Cache;
+    return *state;
+}
+
+Texture* store(const std::string& file, std::optional<Image> image, PixelFormat format) {
+    if (!image) {
+        reportMissing("picture", file);
+        return nullptr;
+    }
+    return cache().textures[file] = make<Texture>(std::move(*image), file, file, format);
+}
+
+void finishLoad(const std::string& file, std::optional<Image> image, PixelFormat format) {
+    Ref<Texture> texture = TextureCache::find(file);
+    if (!texture) texture = store(file, std::move(image), format);
+    const auto waiting = cache().requesters.extract(file);
+    for (const Requester& requester : waiting.mapped()) requester(texture);
+}
+
+}  // namespace
+
+void TextureCache::setKey(const std::array<std::uint32_t, 4>& key) {
+    setPackedTextureKey(key);
+}
+
+void TextureCache::setDefaultPixelFormat(PixelFormat format) {
+    cache().format = format;
+}
+
+Texture* TextureCache::find(const std::string& key) {
+    const auto found = cache().textures.find(key);
+    return found == cache().textures.end() ? nullptr : found->second.get();
+}
+
+Texture* TextureCache::load(const std::string& file) {
+    Texture* cached = find(file);
+    return cached ? cached : store(file, Image::load(file), cache().format);
+}
+
+void TextureCache::loadAsync(const std::string& file, Object* target, std::function<void(Texture*)> callback) {
+    if (!callback) callback = [](Texture*) {};
+    if (Texture* cached = find(file)) return callback(cached);
+
+    auto& requesters = cache().requesters[file];
+    requesters.push_back(target ? whileAlive(target, std::move(callback)) : std::move(callback));
+    if (requesters.size() > 1) return;
+
+    static Loader loader;
+    loader.add([file, format = cache().format] {
+        MainThread::post(
+            [file, format, image = Image::load(file)]() mutable { finishLoad(file, std::move(image), format); });
+    });
+}
+
+Texture* TextureCache::add(const std::string& key, Image image) {
+    remove(key);
+    return cache().textures[key] = make<Texture>(std::move(image), key);
+}
+
+void TextureCache::remove(const std::string& key) {
+    ReleasePool::keep(find(key));
+    cache().textures.erase(key);
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(cache().textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::removeAll() {
+    cache().textures.clear();
+}
+
+}  // namespace engine
