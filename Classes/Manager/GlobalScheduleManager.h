@@ -47,6 +47,10 @@ private:
     /// The check, thirty times a second: completes at most one due event.
     void updatePerSecond();
 
+    /// Leaves a pending event of the same type in place.
+    void addTimed(const GLOBAL_EVENT& event);
+    void makeDue(const GLOBAL_EVENT& event);
+
     void startGold();
     void startLevelUp();
     void startRecruitCD();

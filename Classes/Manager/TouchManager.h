@@ -1,8 +1,29 @@
 #pragma once
 
+#include "Manager/Store/IdMap.h"
 #include "Prelude.h"
 
-class TouchInfo;
+/// What a finger on a battle screen turned out to be.
+enum class TouchType { tap = 0, zoom = 1, drag = 2, undecided = 3 };
+
+/// One finger on a battle screen.
+class TouchInfo : public Object {
+public:
+    explicit TouchInfo(Touch* touch) : m_touch(touch) {}
+    static TouchInfo* create(Touch* touch);
+
+    Touch* getTouch() const { return m_touch; }
+    void setTouchType(TouchType type) { m_type = type; }
+    TouchType getTouchType() const { return m_type; }
+    /// Notes where the finger is now, in the coordinates of `Touch::getLocation`.
+    void recordStartZoomPoint() { m_startZoomPoint = m_touch->getLocation(); }
+    Vec2 getStartZoomPoint() const { return m_startZoomPoint; }
+
+private:
+    Ref<Touch> m_touch;
+    TouchType m_type = TouchType::undecided;
+    Vec2 m_startZoomPoint;
+};
 
 /// The fingers on a battle screen in the order they came down, which tell a drag from a pinch.
 class TouchManager : public Object {
@@ -11,12 +32,12 @@ public:
 
     void setTouches(const Touches& touches);
     void removeTouches(const Touches& touches);
-    void clearTouches();
+    void clearTouches() { m_touches.clear(); }
 
-    int getTouchCount() const;
+    int getTouchCount() const { return m_touches.size(); }
     /// Null when too few fingers are down.
-    TouchInfo* getFirstTouch() const;
-    TouchInfo* getSecondTouch() const;
+    TouchInfo* getFirstTouch() const { return touchAt(0); }
+    TouchInfo* getSecondTouch() const { return touchAt(1); }
 
     /// The map's zoom when the pinch began.
     void setStartZoomScale(float scale) { m_startZoomScale = scale; }
@@ -25,6 +46,6 @@ public:
 private:
     TouchInfo* touchAt(int index) const;
 
-    OrderedMap<int, Ref<TouchInfo>> m_touches;
+    IdMap<TouchInfo> m_touches;
     float m_startZoomScale = 0;
 };

@@ -14,7 +14,7 @@ public:
     /// The same, growing from nothing.
     void popIn();
 
-    bool onTouchBegan(Touch* touch) override;
+    bool onTouchBegan(Touch& touch) override;
 
 protected:
     /// Removes the running scene's child with that tag.

@@ -1,0 +1,110 @@
+#include "Manager/ResultManager.h"
+
+#include "Manager/DataManager.h"
+#include "Manager/StringManager.h"
+#include "Scene/Transition/TransitionScene.h"
+#include "Util/Cipher.h"
+#include "Util/StringUtil.h"
+#include "Web/Network/WebClient.h"
+#include "Widget/Overlay/AlertLayer.h"
+#include "Widget/Overlay/TipsLayer.h"
+
+namespace {
+
+constexpr int kMaxResends = 3;
+
+bool meansExpiredSession(int code) {
+    return code == 4 || code == 6 || code == -2 || code == -1;
+}
+
+}  // namespace
+
+ResultManager* ResultManager::sharedInstance() {
+    static ResultManager instance;
+    return &instance;
+}
+
+JsonValue ResultManager::callBackJsonParse(std::string_view body, bool decrypt, bool adjustTime) {
+    const std::string padded = decrypt ? DecryptData(body) : std::string(body);
+    const std::optional<JsonValue> envelope = JsonValue::tryParse(padded.substr(0, padded.find('\0')));
+    if (!envelope) TipsLayer::TipsOn(std::string(body));
+    if (!envelope || !envelope->isObject()) {
+        alertAndLogOut(tr("STRING_ERROR_SERVER_ERROR"));
+        return {};
+    }
+    if (adjustTime) DataManager::sharedInstance()->setAdjustTime((*envelope)["currentTime"].asTime());
+    return *envelope;
+}
+
+std::string ResultManager::DecryptData(std::string_view text) const {
+    try {
+        return AESUtil::decode(Base64Util::base64_decode(text));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void ResultManager::handle(int code, const std::string& message, bool show) {
+    if (!show) return;
+    if (meansExpiredSession(code)) {
+        AlertLayer::AlertOn(message, [this] { sessionExpired(); });
+    } else {
+        AlertLayer::AlertOn(message);
+    }
+}
+
+void ResultManager::handleFailed(HttpResponse* response, bool logOut, bool showLoading) {
+    m_pendingResponse = response;
+    m_showLoading = response && showLoading;
+    if (response && !addHttpRequest(response->request)) {
+        m_pendingResponse.reset();
+        alertAndLogOut(tr("STRING_ERROR_NETWORK_2"));
+        return;
+    }
+
+    const std::string text = tr("STRING_ERROR_NETWORK_1");
+    if (logOut) {
+        alertAndLogOut(text);
+    } else if (response) {
+        AlertLayer::AlertOn(text, [this] { sendAgain(); });
+    } else {
+        AlertLayer::AlertOn(text);
+    }
+}
+
+void ResultManager::handleFailedAndSendAgain(HttpResponse* response) {
+    if (response && addHttpRequest(response->request)) {
+        WebClient::sendAgain(response->request, /*showLoading=*/false);
+    } else {
+        alertAndLogOut(tr("STRING_ERROR_NETWORK_2"));
+    }
+}
+
+bool ResultManager::addHttpRequest(HttpRequest* request) {
+    if (request->tag.empty()) request->tag = StringUtil::format("tag:%d", m_nextTag++);
+    if (++m_failureCounts[request->tag] <= kMaxResends) return true;
+    removeHttpRequest(request);
+    return false;
+}
+
+void ResultManager::removeHttpRequest(const HttpRequest* request) {
+    m_failureCounts.erase(request->tag);
+}
+
+void ResultManager::sessionExpired() {
+    logout();
+}
+
+void ResultManager::logout() {
+    Director::shared().replaceScene(TransitionScene::logout(SceneIdentifier::current));
+}
+
+void ResultManager::sendAgain() {
+    if (const Ref<HttpResponse> response = std::exchange(m_pendingResponse, nullptr)) {
+        WebClient::sendAgain(response->request, m_showLoading);
+    }
+}
+
+void ResultManager::alertAndLogOut(const std::string& text) {
+    AlertLayer::AlertOn(text, [this] { logout(); });
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Model/Activity/ActivityFwd.h"
+#include "Model/Record.h"
+
+/// The definition of a timed event that the operator runs. Its times are on the device's clock, and each kind parses
+/// `getParams()` into fields of its own, which stay empty when that text is no JSON.
+class ActivityParams : public Record<ActivityParams> {
+    RECORD(ActivityParams);
+    FIELD(int, Id, "id");
+    TIME_FIELD(StartTime, "start_time", .shifted = true);
+    TIME_FIELD(EndTime, "end_time", .shifted = true);
+    FIELD(std::string, Params, "params");
+
+    bool initWithJson(const JsonValue& object) override;
+
+protected:
+    virtual void initParams() {}
+    JsonValue parsedParams() const { return JsonValue::parse(m_Params); }
+
+private:
+    void adjustTime() { shiftServerTimes(); }
+};
+
+/// Base of the records whose fields take integers only: a fraction or a boolean reads as 0.
+class IntegerRecord : public BaseModel {
+public:
+    bool initWithJson(const JsonValue& object) override;
+};
+
+/// One line of a reward or of a cost. Its type is a `GoodsKind`; the panels skip any other.
+class RewardModel : public Record<RewardModel, IntegerRecord> {
+    RECORD(RewardModel);
+    FIELD(int, Type, "type");
+    FIELD(int, Id, "id");
+    FIELD(int, Count, "count");
+};
+
+using RewardList = std::vector<Ref<RewardModel>>;
+
+/// Base of the parts of a definition that have a "reward" list.
+class RewardingRecord : public IntegerRecord {
+    PROPERTY(RewardList, RewardVector);
+
+    bool initWithJson(const JsonValue& object) override;
+};
+
+/// What an event counts or spends.
+struct ActivityCurrency {
+    enum : int { diamond = 1, coin = 2, energy = 3, summon = 4 };
+
+    /// The currency's icon; empty for an unknown one.
+    static std::string iconOf(int currency);
+};
+
+/// How much the player owns of what an exchange asks for: an item, where id 17 means coins and id 18 diamonds.
+int getRewardOwnedCount(int id);
+
+/// A record for each element of an array.
+template <class Element>
+std::vector<Ref<Element>> recordsOf(const JsonValue& array) {
+    std::vector<Ref<Element>> records;
+    for (const JsonValue& element : array) records.emplace_back(Element::create(element));
+    return records;
+}
+
+/// The same by id; a later record takes the place of an earlier one.
+template <class Element>
+std::map<int, Ref<Element>> recordsByIdOf(const JsonValue& array) {
+    std::map<int, Ref<Element>> records;
+    for (const Ref<Element>& record : recordsOf<Element>(array)) records[record->getId()] = record;
+    return records;
+}
+
+/// The operator's notice, which comes with the login reply and is not stored.
+class ActivityAnnouncementParams : public Record<ActivityAnnouncementParams, ActivityParams> {
+    RECORD(ActivityAnnouncementParams);
+    PROPERTY(std::string, Title);
+    PROPERTY(std::string, Content);
+
+protected:
+    void initParams() override;
+};

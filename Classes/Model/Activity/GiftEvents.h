@@ -1,0 +1,93 @@
+#pragma once
+
+// The recharge gift, the limited sale, the mount gift and the seven-day rewards.
+
+#include "Model/Activity/ActivityParams.h"
+
+/// One reward line. The recharge gift shows what `RealId` names, the limited sale what `Id` names.
+class ActivityBaseReward : public Record<ActivityBaseReward> {
+    RECORD(ActivityBaseReward);
+    FIELD(int, Id, "id");
+    FIELD(int, Type, "type");  // a `GoodsKind`
+    FIELD(int, RealId, "realId");
+    FIELD(int, Count, "count");
+};
+
+/// A gift, once, for a player who has bought diamonds.
+class ActivityRechargeParams : public Record<ActivityRechargeParams, ActivityParams> {
+    RECORD(ActivityRechargeParams);
+    PROPERTY(std::vector<Ref<ActivityBaseReward>>, Reward);
+
+protected:
+    void initParams() override;
+};
+
+/// Exists once the recharge gift has been claimed.
+class PlayerActivityRecharge : public Record<PlayerActivityRecharge> {
+    RECORD(PlayerActivityRecharge);
+    FIELD(int, Id, "id");
+    FIELD(int, PlayerId, "player_id");
+    FIELD(int, Status, "status");
+};
+
+/// The limited sale: one bundle for diamonds, a few times.
+class ActivitySpecialParams : public Record<ActivitySpecialParams, ActivityParams> {
+    RECORD(ActivitySpecialParams);
+    PROPERTY(int, Idx);
+    PROPERTY(int, MaxTimes);
+    PROPERTY(int, Price);
+    PROPERTY(std::vector<Ref<ActivityBaseReward>>, Reward);
+
+protected:
+    void initParams() override;
+};
+
+/// The player's purchases in the sale; absent before the first.
+class PlayerActivitySale : public Record<PlayerActivitySale> {
+    RECORD(PlayerActivitySale);
+    FIELD(int, Id, "id");
+    FIELD(int, PlayerId, "player_id");
+    FIELD(int, SaleId, "sale_id");
+    FIELD(int, Times, "times");
+    FIELD(int, UpdateTime, "update_time");
+    FIELD(int, CreateTime, "create_time");
+};
+
+/// The mount gift for new players. Only its presence matters.
+class ActivityInitialParams : public Record<ActivityInitialParams, ActivityParams> {
+    RECORD(ActivityInitialParams);
+};
+
+/// Exists once the mount gift has been claimed.
+class PlayerActivityInitial : public Record<PlayerActivityInitial> {
+    RECORD(PlayerActivityInitial);
+    FIELD(int, Id, "id");
+    FIELD(int, PlayerId, "player_id");
+};
+
+/// One reward of a day, which is shown as an item whatever its type.
+struct RewardItem {
+    int type = 0;
+    int id = 0;
+    int count = 0;
+};
+
+/// One day of the seven-day rewards.
+class SevenDayModel : public Record<SevenDayModel, IntegerRecord> {
+    RECORD(SevenDayModel);
+    FIELD(int, Id, "id");    // the day, from 1
+    FIELD(int, Vip, "vip");  // the VIP level that the second reward needs
+    PROPERTY(std::vector<RewardItem>, RewardSet);
+    PROPERTY(std::vector<RewardItem>, VipRewardSet);
+
+    bool initWithJson(const JsonValue& object) override;
+};
+
+class SevenDayParams : public Record<SevenDayParams, ActivityParams> {
+    RECORD(SevenDayParams);
+    using Days = std::map<int, Ref<SevenDayModel>>;
+    PROPERTY(Days, SevenDayMap);
+
+protected:
+    void initParams() override;
+};

@@ -1,0 +1,163 @@
+#pragma once
+
+// The five tabs of the recharge events panel.
+
+#include "Model/Activity/ActivityParams.h"
+
+/// One tier of the recharge ladder.
+class ActivityRechargeItem : public Record<ActivityRechargeItem, RewardingRecord> {
+    RECORD(ActivityRechargeItem);
+    FIELD(int, Id, "id");
+    FIELD(int, Count, "count");  // the amount that it asks for
+};
+
+/// A ladder of tiers, which the player climbs one at a time.
+class ActivityRechargeRewardParams : public Record<ActivityRechargeRewardParams, ActivityParams> {
+    RECORD(ActivityRechargeRewardParams);
+    using TiersById = std::map<int, Ref<ActivityRechargeItem>>;
+    PROPERTY(TiersById, RechargeItemMap);
+
+protected:
+    void initParams() override;
+};
+
+/// The player's place on the ladder.
+class PlayerActivityRechargeReward : public Record<PlayerActivityRechargeReward> {
+    RECORD(PlayerActivityRechargeReward);
+    FIELD(int, Id, "id");
+    FIELD(int, PlayerId, "player_id");
+    FIELD(int, RewardId, "reward_id");  // the tier
+    FIELD(int, Count, "count");
+    FIELD(int, Status, "status");  // 0 until the tier is claimed
+    FIELD(int, UpdateTime, "update_time");
+    FIELD(int, CreateTime, "create_time");
+};
+
+/// One step of the cumulative event.
+class ActivityCumulateSetCell : public Record<ActivityCumulateSetCell, RewardingRecord> {
+    RECORD(ActivityCumulateSetCell);
+    FIELD(int, Id, "id");
+    FIELD(int, Sort, "sort");
+    FIELD(int, Type, "type");      // picks the caption
+    FIELD(int, Target, "target");  // an `ActivityCurrency`
+    FIELD(int, Count, "count");
+};
+
+/// Steps with a target each; any that is reached can be claimed.
+class ActivityCumulateParams : public Record<ActivityCumulateParams, ActivityParams> {
+    RECORD(ActivityCumulateParams);
+    using StepsById = std::map<int, Ref<ActivityCumulateSetCell>>;
+    PROPERTY(StepsById, CumulateSetMap);
+
+protected:
+    void initParams() override;
+};
+
+/// The player's progress on one step.
+class PlayerActivityCumulate : public Record<PlayerActivityCumulate, IntegerRecord> {
+    RECORD(PlayerActivityCumulate);
+    FIELD(int, Id, "id");
+    FIELD(int, PlayerId, "player_id");
+    FIELD(int, CumulateId, "cumulate_id");
+    FIELD(int, Progress, "progress");
+    FIELD(int, Status, "status");
+    TIME_FIELD(UpdateTime, "update_time");
+    TIME_FIELD(CreateTime, "create_time");
+
+    /// The statuses.
+    enum : int { claimable = 1, claimed = 2 };
+};
+
+/// Items credited back for recharges.
+class ActivityRebateParams : public Record<ActivityRebateParams, ActivityParams> {
+    RECORD(ActivityRebateParams);
+    PROPERTY(int, DelayTime);
+
+protected:
+    void initParams() override;
+};
+
+/// One rebate that waits to be claimed.
+class PlayerActivityRebate : public Record<PlayerActivityRebate> {
+    RECORD(PlayerActivityRebate);
+    FIELD(int, Id, "id");
+    FIELD(int, PlayerId, "player_id");
+    FIELD(int, ItemId, "item_id");
+    FIELD(int, ItemCount, "item_count");
+    FIELD(int, Status, "status");
+    FIELD(int, UpdateTime, "update_time");
+    FIELD(int, CreateTime, "create_time");
+};
+
+/// The turntable, whose rewards are its prizes in slot order.
+class ActivityLuckyTableItem : public Record<ActivityLuckyTableItem, RewardingRecord> {
+    RECORD(ActivityLuckyTableItem);
+    FIELD(int, Id, "id");        // the `ActivityCurrency` that earns spins; an unknown one means diamonds
+    FIELD(int, Count, "count");  // for each spin
+    FIELD(int, Times, "times");  // the most spins
+};
+
+class ActivityLuckyTableParams : public Record<ActivityLuckyTableParams, ActivityParams> {
+    RECORD(ActivityLuckyTableParams);
+
+    /// Null when the parameters do not parse.
+    ActivityLuckyTableItem* getLuckyTableItem() const { return m_item; }
+
+protected:
+    void initParams() override;
+
+private:
+    Ref<ActivityLuckyTableItem> m_item;
+};
+
+/// What the player has spent towards spins, and the spins used.
+class PlayerActivityLuckyTable : public Record<PlayerActivityLuckyTable> {
+    RECORD(PlayerActivityLuckyTable);
+    FIELD(int, Id, "id");
+    FIELD(int, PlayerId, "player_id");
+    FIELD(int, ItemId, "item_id");
+    FIELD(int, ItemCount, "item_count");
+    FIELD(int, Times, "times");
+    FIELD(int, UpdateTime, "update_time");
+    FIELD(int, CreateTime, "create_time");
+};
+
+/// One recipe of the limited exchange.
+class ActivityExchangeItem : public Record<ActivityExchangeItem> {
+    RECORD(ActivityExchangeItem);
+    FIELD(int, Id, "id");
+    FIELD(int, Atype, "atype");
+    FIELD(int, ItemType, "item_type");  // the result: 1 an item, anything else equipment
+    FIELD(int, ItemId, "item_id");
+    FIELD(int, ItemCount, "item_count");
+    FIELD(int, NeedCount, "need_count");  // the cost lines that count: 3, 4, or else 2
+    PROPERTY(RewardList, ItemSet);        // the cost lines
+    FIELD(int, Rate, "rate");
+    FIELD(int, ExchangeCount, "exchange_count");
+
+    bool initWithJson(const JsonValue& object) override;
+};
+
+class ActivityExchangeParams : public Record<ActivityExchangeParams, ActivityParams> {
+    RECORD(ActivityExchangeParams);
+    PROPERTY(std::vector<Ref<ActivityExchangeItem>>, DataSet);
+
+    /// The first recipe with that id, or null.
+    ActivityExchangeItem* getActivityExchangeItem(int id) const;
+
+protected:
+    void initParams() override;
+};
+
+/// The player's state of one of the three exchange rows.
+class PlayerActivityExchange : public Record<PlayerActivityExchange> {
+    RECORD(PlayerActivityExchange);
+    FIELD(int, Id, "id");
+    FIELD(int, ExchangeType, "exchange_type");  // the row
+    FIELD(int, PlayerId, "player_id");
+    FIELD(int, ExchangeId, "exchange_id");  // the recipe on offer
+    FIELD(int, ExchangeTimes, "exchange_times");
+    FIELD(int, RefreshTimes, "refresh_times");
+    FIELD(int, UpdateTime, "update_time");
+    FIELD(int, CreateTime, "create_time");
+};
