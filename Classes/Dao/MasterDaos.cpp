@@ -2,8 +2,8 @@
 
 #include "Dao/DbManager.h"
 #include "Dao/DbRow.h"
-#include "Util/StringUtil.h"
 #include "Model/Records.h"
+#include "Util/StringUtil.h"
 
 namespace {
 
@@ -73,7 +73,8 @@ std::vector<DungeonMonsterInfo*> DungeonMonsterDao::queryByDungeonId(int dungeon
 }
 
 DungeonMonsterInfo* DungeonMonsterDao::queryBossByDungeonId(int dungeonId) {
-    return queryOne<DungeonMonsterInfo>("SELECT * FROM mst_dungeon_monster_info WHERE dungeon_id = %i AND is_boss = 1", dungeonId);
+    return queryOne<DungeonMonsterInfo>("SELECT * FROM mst_dungeon_monster_info WHERE dungeon_id = %i AND is_boss = 1",
+                                        dungeonId);
 }
 
 EquipmentInfo* EquipmentDao::queryById(int id) {
@@ -153,7 +154,8 @@ int GuildShopDao::getMaxStorage() {
 }
 
 int GuildShopDao::getOpenLevel(int storage) {
-    const std::string sql = StringUtil::format("select id from mst_guild_shop where storage = %d order by id limit 1", storage);
+    const std::string sql =
+        StringUtil::format("select id from mst_guild_shop where storage = %d order by id limit 1", storage);
     return DbManager::sharedInstance()->queryScalar(sql).value_or(1);
 }
 
@@ -230,7 +232,8 @@ MissionBuildingInfo* MissionBuildingDao::queryByMissionId(int missionId) {
 }
 
 MissionChestInfo* MissionChestDao::queryByTopMissionIdAndGrade(int topMissionId, int grade) {
-    return queryOne<MissionChestInfo>("SELECT * FROM mst_mission_chest_info WHERE top_mission_id = %d AND grade = %d", topMissionId, grade);
+    return queryOne<MissionChestInfo>("SELECT * FROM mst_mission_chest_info WHERE top_mission_id = %d AND grade = %d",
+                                      topMissionId, grade);
 }
 
 std::vector<MissionInfo*> MissionDao::queryAll() {
@@ -282,11 +285,13 @@ std::vector<MunitionStoreInfo*> MunitionStoreDao::queryAll() {
 }
 
 OccupationCostInfo* OccupationCostDao::queryByLevelAndStar(int level, int star) {
-    return queryOne<OccupationCostInfo>("SELECT * FROM mst_occupation_cost WHERE level = %d and star = %d", level, star);
+    return queryOne<OccupationCostInfo>("SELECT * FROM mst_occupation_cost WHERE level = %d and star = %d", level,
+                                        star);
 }
 
 OccupationGrowInfo* OccupationGrowDao::queryByOccupationIdAndStar(int occupationId, int star) {
-    return queryOne<OccupationGrowInfo>("SELECT * FROM mst_occupation_grow WHERE occupation_id = %d and star = %d", occupationId, star);
+    return queryOne<OccupationGrowInfo>("SELECT * FROM mst_occupation_grow WHERE occupation_id = %d and star = %d",
+                                        occupationId, star);
 }
 
 RecipeInfo* RecipeDao::queryById(int id) {

@@ -248,7 +248,8 @@ void PreferenceManager::setUserServerPlayerInfo(int figure, const std::string& n
     const DataManager* store = DataManager::sharedInstance();
     const ServerInfo* server = store->getCurrentServerInfo();
     if (!server) return;
-    Settings::setString(summaryKey(store->getUserId(), server->getId()), StringUtil::format("%d_%s_%d_%d", figure, name, level, vipLevel));
+    Settings::setString(summaryKey(store->getUserId(), server->getId()),
+                        StringUtil::format("%d_%s_%d_%d", figure, name, level, vipLevel));
 }
 
 std::string PreferenceManager::getUserServerPlayerInfo(int userId, int serverId) const {
@@ -297,7 +298,8 @@ void PreferenceManager::setCastellanPosition(Vec2 position) {
 }
 
 Vec2 PreferenceManager::getCastellanPosition(Vec2 fallback) const {
-    return {Settings::getFloat(getFormatKey(kPositionX), fallback.x), Settings::getFloat(getFormatKey(kPositionY), fallback.y)};
+    return {Settings::getFloat(getFormatKey(kPositionX), fallback.x),
+            Settings::getFloat(getFormatKey(kPositionY), fallback.y)};
 }
 
 // The tutorial

@@ -41,12 +41,14 @@ const MstTipsInfo* findTip(int type, int extra) {
 
 /// Null without a player.
 const MstTipsInfo* findStarChestTip(int mapId, int grade) {
-    return player() ? CacheManager::sharedInstance()->getMstTipsInfoByExtra(TipType::kStarChest, mapId, grade) : nullptr;
+    return player() ? CacheManager::sharedInstance()->getMstTipsInfoByExtra(TipType::kStarChest, mapId, grade)
+                    : nullptr;
 }
 
 bool hasEveryStar(int mapId, int grade) {
     int lacking = 0;
-    for (const MissionInfo* mission : CacheManager::sharedInstance()->getMissionInfoArrayByTopIdAndGrade(mapId, grade)) {
+    for (const MissionInfo* mission :
+         CacheManager::sharedInstance()->getMissionInfoArrayByTopIdAndGrade(mapId, grade)) {
         if (mission->getType() != kRegularMissionType) continue;
         const PlayerMission* played = DataManager::sharedInstance()->getPlayerMissionById(mission->getId());
         lacking += kStarsPerMission - (played ? played->getStar() : 0);

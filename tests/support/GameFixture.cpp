@@ -32,8 +32,9 @@ BareGameFixture::BareGameFixture() {
     Settings::setString("KEY_AES_IV", "pwendolarkqibsvt");
     setClock(kNow);
     Random::setRunSeed(0);
-    setMissingListener(
-        [this](std::string_view kind, std::string_view name) { m_missing.push_back(fmt::format("{} {}", kind, name)); });
+    setMissingListener([this](std::string_view kind, std::string_view name) {
+        m_missing.push_back(fmt::format("{} {}", kind, name));
+    });
 }
 
 BareGameFixture::~BareGameFixture() {
@@ -53,7 +54,8 @@ void BareGameFixture::addRows(const std::string& table, const std::vector<Column
             names += fmt::format("{}\"{}\"", separator, name);
             values += separator + sqlLiteral(value);
         }
-        EXPECT_TRUE(execute(connection, fmt::format("INSERT OR REPLACE INTO {} ({}) VALUES ({})", table, names, values)))
+        EXPECT_TRUE(
+            execute(connection, fmt::format("INSERT OR REPLACE INTO {} ({}) VALUES ({})", table, names, values)))
             << sqlite3_errmsg(connection.get());
     }
     execute(connection, "COMMIT");

@@ -121,7 +121,8 @@ int CacheManager::getCurLevelByExp(int experience) {
 
 std::set<int> CacheManager::getAllSkillId() {
     std::set<int> packs;
-    for (const SkillInfo* skill : m_tables->skills.all()) packs.insert(skill->getId() / kSkillsPerPack * kSkillsPerPack);
+    for (const SkillInfo* skill : m_tables->skills.all())
+        packs.insert(skill->getId() / kSkillsPerPack * kSkillsPerPack);
     return packs;
 }
 
@@ -241,7 +242,8 @@ SmithyEnchantInfo* CacheManager::getSmithyEnchantInfo(int id, int level) {
 // Daily tasks
 
 std::vector<DailyTaskInfo*> CacheManager::getDailyTaskInfoType1Array() {
-    return inDisplayOrder(filtered(m_tables->dailyTasks.all(), [](auto* task) { return task->getType1() == kChainTask; }));
+    return inDisplayOrder(
+        filtered(m_tables->dailyTasks.all(), [](auto* task) { return task->getType1() == kChainTask; }));
 }
 
 std::vector<DailyTaskInfo*> CacheManager::getDailyTaskInfoType2Array() {
@@ -264,9 +266,8 @@ std::vector<ShopItemInfo*> CacheManager::getShopItemArrayByType(int type) {
 }
 
 std::vector<ShopItemInfo*> CacheManager::getShopItemArrayByVipLevel(int vipLevel) {
-    return filtered(m_tables->shopItems.all(), [=](auto* item) {
-        return item->getType() == kVipPageShopType && item->getVipLimit() == vipLevel;
-    });
+    return filtered(m_tables->shopItems.all(),
+                    [=](auto* item) { return item->getType() == kVipPageShopType && item->getVipLimit() == vipLevel; });
 }
 
 int CacheManager::getFriendMax() {

@@ -16,11 +16,14 @@ struct CacheManager::Tables : CacheGroup {
     // Heroes and skills
     CachedTable<HeroInfo> heroes{this, Fill::once, OnReset::keep, HeroDao::queryAll};
     CachedTable<HeroAdvancedInfo> heroAdvances{this, Fill::once, OnReset::keep, HeroAdvancedDao::queryAll};
-    CachedTable<HeroSold> heroSoldPrices{this, Fill::once, OnReset::keep, HeroSoldDao::queryAll, HeroSoldDao::queryById};
+    CachedTable<HeroSold> heroSoldPrices{this, Fill::once, OnReset::keep, HeroSoldDao::queryAll,
+                                         HeroSoldDao::queryById};
     CachedTable<HeroStarInfo> heroStars{this, Fill::preloaded, OnReset::keep, HeroStarDao::queryAll};
     CachedTable<ExpInfo> experience{this, Fill::once, OnReset::keep, ExpDao::queryAll};
-    CachedRows<OccupationCostInfo, int, int> occupationCosts{this, OnReset::empty, OccupationCostDao::queryByLevelAndStar};
-    CachedRows<OccupationGrowInfo, int, int> occupationGrowth{this, OnReset::keep, OccupationGrowDao::queryByOccupationIdAndStar};
+    CachedRows<OccupationCostInfo, int, int> occupationCosts{this, OnReset::empty,
+                                                             OccupationCostDao::queryByLevelAndStar};
+    CachedRows<OccupationGrowInfo, int, int> occupationGrowth{this, OnReset::keep,
+                                                              OccupationGrowDao::queryByOccupationIdAndStar};
     CachedRows<DestinyInfo> destinies{this, OnReset::keep, DestinyDao::queryById};
     CachedTable<SkillInfo> skills{this, Fill::onMiss, OnReset::keep, SkillDao::queryAll, SkillDao::queryById};
     CachedTable<CastellanSkillInfo> castellanSkills{this, Fill::onMiss, OnReset::empty, CastellanSkillDao::queryAll};
@@ -37,19 +40,24 @@ struct CacheManager::Tables : CacheGroup {
 
     // Items, equipment and mounts
     CachedTable<ItemInfo> items{this, Fill::once, OnReset::keep, ItemDao::queryAll};
-    CachedTable<EquipmentInfo> equipment{this, Fill::once, OnReset::keep, EquipmentDao::queryAll, EquipmentDao::queryById};
+    CachedTable<EquipmentInfo> equipment{this, Fill::once, OnReset::keep, EquipmentDao::queryAll,
+                                         EquipmentDao::queryById};
     CachedRows<EquipmentSetInfo> equipmentSets{this, OnReset::keep, EquipmentSetDao::queryById};
     CachedRows<RecipeInfo> recipes{this, OnReset::empty, RecipeDao::queryById};
     CachedTable<DropMapInfo> dropMaps{this, Fill::onMiss, OnReset::empty, DropMapDao::queryAll};
     CachedTable<MountsInfo> mounts{this, Fill::onMiss, OnReset::empty, MountsDao::queryAll};
     CachedTable<MountsClassInfo> mountClasses{this, Fill::onMiss, OnReset::empty, MountsClassDao::queryAll};
-    CachedTable<MountsLevelInfo> mountLevels{this, Fill::onMiss, OnReset::empty, MountsLevelDao::queryAll, nullptr, [](const MountsLevelInfo& row) { return mountLevelKey(row.getType(), row.getLevel()); }};
+    CachedTable<MountsLevelInfo> mountLevels{
+        this,           Fill::onMiss,
+        OnReset::empty, MountsLevelDao::queryAll,
+        nullptr,        [](const MountsLevelInfo& row) { return mountLevelKey(row.getType(), row.getLevel()); }};
 
     // Missions
     CachedTable<TopMissionInfo> chapters{this, Fill::onMiss, OnReset::empty, TopMissionDao::queryAll};
     CachedTable<MissionInfo> missions{this, Fill::onMiss, OnReset::empty, MissionDao::queryAll};
     CachedRows<MissionBuildingInfo> missionBuildings{this, OnReset::empty, MissionBuildingDao::queryByMissionId};
-    CachedRows<MissionChestInfo, int, int> missionChests{this, OnReset::empty, MissionChestDao::queryByTopMissionIdAndGrade};
+    CachedRows<MissionChestInfo, int, int> missionChests{this, OnReset::empty,
+                                                         MissionChestDao::queryByTopMissionIdAndGrade};
 
     // Dungeons
     CachedTable<DungeonInfo> dungeons{this, Fill::once, OnReset::keep, DungeonDao::queryAll, DungeonDao::queryById};
@@ -57,12 +65,16 @@ struct CacheManager::Tables : CacheGroup {
 
     // Expedition, arena and team campaign
     CachedTable<ExpeditionMap> expeditionMaps{this, Fill::onMiss, OnReset::empty, ExpeditionMapDao::queryAll};
-    CachedTable<ExpenditionShopList> expeditionShop{this, Fill::onMiss, OnReset::empty, ExpenditionShopListDao::queryAll};
+    CachedTable<ExpenditionShopList> expeditionShop{this, Fill::onMiss, OnReset::empty,
+                                                    ExpenditionShopListDao::queryAll};
     CachedTable<CompaignShopList> arenaShop{this, Fill::onMiss, OnReset::empty, CompaignShopListDao::queryAll};
-    CachedTable<CompaignLuckyReward> arenaLuckyRewards{this, Fill::onMiss, OnReset::empty, CompaignLuckyRewardDao::queryAll, nullptr, &CompaignLuckyReward::getRank};
+    CachedTable<CompaignLuckyReward> arenaLuckyRewards{
+        this, Fill::onMiss, OnReset::empty, CompaignLuckyRewardDao::queryAll, nullptr, &CompaignLuckyReward::getRank};
     CachedList<CompaignRankReward> arenaRankRewards{this, OnReset::empty, CompaignRankRewardDao::queryAll};
-    CachedTable<TeamCompaignGain> teamCampaignGains{this, Fill::preloaded, OnReset::keep, TeamCompaignGainDao::queryAll};
-    CachedTable<TeamCompaignJudge, std::string> teamCampaignJudges{this, Fill::once, OnReset::keep, TeamCompaignJudgeDao::queryAll, nullptr, &TeamCompaignJudge::getJudge};
+    CachedTable<TeamCompaignGain> teamCampaignGains{this, Fill::preloaded, OnReset::keep,
+                                                    TeamCompaignGainDao::queryAll};
+    CachedTable<TeamCompaignJudge, std::string> teamCampaignJudges{
+        this, Fill::once, OnReset::keep, TeamCompaignJudgeDao::queryAll, nullptr, &TeamCompaignJudge::getJudge};
 
     // Guild
     CachedRows<GuildBaseInfo> guildLevels{this, OnReset::empty, GuildBaseDao::queryById};
@@ -77,8 +89,10 @@ struct CacheManager::Tables : CacheGroup {
 
     // Guild campaign and league
     CachedTable<GuildCompaignGain> guildCampaignGains{this, Fill::once, OnReset::keep, GuildCompaignGainDao::queryAll};
-    CachedTable<GuildCompaignJudge> guildCampaignJudges{this, Fill::once, OnReset::keep, GuildCompaignJudgeDao::queryAll};
-    CachedTable<GuildCompaignShopList> guildCampaignShop{this, Fill::onMiss, OnReset::empty, GuildCompaignShopListDao::queryAll};
+    CachedTable<GuildCompaignJudge> guildCampaignJudges{this, Fill::once, OnReset::keep,
+                                                        GuildCompaignJudgeDao::queryAll};
+    CachedTable<GuildCompaignShopList> guildCampaignShop{this, Fill::onMiss, OnReset::empty,
+                                                         GuildCompaignShopListDao::queryAll};
     CachedRows<GuildLeagueFortress> leagueFortresses{this, OnReset::empty, GuildLeagueFortressDao::queryById};
     CachedTable<GuildLeagueReward> leagueRewards{this, Fill::once, OnReset::keep, GuildLeagueRewardDao::queryAll};
     CachedTable<GuildLeagueShopList> leagueShop{this, Fill::onMiss, OnReset::empty, GuildLeagueShopListDao::queryAll};

@@ -57,7 +57,8 @@ std::vector<PlayerHero*> DataManager::getPlayerHeroBattleArray() const {
         if (PlayerHero* hero = getPlayerHeroById(heroId)) heroes.push_back(hero);
     }
     exchangeSort(heroes, [](auto* a, auto* b) { return a->getBattleOrder() < b->getBattleOrder(); });
-    if (PlayerHero* castellan = getPlayerHeroById(player->getCastellanHeroId())) heroes.insert(heroes.begin(), castellan);
+    if (PlayerHero* castellan = getPlayerHeroById(player->getCastellanHeroId()))
+        heroes.insert(heroes.begin(), castellan);
     return heroes;
 }
 
@@ -131,8 +132,9 @@ int DataManager::getRecruitDisbandFeedback(int grade) const {
 }
 
 const std::map<int, int>& DataManager::getRecruitExpInfos() const {
-    static const std::map<int, int> experience = {{1, 0},     {2, 30},    {3, 100},    {4, 500},     {5, 1000},   {6, 5000},
-                                                  {7, 10000}, {8, 50000}, {9, 100000}, {10, 150000}, {11, 200000}};
+    static const std::map<int, int> experience = {{1, 0},      {2, 30},      {3, 100},    {4, 500},
+                                                  {5, 1000},   {6, 5000},    {7, 10000},  {8, 50000},
+                                                  {9, 100000}, {10, 150000}, {11, 200000}};
     return experience;
 }
 

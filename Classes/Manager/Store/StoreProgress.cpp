@@ -93,9 +93,9 @@ bool DataManager::hasMainTaskReward() const {
     if (std::ranges::any_of(getPlayerMainTaskArray(), awaitsClaim)) return true;
     const PlayerInfo* player = getPlayerInfo();
     return player && std::ranges::any_of(CacheManager::sharedInstance()->getMainTaskArray(), [&](auto* row) {
-        return !getPlayerMainTask(row->getId()) && row->getTaskType() == kLevelTaskType &&
-               row->getLevel() == player->getPlayerLevel();
-    });
+               return !getPlayerMainTask(row->getId()) && row->getTaskType() == kLevelTaskType &&
+                      row->getLevel() == player->getPlayerLevel();
+           });
 }
 
 std::vector<MainTaskInfo*> DataManager::getCurrentTaskArray() const {
