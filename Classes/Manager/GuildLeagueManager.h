@@ -76,7 +76,7 @@ private:
     void onEnterGuildLeagueResponse(MessagePtr<EnterGuildLeagueResponse> answer) override;
     void onActionGuildLeagueResponse(MessagePtr<ActionGuildLeagueResponse> answer) override;
     void onGuildLeagueNotify(MessagePtr<GuildLeagueNotify> notice) override;
-    void announce(const ActionGuildLeagueResponse& answer);
+    static void announce(const ActionGuildLeagueResponse& answer);
 
     bool m_socketOn = false;
     bool m_inLeague = false;

@@ -28,6 +28,7 @@ private:
         if constexpr (std::is_null_pointer_v<Function>) {
             return nullptr;
         } else if constexpr (std::is_member_function_pointer_v<Function>) {
+            if (!target) return nullptr;
             return [=](const char* body, HttpResponse* response) { call(body, response, function, target); };
         } else {
             return [=](const char* body, HttpResponse* response) { call(body, response, function); };

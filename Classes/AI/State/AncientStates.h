@@ -9,20 +9,20 @@ using AncientState = BaseState<AncientEntity>;
 /// Lasts for the first frame.
 class AncientInitialState final : public AncientState, public Shared<AncientInitialState> {
 public:
-    AncientInitialState() : AncientState("AncientInitialState", Messages::accepted) {}
+    AncientInitialState() : AncientState("AncientInitialState", Messaging::accepted) {}
     void execute(AncientEntity* building, float dt) override;
 };
 
 /// Accepts every message.
 class AncientGlobalState final : public AncientState, public Shared<AncientGlobalState> {
 public:
-    AncientGlobalState() : AncientState("AncientGlobalState", Messages::accepted) {}
+    AncientGlobalState() : AncientState("AncientGlobalState", Messaging::accepted) {}
 };
 
 /// Shows the standing building.
 class AncientStandState final : public AncientState, public Shared<AncientStandState> {
 public:
-    AncientStandState() : AncientState("AncientStandState", Messages::accepted) {}
+    AncientStandState() : AncientState("AncientStandState", Messaging::accepted) {}
     void enter(AncientEntity* building) override;
     void exit(AncientEntity* building) override;
 };
@@ -30,11 +30,11 @@ public:
 /// The building has no health left.
 class AncientDieState final : public AncientState, public Shared<AncientDieState> {
 public:
-    AncientDieState() : AncientState("AncientDieState", Messages::accepted) {}
+    AncientDieState() : AncientState("AncientDieState", Messaging::accepted) {}
 };
 
 /// The explosion is over.
 class AncientDeadState final : public AncientState, public Shared<AncientDeadState> {
 public:
-    AncientDeadState() : AncientState("AncientDeadState", Messages::accepted) {}
+    AncientDeadState() : AncientState("AncientDeadState", Messaging::accepted) {}
 };

@@ -79,7 +79,7 @@ public:
 /// The guild's HYZW boss bombards every hero while none is within its reach.
 class HYZWMonsterSkillState final : public MonsterState, public Shared<HYZWMonsterSkillState> {
 public:
-    HYZWMonsterSkillState() : MonsterState("HYZWMonsterSkillState", Messages::accepted) {}
+    HYZWMonsterSkillState() : MonsterState("HYZWMonsterSkillState", Messaging::accepted) {}
     void enter(MonsterEntity* boss) override;
     void execute(MonsterEntity* boss, float dt) override;
 

@@ -25,7 +25,7 @@ using HeroDeadState = HeroStateOf<BattleType::mission, HeroRole::dead>;
 /// The major hero walks to where the player tapped.
 class HeroMoveState final : public HeroState, public Shared<HeroMoveState> {
 public:
-    HeroMoveState() : HeroState("HeroMoveState", Messages::declined) {}
+    HeroMoveState() : HeroState("HeroMoveState", Messaging::declined) {}
     void enter(HeroEntity* hero) override;
     void execute(HeroEntity* hero, float dt) override;
 };
@@ -33,7 +33,7 @@ public:
 /// A hero that has fallen far behind catches up with a major hero that is not walking.
 class HeroApproachState final : public HeroState, public Shared<HeroApproachState> {
 public:
-    HeroApproachState() : HeroState("HeroApproachState", Messages::declined) {}
+    HeroApproachState() : HeroState("HeroApproachState", Messaging::declined) {}
     void enter(HeroEntity* hero) override;
     void execute(HeroEntity* hero, float dt) override;
 };
@@ -41,7 +41,7 @@ public:
 /// A hero keeps its place behind the walking major hero.
 class HeroFollowState final : public HeroState, public Shared<HeroFollowState> {
 public:
-    HeroFollowState() : HeroState("HeroFollowState", Messages::declined) {}
+    HeroFollowState() : HeroState("HeroFollowState", Messaging::declined) {}
     void enter(HeroEntity* hero) override;
     void execute(HeroEntity* hero, float dt) override;
 };

@@ -5,21 +5,21 @@
 /// Lasts for the first frame.
 class MonsterInitialState final : public MonsterState, public Shared<MonsterInitialState> {
 public:
-    MonsterInitialState() : MonsterState("MonsterInitialState", Messages::declined) {}
+    MonsterInitialState() : MonsterState("MonsterInitialState", Messaging::declined) {}
     void execute(MonsterEntity* monster, float dt) override;
 };
 
 /// Where monsters lie in wait, hides those off the screen and lets the others notice heroes.
 class MonsterGlobalState final : public MonsterState, public Shared<MonsterGlobalState> {
 public:
-    MonsterGlobalState() : MonsterState("MonsterGlobalState", Messages::accepted) {}
+    MonsterGlobalState() : MonsterState("MonsterGlobalState", Messaging::accepted) {}
     void execute(MonsterEntity* monster, float dt) override;
 };
 
 /// Idle. Where there is a building, the monster goes for it.
 class MonsterStandState final : public MonsterState, public Shared<MonsterStandState> {
 public:
-    MonsterStandState() : MonsterState("MonsterStandState", Messages::accepted) {}
+    MonsterStandState() : MonsterState("MonsterStandState", Messaging::accepted) {}
     void enter(MonsterEntity* monster) override;
     void execute(MonsterEntity* monster, float dt) override;
     void exit(MonsterEntity* monster) override;
@@ -28,7 +28,7 @@ public:
 /// A wave's straight march toward the building.
 class MonsterTroopState final : public MonsterState, public Shared<MonsterTroopState> {
 public:
-    MonsterTroopState() : MonsterState("MonsterTroopState", Messages::accepted) {}
+    MonsterTroopState() : MonsterState("MonsterTroopState", Messaging::accepted) {}
     void enter(MonsterEntity* monster) override;
     void execute(MonsterEntity* monster, float dt) override;
 };
@@ -36,7 +36,7 @@ public:
 /// Walks to the target position.
 class MonsterMoveState final : public MonsterState, public Shared<MonsterMoveState> {
 public:
-    MonsterMoveState() : MonsterState("MonsterMoveState", Messages::accepted) {}
+    MonsterMoveState() : MonsterState("MonsterMoveState", Messaging::accepted) {}
     void enter(MonsterEntity* monster) override;
     void execute(MonsterEntity* monster, float dt) override;
 };
@@ -44,7 +44,7 @@ public:
 /// Walks until the target is within reach. The battle mode decides who the target is.
 class MonsterChaseState final : public MonsterState, public Shared<MonsterChaseState> {
 public:
-    MonsterChaseState() : MonsterState("MonsterChaseState", Messages::accepted) {}
+    MonsterChaseState() : MonsterState("MonsterChaseState", Messaging::accepted) {}
     void enter(MonsterEntity* monster) override;
     void execute(MonsterEntity* monster, float dt) override;
 };
@@ -52,7 +52,7 @@ public:
 /// Takes a place at the target and strikes it, or casts what the boss's script says.
 class MonsterAttackState final : public MonsterState, public Shared<MonsterAttackState> {
 public:
-    MonsterAttackState() : MonsterState("MonsterAttackState", Messages::accepted) {}
+    MonsterAttackState() : MonsterState("MonsterAttackState", Messaging::accepted) {}
     void enter(MonsterEntity* monster) override;
     void execute(MonsterEntity* monster, float dt) override;
     void exit(MonsterEntity* monster) override;
@@ -61,34 +61,34 @@ public:
 /// Plays the death.
 class MonsterDieState final : public MonsterState, public Shared<MonsterDieState> {
 public:
-    MonsterDieState() : MonsterState("MonsterDieState", Messages::accepted) {}
+    MonsterDieState() : MonsterState("MonsterDieState", Messaging::accepted) {}
     void enter(MonsterEntity* monster) override;
 };
 
 /// Fades out and waits to be cleared.
 class MonsterDeadState final : public MonsterState, public Shared<MonsterDeadState> {
 public:
-    MonsterDeadState() : MonsterState("MonsterDeadState", Messages::accepted) {}
+    MonsterDeadState() : MonsterState("MonsterDeadState", Messaging::accepted) {}
     void enter(MonsterEntity* monster) override;
 };
 
 /// Stunned, until the stun buff sends the monster chasing again.
 class MonsterVertigoState final : public MonsterState, public Shared<MonsterVertigoState> {
 public:
-    MonsterVertigoState() : MonsterState("MonsterVertigoState", Messages::accepted) {}
+    MonsterVertigoState() : MonsterState("MonsterVertigoState", Messaging::accepted) {}
     void enter(MonsterEntity* monster) override;
 };
 
 /// A patrol's leader walks its route back and forth at half speed.
 class MonsterPatrolState final : public MonsterState, public Shared<MonsterPatrolState> {
 public:
-    MonsterPatrolState() : MonsterState("MonsterPatrolState", Messages::accepted) {}
+    MonsterPatrolState() : MonsterState("MonsterPatrolState", Messaging::accepted) {}
     void execute(MonsterEntity* monster, float dt) override;
 };
 
 /// A patrol's member keeps its place behind the leader.
 class MonsterFollowState final : public MonsterState, public Shared<MonsterFollowState> {
 public:
-    MonsterFollowState() : MonsterState("MonsterFollowState", Messages::accepted) {}
+    MonsterFollowState() : MonsterState("MonsterFollowState", Messaging::accepted) {}
     void execute(MonsterEntity* monster, float dt) override;
 };

@@ -6,7 +6,7 @@
 class Message;
 
 /// What a state answers to a message, unless it handles messages itself.
-enum class Messages { declined, accepted };
+enum class Messaging { declined, accepted };
 
 /// One state of an `Owner`. A state exists once and serves every owner, so what it remembers lives in the owner.
 template <class Owner>
@@ -20,16 +20,16 @@ public:
     virtual void execute(Owner*, float /*dt*/) {}
     virtual void exit(Owner*) {}
     /// Answers whether the message was handled.
-    virtual bool onMessage(Owner*, const Message&) { return m_messages == Messages::accepted; }
+    virtual bool onMessage(Owner*, const Message&) { return m_messages == Messaging::accepted; }
 
     const std::string& getStateName() const { return m_name; }
 
 protected:
-    BaseState(std::string name, Messages messages) : m_name(std::move(name)), m_messages(messages) {}
+    BaseState(std::string name, Messaging messages) : m_name(std::move(name)), m_messages(messages) {}
 
 private:
     std::string m_name;
-    Messages m_messages;
+    Messaging m_messages;
 };
 
 /// Gives a state class its one instance.

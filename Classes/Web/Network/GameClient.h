@@ -59,8 +59,9 @@ private:
     template <class Message>
     bool queue(int id, const MessagePtr<Message>& request, bool intercept);
     void deliver(const TMessage& entry);
-    void keepAlive();
-    void checkKeepAlive();
+    template <class Message>
+    void deliverTo(void (GameDelegate::*handler)(MessagePtr<Message>), const TMessage& entry);
+    void keep_alive();
 
     GameDelegate* m_receiver = nullptr;
     Interceptor* m_interceptor = nullptr;

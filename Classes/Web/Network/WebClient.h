@@ -25,7 +25,9 @@ public:
     static void sendAgain(HttpRequest* request, bool showLoading);
 
 private:
-    HttpRequest* makeRequest();
+    struct Request;
+
+    HttpRequest* makeRequest(HttpMethod method);
     void send(HttpRequest* request, bool showLoading);
     void onResponse(HttpResponse* response);
 

@@ -11,7 +11,7 @@ public:
     using Callback = std::function<void(const std::string& key)>;
 
     /// Without `success` nothing is written. `failure` hears of a failed transfer or a failed write; both leave an
-    /// earlier file as it was. The folder of `localPath` must exist.
+    /// earlier file as it was.
     static WebDownload* create(std::string url, std::string localPath, Callback success, Callback failure,
                                std::string key = {});
 

@@ -1,0 +1,104 @@
+#include "Web/Network/GameClient.h"
+
+#include "Web/Network/GameManager.h"
+#include "Web/Socket/Interceptor.h"
+#include "Web/Socket/SocketSession.h"
+#include "messages_types.h"
+
+#include <boost/make_shared.hpp>
+
+namespace {
+
+constexpr float kStepInterval = 1.0f / 60;
+constexpr int kKeepAliveInterval = 20;
+constexpr int kKeepAliveTimeout = 3 * kKeepAliveInterval;
+
+}  // namespace
+
+GameClient::GameClient() {
+    Scheduler::shared().schedule(this, &GameClient::process, kStepInterval);
+}
+
+GameClient::~GameClient() = default;
+
+void GameClient::singletonize(GameClient* client) {
+    client->setReceiver(GameManager::shared());
+    client->setInterceptor(Singleton<LocalServer>::shared());
+}
+
+bool GameClient::start(const std::string& host, int port) {
+    if (started()) return true;
+    m_session = SocketSession::open(host, port);
+    m_lastKeepAliveSent = Clock::wallSeconds();
+    return started();
+}
+
+void GameClient::stop() {
+    m_session.reset();
+}
+
+bool GameClient::broken() const {
+    return started() && m_session->broken();
+}
+
+bool GameClient::isConnected() const {
+    return started() && m_session->isConnected();
+}
+
+SocketTraffic GameClient::traffic() const {
+    return started() ? m_session->traffic() : SocketTraffic();
+}
+
+template <class Message>
+bool GameClient::queue(int id, const MessagePtr<Message>& request, bool intercept) {
+    if (!started()) return false;
+    if (intercept && m_interceptor && m_interceptor->onSend(request)) return true;
+    m_session->send({id, intercept, request});
+    return true;
+}
+
+#define DEFINE_SEND(Message)                                                                                           \
+    bool GameClient::send(MessagePtr<Message> request, bool intercept) {                                               \
+        return queue(Messages::Message, request, intercept);                                                           \
+    }
+FOR_EACH_OUTGOING_MESSAGE(DEFINE_SEND)
+#undef DEFINE_SEND
+
+void GameClient::process(float) {
+    // A handler may stop or restart this client.
+    while (started()) {
+        const std::optional<TMessage> entry = m_session->dequeue_read();
+        if (!entry) break;
+        m_delivering = true;
+        deliver(*entry);
+        m_delivering = false;
+    }
+    if (started() && !broken()) keep_alive();
+}
+
+template <class Message>
+void GameClient::deliverTo(void (GameDelegate::*handler)(MessagePtr<Message>), const TMessage& entry) {
+    const auto message = boost::dynamic_pointer_cast<Message>(entry.message);
+    if (entry.intercept && m_interceptor && m_interceptor->onRecv(message)) return;
+    if (m_receiver) (m_receiver->*handler)(message);
+}
+
+void GameClient::deliver(const TMessage& entry) {
+    switch (entry.id) {
+#define DELIVER(Message, handler)                                                                                      \
+    case Messages::Message: return deliverTo(&GameDelegate::handler, entry);
+        FOR_EACH_INCOMING_MESSAGE(DELIVER)
+#undef DELIVER
+    }
+}
+
+void GameClient::keep_alive() {
+    const std::int64_t now = Clock::wallSeconds();
+    // Judged first, so that the verdict does not depend on how fast the request below is answered.
+    const bool timedOut = now - m_session->lastKeepAliveAnswer() >= kKeepAliveTimeout;
+    if (now - m_lastKeepAliveSent >= kKeepAliveInterval) {
+        m_lastKeepAliveSent = now;
+        send(boost::make_shared<KeepAliveRequest>());
+    }
+    if (timedOut) m_session->mark_broken(ConnectionStatusCode::KeepAliveTimeout);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Prelude.h"
+#include "engine/Io/HttpClient.h"
+
+using KrHttpRequest = HttpRequest;
+using KrHttpResponse = HttpResponse;
+
+/// The game's own HTTP client, for downloads and background calls, so that they hold up no call that the player waits
+/// for. It sends the session's cookies but stores none, so its replies never change the cipher's key.
+class KrHttpClient : public HttpClient {
+public:
+    static KrHttpClient* getInstance();
+
+private:
+    KrHttpClient();
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Web/Network/GameManager.h"
+
+/// Turns connection errors into attempts to reconnect. Each connection has its own count and timer: after its n-th
+/// error it is restarted every n x 10 seconds, until a login is answered on it. During a guild boss battle the game
+/// connection is also tried at once, and its sixth error gives the battle up.
+class NetworkErrorPrompt : public Object, public GameUtility, public Singleton<NetworkErrorPrompt> {
+public:
+    NetworkErrorPrompt();
+
+    /// The hub calls this after its handlers have seen an error; `address` is the host that the error names.
+    void checkConnect(Connection connection, const std::string& address);
+
+private:
+    struct Retry {
+        int attempts = 0;
+        std::string failedAddress;
+    };
+
+    void onLoginGameResponse(MessagePtr<LoginGameResponse> answer) override;
+    void reconnect(Connection connection);
+
+    std::map<Connection, Retry> m_retries;
+};

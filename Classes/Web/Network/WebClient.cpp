@@ -1,0 +1,59 @@
+#include "Web/Network/WebClient.h"
+
+#include "Web/Network/KrHttpClient.h"
+#include "Web/WebDisplay.h"
+
+/// The transport's record, which keeps its sender alive for as long as it can be answered or sent again.
+struct WebClient::Request : HttpRequest {
+    Ref<WebClient> sender;
+};
+
+WebClient* WebClient::create(std::string url, std::string body, WebCallbacks callbacks, WebTransport transport,
+                             int connectTimeout, int transferTimeout) {
+    auto* client = make<WebClient>();
+    client->m_url = std::move(url);
+    client->m_body = std::move(body);
+    client->m_callbacks = std::move(callbacks);
+    client->m_transport = transport;
+    client->m_connectTimeout = connectTimeout;
+    client->m_transferTimeout = transferTimeout;
+    return client;
+}
+
+bool WebClient::get() {
+    send(makeRequest(HttpMethod::get), m_loadingOn);
+    return true;
+}
+
+bool WebClient::post() {
+    send(makeRequest(HttpMethod::post), m_loadingOn);
+    return true;
+}
+
+void WebClient::sendAgain(HttpRequest* request, bool showLoading) {
+    if (const auto* own = dynamic_cast<Request*>(request)) own->sender->send(request, showLoading);
+}
+
+HttpRequest* WebClient::makeRequest(HttpMethod method) {
+    auto* request = make<Request>();
+    request->sender = this;
+    request->method = method;
+    request->url = m_url;
+    if (method == HttpMethod::post) request->body = m_body;
+    request->connectTimeout = m_connectTimeout;
+    request->transferTimeout = m_transferTimeout;
+    request->callback = [this](HttpResponse* response) { onResponse(response); };
+    return request;
+}
+
+void WebClient::send(HttpRequest* request, bool showLoading) {
+    if (showLoading && !std::exchange(m_showsSpinner, true)) WebDisplay::current().loadingOn();
+    HttpClient* client = m_transport == WebTransport::own ? KrHttpClient::getInstance() : HttpClient::getInstance();
+    client->send(request);
+}
+
+void WebClient::onResponse(HttpResponse* response) {
+    if (std::exchange(m_showsSpinner, false)) WebDisplay::current().loadingOff();
+    const WebCallbacks::Handler& handler = response->succeeded ? m_callbacks.success : m_callbacks.failure;
+    if (handler) handler(response->body.c_str(), response);
+}

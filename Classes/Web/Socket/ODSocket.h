@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+/// One TCP connection whose every wait, from the name lookup to a receive, ends as soon as `interrupt` is called.
+/// One thread connects; after that one may send while another receives. The destructor closes the socket, so it must
+/// come after those threads have ended.
+class ODSocket {
+public:
+    ODSocket();
+    ~ODSocket();
+    ODSocket(const ODSocket&) = delete;
+    ODSocket& operator=(const ODSocket&) = delete;
+
+    /// False when the system had no descriptor to spare.
+    bool isUsable() const { return m_wake >= 0; }
+    /// Makes all present and future operations fail. Safe on any thread, as are the two below.
+    void interrupt();
+    bool isConnected() const { return localPort() != 0; }
+    int localPort() const { return m_localPort; }
+
+    /// `AF_INET6` where the probe server answers through a NAT64 gateway, else `AF_INET`, as also without an address.
+    int getFamily(const std::string& probeAddress, std::uint16_t probePort) const;
+    /// The host's first IPv4 address, dotted.
+    std::optional<std::string> DnsParse(const std::string& host) const;
+    /// With `AF_INET6` the dotted address is reached through the well-known NAT64 prefix.
+    bool Connect(int family, const std::string& address, std::uint16_t port);
+    /// Each moves all the bytes or fails, as `Recv` also does when the server has closed.
+    bool Send(std::string_view bytes) const;
+    bool Recv(std::span<char> bytes) const;
+
+private:
+    int dial(int family, const std::string& address, std::uint16_t port, int timeoutMillis) const;
+    bool await(int descriptor, short events, int timeoutMillis) const;
+    bool mayRetry(short events) const;
+
+    int m_descriptor = -1;
+    /// Becomes readable on `interrupt`.
+    const int m_wake;
+    std::atomic<bool> m_interrupted = false;
+    std::atomic<int> m_localPort = 0;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Web/Network/GameClient.h"
+#include "Web/Socket/FrameCodec.h"
+#include "Web/Socket/ODSocket.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+/// One connection from its start to its stop: the socket, a writer thread that connects and sends, a reader thread
+/// that receives and decodes, and the two queues between them and the main thread, which calls everything public.
+class SocketSession {
+public:
+    /// Null when the system has no descriptor to spare.
+    static std::unique_ptr<SocketSession> open(std::string host, int port);
+    /// Breaks off whatever the threads are waiting for, joins them, and only then closes the socket.
+    ~SocketSession();
+
+    void send(TMessage request);
+    /// The oldest message not yet taken.
+    std::optional<TMessage> dequeue_read();
+
+    /// Marks the session broken and queues a `ConnectionError` with that `ConnectionStatusCode`, unless it is broken
+    /// already. Safe on any thread.
+    void mark_broken(int code);
+    bool broken() const;
+    bool isConnected() const { return m_socket.isConnected(); }
+    /// When the session began or a keep-alive was last answered, in seconds of the wall clock.
+    std::int64_t lastKeepAliveAnswer() const { return m_lastKeepAliveAnswer; }
+    SocketTraffic traffic() const;
+
+private:
+    SocketSession(std::string host, int port);
+
+    void write(std::unique_ptr<BackgroundWork> connecting);
+    bool connect();
+    /// Waits for a request; nothing once the session is stopping.
+    std::optional<TMessage> dequeue_write();
+    void read();
+    std::optional<TMessage> readFrame() const;
+    void recv(TMessage entry);
+
+    const std::string m_host;
+    const std::uint16_t m_port;
+    const std::string m_probeAddress;
+    const std::uint16_t m_probePort;
+    ODSocket m_socket;
+    std::thread m_writer;
+    /// Started by the writer, so it is looked at only after that has been joined.
+    std::thread m_reader;
+    std::atomic<std::int64_t> m_lastKeepAliveAnswer;
+
+    /// Guards all that follows, and is never held across a wait for the network or a call of a handler.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_writerWanted;
+    std::deque<TMessage> m_writeQueue;
+    std::deque<TMessage> m_readQueue;
+    int m_framesQueued = 0;
+    int m_framesReceived = 0;
+    bool m_broken = false;
+    bool m_stopping = false;
+};
