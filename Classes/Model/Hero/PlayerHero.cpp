@@ -80,9 +80,10 @@ bool PlayerHero::initWithMonsterInfo(const MonsterInfo* monster) {
 
 PlayerHero* PlayerHero::clone() const {
     PlayerHero* copy = make<PlayerHero>(*this);
-    // The attribute model starts afresh, with only the base layer.
     copy->BattleNumericalModel::operator=(BattleNumericalModel());
     copy->copyBaseLayer(*this);
+    // `updateEnhanced` fills in the rest of the upper layers, but not the reach.
+    copy->m_RealAttackDistance = copy->m_EnhancedAttackDistance = static_cast<float>(m_AttackDistance);
     copy->m_battlePower = 0;
     copy->m_skills.clear();
     copy->m_hiddenSkill.reset();

@@ -1,0 +1,246 @@
+// The record mechanism, and the records that read or compute more than their plain fields.
+
+#include "Dao/DbRow.h"
+#include "Model/Records.h"
+#include "messages_types.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+template <class T>
+T* fromRow(const DbRow& row) {
+    return T::create(row);
+}
+
+template <class T>
+T* fromJson(std::string_view text) {
+    return T::create(JsonValue::parse(text));
+}
+
+std::vector<std::string> dumpOf(const BaseModel* record) {
+    std::vector<std::string> lines;
+    setLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    record->dump();
+    setLogSink({});
+    return lines;
+}
+
+}  // namespace
+
+TEST(Record, WhatIsMissingOrOfTheWrongKindReadsAsNothing) {
+    const auto* row = fromRow<DungeonInfo>({{"id", "7"}, {"title", 7}, {"drop_item", "[1,"}, {"drop_equipment", "5"}});
+    const auto* object = fromJson<DungeonInfo>(R"({"id":"7","title":{},"drop_item":"oops","open_level":3000000000})");
+    const auto* noObject = fromJson<DungeonInfo>("[1]");
+    for (const DungeonInfo* dungeon : {row, object, noObject}) {
+        EXPECT_EQ(dungeon->getId(), 0);
+        EXPECT_EQ(dungeon->getOpenLevel(), 0);
+        EXPECT_EQ(dungeon->getTitle(), "");
+        EXPECT_THAT(dungeon->getDropItem(), IsEmpty());
+        EXPECT_THAT(dungeon->getDropEquipment(), IsEmpty());
+    }
+}
+
+TEST(Record, MoneyIsCappedAndTimesKeepTheirLowBits) {
+    const auto* player = fromJson<PlayerInfo>(R"({"diamond":3000000000,"coin":2147483646,"login_time":4294967396,
+                                                  "energy":12.9,"gender":true})");
+    EXPECT_EQ(player->getDiamond(), 2147483647);
+    EXPECT_EQ(player->getCoin(), 2147483646);
+    EXPECT_EQ(player->getLoginTime(), 100);
+    EXPECT_EQ(player->getEnergy(), 12);
+    EXPECT_EQ(player->getGender(), 1);
+    EXPECT_EQ(player->getPushShop(), 0);
+    EXPECT_EQ(PlayerInfo::create()->getPushShop(), 1);
+}
+
+TEST(Record, DumpLogsOneBlockForEachClass) {
+    EXPECT_THAT(dumpOf(fromRow<BuildingInfo>({{"id", 3}, {"name", "Keep"}, {"health_point", 900}})),
+                ElementsAre("===========BuildingInfo dump begin===========", "m_iId : 3", "m_pName : Keep",
+                            "m_iModelId : 0", "m_iHealthPoint : 900", "m_iDefencePoint : 0",
+                            "===========BuildingInfo dump end==========="));
+
+    const auto monster = dumpOf(fromRow<MonsterInfo>({{"level", 4}, {"attack_point_min", 2}, {"attack_distance_type", 1}}));
+    EXPECT_EQ(monster.front(), "===========BattleNumericalModel dump begin===========");
+    EXPECT_EQ(monster.back(), "===========MonsterInfo dump end===========");
+    EXPECT_THAT(monster, IsSupersetOf({"m_ilevel : 4", "m_fRealAttackPointMin: 2.000000", "m_pSkillContent :",
+                                       "m_eAttackDistanceType : 1"}));
+    EXPECT_THAT(monster, Each(Not(AnyOf(HasSubstr("Warning"), HasSubstr("IsBoss")))));
+}
+
+TEST(AttributeModel, ReadingFillsTheLayersAndHealthStaysInBounds) {
+    auto* unit = fromRow<MonsterInfo>({{"health_point", 1000}, {"attack_point_max", 40}, {"Warning_distance", 150}, {"attack_distance", 80}});
+    EXPECT_EQ(unit->getCurHealthPoint(), 1000);
+    EXPECT_EQ(unit->getRealAttackDistance(), 80);
+    EXPECT_EQ(unit->getRealAttackPointMin(), 0);
+    EXPECT_EQ(unit->getWarningDistance(), 150);
+    EXPECT_EQ(unit->getRealWarningDistance(), 0);
+
+    unit->setRealAttackPointMin(0.5f);
+    EXPECT_EQ(unit->getRealAttackPointMin(), 1);
+    unit->setRealAttackPointMin(40);
+    EXPECT_EQ(unit->getRealAttackPoint(), 40);
+
+    unit->reduceHealthPoint(-50);
+    EXPECT_EQ(unit->getCurHealthPoint(), 1050);
+    unit->addHealthPoint(0);
+    EXPECT_EQ(unit->getCurHealthPoint(), 1000);
+    unit->reduceHealthPoint(1001);
+    EXPECT_EQ(unit->getCurHealthPoint(), 0);
+}
+
+TEST(MonsterInfo, ACopyIsIndependentAndHasNoPlaceInABattle) {
+    auto* boss = fromRow<MonsterInfo>({{"name", "Ogre"}, {"health_point", 70}, {"skill_content", "[101,202]"}});
+    boss->setIsBoss(true);
+    boss->setGroupId(4);
+    boss->reduceHealthPoint(20);
+
+    MonsterInfo* copy = MonsterInfo::create(*boss);
+    copy->setName("Imp");
+
+    EXPECT_FALSE(copy->getIsBoss());
+    EXPECT_EQ(copy->getGroupId(), 0);
+    EXPECT_EQ(copy->getCurHealthPoint(), 50);
+    EXPECT_THAT(copy->getSkillContent(), ElementsAre(101, 202));
+    EXPECT_EQ(boss->getName(), "Ogre");
+}
+
+TEST(ModelInfo, TimingsComeFromTheUnitColumnsAndTheActionPairs) {
+    const auto* model = fromRow<ModelInfo>({{"stand_action_id", 1}, {"stand_action_unit", 120}, {"idle_action_id", 1},
+                                            {"run_action_id", 12}, {"run_action_unit", 50},
+                                            {"attack_action_ids", "[101,80,102,60]"}, {"skill_action_ids", "[12,30,51]"},
+                                            {"die_sound", R"(["groan"])"}});
+    EXPECT_THAT(model->getAttackIdArray(), ElementsAre(101, 102));
+    EXPECT_THAT(model->getSkillIdArray(), ElementsAre(12, 51));
+    EXPECT_THAT(model->getDieSoundArray(), ElementsAre("groan"));
+    for (const auto& [action, millis] : {std::pair{1, 120}, {102, 60}, {12, 30}, {51, 0}, {5, 0}})
+        EXPECT_EQ(model->getMillisOfAction(action), millis) << action;
+
+    const auto* building = fromRow<BuildingModelInfo>({{"die_action_id", 3}, {"die_action_unit", 90}});
+    EXPECT_EQ(building->getMillisOfAction(10), 90);
+    EXPECT_EQ(building->getMillisOfAction(3), 0);
+}
+
+TEST(SkillEffectInfo, OnlyNamedAndCompleteStepsCount) {
+    DbRow row{{"sub_effect_1", ""}, {"sub_effect_2", "spark"}, {"sub_effect_3", "smoke"}, {"sub_layer_3", 1}};
+    for (const std::string stem : {"sub_layer_", "sub_target_", "sub_type_", "sub_zorder_", "sub_point_", "next_delay_"}) {
+        row.set(stem + "1", 1);
+        row.set(stem + "2", 2);
+    }
+    const auto& steps = SkillEffectInfo::create(row)->getSubEffect();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(std::get<engine::Ref<SubEffect>>(steps[0])->getEffect(), "spark");
+    EXPECT_EQ(std::get<engine::Ref<SubEffect>>(steps[0])->getDelay(), 2);
+}
+
+TEST(PlayerEquipment, EnchantingScalesFourAttributesInSinglePrecision) {
+    const struct {
+        int flag, value, enchanted;
+    } cases[] = {{0, 1000, 1000}, {1, 1000, 1100}, {2, 1000, 1300}, {3, 1000, 1000}, {2, 90, 116}, {1, 7, 7}, {1, -7, -7}};
+    for (const auto& [flag, value, enchanted] : cases) {
+        const EquipmentInfo* piece = fromRow<PlayerEquipment>({{"enchant_flag", flag}, {"attack_point_min", value},
+            {"attack_point_max", value}, {"defence_point", value}, {"health_point", value}, {"hit_rate", value}});
+        for (const int type : {1, 2, 3, 4, 10, 11}) EXPECT_EQ(piece->getAttributePoint(type), enchanted) << type;
+        EXPECT_EQ(piece->getAttributePoint(5), value);
+        EXPECT_EQ(piece->getAttributePoint(12), 0);
+    }
+}
+
+TEST(Record, StructuredColumns) {
+    EXPECT_THAT(fromRow<EquipmentInfo>({{"occupation_content", "[4,2,4]"}})->getOccupationContent(), ElementsAre(2, 4));
+    EXPECT_THAT(fromRow<EquipmentSetInfo>({{"effect", R"({"2":null,"4":{"type":3,"value":9},"7":{"type":1}})"}})->getEffect(),
+                ElementsAre(Pair(4, SetBonus{3, 9})));
+
+    const auto* item = fromRow<ItemInfo>({{"assemble_info", "0"}, {"disassemble_info", R"({"id":8,"count":3})"}});
+    EXPECT_FALSE(item->getAssembleInfo());
+    EXPECT_EQ(item->getDisassembleInfo(), (Goods{.id = 8, .count = 3}));
+
+    const auto* mount = fromRow<MountsInfo>({{"enhance_info", R"([{"type":3,"base":1},{"type":3,"base":100,"grow":5}])"}});
+    ASSERT_EQ(mount->getEnhanceInfoMap().size(), 1u);
+    EXPECT_EQ(mount->getEnhanceInfoMap().at(3)->getBase(), 100);
+    EXPECT_THAT(fromRow<MountsInfo>({{"enhance_info", R"({"type":3})"}})->getEnhanceInfoMap(), IsEmpty());
+
+    EXPECT_THAT(fromRow<DropMapInfo>({{"drop_map", R"([3,0,"9",7])"}})->getMissionMap(), ElementsAre(3, 7));
+    EXPECT_THAT(fromRow<DungeonMonsterInfo>({{"patrol_info", R"([{"x":1,"y":2},{"x":3}])"}})->getPatrolPointArray(),
+                ElementsAre(Vec2(1, 2), Vec2(3, 0)));
+    EXPECT_FALSE(fromRow<DungeonMonsterInfo>({{"is_boss", 2}})->getIsBoss());
+    EXPECT_EQ(fromRow<MissionMonsterInfo>({{"refresh_step_second", 10}})->getCurrentSecond(), 10);
+}
+
+TEST(MissionInfo, MusicIsOneOfItsTunesOrNone) {
+    const auto* mission = fromRow<MissionInfo>({{"background_music", R"(["a","b"])"}});
+    std::set<std::string> heard;
+    for (int i = 0; i < 100; ++i) heard.insert(mission->getBackgroundMusic());
+    EXPECT_THAT(heard, ElementsAre("a", "b"));
+    EXPECT_EQ(MissionInfo::create()->getBackgroundMusic(), "");
+}
+
+TEST(PlayerMessage, AnAnnexWaitsUntilItIsReceived) {
+    auto* mail = fromJson<PlayerMessage>(R"({"annex":"[{\"type\":2,\"id\":5,\"count\":1}]","is_received":2})");
+    EXPECT_THAT(mail->getAnnex(), ElementsAre(Goods{2, 5, 1}));
+    EXPECT_TRUE(mail->hasAnnex());
+    mail->setIsReceived(1);
+    EXPECT_FALSE(mail->hasAnnex());
+    EXPECT_FALSE(fromJson<PlayerMessage>(R"({"annex":"none"})")->hasAnnex());
+}
+
+TEST(ServerInfo, AddressesAreBuiltFromNumbersOrTexts) {
+    const auto* server = fromJson<ServerInfo>(R"({"index":"7a","state":3,"url":"http://h","ip":"s","port":"8300"})");
+    EXPECT_EQ(server->getId(), 7);
+    EXPECT_EQ(server->getServerState(), 3);
+    EXPECT_EQ(server->getUrl(), "http://h:8300/");
+    EXPECT_EQ(server->getSocketUrl(), "s");
+    EXPECT_EQ(server->getSocketPort(), 9300);
+}
+
+TEST(SlotShop, SlotsOutsideTheSixAreSoldAndResetsHaveTheirPrices) {
+    const auto* shop = fromJson<PlayerGuildLeagueShop>(R"({"shop_item_id_1":11,"shop_item_id_6":16,"shop_item_sold_6":1})");
+    for (const auto& [slot, id, sold] : {std::tuple{0, 0, 1}, {1, 11, 0}, {6, 16, 1}, {7, 0, 1}}) {
+        EXPECT_EQ(shop->getShopItemId(slot), id) << slot;
+        EXPECT_EQ(shop->getShopItemSold(slot), sold) << slot;
+    }
+
+    const struct {
+        int resets, expedition, ladder;
+    } prices[] = {{-1, 0, 0}, {0, 5, 10}, {2, 15, 30}, {3, 0, 40}, {4, 0, 50}, {5, 0, 0}};
+    for (const auto& [resets, expedition, ladder] : prices) {
+        const DbRow row{{"reset_times", resets}};
+        EXPECT_EQ(PlayerExpeditionShop::create(row)->getCostMedal(), expedition) << resets;
+        EXPECT_EQ(PlayerCompaignShop::create(row)->getCostMedal(), ladder) << resets;
+        EXPECT_EQ(PlayerGuildCompaignShop::create(row)->getCostMedal(), ladder) << resets;
+    }
+}
+
+TEST(Record, PricesStepWithTheirCounters) {
+    for (const auto& [collections, tokens] : {std::pair{0, 1}, {5, 1}, {6, 2}, {10, 2}, {11, 3}, {20, 4}, {21, 5}, {99, 5}})
+        EXPECT_EQ(fromRow<PlayerManorBuild>({{"tax_times", collections}})->getTaxToken(), tokens) << collections;
+    for (const auto& [level, card] : {std::pair{0, 0}, {1, 21}, {11, 31}, {12, 0}})
+        EXPECT_EQ(fromRow<SkillInfo>({{"level", level}})->getSkillCardId(), card) << level;
+}
+
+TEST(ScoreRange, HoldsBothEndsAndRefusesMalformedTexts) {
+    const ScoreRange range = ScoreRange::parse("[-5,99]").value();
+    EXPECT_TRUE(range.contains(-5) && range.contains(99));
+    EXPECT_FALSE(range.contains(-6) || range.contains(100));
+    for (const char* text : {"", "0-99", "[0]", R"(["0","9"])", R"({"a":0,"b":9})"}) EXPECT_FALSE(ScoreRange::parse(text)) << text;
+}
+
+TEST(GuildLeagueDefender, ComesFromTheSocketAndListsItsAssignedMembers) {
+    SocketGuildLeagueDefender message;
+    message.defender5 = 4;
+    message.defender2Time = 77;
+    message.defender1Set = message.defender3Set = 7;
+    message.defender4Set = 9;
+    message.updateTime = (std::int64_t{1} << 32) + 6;
+
+    GuildLeagueDefender* posts = GuildLeagueDefender::create(message);
+    posts->setDefenderSet(6, 1);
+
+    EXPECT_EQ(posts->getDefender(5), 4);
+    EXPECT_EQ(posts->getDefenderTime(2), 77);
+    EXPECT_EQ(posts->getUpdateTime(), 6);
+    EXPECT_THAT(posts->getDefenderSetSet(), ElementsAre(7, 9));
+    posts->setDefenderSet(4, 0);
+    EXPECT_THAT(posts->getDefenderSetSet(), ElementsAre(7));
+}
