@@ -15,14 +15,23 @@ constexpr Attributes kGrown{50, 74, 48, 1600, 100, 50, 20, 40, 1000};
 class PlayerHeroTest : public BareGameFixture {
 protected:
     PlayerHeroTest() {
-        addRow("mst_occupation_grow", {{"id", 1}, {"occupation_id", 2}, {"star", 3},
-            {"base_attack_point_min", 2}, {"base_attack_point_max", 3}, {"base_defence_point", 1}, {"base_health_point", 50},
-            {"attack_point_min", 5}, {"attack_point_max", 6}, {"defence_point", 2}, {"health_point", 25}});
-        addRows("mst_skill_info", {
-            {{"id", 101}, {"cool_down_second", 8}},
-            {{"id", 13701}, {"cool_down_second", 6}},
-            {{"id", 9301}, {"cool_down_second", 5}, {"trigger_type", 4}, {"skill_value", "[300]"}},
-        });
+        addRow("mst_occupation_grow", {{"id", 1},
+                                       {"occupation_id", 2},
+                                       {"star", 3},
+                                       {"base_attack_point_min", 2},
+                                       {"base_attack_point_max", 3},
+                                       {"base_defence_point", 1},
+                                       {"base_health_point", 50},
+                                       {"attack_point_min", 5},
+                                       {"attack_point_max", 6},
+                                       {"defence_point", 2},
+                                       {"health_point", 25}});
+        addRows("mst_skill_info",
+                {
+                    {{"id", 101}, {"cool_down_second", 8}},
+                    {{"id", 13701}, {"cool_down_second", 6}},
+                    {{"id", 9301}, {"cool_down_second", 5}, {"trigger_type", 4}, {"skill_value", "[300]"}},
+                });
         m_store.setPlayerInfo(fromJson<PlayerInfo>(R"({"id":2001,"gender":1})"), false);
     }
 
@@ -43,12 +52,13 @@ protected:
 
     static void expectAttributes(PlayerHero* hero, const Attributes& expected) {
         hero->updateEnhanced();
-        const Attributes enhanced{hero->getEnhancedAttackPointMin(), hero->getEnhancedAttackPointMax(),
-            hero->getEnhancedDefencePoint(), hero->getEnhancedHealthPoint(), hero->getEnhancedHitRate(),
-            hero->getEnhancedParryRate(), hero->getEnhancedDodgeRate(), hero->getEnhancedCriticalRate(), hero->getEnhancedAttackSpeed()};
+        const Attributes enhanced{
+            hero->getEnhancedAttackPointMin(), hero->getEnhancedAttackPointMax(), hero->getEnhancedDefencePoint(),
+            hero->getEnhancedHealthPoint(),    hero->getEnhancedHitRate(),        hero->getEnhancedParryRate(),
+            hero->getEnhancedDodgeRate(),      hero->getEnhancedCriticalRate(),   hero->getEnhancedAttackSpeed()};
         const Attributes real{hero->getRealAttackPointMin(), hero->getRealAttackPointMax(), hero->getRealDefencePoint(),
-            hero->getRealHealthPoint(), hero->getRealHitRate(), hero->getRealParryRate(), hero->getRealDodgeRate(),
-            hero->getRealCriticalRate(), hero->getRealAttackSpeed()};
+                              hero->getRealHealthPoint(),    hero->getRealHitRate(),        hero->getRealParryRate(),
+                              hero->getRealDodgeRate(),      hero->getRealCriticalRate(),   hero->getRealAttackSpeed()};
         EXPECT_THAT(enhanced, testing::Pointwise(testing::FloatEq(), expected));
         EXPECT_EQ(real, enhanced);
         EXPECT_EQ(hero->getCurHealthPoint(), hero->getRealHealthPoint());
@@ -87,12 +97,13 @@ TEST_F(PlayerHeroTest, MissingRowsAndPiecesContributeNothing) {
 }
 
 TEST_F(PlayerHeroTest, DestiniesNeedTheirModelsAndScaleOnlyTheGrownValue) {
-    addRows("mst_destiny_info", {
-        {{"id", 1}, {"type", 3}, {"rate", 25}, {"relevant_hero_2", 7}},
-        {{"id", 2}, {"type", 4}, {"rate", 50}, {"relevant_hero_1", 7}, {"relevant_hero_4", 70}},
-        {{"id", 3}, {"type", 6}, {"rate", 15}},
-        {{"id", 4}, {"type", 9}, {"rate", 250}},
-    });
+    addRows("mst_destiny_info",
+            {
+                {{"id", 1}, {"type", 3}, {"rate", 25}, {"relevant_hero_2", 7}},
+                {{"id", 2}, {"type", 4}, {"rate", 50}, {"relevant_hero_1", 7}, {"relevant_hero_4", 70}},
+                {{"id", 3}, {"type", 6}, {"rate", 15}},
+                {{"id", 4}, {"type", 9}, {"rate", 250}},
+            });
     addPiece(R"({"id":11,"defence_point":50})");
     PlayerHero* hero = addHero(R"({"destiny_ids":"[1,2,3,4]","chest_id":11})");
     expectAttributes(hero, {50, 74, 48 * 1.25f + 50, 1600, 100, 65, 20, 40, 1250});
@@ -103,11 +114,11 @@ TEST_F(PlayerHeroTest, DestiniesNeedTheirModelsAndScaleOnlyTheGrownValue) {
 
 TEST_F(PlayerHeroTest, TheCastellansGenderChoosesAmongTheAttackDestinies) {
     addRows("mst_destiny_info", {
-        {{"id", 1}, {"type", 1}, {"rate", 50}},
-        {{"id", 2}, {"type", 2}, {"rate", 50}},
-        {{"id", 3}, {"type", 10}, {"rate", 100}},
-        {{"id", 4}, {"type", 11}, {"rate", 100}},
-    });
+                                    {{"id", 1}, {"type", 1}, {"rate", 50}},
+                                    {{"id", 2}, {"type", 2}, {"rate", 50}},
+                                    {{"id", 3}, {"type", 10}, {"rate", 100}},
+                                    {{"id", 4}, {"type", 11}, {"rate", 100}},
+                                });
     const struct {
         int castellan, gender;
         float factor;
@@ -121,15 +132,19 @@ TEST_F(PlayerHeroTest, TheCastellansGenderChoosesAmongTheAttackDestinies) {
 }
 
 TEST_F(PlayerHeroTest, EquipmentIsEnchantedAndSetsCountDifferentPieces) {
-    addRow("mst_equipment_set_info", {{"id", 5}, {"effect", R"({"2":{"type":7,"value":4},"3":{"type":1,"value":30},"4":{"type":3,"value":999}})"}});
+    addRow(
+        "mst_equipment_set_info",
+        {{"id", 5}, {"effect", R"({"2":{"type":7,"value":4},"3":{"type":1,"value":30},"4":{"type":3,"value":999}})"}});
     addRow("mst_equipment_set_info", {{"id", 6}, {"effect", R"({"2":{"type":10,"value":999}})"}});
-    addPiece(R"({"id":11,"equipment_id":1,"set_id":5,"enchant_flag":2,"health_point":101,"attack_point_min":90,"hit_rate":10,"critical_rate":5,"judge":8})");
+    addPiece(
+        R"({"id":11,"equipment_id":1,"set_id":5,"enchant_flag":2,"health_point":101,"attack_point_min":90,"hit_rate":10,"critical_rate":5,"judge":8})");
     addPiece(R"({"id":12,"equipment_id":2,"set_id":5,"attack_speed":100,"judge":7})");
     addPiece(R"({"id":13,"equipment_id":2,"set_id":5,"attack_speed":100})");
     addPiece(R"({"id":14,"equipment_id":3,"set_id":5})");
     addPiece(R"({"id":15,"equipment_id":4,"set_id":6})");
     addPiece(R"({"id":16,"equipment_id":5,"set_id":6})");
-    PlayerHero* hero = addHero(R"({"weapon_id":11,"off_hand_id":12,"shoulder_id":13,"leg_id":15,"feet_id":16,"jewelry_id":14})");
+    PlayerHero* hero =
+        addHero(R"({"weapon_id":11,"off_hand_id":12,"shoulder_id":13,"leg_id":15,"feet_id":16,"jewelry_id":14})");
 
     expectAttributes(hero, {50 + 116, 74 + 30, 48, 1600 + 131, 110, 50, 24, 45, 1200});
     EXPECT_EQ(hero->getEquipmentCount(), 1);
@@ -137,18 +152,28 @@ TEST_F(PlayerHeroTest, EquipmentIsEnchantedAndSetsCountDifferentPieces) {
 
 TEST_F(PlayerHeroTest, MountsManorHeroesAndAdvanceReachOnlyTheirOwnHeroes) {
     addRow("mst_mounts_class_info", {{"id", 1}, {"level_enhance", 4}});
-    addRows("mst_mounts_info", {
-        {{"id", 1}, {"grade", 1}, {"enhance_type", 2}, {"enhance_info", R"([{"type":10,"base":100,"grow":5}])"}},
-        {{"id", 2}, {"grade", 1}, {"enhance_type", 5}, {"enhance_info", R"([{"type":9,"base":500}])"}},
-        {{"id", 3}, {"grade", 1}, {"enhance_type", 1}, {"enhance_info", R"([{"type":4,"base":999}])"}},
-    });
+    addRows(
+        "mst_mounts_info",
+        {
+            {{"id", 1}, {"grade", 1}, {"enhance_type", 2}, {"enhance_info", R"([{"type":10,"base":100,"grow":5}])"}},
+            {{"id", 2}, {"grade", 1}, {"enhance_type", 5}, {"enhance_info", R"([{"type":9,"base":500}])"}},
+            {{"id", 3}, {"grade", 1}, {"enhance_type", 1}, {"enhance_info", R"([{"type":4,"base":999}])"}},
+        });
     addRow("mst_manor_hero", {{"id", 1}, {"att_id", 11}, {"att_value", 7}});
     addRows("mst_hero_advance", {
-        {{"id", 1}, {"occupation", 2}, {"star", 3}, {"advance", 1}, {"health_point", 999}},
-        {{"id", 2}, {"occupation", 2}, {"star", 3}, {"advance", 2}, {"attack_min", 1}, {"attack_max", 2}, {"defence_point", 3}, {"health_point", 4}},
-    });
+                                    {{"id", 1}, {"occupation", 2}, {"star", 3}, {"advance", 1}, {"health_point", 999}},
+                                    {{"id", 2},
+                                     {"occupation", 2},
+                                     {"star", 3},
+                                     {"advance", 2},
+                                     {"attack_min", 1},
+                                     {"attack_max", 2},
+                                     {"defence_point", 3},
+                                     {"health_point", 4}},
+                                });
     preloadCache();
-    for (const int id : {1, 2, 3}) m_store.setPlayerMounts(PlayerMounts::create(DbRow{{"mounts_id", id}, {"level", 3}, {"mclass", 2}}));
+    for (const int id : {1, 2, 3})
+        m_store.setPlayerMounts(PlayerMounts::create(DbRow{{"mounts_id", id}, {"level", 3}, {"mclass", 2}}));
     m_store.updateMountsEnhance();
     m_store.setPlayerManorHero(fromJson<PlayerManorHero>(R"({"manor_hero_id":1})"));
 
@@ -180,7 +205,8 @@ TEST_F(PlayerHeroTest, ALeapIsSpentWhenUsedAndACriticalBlowReadiesOnlyItsKinds) 
     EXPECT_FALSE(hero->canUseLeapSkill(299));
 
     const auto coolDowns = [&] {
-        return std::array{hero->getSkillArray().at(0)->getNextCoolDownSecond(), hero->getSkillArray().at(1)->getNextCoolDownSecond(),
+        return std::array{hero->getSkillArray().at(0)->getNextCoolDownSecond(),
+                          hero->getSkillArray().at(1)->getNextCoolDownSecond(),
                           hero->getHiddenSkill()->getNextCoolDownSecond()};
     };
     for (SkillInfo* skill : hero->getSkillArray()) skill->resetCoolDownSecond();
@@ -203,5 +229,6 @@ TEST_F(PlayerHeroTest, IsEngagedInTheFormationATeamOrATripUnderWay) {
         EXPECT_EQ(hero->isOnBattle(), hero->getId() != 4) << hero->getId();
     }
     addHero(R"({"id":9})");
-    EXPECT_THAT(m_store.getPlayerInfo()->getFightFormation(), ElementsAre(1)) << "a lost hero leaves the formation for good";
+    EXPECT_THAT(m_store.getPlayerInfo()->getFightFormation(), ElementsAre(1))
+        << "a lost hero leaves the formation for good";
 }

@@ -61,16 +61,18 @@ TEST(Record, DumpLogsOneBlockForEachClass) {
                             "m_iModelId : 0", "m_iHealthPoint : 900", "m_iDefencePoint : 0",
                             "===========BuildingInfo dump end==========="));
 
-    const auto monster = dumpOf(fromRow<MonsterInfo>({{"level", 4}, {"attack_point_min", 2}, {"attack_distance_type", 1}}));
+    const auto monster =
+        dumpOf(fromRow<MonsterInfo>({{"level", 4}, {"attack_point_min", 2}, {"attack_distance_type", 1}}));
     EXPECT_EQ(monster.front(), "===========BattleNumericalModel dump begin===========");
     EXPECT_EQ(monster.back(), "===========MonsterInfo dump end===========");
-    EXPECT_THAT(monster, IsSupersetOf({"m_ilevel : 4", "m_fRealAttackPointMin: 2.000000", "m_pSkillContent :",
-                                       "m_eAttackDistanceType : 1"}));
+    EXPECT_THAT(monster, IsSupersetOf({"m_ilevel : 4", "m_fRealAttackPointMin: 2.000000",
+                                       "m_pSkillContent :", "m_eAttackDistanceType : 1"}));
     EXPECT_THAT(monster, Each(Not(AnyOf(HasSubstr("Warning"), HasSubstr("IsBoss")))));
 }
 
 TEST(AttributeModel, ReadingFillsTheLayersAndHealthStaysInBounds) {
-    auto* unit = fromRow<MonsterInfo>({{"health_point", 1000}, {"attack_point_max", 40}, {"Warning_distance", 150}, {"attack_distance", 80}});
+    auto* unit = fromRow<MonsterInfo>(
+        {{"health_point", 1000}, {"attack_point_max", 40}, {"Warning_distance", 150}, {"attack_distance", 80}});
     EXPECT_EQ(unit->getCurHealthPoint(), 1000);
     EXPECT_EQ(unit->getRealAttackDistance(), 80);
     EXPECT_EQ(unit->getRealAttackPointMin(), 0);
@@ -107,9 +109,13 @@ TEST(MonsterInfo, ACopyIsIndependentAndHasNoPlaceInABattle) {
 }
 
 TEST(ModelInfo, TimingsComeFromTheUnitColumnsAndTheActionPairs) {
-    const auto* model = fromRow<ModelInfo>({{"stand_action_id", 1}, {"stand_action_unit", 120}, {"idle_action_id", 1},
-                                            {"run_action_id", 12}, {"run_action_unit", 50},
-                                            {"attack_action_ids", "[101,80,102,60]"}, {"skill_action_ids", "[12,30,51]"},
+    const auto* model = fromRow<ModelInfo>({{"stand_action_id", 1},
+                                            {"stand_action_unit", 120},
+                                            {"idle_action_id", 1},
+                                            {"run_action_id", 12},
+                                            {"run_action_unit", 50},
+                                            {"attack_action_ids", "[101,80,102,60]"},
+                                            {"skill_action_ids", "[12,30,51]"},
                                             {"die_sound", R"(["groan"])"}});
     EXPECT_THAT(model->getAttackIdArray(), ElementsAre(101, 102));
     EXPECT_THAT(model->getSkillIdArray(), ElementsAre(12, 51));
@@ -124,7 +130,8 @@ TEST(ModelInfo, TimingsComeFromTheUnitColumnsAndTheActionPairs) {
 
 TEST(SkillEffectInfo, OnlyNamedAndCompleteStepsCount) {
     DbRow row{{"sub_effect_1", ""}, {"sub_effect_2", "spark"}, {"sub_effect_3", "smoke"}, {"sub_layer_3", 1}};
-    for (const std::string stem : {"sub_layer_", "sub_target_", "sub_type_", "sub_zorder_", "sub_point_", "next_delay_"}) {
+    for (const std::string stem :
+         {"sub_layer_", "sub_target_", "sub_type_", "sub_zorder_", "sub_point_", "next_delay_"}) {
         row.set(stem + "1", 1);
         row.set(stem + "2", 2);
     }
@@ -137,10 +144,15 @@ TEST(SkillEffectInfo, OnlyNamedAndCompleteStepsCount) {
 TEST(PlayerEquipment, EnchantingScalesFourAttributesInSinglePrecision) {
     const struct {
         int flag, value, enchanted;
-    } cases[] = {{0, 1000, 1000}, {1, 1000, 1100}, {2, 1000, 1300}, {3, 1000, 1000}, {2, 90, 116}, {1, 7, 7}, {1, -7, -7}};
+    } cases[] = {{0, 1000, 1000}, {1, 1000, 1100}, {2, 1000, 1300}, {3, 1000, 1000},
+                 {2, 90, 116},    {1, 7, 7},       {1, -7, -7}};
     for (const auto& [flag, value, enchanted] : cases) {
-        const EquipmentInfo* piece = fromRow<PlayerEquipment>({{"enchant_flag", flag}, {"attack_point_min", value},
-            {"attack_point_max", value}, {"defence_point", value}, {"health_point", value}, {"hit_rate", value}});
+        const EquipmentInfo* piece = fromRow<PlayerEquipment>({{"enchant_flag", flag},
+                                                               {"attack_point_min", value},
+                                                               {"attack_point_max", value},
+                                                               {"defence_point", value},
+                                                               {"health_point", value},
+                                                               {"hit_rate", value}});
         for (const int type : {1, 2, 3, 4, 10, 11}) EXPECT_EQ(piece->getAttributePoint(type), enchanted) << type;
         EXPECT_EQ(piece->getAttributePoint(5), value);
         EXPECT_EQ(piece->getAttributePoint(12), 0);
@@ -149,14 +161,16 @@ TEST(PlayerEquipment, EnchantingScalesFourAttributesInSinglePrecision) {
 
 TEST(Record, StructuredColumns) {
     EXPECT_THAT(fromRow<EquipmentInfo>({{"occupation_content", "[4,2,4]"}})->getOccupationContent(), ElementsAre(2, 4));
-    EXPECT_THAT(fromRow<EquipmentSetInfo>({{"effect", R"({"2":null,"4":{"type":3,"value":9},"7":{"type":1}})"}})->getEffect(),
-                ElementsAre(Pair(4, SetBonus{3, 9})));
+    EXPECT_THAT(
+        fromRow<EquipmentSetInfo>({{"effect", R"({"2":null,"4":{"type":3,"value":9},"7":{"type":1}})"}})->getEffect(),
+        ElementsAre(Pair(4, SetBonus{3, 9})));
 
     const auto* item = fromRow<ItemInfo>({{"assemble_info", "0"}, {"disassemble_info", R"({"id":8,"count":3})"}});
     EXPECT_FALSE(item->getAssembleInfo());
     EXPECT_EQ(item->getDisassembleInfo(), (Goods{.id = 8, .count = 3}));
 
-    const auto* mount = fromRow<MountsInfo>({{"enhance_info", R"([{"type":3,"base":1},{"type":3,"base":100,"grow":5}])"}});
+    const auto* mount =
+        fromRow<MountsInfo>({{"enhance_info", R"([{"type":3,"base":1},{"type":3,"base":100,"grow":5}])"}});
     ASSERT_EQ(mount->getEnhanceInfoMap().size(), 1u);
     EXPECT_EQ(mount->getEnhanceInfoMap().at(3)->getBase(), 100);
     EXPECT_THAT(fromRow<MountsInfo>({{"enhance_info", R"({"type":3})"}})->getEnhanceInfoMap(), IsEmpty());
@@ -195,7 +209,8 @@ TEST(ServerInfo, AddressesAreBuiltFromNumbersOrTexts) {
 }
 
 TEST(SlotShop, SlotsOutsideTheSixAreSoldAndResetsHaveTheirPrices) {
-    const auto* shop = fromJson<PlayerGuildLeagueShop>(R"({"shop_item_id_1":11,"shop_item_id_6":16,"shop_item_sold_6":1})");
+    const auto* shop =
+        fromJson<PlayerGuildLeagueShop>(R"({"shop_item_id_1":11,"shop_item_id_6":16,"shop_item_sold_6":1})");
     for (const auto& [slot, id, sold] : {std::tuple{0, 0, 1}, {1, 11, 0}, {6, 16, 1}, {7, 0, 1}}) {
         EXPECT_EQ(shop->getShopItemId(slot), id) << slot;
         EXPECT_EQ(shop->getShopItemSold(slot), sold) << slot;
@@ -213,7 +228,8 @@ TEST(SlotShop, SlotsOutsideTheSixAreSoldAndResetsHaveTheirPrices) {
 }
 
 TEST(Record, PricesStepWithTheirCounters) {
-    for (const auto& [collections, tokens] : {std::pair{0, 1}, {5, 1}, {6, 2}, {10, 2}, {11, 3}, {20, 4}, {21, 5}, {99, 5}})
+    for (const auto& [collections, tokens] :
+         {std::pair{0, 1}, {5, 1}, {6, 2}, {10, 2}, {11, 3}, {20, 4}, {21, 5}, {99, 5}})
         EXPECT_EQ(fromRow<PlayerManorBuild>({{"tax_times", collections}})->getTaxToken(), tokens) << collections;
     for (const auto& [level, card] : {std::pair{0, 0}, {1, 21}, {11, 31}, {12, 0}})
         EXPECT_EQ(fromRow<SkillInfo>({{"level", level}})->getSkillCardId(), card) << level;
@@ -223,7 +239,8 @@ TEST(ScoreRange, HoldsBothEndsAndRefusesMalformedTexts) {
     const ScoreRange range = ScoreRange::parse("[-5,99]").value();
     EXPECT_TRUE(range.contains(-5) && range.contains(99));
     EXPECT_FALSE(range.contains(-6) || range.contains(100));
-    for (const char* text : {"", "0-99", "[0]", R"(["0","9"])", R"({"a":0,"b":9})"}) EXPECT_FALSE(ScoreRange::parse(text)) << text;
+    for (const char* text : {"", "0-99", "[0]", R"(["0","9"])", R"({"a":0,"b":9})"})
+        EXPECT_FALSE(ScoreRange::parse(text)) << text;
 }
 
 TEST(GuildLeagueDefender, ComesFromTheSocketAndListsItsAssignedMembers) {

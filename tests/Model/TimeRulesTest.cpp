@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(WrongClock, TimeRules, testing::Values(0, 2 * kHour, -3
 }  // namespace
 
 TEST_P(TimeRules, OnlyServerTimesAreShifted) {
-    const auto* player = received<PlayerInfo>({{"energy_update_time", 1000}, {"create_time", 2000}, {"login_time", 3000}, {"energy", 5}});
+    const auto* player = received<PlayerInfo>(
+        {{"energy_update_time", 1000}, {"create_time", 2000}, {"login_time", 3000}, {"energy", 5}});
     EXPECT_EQ(player->getEnergyUpdateTime(), onDevice(1000));
     EXPECT_EQ(player->getCreateTime(), onDevice(2000));
     EXPECT_EQ(player->getLoginTime(), 3000);
@@ -52,7 +53,11 @@ TEST_P(TimeRules, OnlyServerTimesAreShifted) {
 
 TEST_P(TimeRules, LaddersStartANewDayJustAfterTheServersMidnight) {
     constexpr int kNextMidnight = kMidnight + kDay;
-    const DbRow members{{"compaign_times", 5}, {"reset_times", 2}, {"win_times", 9}, {"compaign_time", kNextMidnight + 600}, {"update_time", kNextMidnight - 10}};
+    const DbRow members{{"compaign_times", 5},
+                        {"reset_times", 2},
+                        {"win_times", 9},
+                        {"compaign_time", kNextMidnight + 600},
+                        {"update_time", kNextMidnight - 10}};
     auto* arena = received<PlayerCompaign>(members);
     auto* guild = received<PlayerGuildCompaign>(members);
     auto* team = received<PlayerTeamCompaign>(members);
@@ -61,7 +66,8 @@ TEST_P(TimeRules, LaddersStartANewDayJustAfterTheServersMidnight) {
         arena->adjustData();
         guild->adjustData();
         team->adjustData();
-        return std::array{arena->getCompaignTimes(), guild->getCompaignTimes(), team->getCompaignTimes(), arena->getResetTimes(), guild->getResetTimes()};
+        return std::array{arena->getCompaignTimes(), guild->getCompaignTimes(), team->getCompaignTimes(),
+                          arena->getResetTimes(), guild->getResetTimes()};
     };
 
     EXPECT_THAT(readAt(kNextMidnight), testing::ElementsAre(5, 5, 5, 2, 2));
@@ -106,8 +112,12 @@ TEST_P(TimeRules, TheManorForgetsYesterdaysCollectionsUnlessItIsMining) {
         int updated, mining, taxTimes, goldTimes;
     } cases[] = {{kMidnight, 0, 3, 2}, {kMidnight - 1, 0, 0, 0}, {kMidnight - 1, 1, 0, 2}};
     for (const auto& [updated, mining, taxTimes, goldTimes] : cases) {
-        auto* manor = PlayerManorBuild::create(DbRow{{"tax_times", 3}, {"gold_times", 2}, {"is_mining", mining},
-            {"tax_update_time", updated}, {"gold_update_time", updated}, {"gold_start_time", kNow}});
+        auto* manor = PlayerManorBuild::create(DbRow{{"tax_times", 3},
+                                                     {"gold_times", 2},
+                                                     {"is_mining", mining},
+                                                     {"tax_update_time", updated},
+                                                     {"gold_update_time", updated},
+                                                     {"gold_start_time", kNow}});
         EXPECT_EQ(manor->adjustTime(), taxTimes == 0);
         EXPECT_EQ(manor->getTaxTimes(), taxTimes);
         EXPECT_EQ(manor->getGoldTimes(), goldTimes);
@@ -121,9 +131,11 @@ TEST_P(TimeRules, EnergyRegeneratesByWholePeriodsUpToItsMaximum) {
 
     const struct {
         int energy, elapsed, regenerated, periodsCounted;
-    } cases[] = {{30, 360, 30, 0}, {30, 361, 31, 1}, {30, 900, 32, 2}, {48, 1800, 50, 5}, {50, 9000, 50, 0}, {70, 9000, 70, 0}};
+    } cases[] = {{30, 360, 30, 0},  {30, 361, 31, 1},  {30, 900, 32, 2},
+                 {48, 1800, 50, 5}, {50, 9000, 50, 0}, {70, 9000, 70, 0}};
     for (const auto& [energy, elapsed, regenerated, periodsCounted] : cases) {
-        auto* player = received<PlayerInfo>({{"energy", energy}, {"energy_max", 50}, {"energy_update_time", kNow - elapsed}});
+        auto* player =
+            received<PlayerInfo>({{"energy", energy}, {"energy_max", 50}, {"energy_update_time", kNow - elapsed}});
         m_store.setPlayerInfo(player, false);
         PlayerInfo::adjustDate();
         EXPECT_EQ(player->getEnergy(), regenerated) << energy << " after " << elapsed;
@@ -132,7 +144,10 @@ TEST_P(TimeRules, EnergyRegeneratesByWholePeriodsUpToItsMaximum) {
 }
 
 TEST_P(TimeRules, EachKindOfFreeRecruitRefillsOnItsOwnClock) {
-    auto* record = received<PlayerRecord>({{"recruit_times_1", 3}, {"recruit_update_time_1", kNow}, {"recruit_update_time_2", kNow + 1}, {"recruit_update_time_3", kNow}});
+    auto* record = received<PlayerRecord>({{"recruit_times_1", 3},
+                                           {"recruit_update_time_1", kNow},
+                                           {"recruit_update_time_2", kNow + 1},
+                                           {"recruit_update_time_3", kNow}});
     m_store.setPlayerRecord(record);
     const auto countsAfter = [&](int seconds) {
         setServerClock(kNow + seconds);
@@ -150,7 +165,11 @@ TEST_P(TimeRules, EachKindOfFreeRecruitRefillsOnItsOwnClock) {
 TEST_P(TimeRules, ADungeonStartsAnewAfterWholePeriods) {
     addRows("mst_dungeon_info", {{{"id", 2}, {"refresh_type", 2}}, {{"id", 9}, {"refresh_type", 9}}});
     const auto enter = [](int id) {
-        return received<PlayerDungeon>({{"dungeon_id", id}, {"start_time", kNow}, {"monster_status", "[12,15]"}, {"reset_times", 1}, {"clear_status", 2}});
+        return received<PlayerDungeon>({{"dungeon_id", id},
+                                        {"start_time", kNow},
+                                        {"monster_status", "[12,15]"},
+                                        {"reset_times", 1},
+                                        {"clear_status", 2}});
     };
     PlayerDungeon* twoDays = enter(2);
 

@@ -6,7 +6,8 @@ using testing::ElementsAre;
 
 TEST(Json, OnlyAWholeValueParses) {
     const std::string tooDeep = std::string(100000, '[') + std::string(100000, ']');
-    for (const std::string& text : std::vector<std::string>{"", R"({"code":1,"data":{"a":)", "502 Bad Gateway", "{} {}", "[1,]", tooDeep}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", R"({"code":1,"data":{"a":)", "502 Bad Gateway", "{} {}", "[1,]", tooDeep}) {
         EXPECT_FALSE(JsonValue::tryParse(text)) << text.substr(0, 30);
         EXPECT_TRUE(JsonValue::parse(text).isNull()) << text.substr(0, 30);
     }
