@@ -1,0 +1,180 @@
+// Skills that stay on a spot of the map and strike whoever stands there, again and again.
+
+#include "AI/Skill/Kinds/SkillKinds.h"
+
+namespace {
+
+/// Over the marks that other skills leave on a fighter.
+constexpr int kOverEverything = 100000;
+
+constexpr Pulsing SkillSpriteBFX{.order = Order::lifeFirst};
+constexpr Pulsing kSnowfall{.period = 0.2f,
+                            .first = FirstPulse::atOnce,
+                            .pulseEdge = Edge::passed,
+                            .lifeEdge = Edge::passed,
+                            .linger = 3,
+                            .casterCheck = CasterCheck::never};
+constexpr Art kFlake = Art("1300baofengxue", kBlendGlow).logging("baofengxue callback");
+constexpr Art kFlakeOnGround = Art("1300baofengxue_b", kBlendGlow).logging("baofengxue callback");
+
+/// Blizzard, on the spot where the target stood. The snow falls on its rim.
+void playSkill13(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat, int seconds) {
+    const Vec2 centre = target.getPosition();
+    PulseSprite& snow = cast.pulseAt(centre, kSnowfall, Depth::kTop, lasting(seconds), [=](PulseSprite& sky) {
+        const Vec2 offset = randomDirection() * reach;
+        sky.flash(kFlake, offset);
+        cast.flashAt(centre + offset, kFlakeOnGround, Depth::kBody);
+    });
+    PulseSprite& cold = cast.pulseAt(centre, SkillSpriteBFX, Depth::kTop, lasting(seconds), [=](PulseSprite&) {
+        cast.hitAll(cast.within(centre, reach, victims), cast.blow(Power(percent, flat)), HitEffect::kIce);
+        playSound("sj07");
+    });
+    cold.whenOver([cast, endSnow = weakCall(&snow, &SkillSprite::end)] {
+        if (!cast.casterPresent()) endSnow();
+    });
+    playSound("jn12");
+}
+
+constexpr Pulsing SkillSpriteDYLY2{.art = Art("5300diyulieyan", kBlendAdditive),
+                                   .over = Art("5300diyulieyan_b", kBlendAdditive),
+                                   .first = FirstPulse::atOnce};
+constexpr int kCloseHellfireReach = 250;
+
+void layHellfire(const Cast& cast, const Fighters& chosen, int depth, int reach, int victims, Power power,
+                 int seconds) {
+    for (GameEntity* opponent : chosen) {
+        cast.pulseAt(opponent->getPosition(), SkillSpriteDYLY2, depth, lasting(seconds), [=](PulseSprite& field) {
+            cast.hitAll(cast.within(field.getPosition(), reach, victims), cast.blow(power));
+        });
+    }
+    playSound("jn29");
+}
+
+/// Hellfire fields, under opponents anywhere.
+void playSkill53(const Cast& cast, int fields, int reach, int victims, int percent, int flat, int seconds) {
+    layHellfire(cast, cast.anywhere(fields), Depth::kBehind, reach, victims, Power(percent, flat), seconds);
+}
+
+/// Hellfire fields, on opponents near the caster.
+void playSkill72(const Cast& cast, int fields, int reach, int victims, int percent, int flat, int seconds) {
+    const Fighters chosen = cast.aroundCaster(kCloseHellfireReach, fields);
+    layHellfire(cast, chosen, Depth::kFront, reach, victims, Power(percent, flat), seconds);
+}
+
+/// Pulses at once and then every second, and stays a second longer for its last pulse to be seen.
+constexpr Pulsing lingeringField(Art pulseArt = {}) {
+    return {.pulseArt = pulseArt,
+            .first = FirstPulse::atOnce,
+            .pulseEdge = Edge::passed,
+            .order = Order::lifeFirst,
+            .lifeEdge = Edge::passed,
+            .linger = 1};
+}
+constexpr Pulsing SkillSpriteFX =
+    lingeringField(Art("8800fengxian", kBlendAdditive).scaled(1.5f, 0.85f).logging("fengxian callback"));
+constexpr Pulsing SkillSpriteASBZ = lingeringField();
+constexpr Art kArcaneBlast = Art("9100aobaoshu", kBlendAdditive).logging("anshubaozha callback");
+
+/// Consecration, on the spot where the caster stood.
+void playSkill88(const Cast& cast, int reach, int victims, int percent, int flat, int seconds) {
+    cast.pulseAt(cast.caster().getPosition(), SkillSpriteFX, Depth::kBehind, lasting(seconds), [=](PulseSprite& field) {
+        cast.hitAll(cast.within(field.getPosition(), reach, victims), cast.blow(Power(percent, flat)));
+        playSound("sj07");
+    });
+    playSound("jn79");
+}
+
+/// Arcane blast, on the spot where the target stood.
+void playSkill91(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat, int seconds) {
+    cast.pulseAt(target.getPosition(), SkillSpriteASBZ, Depth::kTop, lasting(seconds), [=](PulseSprite& field) {
+        cast.flashAt(field.getPosition(), kArcaneBlast, Depth::kFront);
+        cast.flashAt(field.getPosition(), kArcaneBlast.playing(1), Depth::kTop);
+        cast.hitAll(cast.within(field.getPosition(), reach, victims), cast.blow(Power(percent, flat)));
+        playSound("sj07");
+    });
+    playSound("jn08");
+}
+
+constexpr int kFrostTrapSkillId = 13500;
+constexpr Art kFrostTrap("13500bingshuangxianjing", kBlendAdditive);
+constexpr Pulsing SkillSpriteBSXJ{.art = kFrostTrap, .first = FirstPulse::atOnce, .order = Order::lifeFirst};
+
+/// Frost traps, under opponents anywhere: slow the attacks of those they hit.
+void playSkill135(const Cast& cast, int traps, int reach, int victims, int percent, int flat, int seconds, int slow,
+                  int slowSeconds) {
+    const auto spring = [=](PulseSprite& trap) {
+        const Blow blow = cast.blow(Power(percent, flat));
+        for (GameEntity* victim : cast.within(trap.getPosition(), reach, victims)) {
+            if (!cast.hit(*victim, blow)) continue;
+            flashOn(*victim, kFrostTrap.playing(1), BodyPoint::middle, kOverEverything);
+            const float speed = percentOf(statsOf(*victim).getRealAttackSpeed(), slow);
+            cast.stampedAs(kFrostTrapSkillId)
+                .giveBuff(*victim, BuffNodeBSXJ.with(speed, slowSeconds), BodyPoint::middle);
+        }
+    };
+    for (GameEntity* opponent : cast.anywhere(traps))
+        cast.pulseAt(opponent->getPosition(), SkillSpriteBSXJ, Depth::kBehind, lasting(seconds), spring);
+    playSound("jn29");
+}
+
+constexpr Art kShroud("siwangdiaolin13900", kBlendAdditive);
+constexpr float kShroudFadeIn = 0.2f;
+constexpr Pulsing SkillSpriteSWDL{.first = FirstPulse::atOnce,
+                                  .order = Order::lifeFirst,
+                                  .lifeEdge = Edge::passed,
+                                  .linger = 0.5f,
+                                  .casterCheck = CasterCheck::everyFrame};
+
+/// Death shroud, under a random opponent.
+void playSkill139(const Cast& cast, int reach, int victims, int percent, int seconds) {
+    GameEntity* opponent = cast.randomOpponent();
+    if (!opponent) return;
+    const Vec2 centre = opponent->getPosition();
+    PulseSprite& field = cast.pulseAt(centre, SkillSpriteSWDL, Depth::kBehind, lasting(seconds), [=](PulseSprite&) {
+        const Blow blow = cast.blow(Power(percent));
+        for (GameEntity* victim : cast.within(centre, reach, victims)) {
+            if (cast.hit(*victim, blow)) flashOn(*victim, kShroud.playing(1), BodyPoint::middle, kOverEverything);
+        }
+    });
+    Armature* shroud = field.addArt(kShroud);
+    shroud->setOpacity(0);
+    shroud->runAction(fadeIn(kShroudFadeIn));
+    field.whenOver([shroud] { shroud->runAction(fadeOut(SkillSpriteSWDL.linger)); });
+}
+
+constexpr int kFireRains = 2;
+constexpr float kFireRainSpread = 50;
+constexpr Pulsing SkillSpriteHLZY{
+    .first = FirstPulse::atOnce, .pulseEdge = Edge::passed, .waitsForArt = true, .casterCheck = CasterCheck::never};
+
+/// Rain of fire, on two opponents anywhere; each rain starts within a second.
+void playSkill144(const Cast& cast, GameEntity& /*target*/, int reach, int victims, int percent, int flat, int strikes,
+                  int interval) {
+    const auto strike = [=](PulseSprite& rain) {
+        const Vec2 offset = Vec2{Util::rand(), Util::rand()} * kFireRainSpread;
+        rain.flash(Art("7100diyuhuo", kBlendAlpha), offset);
+        cast.flashAt(rain.getPosition() + offset, Art("7100diyuhuo_a", kBlendGlow), Depth::kTop);
+        if (cast.casterPresent())
+            cast.hitAll(cast.within(rain.getPosition(), reach, victims), cast.blow(Power(percent, flat)));
+    };
+    for (GameEntity* opponent : cast.anywhere(kFireRains)) {
+        const PulseSpan span{.pulses = strikes, .delay = Util::rand(), .period = interval};
+        cast.pulseAt(opponent->getPosition(), SkillSpriteHLZY, Depth::kBehind, span, strike);
+    }
+}
+
+}  // namespace
+
+SkillTable fieldSkills() {
+    const Names hellfire = {"5300/5300diyulieyan", "5300/5300diyulieyan_b"};
+    return {
+        {{13}, playSkill13, {"1300/1300baofengxue", "1300/1300baofengxue_b"}, {"jn12", "sj07"}},
+        {{53, 142, 150}, playSkill53, hellfire, {"jn29"}},
+        {{72}, playSkill72, hellfire, {"jn29"}},
+        {{88}, playSkill88, {"8800/8800fengxian"}, {"jn79", "sj07"}},
+        {{91}, playSkill91, {"9100/9100aobaoshu"}, {"jn08", "sj07"}},
+        {{135}, playSkill135, {"13500/13500bingshuangxianjing"}},
+        {{139}, playSkill139, {"13900/siwangdiaolin13900"}},
+        {{144}, playSkill144, {"7100/7100diyuhuo", "7100/7100diyuhuo_a"}, {"jn59"}},
+    };
+}

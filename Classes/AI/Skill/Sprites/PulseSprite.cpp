@@ -1,0 +1,55 @@
+#include "AI/Skill/Sprites/PulseSprite.h"
+
+PulseSprite::PulseSprite(const Pulsing& kind, Cast cast, const PulseSpan& span, Cast::Pulse pulse)
+    : m_kind(kind), m_cast(std::move(cast)), m_span(span), m_pulse(std::move(pulse)),
+      m_period(span.period.value_or(kind.period)), m_sincePulse(kind.first == FirstPulse::atOnce ? m_period : 0) {
+    for (const Art& art : {kind.art, kind.over}) {
+        if (art) addArt(art);
+    }
+}
+
+void PulseSprite::doUpdateAction(float dt) {
+    m_waited += dt;
+    if (m_span.delay > 0 && m_waited <= m_span.delay) return;
+
+    if (isSpent()) {
+        m_elapsed += dt;
+    } else {
+        work(dt);
+    }
+    if (!isSpent()) return;
+    announceOver();
+    if (!mustStay()) end();
+}
+
+void PulseSprite::work(float dt) {
+    if (m_kind.casterCheck == CasterCheck::everyFrame && !m_cast.casterPresent()) return end();
+    if (m_kind.order == Order::pulseFirst) {
+        beat(dt);
+        age(dt);
+    } else {
+        age(dt);
+        if (!m_timeUp) beat(dt);
+    }
+}
+
+void PulseSprite::age(float dt) {
+    m_elapsed += dt;
+    m_timeUp = isDue(m_elapsed, m_span.seconds, m_kind.lifeEdge);
+}
+
+void PulseSprite::beat(float dt) {
+    m_sincePulse += dt;
+    if (!isDue(m_sincePulse, m_period, m_kind.pulseEdge)) return;
+    m_sincePulse -= m_period;
+
+    if (m_kind.pulseArt) flash(m_kind.pulseArt, {});
+    if (m_kind.casterCheck == CasterCheck::atEachPulse && !m_cast.casterPresent()) return end();
+    m_pulse(*this);
+    ++m_pulses;
+}
+
+bool PulseSprite::mustStay() const {
+    if (m_kind.waitsForArt) return isRunning() && !getChildren().empty();
+    return m_timeUp && m_elapsed < m_span.seconds + m_kind.linger;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "AI/Effect/Art.h"
+#include "AI/Effect/EffectList.h"
+
+/// Whether a timer goes off on reaching its time or only once it is past it. Skills differ in this, and with whole
+/// seconds it can decide whether a last pulse comes.
+enum class Edge { reached, passed };
+
+constexpr bool isDue(float timer, float time, Edge edge) {
+    return edge == Edge::reached ? timer >= time : timer > time;
+}
+
+/// The effect node of a skill. It knows fighters only by their ids, since they may leave at any time.
+class SkillSprite : public SteppedEffect {
+public:
+    /// Shows art for as long as the node lasts.
+    Armature* addArt(const Art& art) { return add(art.play()); }
+    /// Shows art once, at that point of the node.
+    void flash(const Art& art, Vec2 point) { add(art.playOnce(), point); }
+
+    /// Has `deed` called once, when the effect stops working for whatever reason.
+    void whenOver(std::function<void()> deed) { m_whenOver.push_back(std::move(deed)); }
+    /// Ends the effect now.
+    void end();
+
+protected:
+    /// `endLog`, if any, is logged at the end.
+    explicit SkillSprite(const char* endLog = nullptr) : m_endLog(endLog) {}
+
+    /// For a node that stops working but stays a little longer.
+    void announceOver();
+
+private:
+    const char* m_endLog;
+    std::vector<std::function<void()>> m_whenOver;
+};
