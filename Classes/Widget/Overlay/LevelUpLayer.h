@@ -19,7 +19,7 @@ public:
 private:
     void addRewardIcons(const LevelUpRewardInfo& reward);
     void commitTouched();
-    void levelUpRewardSuccessed(const std::string& body);
+    void levelUpRewardSuccessed(const char* body);
 
     Sprite* m_background;
 };

@@ -1,0 +1,59 @@
+#include "Widget/Button/RadioMenu.h"
+
+RadioMenu* RadioMenu::create(std::initializer_list<MenuItem*> items) {
+    return createWithArray(items);
+}
+
+RadioMenu* RadioMenu::createWithArray(const std::vector<MenuItem*>& items) {
+    auto* menu = make<RadioMenu>();
+    for (MenuItem* item : items) menu->addChild(item);
+    return menu;
+}
+
+void RadioMenu::setSelectedItem_(MenuItem* item, bool keepPrevious) {
+    if (m_chosen && !keepPrevious) std::exchange(m_chosen, nullptr)->unselected();
+    if (!item || !item->isEnabled()) return;
+    m_chosen = item;
+    item->selected();
+}
+
+bool RadioMenu::onTouchBegan(Touch& touch) {
+    MenuItem* item = acceptsTouch() ? getItemAt(touch.getLocation()) : nullptr;
+    if (!item) return false;
+    item->selected();
+    m_underFinger = item;
+    if (m_chosen && m_chosen != item) m_chosen->unselected();
+    setTracking(true);
+    return true;
+}
+
+void RadioMenu::onTouchMoved(Touch& touch) {
+    MenuItem* item = getItemAt(touch.getLocation());
+    if (!m_underFinger || !item || item == m_underFinger) return;
+    m_underFinger->unselected();
+    item->selected();
+    m_underFinger = item;
+}
+
+void RadioMenu::onTouchEnded(Touch& touch) {
+    MenuItem* item = getItemAt(touch.getLocation());
+    if (!m_underFinger || (item && item != m_underFinger)) return abandonPress();
+    setTracking(false);
+    const Ref<MenuItem> chosen = m_chosen = std::exchange(m_underFinger, nullptr);
+    chosen->activate();
+}
+
+void RadioMenu::onTouchCancelled(Touch&) {
+    abandonPress();
+}
+
+void RadioMenu::onTouchesLost() {
+    abandonPress();
+}
+
+void RadioMenu::abandonPress() {
+    setTracking(false);
+    if (!m_underFinger) return;
+    std::exchange(m_underFinger, nullptr)->unselected();
+    if (m_chosen) m_chosen->selected();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Widget/Icon/BaseIcon.h"
+
+/// The icon of an item.
+class ItemIcon : public BaseIcon {
+public:
+    /// The items that stand for the two currencies.
+    static constexpr int kCoinItem = 17;
+    static constexpr int kDiamondItem = 18;
+
+    static ItemIcon* create();
+    static ItemIcon* create(int itemId);
+    static ItemIcon* create(const ItemInfo* item);
+    static ItemIcon* create(const PlayerItem* owned);
+    ItemIcon();
+
+    void updateInfo() override;
+    void updateInfo(int itemId) override;
+    /// Null only forgets the id.
+    void updateInfo(const ItemInfo* item);
+    /// Also shows the count.
+    void updateInfo(const PlayerItem* owned);
+    /// For a currency only the need is written.
+    void setCurAndNeed(int cur, int need) override;
+
+    int getItemId() const { return m_itemId; }
+    void setItemId(int itemId) { m_itemId = itemId; }
+
+private:
+    int m_itemId = 0;
+};

@@ -1,0 +1,34 @@
+#include "Widget/Icon/PictureRequest.h"
+
+#include "Manager/ResourceManager.h"
+
+void PictureRequest::ask(const std::string& path, Object* owner, std::function<void(Texture*)> onArrival) {
+    m_path = path;
+    ResourceManager::sharedInstance()->addImageAsync(path, owner, [this, path, onArrival](Texture* texture) {
+        if (wants(path)) onArrival(texture);
+    });
+}
+
+namespace pictures {
+
+std::string item(int iconNumber) {
+    return fmt::format("image/item/dj{:04}.png", iconNumber);
+}
+
+std::string equipment(int iconNumber) {
+    return fmt::format("image/equipment/zb{:05}.png", iconNumber);
+}
+
+std::string portrait(int modelId) {
+    return fmt::format("image/hero/xtx{:03}.png", modelId);
+}
+
+std::string body(int modelId) {
+    return fmt::format("image/hero/hbs{:03}.png", modelId);
+}
+
+std::string roundPortrait(int figure) {
+    return fmt::format("image/hero/ytx{:03}.png", figure);
+}
+
+}  // namespace pictures

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// The picture that a widget wants now. One that it asked for earlier is dropped when it arrives.
+class PictureRequest {
+public:
+    /// Loads or downloads the picture. `owner` is the widget of which this request is a member. The callback gets null
+    /// for a file that is no picture, and is not called at all when the download fails.
+    void ask(const std::string& path, Object* owner, std::function<void(Texture*)> onArrival);
+    void cancel() { m_path.clear(); }
+
+    bool wants(const std::string& path) const { return m_path == path; }
+    bool wantsAny() const { return !m_path.empty(); }
+
+private:
+    std::string m_path;
+};
+
+/// The files of the pictures that are fetched on demand.
+namespace pictures {
+
+std::string item(int iconNumber);
+std::string equipment(int iconNumber);
+/// Of a hero's model or a player's figure: the head, the whole body and the round head of the top banner.
+std::string portrait(int modelId);
+std::string body(int modelId);
+std::string roundPortrait(int figure);
+
+}  // namespace pictures

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// Keeps a label showing the time left, refreshed every frame. The timer belongs to the label and goes with it.
+namespace ui {
+
+struct CountDown {
+    /// A negative answer is shown as 0.
+    std::function<int()> secondsLeft;
+    /// When given, the count-down stops at 0 and calls it; otherwise it runs on, for a time that wraps around.
+    std::function<void()> onZero = {};
+    /// "01:02:03" when empty.
+    std::function<std::string(int seconds)> format = {};
+};
+
+/// Shows the time at once, and replaces any count-down that the label has. `onZero` is never called from here.
+void startCountDown(Label* label, CountDown countDown);
+void stopCountDown(Label* label);
+
+/// From now to a moment of the device clock.
+int secondsUntil(int moment);
+/// To the server's next midnight: 0 to a whole day.
+int secondsUntilDailyReset();
+
+}  // namespace ui

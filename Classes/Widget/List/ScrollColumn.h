@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Widget/List/ScrollView.h"
+
+/// A vertical scroll view that is written from the top down, like a page. Each addition scrolls back to the top.
+class ScrollColumn : public ScrollView {
+public:
+    /// A table cell: what it shows and the x of its middle.
+    using Cell = std::pair<Node*, float>;
+
+    static ScrollColumn* create(Size viewSize, int touchPriority);
+    ScrollColumn(Size viewSize, int touchPriority);
+
+    /// A caption picture at the left, on a line of 30.
+    void addHeading(const std::string& picture);
+    /// Body text of size 18, wrapped at the view's width, with 4 points below it.
+    Label* addText(const std::string& text);
+    /// The texts whose keys are the printf-style `keyFormat` filled with `first` to `last`.
+    void addTexts(const char* keyFormat, int first, int last);
+    /// One line of a table.
+    void addRow(const std::vector<Cell>& cells, float height = 24);
+    /// Any node, with its top left corner at `x`, taking its own height.
+    void append(Node* node, float x = 0);
+    void addGap(float height);
+    void clear();
+
+private:
+    /// Its origin is the page's top left corner.
+    Node* m_page;
+    float m_depth = 0;
+};

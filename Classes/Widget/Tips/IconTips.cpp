@@ -1,0 +1,86 @@
+#include "Widget/Tips/IconTips.h"
+
+#include "Manager/Stores.h"
+#include "Widget/Icon/EquipmentIcon.h"
+#include "Widget/Icon/ItemIcon.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Kit/TouchLayer.h"
+#include "Widget/Tips/EquipmentTipsPanel.h"
+#include "Widget/Tips/ItemTips.h"
+
+namespace {
+
+/// Ahead of the owner's menus and lists, and behind a dialog of the next level.
+constexpr int kScrollPrioritySteps = 5;
+
+/// The middle of something `length` long, held between two ends; if it is too long, `high` holds.
+float holdWithin(float middle, float length, float low, float high) {
+    return std::min(std::max(middle, low + length / 2), high - length / 2);
+}
+
+Vec2 besideBox(const Rect& box, Size tip, TipSide side) {
+    const float right = box.maxX() + tip.width / 2;
+    const float left = box.minX() - tip.width / 2;
+    switch (side) {
+        case TipSide::right: return {right, box.minY() + tip.height / 2};
+        case TipSide::left: return {left, box.minY() + tip.height / 2};
+        case TipSide::rightCentered: return {right, box.center().y};
+        case TipSide::leftCentered: return {left, box.center().y};
+        case TipSide::above: break;
+    }
+    return {box.center().x, box.maxY() + tip.height / 2};
+}
+
+}  // namespace
+
+Vec2 placeTip(const Rect& box, Size tip, TipSide side, const Rect& visible) {
+    const Vec2 wanted = besideBox(box, tip, side);
+    return {holdWithin(wanted.x, tip.width, visible.minX(), visible.maxX()),
+            holdWithin(wanted.y, tip.height, visible.minY(), visible.maxY())};
+}
+
+IconTips* IconTips::addTo(TouchLayer* owner, TipSide side, std::optional<TipSide> equipmentSide) {
+    IconTips* tips = ui::place(owner, make<IconTips>(owner, side, equipmentSide.value_or(side))).z(200);
+    owner->onAnyTouch(weakCall(tips, &IconTips::hide));
+    return tips;
+}
+
+IconTips::IconTips(TouchLayer* owner, TipSide itemSide, TipSide equipmentSide)
+    : m_owner(owner), m_itemSide(itemSide), m_equipmentSide(equipmentSide) {}
+
+void IconTips::attach(BaseIcon* icon) {
+    m_owner->onTap(icon, whileAlive(this, [this, icon] { show(icon); }));
+}
+
+void IconTips::show(BaseIcon* icon) {
+    if (const auto* item = dynamic_cast<ItemIcon*>(icon)) showItem(item->getItemId(), icon);
+    if (const auto* equipment = dynamic_cast<EquipmentIcon*>(icon)) showEquipment(equipment->getEquipmentId(), icon);
+}
+
+Node* IconTips::showItem(int itemId, const Node* beside) {
+    hide();
+    const ItemInfo* item = masterData()->getItemInfo(itemId);
+    if (!item) return nullptr;
+    ui::lazyChild(this, m_itemTips)->updateInfo(item);
+    return showBeside(m_itemTips, beside, m_itemSide);
+}
+
+Node* IconTips::showEquipment(int equipmentId, const Node* beside) {
+    hide();
+    const EquipmentInfo* equipment = masterData()->getEquipmentInfo(equipmentId);
+    if (!equipment) return nullptr;
+    ui::lazyChild(this, m_equipmentTips)->updateInfo(equipment);
+    m_equipmentTips->setTouchPriority(m_owner->controlPriority(kScrollPrioritySteps));
+    return showBeside(m_equipmentTips, beside, m_equipmentSide);
+}
+
+void IconTips::hide() {
+    for (Node* tip : getChildren()) tip->setVisible(false);
+}
+
+Node* IconTips::showBeside(Node* tip, const Node* anchor, TipSide side) {
+    const Vec2 world = placeTip(anchor->getWorldBoundingBox(), tip->getContentSize(), side, ui::visibleRect());
+    tip->setPosition(toNodeSpace(world));
+    tip->setVisible(true);
+    return tip;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Prelude.h"
+
+class BaseIcon;
+class EquipmentTipsPanel;
+class ItemTips;
+class TouchLayer;
+
+/// On which side of an icon its tooltip goes.
+enum class TipSide {
+    /// With the bottom edges level.
+    right,
+    left,
+    /// With the middles level.
+    rightCentered,
+    leftCentered,
+    above,
+};
+
+/// The middle of a tooltip beside a box, moved as little as is needed to lie inside `visible`.
+Vec2 placeTip(const Rect& box, Size tip, TipSide side, const Rect& visible);
+
+/// The item and equipment tooltips of one dialog or screen. At most one shows, until the next touch on that layer.
+class IconTips : public Node {
+public:
+    /// Adds the tooltips to `owner`, at z 200. The sides are those for items and, unless it differs, for equipment.
+    static IconTips* addTo(TouchLayer* owner, TipSide side = TipSide::right, std::optional<TipSide> equipmentSide = {});
+    IconTips(TouchLayer* owner, TipSide itemSide, TipSide equipmentSide);
+
+    /// From now on a tap on the icon shows its tooltip.
+    void attach(BaseIcon* icon);
+    /// Shows the tooltip of an item or equipment icon beside it.
+    void show(BaseIcon* icon);
+    /// These show a tooltip beside any node and give it, for a caller that wants it elsewhere. Null for an unknown id.
+    Node* showItem(int itemId, const Node* beside);
+    Node* showEquipment(int equipmentId, const Node* beside);
+    void hide();
+
+private:
+    Node* showBeside(Node* tip, const Node* anchor, TipSide side);
+
+    TouchLayer* m_owner;
+    TipSide m_itemSide;
+    TipSide m_equipmentSide;
+    ItemTips* m_itemTips = nullptr;
+    EquipmentTipsPanel* m_equipmentTips = nullptr;
+};
