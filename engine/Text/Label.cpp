@@ -10,7 +10,7 @@ namespace {
 
 /// Clear pixels around rasterised text, for smooth edges and glyphs that overhang.
 constexpr int kPadding = 2;
-constexpr float kLargestRaster = 4000;
+constexpr float kLargestRaster = 8000;
 
 /// How much of the spare room goes before the text.
 float shareBefore(HAlign alignment) {
