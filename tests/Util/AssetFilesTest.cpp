@@ -1,0 +1,90 @@
+#include "Util/AplMaker.h"
+#include "Util/ZipArchive.h"
+#include "support/GameFixture.h"
+
+#include <minizip/zip.h>
+
+#include <filesystem>
+
+namespace {
+
+class ZipArchiveTest : public BareGameFixture {
+protected:
+    /// Stores the entries uncompressed.
+    void pack(const std::vector<std::pair<std::string, std::string>>& entries) const {
+        zipFile zip = zipOpen(m_pack.c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [name, bytes] : entries) {
+            zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
+            zipCloseFileInZip(zip);
+        }
+        zipClose(zip, nullptr);
+    }
+
+    bool extract(bool overwrite = true) const {
+        ZipArchive archive;
+        return archive.unzipOpenFile(m_pack) && archive.unzipFileToAndOverWrite(m_target, overwrite);
+    }
+
+    const std::string m_pack = m_folder.path() + "pack.zip";
+    const std::string m_target = m_folder.path() + "target/";
+};
+
+}  // namespace
+
+TEST_F(ZipArchiveTest, MakesFoldersAndOverwritesOnlyWhenAsked) {
+    const std::string large(10000, 'x');
+    pack({{"empty/", ""}, {"a/b/large.bin", large}, {"old.txt", "new"}});
+    m_folder.write("target/old.txt", "old");
+
+    EXPECT_TRUE(extract(false));
+    EXPECT_TRUE(std::filesystem::is_directory(m_target + "empty"));
+    EXPECT_EQ(FileUtils::read(m_target + "a/b/large.bin"), large);
+    EXPECT_EQ(FileUtils::read(m_target + "old.txt"), "old");
+    EXPECT_TRUE(extract(true));
+    EXPECT_EQ(FileUtils::read(m_target + "old.txt"), "new");
+}
+
+TEST_F(ZipArchiveTest, NoEntryLeavesTheTargetFolder) {
+    pack({{"../out.txt", "x"}, {"a\\..\\..\\out.txt", "x"}, {m_folder.path() + "out.txt", "x"}, {"a..b", "kept"}});
+    EXPECT_TRUE(extract());
+    EXPECT_FALSE(FileUtils::exists(m_folder.path() + "out.txt"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_target), {}), 1);
+    EXPECT_EQ(FileUtils::read(m_target + "a..b"), "kept");
+}
+
+TEST_F(ZipArchiveTest, EveryFailureIsReported) {
+    EXPECT_FALSE(extract()) << "no archive";
+    pack({});
+    EXPECT_FALSE(extract()) << "no entries";
+
+    m_folder.write("target/blocked", "a file where a folder is needed");
+    pack({{"blocked/file", "x"}});
+    EXPECT_FALSE(extract()) << "cannot be written";
+
+    pack({{"file", "payload"}});
+    std::string bytes = *FileUtils::read(m_pack);
+    bytes[bytes.find("payload")] = 'P';
+    m_folder.write("pack.zip", bytes);
+    EXPECT_FALSE(extract()) << "bad checksum";
+}
+
+using AplMakerTest = BareGameFixture;
+
+TEST_F(AplMakerTest, CombinesOnceAndNeedsBothFiles) {
+    // Pictures are told apart by content, so a PNG can stand for the JPEG.
+    ASSERT_TRUE(Image(2, 1, {200, 100, 50, 255, 200, 100, 50, 255}).savePng(writeResource("hero.jpg", "")));
+    EXPECT_EQ(AplMaker::createAplTextureWith("hero"), nullptr);
+    EXPECT_EQ(AplMaker::createAplWith("hero")->getTexture(), nullptr);
+
+    const std::string mask = writeResource("hero_apl.png", "");
+    ASSERT_TRUE(Image(2, 1, {0, 0, 0, 0, 0, 0, 0, 128}).savePng(mask));
+    EXPECT_EQ(AplMaker::createAplWith("hero")->getContentSize(), Size(2, 1));
+    EXPECT_EQ(TextureCache::find("hero"), nullptr);
+
+    Texture* texture = AplMaker::createAplTextureWith("hero");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(TextureCache::find("hero.jpg"), nullptr);
+    std::filesystem::remove(mask);
+    EXPECT_EQ(AplMaker::createAplTextureWith("hero"), texture);
+}
