@@ -2,7 +2,10 @@
 
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Stores.h"
-#include "Model/Activity/PROGRESS_HEADER"
+#include "Model/Activity/DungeonEvents.h"
+#include "Model/Activity/GiftEvents.h"
+#include "Model/Activity/RechargeEvents.h"
+#include "Model/Activity/SubscriptionEvents.h"
 #include "Model/Records.h"
 
 ReplyKey ReplyKey::withNotices() const {
@@ -196,8 +199,10 @@ const ReplyKey playerLuckyTable = one<&DataManager::setPlayerActivityLuckyTable>
 const ReplyKey playerActivityDungeon = one<&DataManager::setPlayerActivityDungeon>("playerActivityDungeon");
 const ReplyKey playerActivityDungeonArray = many<&DataManager::setPlayerActivityDungeon>("playerActivityDungeonArray");
 const ReplyKey playerActivityExchange = one<&DataManager::setPlayerActivityExchange>("playerActivityExchange");
-const ReplyKey playerActivityExchangeArray = many<&DataManager::setPlayerActivityExchange>("playerActivityExchangeArray");
-const ReplyKey playerActivityCumulateArray = many<&DataManager::setPlayerActivityCumulate>("playerActivityCumulateArray");
+const ReplyKey playerActivityExchangeArray =
+    many<&DataManager::setPlayerActivityExchange>("playerActivityExchangeArray");
+const ReplyKey playerActivityCumulateArray =
+    many<&DataManager::setPlayerActivityCumulate>("playerActivityCumulateArray");
 const ReplyKey playerActivityRebateArray = many<&DataManager::setPlayerActivityRebate>("playerActivityRebateArray");
 
 }  // namespace keys

@@ -1,7 +1,7 @@
 #include "Widget/Tips/ItemTips.h"
 
 #include "Manager/Stores.h"
-#include "Model/Activity/ACTIVITY_HEADER"
+#include "Model/Activity/SubscriptionEvents.h"
 #include "Model/Codes.h"
 #include "Model/Item/ItemRecords.h"
 #include "Util/Util.h"
@@ -50,7 +50,8 @@ void ItemTips::updateInfo(const ItemInfo* item) {
     m_depth = kTopMargin;
     const float nameHeight = addLine(item->getName(), Util::getGradeColor(item->getGrade()), 20)->getHeight();
     m_depth += nameHeight + kParagraphGap;
-    m_depth += ui::paragraph(m_content, descriptionOf(*item), 18, kTextWidth, {kLeft, -m_depth})->getHeight() + kParagraphGap;
+    m_depth +=
+        ui::paragraph(m_content, descriptionOf(*item), 18, kTextWidth, {kLeft, -m_depth})->getHeight() + kParagraphGap;
     if (item->getType() == ItemKind::pack) addPackContents(*item, nameHeight);
     if (item->getType() != kUnpricedKind) {
         m_depth += addLine(priceOf(*item), GAME_DEFAULT_TIPS_COLOR_1)->getHeight() + kParagraphGap;
@@ -71,7 +72,8 @@ void ItemTips::addPackContents(const ItemInfo& pack, float captionHeight) {
         const ItemInfo* item = masterData()->getItemInfo(entry["id"].asInt());
         if (!item) continue;
         const Label* name = addLine(item->getName(), Util::getGradeColor(item->getGrade()));
-        addLine(fmt::format("*{}", entry["count"].asInt()), GAME_DEFAULT_CONTENT_COLOR_1)->setPosition(ui::rightOf(name));
+        addLine(fmt::format("*{}", entry["count"].asInt()), GAME_DEFAULT_CONTENT_COLOR_1)
+            ->setPosition(ui::rightOf(name));
         m_depth += name->getHeight() + 2;
     }
     m_depth += 14;
