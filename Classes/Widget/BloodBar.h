@@ -17,6 +17,9 @@ protected:
     /// The bar is centred on the background.
     BloodBar(const std::string& background, const std::string& bar, float maximum, float current);
 
+    /// For the bars to which a current value of 0 means full.
+    static float orFull(float current, float maximum) { return current == 0 ? std::max(maximum, 1.0f) : current; }
+
     ProgressTimer* getBar() const { return m_bar; }
     /// Shows the value after each change.
     virtual void redraw();
