@@ -1,0 +1,44 @@
+#include "Scene/Hub/HubPanels.h"
+
+#include "Scene/Transition/SceneParams.h"
+#include "Widget/Dialog/ActivateLayer.h"
+
+namespace {
+
+struct Row {
+    HubPanel id;
+    std::function<ActivateLayer*()> create;
+    std::function<void(ActivateLayer&, const SceneParams&)> prepare;
+};
+
+/// `prepare` runs each time the hub fetches the panel, before it is shown.
+template <class Panel>
+Row row(HubPanel id, void (*prepare)(Panel&, const SceneParams&) = nullptr) {
+    return {id, [] { return make<Panel>(); },
+            [prepare](ActivateLayer& panel, const SceneParams& params) {
+                if (prepare) prepare(static_cast<Panel&>(panel), params);
+            }};
+}
+
+const Row* findRow(HubPanel id) {
+    static const std::vector<Row> rows = {
+        // One line for each panel.
+    };
+    const auto found = std::ranges::find(rows, id, &Row::id);
+    return found == rows.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+ActivateLayer* createHubPanel(HubPanel id) {
+    const Row* found = findRow(id);
+    return found ? found->create() : nullptr;
+}
+
+void prepareHubPanel(HubPanel id, ActivateLayer& panel, const SceneParams& params) {
+    if (const Row* found = findRow(id)) found->prepare(panel, params);
+}
+
+Node* createManorHeroLayer(MajorScene* /*scene*/) {
+    return nullptr;
+}
