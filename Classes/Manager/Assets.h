@@ -19,6 +19,10 @@ void loadCommonSheets();
 /// The hub's buildings and its six background pictures.
 void loadHubBackgrounds();
 
+/// The sheets of a hero's or monster's model, in 16-bit colour. An unknown model has none.
+void loadModelSpriteFrames(int modelId);
+/// The armature exports of the buffs.
+void processLoadBuff();
 /// Drops the sprite frames and then the textures that nothing uses.
 void purgeUnused();
 

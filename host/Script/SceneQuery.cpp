@@ -1,7 +1,6 @@
 #include "host/Script/SceneQuery.h"
 
-#include "Manager/DataManager.h"
-#include "Scene/Transition/TransitionScene.h"
+#include "Scene/Transition/RunningScreen.h"
 
 #include <cxxabi.h>
 #include <typeindex>
@@ -81,12 +80,9 @@ Node* touchHandlerOf(Node& node) {
 }
 
 std::optional<int> runningSceneNumber() {
-    const Scene* scene = Director::shared().getRunningScene();
-    if (!scene || Director::shared().getNextScene() || dynamic_cast<const TransitionScene*>(scene)) return std::nullopt;
-    // The first two screens are shown without a switch, so the store does not know of them.
-    if (isOfClass(*scene, "IntroScene")) return static_cast<int>(SceneIdentifier::intro);
-    if (isOfClass(*scene, "StartScene")) return static_cast<int>(SceneIdentifier::start);
-    return static_cast<int>(DataManager::sharedInstance()->getSceneIdentifier());
+    const std::optional<SceneIdentifier> screen = runningScreen();
+    if (!screen || Director::shared().getNextScene()) return std::nullopt;
+    return static_cast<int>(*screen);
 }
 
 std::string describeTree() {

@@ -1,0 +1,64 @@
+#include "Manager/Assets.h"
+
+#include "Manager/AtlasManager.h"
+#include "Manager/CacheManager.h"
+#include "Util/AplMaker.h"
+
+namespace assets {
+
+void loadSheet(const std::string& name) {
+    SpriteFrameCache::addSheet(name + ".plist", name + ".pvr.ccz");
+}
+
+void loadJpgSheet(const std::string& name) {
+    SpriteFrameCache::addSheet(name + ".plist", name + ".jpg");
+}
+
+void loadAplSheet(const std::string& name) {
+    AplMaker::addSpriteFramesWithAplFile(name + ".plist", name);
+}
+
+void loadArmature(const std::string& file) {
+    ArmatureCache::addFile(file);
+}
+
+void removeArmature(const std::string& file) {
+    ArmatureCache::removeFile(file);
+}
+
+void loadCommonSheets() {
+    loadSheet("image/ui/common-0");
+    loadAplSheet("image/ui/common_apl-0");
+}
+
+void loadHubBackgrounds() {
+    loadSheet("image/major/major-0");
+    for (const char* part : {"1_1.png", "1_2.png", "2_1.png", "2_2.png", "3_1.jpg", "3_2.jpg"}) {
+        TextureCache::load(std::string("image/major/major_bg_") + part);
+    }
+}
+
+void loadModelSpriteFrames(int modelId) {
+    const auto atlases = AtlasManager::getAtlasPathArray(CacheManager::sharedInstance()->getModelInfo(modelId));
+    logInfo("preload model {}, count {}", modelId, atlases.size());
+    TextureCache::setDefaultPixelFormat(PixelFormat::rgba4444);
+    AtlasManager::load(atlases);
+    TextureCache::setDefaultPixelFormat(PixelFormat::rgba8888);
+}
+
+void processLoadBuff() {
+    for (const char* file : {"effect/buff/dudbuff/dudbuff.ExportJson", "effect/buff/fangyutisheng/defupbuff.ExportJson",
+                             "effect/buff/gongjitisheng/attupbuff.ExportJson", "effect/buff/pojia/pojia.ExportJson",
+                             "effect/buff/tianshenxiafan/tianshenxiafan.ExportJson",
+                             "effect/buff/xuanyun/xuanyun.ExportJson", "effect/buff/zhiliao/zhiliaobuff.ExportJson",
+                             "effect/buff/zhuoshao/zhuoshao.ExportJson", "effect/buff/jiansu/jiansu.ExportJson"}) {
+        loadArmature(file);
+    }
+}
+
+void purgeUnused() {
+    SpriteFrameCache::removeUnused();
+    TextureCache::removeUnused();
+}
+
+}  // namespace assets

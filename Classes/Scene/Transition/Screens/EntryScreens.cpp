@@ -1,0 +1,44 @@
+#include "Manager/Assets.h"
+#include "Scene/Transition/Screens/Screens.h"
+
+namespace screens {
+namespace {
+
+void loadIdleSheets(int figure, int count) {
+    for (int sheet = 0; sheet < count; ++sheet) {
+        assets::loadSheet(fmt::format("image/model/castellan/idle_{}-{}", figure, sheet));
+    }
+}
+
+}  // namespace
+
+Scene* processIntro(const SceneParams&) {
+    return nullptr;  // IntroScene::scene()
+}
+
+Scene* processStart([[maybe_unused]] const SceneParams& params) {
+    assets::loadJpgSheet("effect/ui_effect/start_btn_effect");
+    assets::loadCommonSheets();
+    assets::loadSheet("image/ui/start-0");
+    assets::loadAplSheet("image/ui/start_apl-0");
+    assets::loadSheet("image/ui/channel-0");
+
+    // const bool replaysLogin = params.has("showStartLayer") && params.has("accessCode") && params.has("userId");
+    // if (!replaysLogin) return StartScene::scene();
+    return nullptr;  // StartScene::scene(params.getBool("showStartLayer"), params.getString("userId"),
+                     // params.getString("accessCode"))
+}
+
+Scene* processSelect([[maybe_unused]] const SceneParams& params) {
+    assets::loadArmature("effect/ui_effect/nanlingzhuvfx.ExportJson");
+    assets::loadArmature("effect/ui_effect/nvlingzhuvfx.ExportJson");
+    assets::loadArmature("effect/ui_effect/xuanren.ExportJson");
+    loadIdleSheets(1000, 4);
+    loadIdleSheets(2000, 3);
+    assets::loadCommonSheets();
+    assets::loadSheet("image/ui/select-0");
+    assets::loadAplSheet("image/ui/select_apl-0");
+    return nullptr;  // SelectScene::scene(params.getInt("originalPanel", 1))
+}
+
+}  // namespace screens

@@ -1,0 +1,50 @@
+#include "Manager/Assets.h"
+#include "Manager/AudioManager.h"
+#include "Manager/Stores.h"
+#include "Model/Battle/ModelInfo.h"
+#include "Model/Hero/PlayerHero.h"
+#include "Scene/Transition/Screens/Screens.h"
+
+namespace screens {
+namespace {
+
+void preloadVoices(const PlayerHero& hero) {
+    const ModelInfo* model = masterData()->getModelInfo(hero.getModelId());
+    if (!model) return;
+    for (const std::string& voice : model->getSelectSoundArray()) AudioManager::preloadHeroSelectSound(voice);
+}
+
+}  // namespace
+
+Scene* processHero([[maybe_unused]] const SceneParams& params) {
+    assets::loadSheet("image/ui/hero-0");
+    assets::loadAplSheet("image/ui/hero_apl-0");
+    assets::loadAplSheet("image/ui/hero_apl-1");
+    assets::loadSheet("image/ui/fate_stone-0");
+    assets::loadArmature(kCastellanGlow);
+    for (const PlayerHero* hero : playerData()->getPlayerHeroArray()) preloadVoices(*hero);
+    for (PlayerHero* hero : playerData()->getPlayerHeroArray()) hero->calcBattlePower();
+    return nullptr;  // HeroScene::scene(params.getInt("original_panel", 1), params.getInt("original_hero"),
+                     // params.getBool("open_formation_layer"), params.getInt("skill_offset"))
+}
+
+Scene* processRecruit([[maybe_unused]] const SceneParams& params) {
+    assets::loadSheet("image/ui/recruit-0");
+    assets::loadAplSheet("image/ui/recruit_apl-0");
+    assets::loadSheet("effect/ui_effect/recruit_effect_1-0");
+    assets::loadSheet("effect/ui_effect/recruit_effect_1-1");
+    assets::loadJpgSheet("effect/ui_effect/recruit_effect_2");
+    for (int sheet = 0; sheet <= 4; ++sheet)
+        assets::loadJpgSheet(fmt::format("effect/ui_effect/recruit_effect_3-{}", sheet));
+    assets::loadSheet("effect/ui_effect/kacao_effect");
+    assets::loadArmature(kRecruitHint);
+    return nullptr;  // RecruitScene::scene(params.has("from"))
+}
+
+Scene* processMounts(const SceneParams&) {
+    assets::loadSheet("image/ui/mounts-0");
+    assets::loadAplSheet("image/ui/mounts_apl-0");
+    return nullptr;  // MountsScene::scene()
+}
+
+}  // namespace screens

@@ -1,0 +1,55 @@
+#include "Manager/Assets.h"
+#include "Manager/AtlasManager.h"
+#include "Manager/AudioManager.h"
+#include "Manager/Stores.h"
+#include "Model/Player/PlayerInfo.h"
+#include "Scene/Transition/Screens/Screens.h"
+
+namespace screens {
+namespace {
+
+constexpr const char* kTownMusic = "rz01.mp3";
+
+/// The two default figures have no sheets of their own here.
+void loadCastellanAtlases() {
+    const PlayerInfo* player = playerData()->getPlayerInfo();
+    if (!player) return;
+    const int figure = player->getPlayerModel();
+    if (figure == 1000 || figure == 2000) return;
+    AtlasManager::load(AtlasManager::getAtlasPathArray(masterData()->getModelCastellanInfo(figure)));
+}
+
+}  // namespace
+
+Scene* processCity(const SceneParams&) {
+    loadHubPanels();
+    assets::loadSheet("image/major/major-0");
+    assets::loadArmature(kCastellanGlow);
+    assets::loadArmature(kTownEffects);
+    loadCastellanAtlases();
+    AudioManager::playBackgroundMusic(kTownMusic);
+    return nullptr;  // MajorScene::scene()
+}
+
+Scene* processFort(const SceneParams&) {
+    assets::loadSheet("image/ui/hero_star-0");
+    assets::loadSheet("image/fort/fort-0");
+    assets::loadSheet("image/major/major-0");
+    AudioManager::playBackgroundMusic(kTownMusic);
+    return nullptr;  // FortScene::scene()
+}
+
+Scene* processShop([[maybe_unused]] const SceneParams& params) {
+    assets::loadSheet("image/ui/shop-0");
+    assets::loadAplSheet("image/ui/shop_apl-0");
+    return nullptr;  // ShopScene::scene(params.getInt("originalType", 1), params.getInt("page_num"))
+}
+
+Scene* processMessage(const SceneParams&) {
+    assets::loadSheet("image/ui/message-0");
+    assets::loadAplSheet("image/ui/message_apl-0");
+    assets::loadSheet("image/ui/bug-0");
+    return nullptr;  // MessageScene::scene()
+}
+
+}  // namespace screens
