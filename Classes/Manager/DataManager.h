@@ -566,5 +566,5 @@ private:
     LeagueTarget m_leagueTarget;
 };
 
-/// Whether member `a` ranks before `b`: by post, then by level where both levels are known. False for null.
+/// Whether member `a` ranks before `b`: by post, then by level. What is missing ranks lowest.
 bool guildMemberCompare(const PlayerGuildInfo* a, const PlayerGuildInfo* b);

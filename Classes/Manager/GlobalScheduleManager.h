@@ -50,6 +50,7 @@ private:
     /// Leaves a pending event of the same type in place.
     void addTimed(const GLOBAL_EVENT& event);
     void makeDue(const GLOBAL_EVENT& event);
+    bool isDue(GLOBAL_EVENT_TYPE type, int value) const;
 
     void startGold();
     void startLevelUp();

@@ -1,6 +1,9 @@
 #pragma once
 
-/// What the stores and the timed events ask of the tutorial. Until the tutorial installs itself, nothing happens.
+#include <optional>
+#include <string>
+
+/// What the tutorial's rules ask of its overlay. Until an overlay installs itself, nothing happens.
 class GuideListener {
 public:
     static GuideListener& current();
@@ -9,20 +12,12 @@ public:
 
     virtual ~GuideListener() = default;
 
-    /// The player's task has changed.
-    virtual void checkGuide3() {}
-    virtual void checkGuide12() {}
-    /// The item that the guide waits for has arrived.
-    virtual void checkGuide5() {}
-    virtual void checkGuide8() {}
-
-    /// A step was dropped, so its guide may be triggered again in this session.
-    virtual void resetCheckGuide3() {}
-    virtual void resetCheckGuide9() {}
-
-    /// Whether the tutorial overlay is up.
-    virtual bool guideLayerOn() const { return false; }
     virtual void viewGuide(int /*step*/) {}
     /// Adds the introduction of the first event to the running scene, with `ZORDER_GUIDE` as z-order and tag.
     virtual void viewActivityInitialGuide() {}
+
+    /// The step that the running scene's overlay shows, if it has one.
+    virtual std::optional<int> stepOnShow() const { return {}; }
+    virtual void setGuideText(const std::string& /*text*/) {}
+    virtual void removeGuide() {}
 };

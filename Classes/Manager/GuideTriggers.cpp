@@ -1,7 +1,9 @@
 #include "Manager/GuideTriggers.h"
 
+#include "Manager/ActivateManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/GuideListener.h"
+#include "Manager/GuideManager.h"
 #include "Manager/PreferenceManager.h"
 
 namespace {
@@ -50,10 +52,10 @@ bool firstEventAwaitsIntroduction() {
 
 bool noticeGuild(int step, std::optional<SceneIdentifier> screen) {
     const GuideTrigger* trigger = findTrigger(step);
-    if (!trigger) return false;
+    if (!trigger) return true;
 
-    GuideListener& guide = GuideListener::current();
-    if (trigger->whileGuiding == WhileGuiding::drop && guide.guideLayerOn()) {
+    GuideManager& guide = *GuideManager::sharedInstance();
+    if (trigger->whileGuiding == WhileGuiding::drop && ActivateManager::sharedInstance()->guideLayerOn()) {
         if (step == kFirstStepOfGuide3) guide.resetCheckGuide3();
         if (step == kFirstStepOfGuide9) guide.resetCheckGuide9();
         return true;
@@ -61,7 +63,7 @@ bool noticeGuild(int step, std::optional<SceneIdentifier> screen) {
     if (!screen || !trigger->screens.contains(*screen)) return false;
 
     if (step == kFirstStepOfGuide3 && firstEventAwaitsIntroduction()) {
-        guide.viewActivityInitialGuide();
+        GuideListener::current().viewActivityInitialGuide();
         guide.resetCheckGuide3();
     } else {
         guide.viewGuide(step);

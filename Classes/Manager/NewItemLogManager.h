@@ -44,8 +44,10 @@ private:
         std::deque<Ref<Notice>> waiting;
         Ref<Notice> shown;
 
+        /// Answers whether a waiting notice has just come on show.
         bool showNext(float dt, float earliestTime);
         void advanceShown(float dt);
+        void clear();
     };
 
     Lane<NewItemLog1> m_panels;

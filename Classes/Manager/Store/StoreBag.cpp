@@ -1,7 +1,7 @@
 // The store's merges and queries of equipment, items and the bag.
 
 #include "Manager/CacheManager.h"
-#include "Manager/GuideListener.h"
+#include "Manager/GuideManager.h"
 #include "Manager/Store/PlayerState.h"
 #include "Model/Item/EquipmentRecords.h"
 #include "Model/Item/ItemRecords.h"
@@ -126,9 +126,9 @@ void DataManager::updatePlayerItem(PlayerItem* item, bool notify) {
     if (item->getItemCount() == 0) {
         removePlayerBagItemByItemId(item->getItemId());
     } else if (item->getItemId() == kItemOfGuide8) {
-        GuideListener::current().checkGuide8();
+        GuideManager::sharedInstance()->checkGuide8();
     } else if (item->getItemId() == kItemOfGuide5) {
-        GuideListener::current().checkGuide5();
+        GuideManager::sharedInstance()->checkGuide5();
     }
 }
 

@@ -1,7 +1,7 @@
 // The store's merges and queries of missions, tasks and rewards.
 
 #include "Manager/CacheManager.h"
-#include "Manager/GuideListener.h"
+#include "Manager/GuideManager.h"
 #include "Manager/Notifications.h"
 #include "Manager/Store/PlayerState.h"
 #include "Model/Mode/MissionRecords.h"
@@ -85,8 +85,8 @@ PlayerMissionChest* DataManager::getPlayerMissionChestByIdAndGrade(int topMissio
 void DataManager::updatePlayerTask(PlayerTask* task) {
     setPlayerTask(task);
     Notifications::post(Topic::kUpdateTaskInfo);
-    GuideListener::current().checkGuide3();
-    GuideListener::current().checkGuide12();
+    GuideManager::sharedInstance()->checkGuide3();
+    GuideManager::sharedInstance()->checkGuide12();
 }
 
 bool DataManager::hasMainTaskReward() const {
