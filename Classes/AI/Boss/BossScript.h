@@ -1,19 +1,23 @@
 #pragma once
 
 #include "AI/BattleTypes.h"
+#include "AI/Boss/BossSteps.h"
 #include "AI/Boss/BossVoice.h"
 
 class MonsterEntity;
 class SkillInfo;
+struct BossLines;
+struct BossPlan;
+struct VoiceRule;
 
 /// The scripted side of a monster, chosen by its dungeon or guild monster id. Most monsters have no routine.
 class BossScript {
 public:
     explicit BossScript(MonsterEntity& monster) : m_monster(monster) {}
 
-    /// Clears the step and warning flags.
+    /// Forgets the steps taken and the lines spoken.
     void resetBossSkillFlag();
-    /// Sets the values of the boss's routine.
+    /// Sets up the boss's routine; one that was not set up begins with its first attack turn.
     void initBossData();
     void initGuildBossData();
     /// Starts the script afresh, for the two bosses that forget the fight when they fall idle.
@@ -46,7 +50,20 @@ public:
     BossVoice& getVoice() { return m_voice; }
 
 private:
+    int dungeonMonsterId() const;
+    int guildMonsterId() const;
+    void adopt(const BossPlan* plan);
+    SkillInfo* playTurn(float enrageStart, EntityId& targetId);
+    void advance(float dt);
+    void rallyWhenNearDeath();
+    void driveTutorial();
+    void speakDueLines(const BossLines* lines);
+    bool isDue(const VoiceRule& rule) const;
+
     MonsterEntity& m_monster;
+    std::optional<BossRoutine> m_routine;
+    std::set<const VoiceRule*> m_spokenRules;
+    bool m_hasRallied = false;
     BossVoice m_voice;
     float m_battleSecond = 0;
 };

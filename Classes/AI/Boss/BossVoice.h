@@ -11,8 +11,12 @@ public:
     void update(float dt);
     /// The effect id of the line spoken last; 0 before the first.
     int getSoundEffectId() const { return m_soundEffectId; }
+    /// Cuts the present line short and speaks this one at once, if it is not null. The queue stays.
+    void interruptWith(const char* key) const;
 
 private:
+    bool isSpeaking() const { return m_fBossSoundTime >= 0; }
+
     std::deque<std::string> m_queue;
     int m_soundEffectId = 0;
     float m_fBossSoundTime = 0;

@@ -57,6 +57,10 @@ public:
     virtual bool isGuideBattle() const { return false; }
     /// Called in every frame of combat of the scripted battle, which times its third step by it.
     virtual void onGuideCombatFrame(float /*dt*/) {}
+    /// The last step that the scripted battle has reached; 0 in any other battle.
+    virtual int getGuideFlag() const { return 0; }
+    /// The boss's clock or health calls for step 5, 7 or 9 of the scripted battle, which becomes the guide flag.
+    virtual void guideBattleStep(int /*step*/) {}
 
     // Guild boss
 

@@ -1,13 +1,11 @@
 // Loads the art and sounds of a battle's skills before it begins.
 
+#include "AI/Boss/BossTurn.h"
 #include "AI/Skill/SkillManager.h"
 #include "AI/Skill/SkillTable.h"
 #include "Manager/AudioManager.h"
 
 namespace {
-
-/// Every boss can enrage.
-constexpr int kEnrageSkillId = 8600;
 
 /// Only the kinds of the skills matter here; a boss's script chooses their levels.
 struct BossSkills {

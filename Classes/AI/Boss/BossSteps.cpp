@@ -1,0 +1,244 @@
+#include "AI/Boss/BossSteps.h"
+
+#include "AI/Skill/SkillRules.h"
+
+namespace {
+
+bool always(const BossTurn&) {
+    return true;
+}
+
+Once::Condition healthIn(HealthBand health) {
+    return [health](const BossTurn& turn) { return health.contains(turn.healthShare()); };
+}
+
+Once::Deed casting(int skillId, Aim aim = {}, const char* line = nullptr) {
+    return [=](BossTurn& turn) {
+        turn.say(line);
+        return turn.cast(skillId, aim);
+    };
+}
+
+Once::Deed announcing(int skillId, float seconds) {
+    return [=](BossTurn& turn) {
+        turn.warnOfSkill(skillId, seconds);
+        return kUndecided;
+    };
+}
+
+}  // namespace
+
+Decision BossRoutine::attempt(BossTurn& turn) {
+    for (const auto& step : m_steps) {
+        if (const Decision decision = step->attempt(turn)) return decision;
+    }
+    return kUndecided;
+}
+
+void BossRoutine::advance(float dt) {
+    for (const auto& step : m_steps) step->advance(dt);
+}
+
+// Steps that happen once
+
+Decision Once::attempt(BossTurn& turn) {
+    if (m_done || !m_condition(turn)) return kUndecided;
+    m_done = true;
+    return m_deed(turn);
+}
+
+Once enrage(const char* line) {
+    return {&BossTurn::isEnrageDue, casting(kEnrageSkillId, {}, line)};
+}
+
+Once castOnce(int skillId) {
+    return {always, casting(skillId)};
+}
+
+Once summonOnce(Minions minions) {
+    return {always, [minions = std::move(minions)](BossTurn& turn) {
+                turn.summon(minions);
+                return kNormalAttack;
+            }};
+}
+
+Once wakeMinions(HealthBand health, int firstId, int lastId, const char* line) {
+    return {healthIn(health), [=](BossTurn& turn) {
+                turn.say(line);
+                turn.wake(firstId, lastId);
+                return kNormalAttack;
+            }};
+}
+
+Once healthWarning(HealthBand health, int skillId, int upperPercent, int lowerPercent) {
+    return {healthIn(health), [=](BossTurn& turn) {
+                turn.warnOfHealth(skillId, upperPercent, lowerPercent);
+                return kUndecided;
+            }};
+}
+
+HealthStep::HealthStep(int skillId, int warningPercent, int castPercent, Aim aim, const char* line)
+    : m_steps(healthWarning(below(warningPercent), skillId, warningPercent, castPercent),
+              Once(healthIn(below(castPercent)), casting(skillId, aim, line))) {}
+
+ClockStep::ClockStep(int skillId, float second)
+    : m_steps(Once(always, announcing(skillId, second)),
+              Once([second](const BossTurn& turn) { return turn.second() > second; }, casting(skillId))) {}
+
+// Roll
+
+Roll& Roll::onlyWhile(HealthBand health) {
+    m_health = health;
+    return *this;
+}
+
+Roll& Roll::aimed(Aim aim) {
+    m_aim = aim;
+    return *this;
+}
+
+Roll& Roll::resting(float seconds) {
+    m_coolDown = seconds;
+    m_timer = seconds;
+    return *this;
+}
+
+Decision Roll::attempt(BossTurn& turn) {
+    if (!m_health.contains(turn.healthShare()) || !rollAtMost(m_highestDraw) || m_timer < m_coolDown) return kUndecided;
+    m_timer = 0;
+    return turn.cast(m_skillId, m_aim);
+}
+
+// RepeatWhile
+
+RepeatWhile& RepeatWhile::aimed(Aim aim) {
+    m_aim = aim;
+    return *this;
+}
+
+RepeatWhile& RepeatWhile::unannounced() {
+    m_announced = false;
+    return *this;
+}
+
+Decision RepeatWhile::attempt(BossTurn& turn) {
+    if (!m_health.contains(turn.healthShare()) || m_timer < m_coolDown) return kUndecided;
+    m_timer = 0;
+    const Decision decision = turn.cast(m_skillId, m_aim);
+    if (m_announced && decision == m_skillId) turn.warnOfSkill(m_skillId, m_coolDown);
+    return decision;
+}
+
+// Timed
+
+Timed& Timed::from(HealthBand health) {
+    m_start = health;
+    return *this;
+}
+
+Timed& Timed::until(HealthBand health) {
+    m_stop = health;
+    return *this;
+}
+
+Timed& Timed::castingAtOnce() {
+    m_castsAtOnce = true;
+    return *this;
+}
+
+Timed& Timed::strictly() {
+    m_strict = true;
+    return *this;
+}
+
+Timed& Timed::inBurstsOf(int casts) {
+    m_burstSize = casts;
+    return *this;
+}
+
+Timed& Timed::alternatingWith(int skillId) {
+    m_skillIds.push_back(skillId);
+    return *this;
+}
+
+Timed& Timed::aimed(Aim aim) {
+    m_aim = aim;
+    return *this;
+}
+
+Timed& Timed::yieldingTo(BossRoutine steps) {
+    m_precedingSteps = std::move(steps);
+    return *this;
+}
+
+Decision Timed::attempt(BossTurn& turn) {
+    if (m_phase == Phase::waiting && m_start.contains(turn.healthShare())) {
+        m_phase = Phase::running;
+        if (m_castsAtOnce) return fire(turn);
+        announce(turn);
+    }
+    if (m_phase == Phase::running && m_stop && m_stop->contains(turn.healthShare())) m_phase = Phase::stopped;
+
+    if (const Decision decision = m_precedingSteps.attempt(turn)) return decision;
+    if (isDue()) return fire(turn);
+    if (m_pendingCasts == 0) return kUndecided;
+    --m_pendingCasts;
+    return turn.cast(m_skillIds.front(), m_aim);
+}
+
+Decision Timed::fire(BossTurn& turn) {
+    const int skillId = m_skillIds.front();
+    std::ranges::rotate(m_skillIds, m_skillIds.begin() + 1);
+    m_timer = 0;
+    m_pendingCasts = m_burstSize - 1;
+    const Decision decision = turn.cast(skillId, m_aim);
+    if (decision == skillId) announce(turn);
+    return decision;
+}
+
+void Timed::advance(float dt) {
+    if (m_phase == Phase::running) m_timer += dt;
+    m_precedingSteps.advance(dt);
+}
+
+// Summons
+
+Decision Summons::attempt(BossTurn& turn) {
+    if (!m_started) {
+        m_started = true;
+        turn.warnOfSummons(m_coolDown);
+    }
+    if (m_finished || m_timer <= m_coolDown) return kUndecided;
+    m_timer = 0;
+    turn.summon(m_minions);
+    m_finished = m_times == Times::once;
+    if (!m_finished) turn.warnOfSummons(m_coolDown);
+    return kNormalAttack;
+}
+
+void Summons::advance(float dt) {
+    if (m_started) m_timer += dt;
+}
+
+// SinglesThenBursts
+
+Decision SinglesThenBursts::attempt(BossTurn& turn) {
+    const bool weakened = m_mode == Mode::bursts || atMost(50).contains(turn.healthShare());
+    if (const Mode mode = weakened ? Mode::bursts : Mode::singles; mode != m_mode) {
+        m_mode = mode;
+        turn.warnOfSkill(m_skillId, coolDown());
+    }
+    if (m_timer >= coolDown()) {
+        m_timer = 0;
+        turn.warnOfSkill(m_skillId, coolDown());
+        if (m_mode == Mode::singles) return turn.cast(m_skillId, {Aim::Choice::preferablyOtherLivingHero});
+        m_pendingCasts = m_burstSize;
+    }
+    if (m_pendingCasts == 0) return kUndecided;
+    --m_pendingCasts;
+    return turn.cast(m_skillId, {Aim::Choice::livingHero, Aim::Otherwise::normalAttack});
+}
+
+void SinglesThenBursts::advance(float dt) {
+    if (m_mode != Mode::waiting) m_timer += dt;
+}
