@@ -71,6 +71,7 @@ public:
 
     int itemCount(int itemId);
     /// These keep the item's bag slot in step, and give its "playerItem" record. The bag is never too full.
+    /// Items 17, 18 and 19 are coins, diamonds and summons: they change the balance, and their record stays empty.
     Value& setItemCount(int itemId, int count);
     Value& grantItem(int itemId, int count);
     Value& chargeItem(int itemId, int count);

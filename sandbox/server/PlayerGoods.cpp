@@ -18,6 +18,14 @@ const char* keyOf(Currency currency) {
     return kKeys.at(static_cast<std::size_t>(currency));
 }
 
+/// Rewards and prices name three of the balances as items.
+std::optional<Currency> currencyOfItem(int itemId) {
+    static const std::map<int, Currency> kCurrencies = {
+        {17, Currency::coin}, {18, Currency::diamond}, {19, Currency::summon}};
+    const auto found = kCurrencies.find(itemId);
+    return found == kCurrencies.end() ? std::nullopt : std::optional(found->second);
+}
+
 /// The total in that column of the experience table with which a level begins.
 int expAtStartOf(int level, const char* column) {
     const Value* previous = master("mst_exp_info").find({{"id", level - 1}});
@@ -71,11 +79,13 @@ void Player::setLevel(int level) {
 }
 
 int Player::itemCount(int itemId) {
+    if (const auto currency = currencyOfItem(itemId)) return balance(*currency);
     const Value* item = find("playerItemArray", "item_id", itemId);
     return item ? (*item)["item_count"].asInt() : 0;
 }
 
 Value& Player::setItemCount(int itemId, int count) {
+    if (const auto currency = currencyOfItem(itemId)) info()[keyOf(*currency)] = std::exchange(count, 0);
     setBagSlot(GoodsKind::item, itemId, master("mst_item_info").row(itemId), count);
     Value& item = ensure("playerItemArray", "item_id", itemId);
     item["item_count"] = count;

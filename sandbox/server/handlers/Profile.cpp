@@ -17,12 +17,8 @@ constexpr std::array<const char*, kResidentCount> kResidentNames = {
     "Ulric",  "Verity", "Wystan",  "Xanthe", "Yorick", "Zinnia", "Ansel",   "Bryn",   "Cedric", "Dorrit"};
 
 void giveCharacter(Player& player, const std::string& name, int gender) {
-    const std::vector<Value>& models = master("mst_model_castellan_info").rows();
-    Value& info = player.info();
-    info["player_name"] = name;
-    info["gender"] = gender;
-    info["player_figure"] = gender;
-    if (!models.empty()) info["player_model"] = models[(gender - 1) % models.size()]["id"];
+    player.info()["player_name"] = name;
+    player.info()["gender"] = gender;
 }
 
 void makeVeteran(Player& player) {
@@ -34,7 +30,7 @@ void makeVeteran(Player& player) {
     player.grant(Currency::diamond, 50'000);
     player.grant(Currency::summon, 5'000);
     player.grant(Currency::reputation, 20'000);
-    player.info()["max_bag_capacity"] = 200;
+    player.info()["max_bag_capacity"] = 96;
     player.info()["vip_level"] = 5;
     if (const Value* vip = master("mst_vip_info").find({{"id", 5}})) player.info()["vip_exp"] = (*vip)["cost_diamond"];
 }

@@ -72,8 +72,8 @@ void drawWeapon(Canvas& canvas, const std::string& weapon, Box box, Colour colou
     } else if (weapon == "bow") {
         std::vector<Point> limb;
         for (double share = -1; share < 1.01; share += 0.125)
-            limb.push_back({0.58 - 0.62 * share * share, 0.95 + 0.52 * share});
-        canvas.line(kPixels, {box.at(-0.04, 0.43), box.at(-0.04, 1.47)}).stroke(kCream, line * 0.7);
+            limb.push_back({0.62 - 0.5 * share * share, 0.98 + 0.44 * share});
+        canvas.line(kPixels, {box.at(0.12, 0.54), box.at(0.12, 1.42)}).stroke(kCream, line * 0.7);
         canvas.line(box, limb).stroke(kInk, line * 4).stroke(kBronze, line * 2.4);
     } else {
         drawSticker(canvas, weapon, Box::around(box.at(0.6, 0.7), box.height * 0.62, box.height * 0.62));
