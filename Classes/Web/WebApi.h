@@ -38,7 +38,7 @@ public:
     /// Claims the reward of the level-up dialog.
     static void levelUpReward(const WebCallbacks& callbacks);
     /// Binds account `id` to the platform account `userId`. Query and reply travel in clear.
-    static void bindUser(int id, int userId, const WebCallbacks& callbacks);
+    static void bindUser(int id, long userId, const WebCallbacks& callbacks);
     /// The server list and the start-up switches. Query and reply travel in clear.
     static void getServerList(const WebCallbacks& callbacks);
 

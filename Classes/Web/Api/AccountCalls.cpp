@@ -68,7 +68,7 @@ void WebApi::levelUpReward(const WebCallbacks& callbacks) {
     sendApiCall({"user/member/record"}, {}, callbacks);
 }
 
-void WebApi::bindUser(int id, int userId, const WebCallbacks& callbacks) {
+void WebApi::bindUser(int id, long userId, const WebCallbacks& callbacks) {
     sendApiCall({.path = "interface/bind/bind", .host = ApiHost::account},
                 {{"id", id}, {"userId", userId}, {"notEncrypted", 1}}, callbacks);
 }
