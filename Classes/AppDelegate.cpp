@@ -7,6 +7,7 @@
 #include "Platform/SdkBridge.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Util.h"
+#include "Widget/Overlay/OverlayWebDisplay.h"
 #include "engine/Io/HttpClient.h"
 
 #include <charconv>
@@ -54,6 +55,8 @@ bool AppDelegate::onLaunch() {
         .received = [](const std::string& line) { CookieManager::sharedInstance()->addCookie(line); },
     });
 
+    static OverlayWebDisplay webDisplay;
+    WebDisplay::install(&webDisplay);
     PreferenceManager::sharedInstance()->initGameInfo();
     CacheManager::sharedInstance()->initGameInfo();
     SdkService::shared()->initSDK();

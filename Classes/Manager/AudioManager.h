@@ -47,7 +47,7 @@ public:
 private:
     AudioManager();
 
-    std::optional<std::map<std::string, int>> m_durations;
+    std::optional<Plist> m_durations;
     std::string m_currentTrack;
     std::set<std::string> m_preloadedMusic;
     std::set<std::string> m_preloadedEffects;

@@ -71,13 +71,14 @@ private:
         PictureCallback onLoaded;
     };
 
-    void startForeground(int total, Callback onReady, Callback onFailed);
+    void queueForeground(const Ids& models, const Ids& skills, const Names& maps);
+    void startForeground(std::size_t total, Callback onReady, Callback onFailed);
     void downloadResource();
     void downloadOnSuccess();
     void downloadOnFailed();
     void downloadResourceSecretly();
-    /// Downloads and unpacks one pack. False, with nothing started, when no server is chosen.
-    bool fetch(const ResourcePack& pack, Callback onInstalled, Callback onFailed);
+    /// Downloads and unpacks one pack from the chosen server.
+    void fetch(const ResourcePack& pack, Callback onInstalled, Callback onFailed);
     bool install(const std::string& zipPath);
 
     void downloadOnSuccessAsync(const std::string& path);

@@ -27,11 +27,6 @@ std::optional<std::string> currentEntryName(unzFile archive) {
     return name.substr(0, name.find('\0'));
 }
 
-bool leavesTargetFolder(const std::string& name) {
-    const std::vector<std::string> components = StringUtil::split(name, "/");
-    return name.starts_with('/') || std::ranges::find(components, "..") != components.end();
-}
-
 }  // namespace
 
 ZipArchive::~ZipArchive() {
@@ -70,7 +65,7 @@ bool ZipArchive::createDirectory(const std::string& path) {
 bool ZipArchive::extractCurrentEntry(const std::string& target, bool overwrite) {
     const std::optional<std::string> name = currentEntryName(m_archive);
     if (!name) return false;
-    if (leavesTargetFolder(*name)) return true;
+    if (leavesFolder(*name)) return true;
 
     const std::filesystem::path path = target + *name;
     if (name->ends_with('/')) return createDirectory(path);
@@ -91,4 +86,9 @@ bool ZipArchive::writeCurrentEntry(const std::string& path) {
     file.close();
     const bool checksumHolds = unzCloseCurrentFile(m_archive) == UNZ_OK;
     return count == 0 && checksumHolds && !file.fail();
+}
+
+bool ZipArchive::leavesFolder(const std::string& name) {
+    const std::vector<std::string> components = StringUtil::split(name, "/");
+    return name.starts_with('/') || std::ranges::find(components, "..") != components.end();
 }

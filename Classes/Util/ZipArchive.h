@@ -18,6 +18,8 @@ public:
 
     /// Makes the folder and its parents; true when it exists afterwards.
     static bool createDirectory(const std::string& path);
+    /// Whether a name from outside is absolute or climbs out of the folder that it is put in.
+    static bool leavesFolder(const std::string& name);
 
 private:
     bool extractCurrentEntry(const std::string& target, bool overwrite);

@@ -8,11 +8,11 @@
 namespace engine {
 namespace {
 
-std::vector<std::uint16_t> toRgba4444(const Image& image) {
+std::vector<std::uint16_t> to16Bits(const Image& image, Uint32 format) {
     const int width = image.getWidth();
     std::vector<std::uint16_t> packed(static_cast<std::size_t>(width) * image.getHeight());
-    SDL_ConvertPixels(width, image.getHeight(), SDL_PIXELFORMAT_RGBA32, image.getPixels().data(), width * 4,
-                      SDL_PIXELFORMAT_RGBA4444, packed.data(), width * 2);
+    SDL_ConvertPixels(width, image.getHeight(), SDL_PIXELFORMAT_RGBA32, image.getPixels().data(), width * 4, format,
+                      packed.data(), width * 2);
     return packed;
 }
 
@@ -47,13 +47,15 @@ void Texture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const auto store = [this](GLenum type, const void* pixels) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_image.getWidth(), m_image.getHeight(), 0, GL_RGBA, type, pixels);
+    const auto store = [this](GLenum channels, GLenum type, const void* pixels) {
+        glTexImage2D(GL_TEXTURE_2D, 0, channels, m_image.getWidth(), m_image.getHeight(), 0, channels, type, pixels);
     };
     if (m_format == PixelFormat::rgba4444) {
-        store(GL_UNSIGNED_SHORT_4_4_4_4, toRgba4444(m_image).data());
+        store(GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, to16Bits(m_image, SDL_PIXELFORMAT_RGBA4444).data());
+    } else if (m_format == PixelFormat::rgb565) {
+        store(GL_RGB, GL_UNSIGNED_SHORT_5_6_5, to16Bits(m_image, SDL_PIXELFORMAT_RGB565).data());
     } else {
-        store(GL_UNSIGNED_BYTE, m_image.getData());
+        store(GL_RGBA, GL_UNSIGNED_BYTE, m_image.getData());
     }
     if (!m_file.empty()) m_image = Image();
 }

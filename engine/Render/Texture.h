@@ -10,7 +10,7 @@
 namespace engine {
 
 /// How a texture is stored on the graphics card.
-enum class PixelFormat { rgba8888, rgba4444 };
+enum class PixelFormat { rgba8888, rgba4444, rgb565 };
 
 /// A picture that can be drawn. It goes to the graphics card when first drawn, and again after a lost context.
 class Texture : public Object {

@@ -2,8 +2,6 @@
 
 #include "Widget/Overlay/Overlay.h"
 
-class LevelUpRewardInfo;
-
 /// Tells the player of a new level and claims its reward.
 class LevelUpLayer : public Overlay {
 public:
@@ -17,7 +15,6 @@ public:
     void onExit() override;
 
 private:
-    void addRewardIcons(const LevelUpRewardInfo& reward);
     void commitTouched();
     void levelUpRewardSuccessed(const char* body);
 

@@ -1,0 +1,22 @@
+#include "Widget/MiniMap.h"
+
+#include "Manager/Assets.h"
+#include "Widget/Kit/Build.h"
+
+MiniMap* MiniMap::create(const std::string& name, Vec2 position, Size mapSize, bool) {
+    return make<MiniMap>(name, position, mapSize);
+}
+
+MiniMap::MiniMap(const std::string& name, Vec2 position, Size mapSize) {
+    const std::string file = "image/map/mini_" + name + ".png";
+    if (!SpriteFrame::exists(file)) return;
+    Sprite* picture = ui::sprite(this, file, {}).opacity(217);
+    assets::loadArmature("effect/common/mini_map/xiaodituforbiaoji.ExportJson");
+    m_marker = ui::armature(picture, "xiaodituforbiaoji", {});
+    m_mapScale = mapSize.width / picture->getWidth();
+    updateMapPosition(position);
+}
+
+void MiniMap::updateMapPosition(Vec2 position) {
+    if (m_marker) m_marker->setPosition(position / m_mapScale);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// The box of the alert, the questions and the floating tip, in the middle of the visible area.
+class MessagePanel : public NineSlice {
+public:
+    struct Layout {
+        Size size;
+        /// The middle of the message.
+        Vec2 textPosition;
+        float textWidth;
+        float fontSize;
+        /// How high the message may be before the box grows to hold it.
+        float textRoom;
+    };
+
+    explicit MessagePanel(const Layout& layout);
+
+    /// A message of one line is centred, and one that wraps is left-aligned.
+    void setMessage(const std::string& text);
+    void centerMessage() { m_message->setAlignment(HAlign::center); }
+
+private:
+    Layout m_layout;
+    TextLabel* m_message;
+};
