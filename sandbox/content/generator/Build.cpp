@@ -26,7 +26,7 @@ std::string digestOf(std::string_view bytes) {
 Manifest parseManifest(const std::string& text) {
     Manifest manifest;
     for (const std::string& line : splitText(text, '\n')) {
-        const auto words = splitText(line, ' ');
+        const auto words = splitText(line, '\t');
         if (words.size() > 2) manifest[words[0]] = {words[1], {words.begin() + 2, words.end()}};
     }
     return manifest;
@@ -35,8 +35,8 @@ Manifest parseManifest(const std::string& text) {
 std::string spell(const Manifest& manifest) {
     std::string text;
     for (const auto& [job, result] : manifest) {
-        text += job + ' ' + result.digest;
-        for (const std::string& path : result.paths) text += ' ' + path;
+        text += job + '\t' + result.digest;
+        for (const std::string& path : result.paths) text += '\t' + path;
         text += '\n';
     }
     return text;

@@ -230,6 +230,7 @@ private:
         if (caller.depth > kDeepestCall) row.fail("a macro calls itself");
         row.take("the macro's name");
         Scope scope{.callPlace = row.place(), .depth = caller.depth + 1};
+        scope.variables = caller.variables;
         for (const Word& parameter : macro.head.words()) {
             if (parameter.key.empty()) {
                 scope.variables[parameter.value] = row.take(parameter.value);
