@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/CacheManager.h"
 #include "Manager/CookieManager.h"
@@ -10,27 +11,12 @@
 #include "Widget/Overlay/OverlayWebDisplay.h"
 #include "engine/Io/HttpClient.h"
 
-#include <charconv>
-
 namespace {
 
 constexpr double kFramesPerSecond = 33;
 constexpr Size kDesignSize{1136, 640};
 /// After this long in the background the player logs in again.
 constexpr std::int64_t kSessionMillis = 600'000;
-
-/// The key of the packaged textures: the setting "TEXTURE_KEY", as four words of eight hex digits.
-std::array<std::uint32_t, 4> textureKey() {
-    constexpr std::size_t kDigitsPerWord = 8;
-    std::array<std::uint32_t, 4> key{};
-    std::string digits = Settings::getString("TEXTURE_KEY");
-    digits.resize(key.size() * kDigitsPerWord, '0');
-    for (std::size_t word = 0; word < key.size(); ++word) {
-        const char* first = digits.data() + word * kDigitsPerWord;
-        std::from_chars(first, first + kDigitsPerWord, key[word], 16);
-    }
-    return key;
-}
 
 }  // namespace
 
@@ -60,7 +46,7 @@ bool AppDelegate::onLaunch() {
     PreferenceManager::sharedInstance()->initGameInfo();
     CacheManager::sharedInstance()->initGameInfo();
     SdkService::shared()->initSDK();
-    TextureCache::setKey(textureKey());
+    assets::useTextureKey();
 
     director.replaceScene(Scene::create());
     return true;

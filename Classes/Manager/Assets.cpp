@@ -4,7 +4,21 @@
 #include "Manager/CacheManager.h"
 #include "Util/AplMaker.h"
 
+#include <charconv>
+
 namespace assets {
+
+void useTextureKey() {
+    constexpr std::size_t kDigitsPerWord = 8;
+    std::array<std::uint32_t, 4> key{};
+    std::string digits = Settings::getString("TEXTURE_KEY");
+    digits.resize(key.size() * kDigitsPerWord, '0');
+    for (std::size_t word = 0; word < key.size(); ++word) {
+        const char* first = digits.data() + word * kDigitsPerWord;
+        std::from_chars(first, first + kDigitsPerWord, key[word], 16);
+    }
+    TextureCache::setKey(key);
+}
 
 void loadSheet(const std::string& name) {
     SpriteFrameCache::addSheet(name + ".plist", name + ".pvr.ccz");

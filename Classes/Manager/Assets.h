@@ -5,6 +5,9 @@
 /// One-line loading of packaged art. A sheet is named by its path without an extension. Loading twice is cheap.
 namespace assets {
 
+/// Gives the engine the key of the packaged textures: the setting "TEXTURE_KEY", four words of eight hex digits.
+void useTextureKey();
+
 /// The frame list NAME.plist on the texture NAME.pvr.ccz.
 void loadSheet(const std::string& name);
 /// The frame list NAME.plist on the texture NAME.jpg.

@@ -1,6 +1,7 @@
 #include "support/GameFixture.h"
 
 #include "Dao/DbManager.h"
+#include "Manager/Assets.h"
 #include "Manager/CacheManager.h"
 #include "Manager/PreferenceManager.h"
 #include "support/BuildPaths.h"
@@ -91,4 +92,5 @@ GameFixture::GameFixture() {
     PreferenceManager::sharedInstance()->initGameInfo();
     CacheManager::sharedInstance()->initGameInfo();
     DbManager::sharedInstance()->initTables();
+    assets::useTextureKey();
 }
