@@ -19,7 +19,7 @@ BuffNode* makeBuff(const BuffDose& dose, const BuffOrigin& origin) {
 /// Such a boss is neither stunned nor slowed.
 bool isDungeonBoss(GameEntity* fighter) {
     const MonsterEntity* monster = fighter ? fighter->asMonster() : nullptr;
-    return monster && monster->isBoss() && currentBattleType() == BattleType::dungeon;
+    return monster && monster->isDungeonBoss();
 }
 
 /// Takes a fraction off a damage, but leaves at least 1.

@@ -4,6 +4,7 @@
 
 class AncientEntity;
 class MonsterTeamEntity;
+class MovingEntity;
 
 /// A battle of the player's heroes against monsters, which the player steers by tapping.
 class BaseBattleEntity : public BattleController {
@@ -37,6 +38,9 @@ protected:
     void removeFromTeam(GameEntity& fighter) override;
     void updateFighters(float dt) override;
 
+    /// Dying ones count until they are cleared.
+    bool hasHeroes() const;
+
     /// Whom the end of the battle sends to stand.
     enum class Whom { living, everyone };
     /// Both also bring back the bodies that skill effects stood in for.
@@ -44,6 +48,7 @@ protected:
     void restMonsters(Whom whom);
 
 private:
+    static void rest(MovingEntity& fighter, Whom whom);
     MonsterEntity* findMonsterAt(Vec2 mapPoint) const;
     void showMoveMarker(Vec2 mapPoint);
     void selectMonster(MonsterEntity& monster);

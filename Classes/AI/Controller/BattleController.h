@@ -74,6 +74,7 @@ protected:
 
     /// Makes this the team's controller and puts its heroes on the alive list.
     void enlist(HeroTeamEntity& team);
+    /// The fighter also gets the map.
     void addToAliveList(GameEntity* fighter);
     /// Empties both lists and takes their fighters out of the registry.
     void dismissFighters();

@@ -36,6 +36,8 @@ public:
     using GameEntity::onAttack;
     /// Takes the damage as it comes: there are no misses, buffs or damage percent.
     void onAttack(Hit hit, GameEntity* attacker) override;
+    /// Whether it has no health left.
+    bool hasFallen() const;
     /// Explodes. Half a second after the explosion the display's `ancientBloomCallback` is called, once.
     void die();
 

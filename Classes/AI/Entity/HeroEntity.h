@@ -37,8 +37,9 @@ public:
     BattleController* getController() const override;
     std::vector<GameEntity*> getAllies() const override;
     std::vector<GameEntity*> getOpponents() const override;
-    /// Whether this is its team's major hero.
-    bool isLeader() const;
+    /// Its team's major hero, which may be this one; null while there is none.
+    HeroEntity* getMajorHero() const;
+    bool isLeader() const { return getMajorHero() == this; }
     /// The hero's place in the formation, from 0.
     int getIndex() const { return m_index; }
     void setIndex(int index) { m_index = index; }
@@ -104,12 +105,13 @@ public:
     void reviveEndEvent();
 
 protected:
+    bool isMelee() const override;
     int getAttackEffectId() const override;
     bool acceptsBuff(const BuffNode& buff) const override;
     void onBuffAdded(BuffNode* buff) override;
 
 private:
-    /// Casts a skill that may change `value`, and restarts its cool-down if it fired.
+    /// Casts a skill that may change `value`, and restarts its cool-down if it fired. Null does not fire.
     bool playPassiveSkill(SkillInfo* skill, EntityId targetId, int& value);
     void playHaloSkills();
     std::vector<HeroEntity*> getLivingTeam() const;

@@ -29,6 +29,9 @@ public:
     float getAttackDistance() const override;
     bool isAttackRemote() const override;
     bool isBoss() const;
+    /// Whether this is a boss, and the battle a dungeon or a guild boss battle.
+    bool isDungeonBoss() const;
+    bool isGuildBoss() const;
 
     /// One frame: buffs, attack timers, states, voice and boss script.
     void updateGame(float dt);
@@ -56,6 +59,8 @@ public:
     bool isDead() const override;
     /// Standing, patrolling or following a patrol.
     bool isIdle() const;
+    /// Chasing or attacking.
+    bool isFighting() const;
     void chase(EntityId targetId) override;
     void stand() override;
 
@@ -123,6 +128,7 @@ protected:
     /// The state that this monster uses in place of an ordinary one.
     virtual MonsterState* redirect(MonsterState* state) const { return state; }
 
+    bool isMelee() const override;
     int getAttackEffectId() const override;
 
 private:
@@ -130,6 +136,9 @@ private:
     void playOnAttackSound(int hitEffect);
     void countDamage(int damage, GameEntity& attacker);
     void takeDamage(int damage, GameEntity& attacker);
+    void reportKillBy(const GameEntity& killer);
+    bool hasHealth() const;
+    bool prefersAsTarget(GameEntity& fighter) const;
     void turnOnIfOutranking(GameEntity& attacker);
     void alarmGroup(EntityId heroId);
     void updateBloodBar();

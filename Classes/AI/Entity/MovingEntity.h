@@ -6,6 +6,16 @@
 class BattleController;
 class GameItem;
 
+/// Map pixels a second of a leap, and the way that it covers from one mark of its trail to the next.
+inline constexpr float kLeapSpeed = 1000;
+inline constexpr float kLeapTrailStep = 60;
+
+/// The speed that a follower gains from lagging that far behind.
+constexpr float catchUpSpeed(float lag) {
+    constexpr float kSlack = 40;
+    return std::max(0.0f, (lag - kSlack) * 0.7f);
+}
+
 /// What heroes and monsters share: they walk routes, hold a target and strike it at their attack speed.
 class MovingEntity : public GameEntity {
 public:
@@ -57,6 +67,8 @@ public:
     /// The fighter's place behind its leader; (0, 0) until its team has given it one.
     Vec2 getFollowTargetPosition() const { return m_followPosition; }
     void setFollowTargetPosition(Vec2 position) { m_followPosition = position; }
+    /// Gives the followers the places behind this fighter, in their order; those beyond the fifth share the last.
+    void lineUpBehind(const std::vector<MovingEntity*>& followers) const;
 
     /// The route being walked; empty when the last search found none.
     const std::optional<MoveInfo>& getMoveInfo() const { return m_moveInfo; }
@@ -79,7 +91,8 @@ public:
 
     // Attacking
 
-    /// Claims a place from which to strike the target, and walks there if asked to and able to.
+    bool isWithinReach(const GameEntity& target) const { return distanceTo(target) <= reachAgainst(target); }
+    /// Keeps a place, claimed on the target, from which to strike it, and walks there if asked to and able to.
     void takeAttackPosition(Vec2 position, bool walk);
     Vec2 getAttackPosition() const { return m_attackPosition; }
     bool isAdjustingAttackPosition() const { return m_adjusting; }
@@ -118,6 +131,8 @@ public:
 protected:
     MovingEntity(EntityType type, GameItem* item);
 
+    /// Whether the normal attack is a blow by hand rather than a projectile.
+    virtual bool isMelee() const = 0;
     /// Which projectile a ranged attack launches.
     virtual int getAttackEffectId() const = 0;
 
@@ -133,6 +148,7 @@ private:
     GameItem* m_item;  // owned as the base's view
     EntityId m_targetId = kNoEntity;
     EntityId m_nextChaseId = kNoEntity;
+    EntityId m_besiegedId = kNoEntity;  // on whom the attack position is held, which outlasts a change of target
     Vec2 m_targetPosition;
     Vec2 m_followPosition;
     Vec2 m_attackPosition;

@@ -19,6 +19,8 @@ public:
     void doUpdateAction(float dt);
     /// Forgets every effect; the nodes go with their scene.
     void clear() { m_sprites.clear(); }
+    /// Also takes them out of a scene that stays.
+    void removeAll() { m_sprites.removeAll(); }
     std::size_t count() const { return m_sprites.size(); }
 
 private:

@@ -2,6 +2,12 @@
 
 #include "AI/Entity/MonsterEntity.h"
 
+/// Whether a monster asks its script for skills in a guild boss battle, as every monster does in a dungeon.
+enum class GuildSkills { unused, used };
+
+/// The heart of every attack state: faces the target and, once the attack timer has run out, casts or attacks.
+void strikeWhenDue(MonsterEntity& monster, const GameEntity& target, GuildSkills guildSkills);
+
 /// Lasts for the first frame.
 class MonsterInitialState final : public MonsterState, public Shared<MonsterInitialState> {
 public:

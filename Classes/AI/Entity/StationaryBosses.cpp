@@ -1,0 +1,32 @@
+#include "AI/Entity/StationaryBosses.h"
+
+#include "AI/State/BossStates.h"
+#include "AI/State/MonsterStates.h"
+
+namespace {
+
+template <class Stand, class Chase, class Attack>
+MonsterState* ownVersionOf(MonsterState* state) {
+    if (state == MonsterStandState::sharedInstance()) return Stand::sharedInstance();
+    if (state == MonsterChaseState::sharedInstance()) return Chase::sharedInstance();
+    if (state == MonsterAttackState::sharedInstance()) return Attack::sharedInstance();
+    return state;
+}
+
+}  // namespace
+
+HKMonsterEntity* HKMonsterEntity::createWithData(MonsterInfo* info, MonsterItem* item) {
+    return make<HKMonsterEntity>(info, item);
+}
+
+MonsterState* HKMonsterEntity::redirect(MonsterState* state) const {
+    return ownVersionOf<HKMonsterStandState, HKMonsterChaseState, HKMonsterAttackState>(state);
+}
+
+HYZWMonsterEntity* HYZWMonsterEntity::createWithData(MonsterInfo* info, MonsterItem* item) {
+    return make<HYZWMonsterEntity>(info, item);
+}
+
+MonsterState* HYZWMonsterEntity::redirect(MonsterState* state) const {
+    return ownVersionOf<HYZWMonsterStandState, HYZWMonsterChaseState, HYZWMonsterAttackState>(state);
+}

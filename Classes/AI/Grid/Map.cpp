@@ -1,0 +1,77 @@
+#include "AI/Grid/Map.h"
+
+#include "Util/Json.h"
+#include "Widget/MapItem.h"
+
+namespace {
+
+constexpr int kManorLevels = 4;
+
+std::optional<MapFile> loadManor(int level) {
+    return MapFile::load(fmt::format("manor{}", level));
+}
+
+std::optional<std::vector<std::uint8_t>> readCells(const JsonValue& data, int columns, int rows) {
+    std::vector<std::uint8_t> cells;
+    for (int x = 0; rows > 0 && x < columns; ++x) {
+        const std::vector<int> column = data[x].asInts();
+        if (std::ssize(column) < rows) return std::nullopt;
+        for (int y = 0; y < rows; ++y) cells.push_back(static_cast<std::uint8_t>(column[y]));
+    }
+    return cells;
+}
+
+}  // namespace
+
+std::optional<MapFile> MapFile::parse(std::string_view json) {
+    const JsonValue root = JsonValue::parse(json);
+    const int cellWidth = root["CellWidth"].asInt();
+    const int columns = root["ColumnCount"].asInt();
+    const int rows = root["RowCount"].asInt();
+    if (cellWidth <= 0 || columns < 0 || rows < 0) return std::nullopt;
+    std::optional<std::vector<std::uint8_t>> cells = readCells(root["CellData"], columns, rows);
+    if (!cells) return std::nullopt;
+
+    return MapFile{.grid = Grid(cellWidth, columns, rows, std::move(*cells)),
+                   .size = {root["MapWidth"].asInt(), root["MapHeight"].asInt()},
+                   .tilesAcross = root["MapTileW"].asInt(),
+                   .tilesDown = root["MapTileH"].asInt()};
+}
+
+std::optional<MapFile> MapFile::load(std::string_view name) {
+    const std::string path = fmt::format("image/map/{}.mem", name);
+    std::optional<MapFile> file = parse(FileUtils::read(path).value_or(""));
+    if (!file) logError("The map {} is missing or unusable", path);
+    return file;
+}
+
+Map* Map::createWithData(const std::string& name, Vec2 startPoint) {
+    std::optional<MapFile> file = MapFile::load(name);
+    if (!file) return nullptr;
+    MapItem* item = MapItem::createWithData(name, file->tilesAcross, file->tilesDown, startPoint);
+    return make<Map>(name, std::move(*file), item);
+}
+
+Map* Map::createWithManorData(const std::string& name) {
+    std::optional<MapFile> file = loadManor(1);
+    if (!file) return nullptr;
+    MapItem* item = MapItem::createWithData(name, file->tilesAcross, file->tilesDown);
+    return make<Map>("", std::move(*file), item);
+}
+
+Map::Map(std::string name, MapFile file, MapItem* item)
+    : Grid(std::move(file.grid)), m_name(std::move(name)), m_size(file.size), m_item(item) {}
+
+Map::~Map() = default;
+
+void Map::updateTile(bool async) {
+    m_item->updateTile(async);
+}
+
+void Map::updateWithManorLevel(int level) {
+    if (level < 1 || level > kManorLevels) return;
+    if (std::optional<MapFile> file = loadManor(level)) {
+        Grid::operator=(std::move(file->grid));
+        m_size = file->size;
+    }
+}
