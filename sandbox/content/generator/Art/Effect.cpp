@@ -185,7 +185,7 @@ void slash(Part& part) {
 void whirl(Part& part) {
     const Image blade = part.light("crescent", part.size.width);
     for (const double lead : {0, 120, 240})
-        part.sustain(blade, [&](double life) { return Pose{.rotation = lead + 720 * life, .opacity = 0.8}; });
+        part.sustain(blade, [&](double life) { return Pose{.rotation = lead + 720 * life, .opacity = 0.35}; });
 }
 
 /// A missile that points up.
