@@ -1,6 +1,6 @@
-#include "Web/HttpFixture.h"
 #include "Web/Network/KrHttpClient.h"
 #include "Web/WebApi.h"
+#include "support/HttpFixture.h"
 
 namespace {
 

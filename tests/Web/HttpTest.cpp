@@ -1,9 +1,9 @@
 #include "Manager/CookieManager.h"
 #include "Manager/ResultManager.h"
-#include "Web/HttpFixture.h"
 #include "Web/Network/WebClient.h"
 #include "Web/Network/WebDownload.h"
 #include "Web/WebApi.h"
+#include "support/HttpFixture.h"
 
 #include <httplib.h>
 #include <openssl/x509.h>

@@ -2,8 +2,8 @@
 
 #include "Web/Network/GameClient.h"
 #include "Web/Network/GameManager.h"
-#include "Web/WebFixture.h"
 #include "messages_types.h"
+#include "support/WebFixture.h"
 
 /// The server's end of one connection, worked by hand on the test's thread.
 class SocketPeer {

@@ -1,6 +1,5 @@
 #include "StageFixture.h"
-
-#include <SDL.h>
+#include "support/OffscreenGl.h"
 
 using namespace engine;
 
@@ -15,26 +14,13 @@ MATCHER_P(IsColor, expected, testing::PrintToString(expected)) {
 class Drawing : public StageFixture {
 protected:
     void SetUp() override {
-        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        m_window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        replaceContext();
+        replaceOffscreenContext();
         writeSheet();
         SpriteFrameCache::addSheet("art/sheet.plist");
         writePicture("art/quarters.png", {{kRed, kGreen}, {kBlue, kWhite}}, 20);
     }
 
     void TearDown() override { EXPECT_EQ(errors, ""); }
-
-    void replaceContext() {
-        SDL_GL_DeleteContext(m_context);
-        m_context = SDL_GL_CreateContext(m_window);
-        ASSERT_NE(m_context, nullptr) << SDL_GetError();
-        director.onContextRecreated();
-    }
 
     void shoot() { m_shot = director.capture(); }
 
@@ -58,8 +44,6 @@ protected:
     }
 
 private:
-    SDL_Window* m_window = nullptr;
-    SDL_GLContext m_context = nullptr;
     Image m_shot;
 };
 
@@ -178,7 +162,7 @@ TEST_F(Drawing, CutOutAndTexturesSurviveALostContext) {
         EXPECT_EQ(at(10, 30), kRed);
         EXPECT_EQ(at(10, 10), kGreen);
         EXPECT_THAT(at(600, 300), IsColor(Color4{29, 29, 29, 255}));
-        replaceContext();
+        replaceOffscreenContext();
     }
 }
 

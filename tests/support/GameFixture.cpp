@@ -85,7 +85,7 @@ void BareGameFixture::setClock(int epochSecond) {
     Clock::freeze(std::int64_t{epochSecond} * 1000);
 }
 
-GameFixture::GameFixture() {
+void BareGameFixture::useSampleContent() const {
     FileUtils::setPackageRoot(BuildPaths::contentDir() + "/package");
     FileUtils::setSearchPaths({m_folder.path() + kOwnResources, "ResourcesGame", "ResourcesGame/script",
                                FileUtils::getWritablePath() + "ResourcesGame"});

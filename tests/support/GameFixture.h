@@ -32,6 +32,9 @@ protected:
     /// Replaces the text table, which is read on first use. The texts must not hold XML's special characters.
     void writeTexts(const std::map<std::string, std::string>& texts) const;
 
+    /// Goes over to the generated sample content, as `GameFixture` describes it.
+    void useSampleContent() const;
+
     static void setClock(int epochSecond);
 
     /// A record from JSON text: `fromJson<PlayerItem>(R"({"item_id": 5, "item_count": 2})")`.
@@ -51,5 +54,5 @@ protected:
 /// master database is installed and the cache is preloaded.
 class GameFixture : public BareGameFixture {
 protected:
-    GameFixture();
+    GameFixture() { useSampleContent(); }
 };

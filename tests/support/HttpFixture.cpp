@@ -1,4 +1,4 @@
-#include "Web/HttpFixture.h"
+#include "support/HttpFixture.h"
 
 #include "Manager/CookieManager.h"
 #include "Model/Player/AccountRecords.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Web/WebCallbacks.h"
-#include "Web/WebFixture.h"
+#include "support/WebFixture.h"
 
 #include <mutex>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "Web/WebFixture.h"
+#include "support/WebFixture.h"
 
 #include "Model/Guild/GuildRecords.h"
 #include "Model/Player/AccountRecords.h"

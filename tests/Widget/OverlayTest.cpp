@@ -1,0 +1,227 @@
+#include "Manager/ActivateManager.h"
+#include "Model/Item/ItemRecords.h"
+#include "Model/Item/ShopRecords.h"
+#include "Model/Player/PlayerInfo.h"
+#include "Model/Player/PlayerRecord.h"
+#include "Widget/Dialog/DialogLayer.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Overlay/CommitEnergyPotionLayer.h"
+#include "Widget/Overlay/CommitLayer.h"
+#include "Widget/Overlay/DownloadLayer.h"
+#include "Widget/Overlay/LevelUpLayer.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct SmallDialog : DialogLayer {
+    SmallDialog(int level, MenuCallback onUse) : DialogLayer(level) {
+        addFrame(frames::kSmall, "label_tips.png");
+        ui::button(menu(), "btn_use.png", {254, 60}, std::move(onUse));
+    }
+};
+
+/// A screen with one button in its corner.
+class Overlays : public ScreenFixture {
+protected:
+    Overlays() {
+        ui::sprite(scene(), "image/ui/common_bg_1.jpg");
+        ui::button(ui::menu(scene()), "btn_return.png", {76, 600}, note("screen"));
+    }
+
+    std::function<void()> note(const char* event) {
+        return [this, event] { m_events.emplace_back(event); };
+    }
+
+    static void setPlayer(const std::string& members) {
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, )" + members + "}"), false);
+    }
+
+    std::vector<std::string> m_events;
+};
+
+TEST_F(Overlays, ADialogBlocksWhatLiesBeneathItWhileItsOwnControlsRespond) {
+    auto* lower = scene()->add(make<SmallDialog>(0, note("lower")));
+    auto* upper = scene()->add(make<SmallDialog>(3, note("upper")));
+    EXPECT_EQ(upper->getTouchPriority(), -160);
+
+    lower->activate();
+    tap("btn_return.png");
+    tap("btn_use.png");
+    upper->activate();
+    tap("btn_use.png");
+    tap("tips_close.png");
+    tap("btn_use.png");
+    tap("tips_close.png");
+    tap("btn_return.png");
+
+    EXPECT_THAT(m_events, ElementsAre("lower", "upper", "lower", "screen"));
+    EXPECT_FALSE(shown("common_mask.png"));
+}
+
+TEST_F(Overlays, ShowingADialogCancelsItsPendingHidingAndKeepsOneMask) {
+    auto* dialog = scene()->add(make<SmallDialog>(0, note("dialog")));
+    dialog->activate();
+    run(0.3f);
+    dialog->deactivate();
+    dialog->activate();
+    tap("btn_use.png");
+    EXPECT_THAT(m_events, ElementsAre("dialog"));
+    EXPECT_EQ(scene()->getChildByTag(9210)->getZOrder(), 9);
+
+    dialog->setDeactivate();
+    run(0.1f);
+    EXPECT_FALSE(scene()->getChildByTag(9210));
+}
+
+TEST_F(Overlays, AnAlertRemovesItselfAndNotTheTipThatSharesItsTag) {
+    TipsLayer::TipsOn("Tip");
+    AlertLayer::AlertOn("Alert", note("ok"));
+    EXPECT_EQ(dynamic_cast<Label*>(shown("Alert"))->getAlignment(), HAlign::center);
+    tap("btn_return.png");
+    tap("btn_commit.png");
+
+    EXPECT_THAT(m_events, ElementsAre("ok"));
+    EXPECT_FALSE(shown("Alert"));
+    EXPECT_TRUE(shown("Tip"));
+}
+
+TEST_F(Overlays, ALongMessageIsLeftAlignedAndStaysInsideItsBox) {
+    const std::string text = "The server is being looked after and will be back within the hour. Your heroes are "
+                             "resting, your miners are digging, and nothing will be lost.";
+    AlertLayer::AlertOn(text);
+    shoot("alert");
+    const auto* message = dynamic_cast<Label*>(shown(text));
+    EXPECT_EQ(message->getAlignment(), HAlign::left);
+    EXPECT_LT(message->getBoundingBox().maxY(), message->getParent()->getHeight());
+    EXPECT_GT(message->getWorldBoundingBox().minY(), shown("btn_commit.png")->getWorldBoundingBox().maxY());
+}
+
+TEST_F(Overlays, AQuestionIsGoneBeforeItsAnswerRuns) {
+    CommitLayer::CommitOn("First?", [this] {
+        EXPECT_FALSE(shown("First?"));
+        CommitLayer::CommitOn("Second?", note("yes"), note("no"));
+    });
+    shoot("question");
+    tap("btn_commit.png");
+    tap("btn_cancel.png");
+
+    CommitLayer::CommitOnWithOutCancel("Third?", note("only"));
+    EXPECT_FALSE(shown("btn_cancel.png"));
+    tap("btn_commit.png");
+    EXPECT_THAT(m_events, ElementsAre("no", "only"));
+}
+
+TEST_F(Overlays, OneTipShowsAtATimeForTwoSecondsOrUntilItsSceneGoes) {
+    TipsLayer::TipsOn("Your bag is full.");
+    TipsLayer::TipsOn("Dropped");
+    shoot("tip");
+    EXPECT_FALSE(shown("Dropped"));
+    tap("btn_return.png");
+    EXPECT_THAT(m_events, ElementsAre("screen"));
+    run(1.2f);
+    EXPECT_FALSE(shown("Your bag is full."));
+
+    TipsLayer::TipsOn("Left behind");
+    Director::shared().replaceScene(Scene::create());
+    step();
+    TipsLayer::TipsOn("Next");
+    EXPECT_TRUE(shown("Next"));
+}
+
+TEST_F(Overlays, TheSpinnerBlocksAtOnceShowsLateAndCountsItsUsers) {
+    LoadingFlagLayer::loadingOff();
+    LoadingFlagLayer::loadingOn();
+    LoadingFlagLayer::loadingOn();
+    TouchDispatcher::shared().tap({76, 600});
+    run(0.2f);
+    EXPECT_FALSE(shown("loadingforvfx"));
+
+    LoadingFlagLayer::loadingOff();
+    shoot("spinner");
+    EXPECT_TRUE(shown("loadingforvfx"));
+    EXPECT_THAT(m_events, IsEmpty());
+
+    LoadingFlagLayer::loadingOff();
+    tap("btn_return.png");
+    EXPECT_THAT(m_events, ElementsAre("screen"));
+}
+
+TEST_F(Overlays, TheDownloadBarCreepsToJustShortOfEachFilesShare) {
+    DownloadLayer::downloadOn(3);
+    DownloadLayer::downloadOn(9);
+    DownloadLayer::downloadFileName("m066.zip");
+    DownloadLayer::downloadCompleteAdd();
+    DownloadLayer::downloadCompleteAdd();
+    EXPECT_TRUE(shown("2/3") && shown("67%"));
+    shoot("download");
+
+    run(5);
+    EXPECT_TRUE(shown("98%") || shown("99%"));
+    DownloadLayer::downloadCompleteAdd();
+    DownloadLayer::downloadCompleteAdd();
+    EXPECT_TRUE(shown("3/3") && shown("100%"));
+}
+
+TEST_F(Overlays, TheLevelUpDialogClaimsTheRewardOfItsStepOnlyOnceThatIsReached) {
+    playerData()->setPlayerRecord(fromJson<PlayerRecord>(R"({"level_up_step": 10})"));
+    setPlayer(R"("player_level": 9)");
+    LevelUpLayer::LevelUpOn();
+    EXPECT_TRUE(shown("9"));
+    tap("btn_get.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived(), IsEmpty());
+
+    setPlayer(R"("player_level": 10)");
+    LevelUpLayer::LevelUpOn();
+    shoot("level-up");
+    EXPECT_TRUE(ActivateManager::sharedInstance()->levelUpLayerOn());
+    replyNext(R"({"playerItemArray": [{"item_id": 1, "item_count": 4}]})");
+    tap("btn_get.png");
+    deliverAll();
+    EXPECT_EQ(takeReceived().at(0).path, "/game/user/member/record");
+    EXPECT_EQ(ownedCount(1), 4);
+    EXPECT_FALSE(ActivateManager::sharedInstance()->levelUpLayerOn());
+}
+
+TEST_F(Overlays, ThePotionDialogRefusesInOrderOfBagLimitAndDiamonds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("max_bag_capacity": 0, "vip_level": 99)", "STRING_ERROR_BAG_NOT_ENOUGH"},
+        {R"("max_bag_capacity": 9, "vip_level": 99)", "STRING_ENERGY_TIPS_5"},
+        {R"("max_bag_capacity": 9, "vip_level": 3, "diamond": 49)", "STRING_DIAMOND_NOT_ENOUGN"},
+    };
+    CommitEnergyPotionLayer::CommitEnergyPotionOn();
+    tap("btn_use.png");
+    EXPECT_TRUE(shown(tr("STRING_ERROR_ITEM_NOT_ENOUGH")));
+    for (const auto& [player, refusal] : cases) {
+        run(2);
+        setPlayer(player);
+        tap("btn_buy.png");
+        EXPECT_TRUE(shown(tr(refusal))) << refusal;
+    }
+    deliverAll();
+    EXPECT_THAT(takeReceived(), IsEmpty());
+}
+
+TEST_F(Overlays, ThePotionDialogBuysAndUsesAndStaysOpen) {
+    setPlayer(R"("max_bag_capacity": 9, "vip_level": 3, "diamond": 50)");
+    CommitEnergyPotionLayer::CommitEnergyPotionOn();
+    replyNext(
+        R"({"playerItem": {"item_id": 70, "item_count": 1}, "playerShopRecord": {"shop_goods_id": 9, "times": 1}})");
+    tap("btn_buy.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::StartsWith("shopItemId=9&count=1"));
+    EXPECT_EQ(playerData()->getPlayerShopRecordById(9)->getTimes(), 1);
+    EXPECT_EQ(shown("1")->getColor(), GAME_FLAG_GREEN);
+    shoot("potion");
+
+    replyNext(R"({"playerItemArray": [{"item_id": 70, "item_count": 0}]})");
+    tap("btn_use.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::StartsWith("itemId=70"));
+    EXPECT_EQ(shown("0")->getColor(), GAME_FLAG_RED);
+}
+
+}  // namespace

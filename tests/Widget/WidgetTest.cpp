@@ -1,0 +1,314 @@
+#include "Model/Hero/PlayerHero.h"
+#include "Model/Item/EquipmentRecords.h"
+#include "Model/Item/ItemRecords.h"
+#include "Model/Mode/MissionRecords.h"
+#include "Model/Player/PlayerInfo.h"
+#include "Model/Social/FriendInfo.h"
+#include "Widget/Button/ShiftBtn.h"
+#include "Widget/Dialog/DropMapLayer.h"
+#include "Widget/ExpBar.h"
+#include "Widget/Icon/EquipmentIcon.h"
+#include "Widget/Icon/HeroViewItem.h"
+#include "Widget/Icon/ItemIcon.h"
+#include "Widget/Icon/LittleHeroViewItem.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Kit/ScreenLayer.h"
+#include "Widget/List/TabView.h"
+#include "Widget/MapItem.h"
+#include "Widget/MiniMap.h"
+#include "Widget/Tips/EquipmentTipsPanel.h"
+#include "Widget/Tips/FriendInfoTips.h"
+#include "Widget/Tips/ItemTips.h"
+#include "Widget/TopBanner.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Widgets = ScreenFixture;
+
+std::string heroJson(int id, int model, const char* more = R"("advance": 0)") {
+    return fmt::format(
+        R"({{"id": {0}, "monster_id": {1}, "model_id": {1}, "name": "Bram", "level": 24, "star": 3, "occupation_id": {2}, {3}}})",
+        id, model, (model - 121) % 4 + 1, more);
+}
+
+struct FramedScreen : ScreenLayer {
+    FramedScreen() {
+        addBackground();
+        addTitle("label_tips.png");
+        addBorder();
+        addTopBanner();
+        addReturnButton({});
+    }
+};
+
+struct FramedDialog : DialogLayer {
+    explicit FramedDialog(const DialogFrame& frame) { addFrame(frame, "label_tips.png"); }
+};
+
+TEST_F(Widgets, EveryStandardFrameFitsTheScreenAndCloses) {
+    scene()->add(make<FramedScreen>());
+    const std::map<std::string, DialogFrame> looks{{"wide", frames::kWide},
+                                                   {"list", frames::kList},
+                                                   {"narrow", frames::kNarrow},
+                                                   {"event", frames::kEvent},
+                                                   {"small", frames::kSmall}};
+    for (const auto& [name, frame] : looks) {
+        auto* dialog = scene()->add(make<FramedDialog>(frame));
+        dialog->activate();
+        shoot("frame-" + name);
+        const Rect box = shown(frame.picture)->getWorldBoundingBox();
+        EXPECT_EQ(box.intersection(ui::visibleRect()), box) << name;
+        tap("tips_close.png");
+        EXPECT_FALSE(dialog->isVisible()) << name;
+    }
+}
+
+TEST_F(Widgets, IconsAndCardsShowTheirRecords) {
+    scene()->add(make<FramedScreen>());
+    for (int grade = 1; grade <= 5; ++grade)
+        ui::place(scene(), EquipmentIcon::create(grade * 100 + 11), {100 + 100 * grade, 440})
+            ->setEnchantFlag(grade % 3);
+    ui::place(scene(), ItemIcon::create(42), {700, 440})->setCurAndNeed(3, 5);
+    ui::place(scene(), ItemIcon::create(17), {800, 440})->setCurAndNeed(3, 500);
+    ui::place(scene(), ExpBar::create(), {880, 80})->updateExp(5, 200, 80);
+
+    const auto* hero = fromJson<PlayerHero>(heroJson(1, 121, R"("advance": 3, "is_castellan": 1)"));
+    ui::place(scene(), HeroViewItem::create(), {220, 270})->updateInfo(hero, true);
+    ui::place(scene(), HeroViewItem::create(), {400, 270})->updateInfo(122);
+    ui::place(scene(), HeroViewItem::create(), {580, 270})->setLock(true);
+    ui::place(scene(), HeroViewItem::create(), {760, 270})->setEmpty();
+    ui::place(scene(), LittleHeroViewItem::create(hero), {220, 90});
+    ui::place(scene(), LittleHeroViewItem::create(hero), {340, 90})->select(true);
+    ui::place(scene(), LittleHeroViewItem::create(), {460, 90})->updateInfo(123, true);
+    shoot("icons");
+
+    EXPECT_EQ(shown("3/5")->getColor(), GAME_FLAG_RED);
+    EXPECT_EQ(shown("500")->getColor(), GAME_FLAG_RED);
+    for (const char* part :
+         {"icon_border_orange.png", "enchant_flag_2.png", "image/hero/hbs122.png", "image/hero/xtx121.png",
+          "icon_castellan_star.png", "hero_flag_battle.png", "+3", "80/200"}) {
+        EXPECT_TRUE(shown(part)) << part;
+    }
+}
+
+TEST_F(Widgets, AReusedIconOrCardShowsOnlyWhatIsWantedNow) {
+    ItemIcon* icon = ui::place(scene(), ItemIcon::create(42));
+    icon->updateInfo(43);
+    ui::place(scene(), ItemIcon::create(44))->updateInfo();
+    LittleHeroViewItem* card = ui::place(scene(), LittleHeroViewItem::create(fromJson<PlayerHero>(
+                                                      heroJson(1, 121, R"("advance": 3, "is_castellan": 1)"))));
+    card->updateInfo(122, false);
+    loadPictures();
+
+    EXPECT_TRUE(shown("image/item/dj0043.png") && shown("image/hero/xtx122.png"));
+    for (const char* stale :
+         {"image/item/dj0042.png", "image/item/dj0044.png", "image/hero/xtx121.png", "+3", "icon_castellan_star.png"}) {
+        EXPECT_FALSE(shown(stale)) << stale;
+    }
+}
+
+TEST_F(Widgets, TooltipsDescribeAndCompare) {
+    scene()->add(make<FramedScreen>());
+    ui::place(scene(), ItemTips::create(), {200, 300})->updateInfo(85);
+    ui::place(scene(), EquipmentTipsPanel::create(), {570, 320})->updateInfo(masterData()->getEquipmentInfo(508));
+
+    const auto piece = [](int id, int attack, int defence, int flag) {
+        return fromJson<PlayerEquipment>(fmt::format(
+            R"({{"id": {0}, "equipment_id": {0}, "type": 1, "grade": 3, "judge": {1}, "require_level": 15, "occupation_content": "[1]", "attack_point_min": {1}, "attack_point_max": 90, "defence_point": {2}, "critical_rate": 25, "enchant_flag": {3}}})",
+            id, attack, defence, flag));
+    };
+    EquipmentTipsPanel* comparison = ui::place(scene(), EquipmentTipsPanel::create(), {930, 320});
+    comparison->updateInfo(piece(311, 72, 10, 0), piece(211, 36, 17, 0), fromJson<PlayerHero>(heroJson(1, 122)), false,
+                           false);
+    shoot("tooltips");
+
+    EXPECT_TRUE(shown("Contains:") && shown("Dragon Set(0/11)") && shown("5 pieces: Speed +10.0%") &&
+                shown("Critical+2.5%"));
+    EXPECT_EQ(shown("36")->getColor(), GAME_FLAG_GREEN);
+    EXPECT_EQ(shown("7")->getColor(), GAME_FLAG_RED);
+    EXPECT_FALSE(comparison->bIsEquipEnable()) << "a mage cannot use a sword";
+}
+
+TEST_F(Widgets, APlayersPopupOpensTheHeroThatIsTapped) {
+    auto* popup = scene()->add(make<FriendInfoTips>());
+    popup->updateInfo(fromJson<FriendInfo>(fmt::format(
+        R"({{"id": 123, "player_name": "Odile", "player_level": 31, "player_figure": 900, "battle_power": 8200, "hero": [{}, {}, {}]}})",
+        heroJson(1, 121, R"("is_castellan": 1)"), heroJson(2, 122), heroJson(3, 123))));
+    popup->activate();
+    loadPictures();
+    EXPECT_TRUE(shown("ID:5123") && shown("---") && !shown("image/hero/xtx121.png"));
+
+    replyNext(fmt::format(R"({{"battle_power": 1234567, "equipement_power": 1999, "hero": {}}})",
+                          heroJson(3, 123, R"("weapon_id": 313, "head_id": 403)")));
+    tap("image/hero/xtx123.png");
+    deliverAll();
+    shoot("player-popup");
+    EXPECT_THAT(takeReceived().at(0).query, testing::StartsWith("heroId=3&"));
+    EXPECT_TRUE(shown("Power:1,234,567") && shown("Gear score:249"));
+
+    tap("tips_close.png");
+    EXPECT_FALSE(shown("Gear score:249"));
+    TouchDispatcher::shared().tap({20, 20});
+    EXPECT_FALSE(popup->isActivate());
+}
+
+TEST(LevelProgress, RunsFromTheLastLevelsExperienceToThisOnes) {
+    EXPECT_EQ(LevelProgress::of(1200, 1000, 1500, true).text, "200/500");
+    EXPECT_FLOAT_EQ(LevelProgress::of(1200, 1000, 1500, true).percent, 40);
+    EXPECT_EQ(LevelProgress::of(1600, 1000, 1500, true).text, "Max");
+    EXPECT_EQ(LevelProgress::of(1200, 1000, 1500, false).text, "Max");
+    EXPECT_EQ(LevelProgress::of(30, std::nullopt, 100, true).text, "30/100");
+}
+
+TEST_F(Widgets, TheBannerFollowsTheStoreAndItsPlusButtonUsesAnEnergyItem) {
+    ui::sprite(scene(), "image/ui/loading_1.jpg");
+    ui::place(scene(), TopBanner::create(TopBanner::withCastellan), {0, 640});
+    playerData()->setPlayerInfo(
+        fromJson<PlayerInfo>(fmt::format(
+            R"({{"player_name": "Wren", "player_figure": 900, "player_level": 2, "coin": 1234567, "energy": 59, "energy_max": 60, "energy_update_time": {}}})",
+            kNow - 99)),
+        false);
+    run(1.1f);
+    EXPECT_TRUE(shown("1,234,567") && shown("59/60") && shown("04:20"));
+    shoot("banner");
+
+    tap("icon_plus.png");
+    EXPECT_TRUE(shown(tr("STRING_ENERGY_NOT_ENOUGN")));
+    tap("btn_cancel.png");
+
+    playerData()->setPlayerItem(fromJson<PlayerItem>(R"({"item_id": 5, "item_count": 1})"));
+    replyNext(R"({"playerInfo": {"energy": 60, "energy_max": 60}})");
+    tap("icon_plus.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::StartsWith("itemId=5&"));
+    EXPECT_TRUE(shown("60/60"));
+}
+
+TEST_F(Widgets, TheDropListGroupsByChapterAndOffersOnlyOpenMissions) {
+    const auto missionsOf = [](int chapter, int grade) {
+        return masterData()->getMissionInfoArrayByTopIdAndGrade(chapter, grade);
+    };
+    const auto first = missionsOf(1, 1);
+    const MissionInfo* harder = missionsOf(1, 2).at(0);
+    const Ref<MissionInfo> later = missionsOf(3, 1).at(0);
+    const auto win = [](const MissionInfo* mission) {
+        playerData()->setPlayerMission(
+            fromJson<PlayerMission>(fmt::format(R"({{"mission_id": {}, "star": 3}})", mission->getId())));
+    };
+    win(first.at(0));
+    EXPECT_TRUE(isMissionOpen(*first.at(1)));
+    EXPECT_FALSE(isMissionOpen(*first.at(2)) || isMissionOpen(*harder) || isMissionOpen(*later));
+    win(first.back());
+    EXPECT_TRUE(isMissionOpen(*harder));
+
+    addRow("mst_drop_map_info",
+           {{"id", 9999},
+            {"drop_map", fmt::format("[{},77777,{},{}]", later->getId(), first.at(1)->getId(), harder->getId())}});
+    DropMapLayer* dialog = scene()->add(DropMapLayer::create());
+    dialog->updateInfo(9999);
+    dialog->activate();
+    shoot("drops");
+    EXPECT_GT(shown("(Hard)")->getPositionY(), shown(later->getTitle())->getPositionY());
+    EXPECT_FALSE(dynamic_cast<MenuItem*>(shown("drop_btn_go.png")->getParent())->isEnabled());
+}
+
+TEST_F(Widgets, PagesSnapToTheNearestOrTurnByOneOnAFlick) {
+    std::vector<Node*> items;
+    for (int tag = 0; tag < 13; ++tag) {
+        items.push_back(ItemIcon::create(21 + tag % 11));
+        items.back()->setTag(tag);
+    }
+    TabView* pages = ui::place(scene(), TabView::create({600, 300}, items, 2, 3, true, false));
+    std::vector<int> tapped;
+    pages->setTarget([&](Node* item) { tapped.push_back(item->getTag()); });
+    EXPECT_EQ(items[6]->getPosition(), Vec2(700, 265));
+
+    const struct {
+        float distance;
+        float seconds;
+        int page;
+    } drags[] = {{-240, 2, 0}, {-360, 2, 1}, {-60, 0.1f, 2}, {-60, 0.1f, 2}, {60, 0.1f, 1}};
+    for (const auto& [distance, seconds, page] : drags) {
+        drag({450, 150}, {450 + distance, 150}, seconds);
+        TouchDispatcher::shared().tap({100, 265});  // refused while the page turns
+        run(0.3f);
+        EXPECT_EQ(pages->getCurPage(), page) << distance;
+    }
+    TouchDispatcher::shared().tap({100, 265});
+    EXPECT_THAT(tapped, ElementsAre(6));
+    shoot("pages");
+
+    pages->updateContent({});
+    pages->nextPage();
+    EXPECT_EQ(pages->getCurPage(), 0);
+}
+
+TEST_F(Widgets, ButtonsInAListGiveWayToADragAndTabsKeepTheirChoice) {
+    int presses = 0;
+    ui::button(ui::gameMenu(scene()), "btn_use.png", {300, 300}, [&] { ++presses; });
+    drag({300, 300}, {306, 300}, 0.1f);
+    EXPECT_EQ(presses, 0);
+    drag({300, 300}, {304, 300}, 0.1f);
+    EXPECT_EQ(presses, 1);
+
+    RadioMenu* tabs = ui::radioMenu(scene());
+    MenuItem* left = ui::tab(tabs, "btn_buy.png", "btn_get.png", {100, 100}, {});
+    MenuItem* right = ui::tab(tabs, "btn_buy.png", "btn_get.png", {300, 100}, [&] { ++presses; });
+    tabs->setSelectedItem_(left);
+    for (const Vec2 point : {left->getPosition(), right->getPosition()}) {
+        TouchDispatcher::shared().begin({{0, point}});
+        TouchDispatcher::shared().cancelAll();
+        EXPECT_TRUE(left->isSelected() && !right->isSelected());
+    }
+    drag({300, 100}, {300, 200}, 0.1f);
+    EXPECT_TRUE(right->isSelected() && !left->isSelected());
+    EXPECT_EQ(presses, 2);
+
+    ShiftBtn* shift = ui::place(
+        ui::menu(scene()), ShiftBtn::create({"btn_commit.png", "btn_cancel.png", "btn_return.png"}, [&] { ++presses; }),
+        {600, 300});
+    shift->setIdx(7);
+    tap("btn_cancel.png");
+    EXPECT_EQ(shift->getIdx(), 2);
+    EXPECT_EQ(presses, 3);
+}
+
+TEST_F(Widgets, AMapKeepsOnlyTheTilesAroundTheView) {
+    for (int tile = 0; tile < 60; ++tile)
+        writeResource(fmt::format("image/map/wide/wide_{:03}.jpg", tile),
+                      *FileUtils::read("image/map/map1/map1_000.jpg"));
+    MapItem* map = MapItem::createWithData("wide", 10, 6, Vec2());
+    scene()->addChild(map);
+    const auto centerOn = [&](int column, bool asynchronously) {
+        map->setPosition(Vec2(568, 320) - Vec2(column * 256 + 10, 10));
+        map->updateTile(asynchronously);
+    };
+    centerOn(0, false);
+    EXPECT_EQ(map->getChildren().size(), 12u);
+
+    centerOn(9, true);
+    centerOn(0, true);
+    loadPictures();
+    EXPECT_EQ(map->getChildren().size(), 12u) << "tiles that arrive after leaving the view are dropped";
+    EXPECT_EQ(map->getChildByTag(1023)->getPosition(), Vec2(768, 512));
+    EXPECT_FALSE(TextureCache::find("image/map/wide/wide_009.jpg"));
+
+    playerData()->setBattleType(BattleType::tutorial);
+    centerOn(9, false);
+    EXPECT_EQ(map->getChildren().size(), 24u);
+}
+
+TEST_F(Widgets, TheMinimapScalesItsMarkerAndStaysEmptyWithoutAPicture) {
+    scene()->addChild(MapItem::createWithData("map1", 1, 1, Vec2()));
+    ui::place(scene(), MiniMap::create("nowhere", {}, {4096, 4096}))->updateMapPosition({1, 1});
+    MiniMap* overview = ui::place(scene(), MiniMap::create("map1", {}, {4096, 4096}), {568, 320});
+    overview->updateMapPosition({1024, 512});
+    shoot("minimap");
+    const float width = shown("image/map/mini_map1.png")->getWidth();
+    EXPECT_FLOAT_EQ(shown("xiaodituforbiaoji")->getPositionX(), width / 4);
+}
+
+}  // namespace

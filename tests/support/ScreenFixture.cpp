@@ -1,0 +1,82 @@
+#include "support/ScreenFixture.h"
+
+#include "Manager/Assets.h"
+#include "Model/Player/AccountRecords.h"
+#include "support/BuildPaths.h"
+#include "support/OffscreenGl.h"
+
+#include <filesystem>
+
+namespace {
+
+Node* findShown(Node* node, const std::string& name) {
+    if (!node->isVisible()) return nullptr;
+    Node* found = node->getPictureName() == name || node->getShownText() == name ? node : nullptr;
+    for (Node* child : node->getChildren()) {
+        if (Node* inChild = findShown(child, name)) found = inChild;
+    }
+    return found;
+}
+
+}  // namespace
+
+ScreenFixture::ScreenFixture() {
+    useSampleContent();
+    WebDisplay::install(&m_overlays);
+    playerData()->getCurrentServerInfo()->setReourceUrl(url("res/"));
+    assets::useTextureKey();
+    assets::loadCommonSheets();
+}
+
+ScreenFixture::~ScreenFixture() {
+    EXPECT_THAT(m_missing, testing::IsEmpty());
+    WebDisplay::install(nullptr);
+}
+
+void ScreenFixture::run(float seconds) {
+    constexpr float kFrame = 1.0f / 33;
+    for (float passed = 0; passed < seconds; passed += kFrame) step(kFrame);
+}
+
+void ScreenFixture::replyNext(std::string_view data) {
+    answerNext({.body = sealed(fmt::format(R"({{"code": 1, "currentTime": {}, "data": {}}})", kNow, data))});
+}
+
+Node* ScreenFixture::shown(const std::string& pictureOrText) {
+    return findShown(scene(), pictureOrText);
+}
+
+void ScreenFixture::loadPictures() {
+    EXPECT_TRUE(waitUntil([] { return BackgroundWork::waitUntilIdle(1); }));
+    step(0);
+}
+
+void ScreenFixture::tap(const std::string& pictureOrText) {
+    run(0.2f);
+    const Node* node = shown(pictureOrText);
+    ASSERT_NE(node, nullptr) << pictureOrText;
+    TouchDispatcher::shared().tap(node->getWorldBoundingBox().center());
+    run(0.2f);
+}
+
+void ScreenFixture::drag(Vec2 from, Vec2 to, float seconds) {
+    TouchDispatcher& touches = TouchDispatcher::shared();
+    touches.begin({{0, from}});
+    constexpr int kMoves = 10;
+    for (int move = 1; move <= kMoves; ++move) {
+        step(seconds / kMoves);
+        touches.move({{0, from.lerp(to, static_cast<float>(move) / kMoves)}});
+    }
+    touches.end({{0, to}});
+}
+
+Image ScreenFixture::shoot(const std::string& name) {
+    run(0.5f);
+    loadPictures();
+    replaceOffscreenContext();
+    const Image picture = Director::shared().capture();
+    const std::string folder = BuildPaths::contentDir() + "/../pictures/";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(picture.savePng(folder + name + ".png"));
+    return picture;
+}
