@@ -6,6 +6,7 @@
 #include "Manager/CookieManager.h"
 #include "Manager/PreferenceManager.h"
 #include "Platform/SdkBridge.h"
+#include "Scene/Start/IntroScene.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Util.h"
 #include "Widget/Overlay/OverlayWebDisplay.h"
@@ -48,7 +49,7 @@ bool AppDelegate::onLaunch() {
     SdkService::shared()->initSDK();
     assets::useTextureKey();
 
-    director.replaceScene(Scene::create());
+    director.replaceScene(IntroScene::scene());
     return true;
 }
 

@@ -39,6 +39,13 @@ LevelProgress LevelProgress::of(int experience, std::optional<int> previous, std
     return {std::clamp(gained * 100.0f / span, 0.0f, 100.0f), fmt::format("{}/{}", gained, span)};
 }
 
+LevelProgress LevelProgress::of(const PlayerInfo& player) {
+    const int level = player.getPlayerLevel();
+    if (level >= gameConstant(KEY_GAME_MAX_LEVEL)) return {};
+    return of(player.getPlayerExp(), experienceOfLevel(level - 1), experienceOfLevel(level),
+              experienceOfLevel(level + 1).has_value());
+}
+
 TopBanner* TopBanner::create(int type) {
     auto* banner = make<TopBanner>();
     banner->setType(type);
@@ -55,7 +62,8 @@ TopBanner::TopBanner() : m_recoverySeconds(gameConstant(KEY_PER_ENERGY_RECOVER_T
 
 void TopBanner::addCastellanPanel() {
     const char* picture = "top_castellan_bg.png";
-    Node* panel = ui::tab(m_menu, picture, picture, {4, -4}, {this, &TopBanner::castellanTouched}).anchor(Anchor::topLeft);
+    Node* panel =
+        ui::tab(m_menu, picture, picture, {4, -4}, {this, &TopBanner::castellanTouched}).anchor(Anchor::topLeft);
     m_castellanPanel = panel;
     m_figure = ui::remotePicture(panel, "", {53, 61});
     m_name = ui::label(panel, "", 18, {175, 80.5f}, {240, 231, 79});
@@ -76,7 +84,8 @@ void TopBanner::addCounters() {
     m_energyPlate = ui::sprite(this, "top_bg_energy.png", {690, -33});
     m_energy = addCounter(m_energyPlate, 80);
     m_energyClock = ui::bitmapLabel(m_energyPlate, "", m_energy->getPosition() - Vec2(0, 24)).scale(0.75f);
-    m_plusButton = ui::button(m_menu, "icon_plus.png", m_energyPlate->getPosition() + Vec2(60, -5), {this, &TopBanner::plusTouched});
+    m_plusButton = ui::button(m_menu, "icon_plus.png", m_energyPlate->getPosition() + Vec2(60, -5),
+                              {this, &TopBanner::plusTouched});
 
     m_medalPlate = ui::sprite(this, "top_bg_diamond.png", {705, -33}).hidden();
     m_medals = addCounter(m_medalPlate);
@@ -121,12 +130,7 @@ void TopBanner::updateInfo() {
 }
 
 void TopBanner::showExperience(const PlayerInfo& player) {
-    const int level = player.getPlayerLevel();
-    LevelProgress progress;
-    if (level < gameConstant(KEY_GAME_MAX_LEVEL)) {
-        progress = LevelProgress::of(player.getPlayerExp(), experienceOfLevel(level - 1), experienceOfLevel(level),
-                                     experienceOfLevel(level + 1).has_value());
-    }
+    const LevelProgress progress = LevelProgress::of(player);
     m_experienceBar->setPercentage(progress.percent);
     m_experience->setText(progress.text);
 }

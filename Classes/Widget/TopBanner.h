@@ -12,6 +12,7 @@ struct LevelProgress {
 
     /// From the cumulative experience of the level before, of this one and of the next; each is absent without a row.
     static LevelProgress of(int experience, std::optional<int> previous, std::optional<int> current, bool hasNext);
+    static LevelProgress of(const PlayerInfo& player);
 };
 
 /// The strip of the player's resources along the top of a screen. Its origin is its top left corner. It refreshes

@@ -7,7 +7,9 @@
 namespace server {
 namespace {
 
-constexpr int kServerStateSmooth = 1;
+constexpr int kServerOpen = 1;
+constexpr int kServerBusy = 2;
+constexpr int kServerClosed = 4;
 constexpr int kChatLevel = 1;
 
 std::string baseUrl() {
@@ -15,11 +17,11 @@ std::string baseUrl() {
 }
 
 /// Every server of the list is this one.
-Value serverEntry(int id, const std::string& name) {
+Value serverEntry(int id, const std::string& name, int state) {
     return object({{"index", id},
                    {"name", name},
                    {"status", 1},
-                   {"state", kServerStateSmooth},
+                   {"state", state},
                    {"url", fmt::format("http://{}", kLoopback)},
                    {"ip", kLoopback},
                    {"port", httpPort()}});
@@ -27,10 +29,22 @@ Value serverEntry(int id, const std::string& name) {
 
 void initInfo(Request& request) {
     request.number("channel_id");
-    const Value home = serverEntry(kServerId, "S1_Quillmarsh");
-    request.reply["serverInfoArray"] = arrayOf({home});
-    request.reply["completeServerInfoArray"] = arrayOf({home, serverEntry(kServerId + 1, "S2_Reedholm")});
+    const Value servers = arrayOf({serverEntry(kServerId, "S1_Quillmarsh", kServerOpen),
+                                   serverEntry(kServerId + 1, "S2_Reedholm", kServerBusy),
+                                   serverEntry(kServerId + 2, "S3_Mistfen", kServerClosed)});
+    request.reply["serverInfoArray"] = servers;
+    request.reply["completeServerInfoArray"] = servers;
+    request.reply["openBind"] = true;
     request.reply["reourceUrl"] = baseUrl() + kDownloadPath;
+}
+
+Value announcement() {
+    const Value notice = object(
+        {{"title", "Welcome to Quillmarsh"},
+         {"content", "The marsh is stirring, castellan, and the town needs a keeper.\n\n"
+                     "Win missions to grow, hire heroes at the tavern, and join a guild once your name is known.\n\n"
+                     "A present for the road: redeem the gift code WELCOME in the settings of your profile."}});
+    return object({{"id", 1}, {"params", toText(notice)}, {"start_time", now()}, {"end_time", now() + kSecondsPerDay}});
 }
 
 /// The platform's access code is the name of the account.
@@ -40,6 +54,7 @@ void thirdPartyLogin(Request& request) {
     const Value userId = player.info()["user_id"];
     request.reply = object({{"userId", userId}, {"channelId", channelId}, {"thirdPartyId", userId}});
     request.reply["userInfoArray"].append(object({{"id", userId}, {"channel_id", channelId}}));
+    request.reply["activityAnnouncement"] = announcement();
     if (player.name().empty()) {
         request.reply["register"] = 1;
     } else {

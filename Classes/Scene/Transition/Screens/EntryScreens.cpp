@@ -1,4 +1,7 @@
 #include "Manager/Assets.h"
+#include "Scene/Start/IntroScene.h"
+#include "Scene/Start/SelectScene.h"
+#include "Scene/Start/StartScene.h"
 #include "Scene/Transition/Screens/Screens.h"
 
 namespace screens {
@@ -13,23 +16,23 @@ void loadIdleSheets(int figure, int count) {
 }  // namespace
 
 Scene* processIntro(const SceneParams&) {
-    return nullptr;  // IntroScene::scene()
+    return IntroScene::scene();
 }
 
-Scene* processStart([[maybe_unused]] const SceneParams& params) {
+Scene* processStart(const SceneParams& params) {
     assets::loadJpgSheet("effect/ui_effect/start_btn_effect");
     assets::loadCommonSheets();
     assets::loadSheet("image/ui/start-0");
     assets::loadAplSheet("image/ui/start_apl-0");
     assets::loadSheet("image/ui/channel-0");
 
-    // const bool replaysLogin = params.has("showStartLayer") && params.has("accessCode") && params.has("userId");
-    // if (!replaysLogin) return StartScene::scene();
-    return nullptr;  // StartScene::scene(params.getBool("showStartLayer"), params.getString("userId"),
-                     // params.getString("accessCode"))
+    const bool replaysLogin = params.has("showStartLayer") && params.has("accessCode") && params.has("userId");
+    if (!replaysLogin) return StartScene::scene();
+    return StartScene::scene(params.getBool("showStartLayer"), params.getString("userId"),
+                             params.getString("accessCode"));
 }
 
-Scene* processSelect([[maybe_unused]] const SceneParams& params) {
+Scene* processSelect(const SceneParams& params) {
     assets::loadArmature("effect/ui_effect/nanlingzhuvfx.ExportJson");
     assets::loadArmature("effect/ui_effect/nvlingzhuvfx.ExportJson");
     assets::loadArmature("effect/ui_effect/xuanren.ExportJson");
@@ -38,7 +41,7 @@ Scene* processSelect([[maybe_unused]] const SceneParams& params) {
     assets::loadCommonSheets();
     assets::loadSheet("image/ui/select-0");
     assets::loadAplSheet("image/ui/select_apl-0");
-    return nullptr;  // SelectScene::scene(params.getInt("originalPanel", 1))
+    return SelectScene::scene(params.getInt("originalPanel", 1));
 }
 
 }  // namespace screens

@@ -3,6 +3,7 @@
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Hub/MajorScene.h"
 #include "Scene/Transition/Screens/Screens.h"
 
 namespace screens {
@@ -28,7 +29,7 @@ Scene* processCity(const SceneParams&) {
     assets::loadArmature(kTownEffects);
     loadCastellanAtlases();
     AudioManager::playBackgroundMusic(kTownMusic);
-    return nullptr;  // MajorScene::scene()
+    return MajorScene::scene();
 }
 
 Scene* processFort(const SceneParams&) {

@@ -8,6 +8,7 @@ namespace content {
 namespace {
 
 constexpr Colour kMasonry = rgb(0xb9b2a6);
+constexpr Colour kSandstone = rgb(0xe0bf86);
 constexpr Colour kPlaster = rgb(0xead9b4);
 
 /// Draws the parts of one building; every box is in fractions of the plot.
@@ -86,7 +87,76 @@ public:
         door({0.455, 0.8, 0.09, 0.15});
     }
 
+    void arena() {
+        const Box rim = place({0.1, 0.2, 0.8, 0.24});
+        m_canvas.ellipse(rim).solid(rim, kSandstone.darker(0.15), m_line);
+        m_canvas.ellipse(rim.part(0.07, 0.2, 0.86, 0.8)).fill(Paint::down(rim, {m_roof.darker(0.5), m_roof}));
+        for (const double x : {0.12, 0.3, 0.5, 0.7, 0.88}) flag({x, 0.2 + 0.6 * (x - 0.5) * (x - 0.5)});
+        arcade({0.1, 0.34, 0.8, 0.28}, 9);
+        arcade({0.04, 0.62, 0.92, 0.33}, 9);
+        masonry({0.39, 0.56, 0.22, 0.39});
+        door({0.43, 0.67, 0.14, 0.28});
+    }
+
+    void stall() {
+        for (const double x : {0.1, 0.86}) face(place({x, 0.36, 0.04, 0.59}), kWood.lighter(0.15));
+        face(place({0.06, 0.72, 0.88, 0.23}), kWood.lighter(0.3));
+        courses(place({0.06, 0.72, 0.88, 0.23}));
+        constexpr int kStripes = 7;
+        const Box awning = place({0, 0.1, 1, 0.28});
+        for (int stripe = 0; stripe < kStripes; ++stripe) {
+            const Colour cloth = stripe % 2 == 0 ? m_roof : kCream;
+            const double left = double(stripe) / kStripes;
+            const double right = double(stripe + 1) / kStripes;
+            m_canvas.ellipse(awning.part(left, 0.7, right - left, 0.6)).solid(awning, cloth.darker(0.15), m_line);
+            m_canvas.polygon(awning, {{0.12 + 0.76 * left, 0}, {0.12 + 0.76 * right, 0}, {right, 1}, {left, 1}})
+                .solid(awning, cloth, m_line);
+        }
+    }
+
+    void barn() {
+        timbered({0.08, 0.5, 0.84, 0.45});
+        roof({0, 0.16, 1, 0.38}, 0.16);
+        for (const double x : {0.14, 0.41, 0.68}) {
+            arch(place({x, 0.63, 0.18, 0.32}), kLeather.darker(0.3));
+            face(place({x, 0.82, 0.18, 0.13}), kWood.lighter(0.25));
+        }
+    }
+
+    void board() {
+        for (const double x : {0.14, 0.8}) face(place({x, 0.25, 0.06, 0.7}), kWood);
+        face(place({0.1, 0.3, 0.8, 0.46}), kWood.lighter(0.2));
+        for (const Box note : {Box{0.17, 0.38, 0.19, 0.3}, Box{0.41, 0.36, 0.2, 0.24}, Box{0.66, 0.41, 0.17, 0.28}}) {
+            m_canvas.rectangle(place(note)).solid(place(note), kCream, 1);
+            for (const double y : {0.3, 0.5, 0.7}) m_canvas.line(place(note), {{0.2, y}, {0.8, y}}).stroke(kWood, 1.2);
+        }
+        roof({0, 0.08, 1, 0.24}, 0.14);
+    }
+
+    void portal() {
+        drawRock(m_canvas, place({0.1, 0.04, 0.8, 0.91}), kSlate.lighter(0.2));
+        const Box mouth = place({0.33, 0.36, 0.34, 0.58});
+        m_canvas.apart([&] {
+            m_canvas.rectangle(mouth.inset(-20, 0).moved(0, -8)).clip();
+            m_canvas.rounded({mouth.x, mouth.y, mouth.width, mouth.height * 2}, mouth.width)
+                .stroke(kInk, m_line * 13)
+                .stroke(kMasonry.darker(0.25), m_line * 11)
+                .fill(Paint::radial(mouth.inset(-10), {m_roof.lighter(0.8), m_roof, m_roof.darker(0.75)}));
+        });
+        for (const double x : {0.0, 0.74}) drawRock(m_canvas, place({x, 0.68, 0.26, 0.29}), kSlate.lighter(0.28));
+    }
+
 private:
+    /// One storey of open arches.
+    void arcade(Box share, int arches) {
+        face(place(share), kSandstone);
+        courses(place(share));
+        for (int index = 0; index < arches; ++index) {
+            arch(place(share.part((index + 0.24) / arches, 0.26, 0.52 / arches, 0.72)), kLeather);
+        }
+        face(place(share.part(-0.015, -0.04, 1.03, 0.14)), kSandstone.lighter(0.2));
+    }
+
     Box place(Box share) const { return m_plot.part(share.x, share.y, share.width, share.height); }
 
     void face(Box box, Colour colour) {
@@ -171,8 +241,11 @@ private:
 
 void paintBuilding(Canvas& canvas, Box box, Row& row) {
     static const std::map<std::string, void (Builder::*)()> kKinds = {
-        {"house", &Builder::house}, {"hall", &Builder::hall}, {"tower", &Builder::tower}, {"castle", &Builder::castle},
-        {"gate", &Builder::gate},   {"tent", &Builder::tent}, {"mine", &Builder::mine},   {"tree", &Builder::tree},
+        {"house", &Builder::house},   {"hall", &Builder::hall}, {"tower", &Builder::tower},
+        {"castle", &Builder::castle}, {"gate", &Builder::gate}, {"tent", &Builder::tent},
+        {"mine", &Builder::mine},     {"tree", &Builder::tree}, {"arena", &Builder::arena},
+        {"stall", &Builder::stall},   {"barn", &Builder::barn}, {"board", &Builder::board},
+        {"portal", &Builder::portal},
     };
     const auto kind = row.takeBare([](const std::string& word) { return kKinds.contains(word); }).value_or("house");
     canvas.glow(box.part(0, 0.86, 1, 0.14), kBlack.faded(0.6));

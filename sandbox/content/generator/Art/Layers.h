@@ -12,6 +12,7 @@ Painters widgetPainters();
 Painters shapePainters();
 Painters sceneryPainters();
 Painters buildingPainters();
+Painters groundsPainters();
 Painters figurePainters();
 
 /// Draws the row's layers, which "+" separates, one over the other.

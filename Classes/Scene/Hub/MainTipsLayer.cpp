@@ -1,0 +1,139 @@
+#include "Scene/Hub/MainTipsLayer.h"
+
+#include "Manager/Assets.h"
+#include "Manager/AudioManager.h"
+#include "Manager/Notifications.h"
+#include "Manager/PreferenceManager.h"
+#include "Manager/Stores.h"
+#include "Model/Mode/DungeonRecords.h"
+#include "Model/Player/TipsRecords.h"
+#include "Scene/Hub/MajorScene.h"
+#include "Scene/Transition/TransitionScene.h"
+#include "Util/Util.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+
+enum HintType { formationPlace = 1, smithy, castellanSkill, dungeon, vipPage, levelReward, starChest };
+
+constexpr int kBannerPriority = -160;
+constexpr int kClosePriority = -3100;
+
+// The player levels at which the castellan's skills of the last three places open; 7, 20 and 40 share one place.
+constexpr int PLAYER_TIPS_OPEN_LEVEL_3 = 15;
+constexpr int PLAYER_TIPS_OPEN_LEVEL_4 = 25;
+constexpr int PLAYER_TIPS_OPEN_LEVEL_5 = 35;
+
+/// The last of the hints that are due, or null.
+const MstTipsInfo* currentHint() {
+    const std::vector<int> ids = PreferenceManager::sharedInstance()->getTipIds();
+    return ids.empty() ? nullptr : masterData()->getMstTipsInfo(ids.back());
+}
+
+std::string getText(std::string name) {
+    Util::replaceString(name, "_", "\n");
+    return name;
+}
+
+}  // namespace
+
+MainTipsLayer::MainTipsLayer(MajorScene* scene) : m_scene(scene) {
+    assets::loadSheet("image/ui/tips-0");
+    addBanner();
+    ui::button(ui::menu(this, kClosePriority), "tips_close.png", ui::visiblePoint(Anchor::top) + Vec2(155, -88),
+               {this, &MainTipsLayer::onClickClose})
+        .scale(0.7f);
+    updateTipsInfo();
+}
+
+void MainTipsLayer::addBanner() {
+    m_button = ui::button(ui::menu(this, kBannerPriority), "bk_tips.png", ui::visiblePoint(Anchor::top) - Vec2(0, 120),
+                          {this, &MainTipsLayer::onClick});
+    Sprite* border = ui::sprite(m_button, "icon_border.png", {60, m_button->getHeight() / 2 - 5});
+    ui::sprite(border, "bk_green.png");
+    m_framePicture = ui::sprite(border, "bk_green.png").scale(0.77f).hidden();
+    m_filePicture = ui::remotePicture(border, "", border->getContentCenter()).hidden();
+    m_text = ui::label(m_button, "", 20, ui::fromTopLeft(m_button, {110, 55})).anchor(Anchor::left);
+    ui::sprite(m_button, "icon_shock.png", ui::fromTopLeft(m_button, {33, 11}));
+    ui::sprite(m_button, "btn_go.png", {m_button->getWidth() - 55, 25});
+}
+
+int MainTipsLayer::getDungeonId(int openLevel) {
+    constexpr int kDungeonsPerPage = 4;
+    const std::vector<DungeonInfo*> dungeons = masterData()->getDungeonInfoArray();
+    const auto found = std::ranges::find(dungeons, openLevel, &DungeonInfo::getOpenLevel);
+    return found == dungeons.end() ? 0 : static_cast<int>(found - dungeons.begin()) / kDungeonsPerPage;
+}
+
+int MainTipsLayer::getOffsetId(int level) {
+    switch (level) {
+    case PLAYER_TIPS_OPEN_LEVEL_3: return 4;
+    case PLAYER_TIPS_OPEN_LEVEL_4: return 5;
+    case PLAYER_TIPS_OPEN_LEVEL_5: return 6;
+    default: return 3;
+    }
+}
+
+void MainTipsLayer::onEnter() {
+    Layer::onEnter();
+    Notifications::observe(Topic::kUpdateTipsInfo, this, &MainTipsLayer::updateTipsInfo);
+}
+
+void MainTipsLayer::onExit() {
+    Notifications::removeAll(this);
+    Layer::onExit();
+}
+
+void MainTipsLayer::updateTipsInfo() {
+    const MstTipsInfo* hint = currentHint();
+    setVisible(hint != nullptr);
+    if (!hint) return;
+
+    const int type = hint->getType();
+    const bool showsFile = type == smithy || type == castellanSkill || type == vipPage;
+    m_filePicture->setVisible(showsFile);
+    m_framePicture->setVisible(!showsFile);
+    if (showsFile) {
+        m_filePicture->setPic(hint->getResource());
+    } else {
+        m_framePicture->setPicture(hint->getResource());
+    }
+    m_button->setTag(hint->getId());
+    m_text->setText(getText(hint->getName()));
+}
+
+void MainTipsLayer::onClick() {
+    AudioManager::playUIOpenEffect();
+    const MstTipsInfo* hint = currentHint();
+    if (hint && hint->getType() >= formationPlace && hint->getType() <= starChest) {
+        PreferenceManager::sharedInstance()->updateTipsById(hint->getId());
+        follow(*hint);
+    }
+    updateTipsInfo();
+}
+
+void MainTipsLayer::follow(const MstTipsInfo& hint) {
+    constexpr int kSkillPanel = 3;
+    constexpr int kVipPages = 4;
+    const auto leaveFor = [](SceneIdentifier screen, const SceneParams& params) {
+        TransitionScene::switchDirectlyTo(screen, SceneIdentifier::hub, params);
+    };
+    const int extra = hint.getExtra();
+    switch (hint.getType()) {
+    case formationPlace: return leaveFor(SceneIdentifier::heroes, {{"open_formation_layer", true}});
+    case smithy: return m_scene->guideBlackSimith();
+    case castellanSkill:
+        return leaveFor(SceneIdentifier::heroes,
+                        {{"original_panel", kSkillPanel}, {"skill_offset", getOffsetId(extra)}});
+    case dungeon: return leaveFor(SceneIdentifier::dungeons, {{"page_num", getDungeonId(extra)}});
+    case vipPage: return leaveFor(SceneIdentifier::shop, {{"originalType", kVipPages}, {"page_num", extra - 1}});
+    case levelReward: return m_scene->activateMainSignLayer(true);
+    case starChest: return leaveFor(SceneIdentifier::missions, {{"topMissionId", extra}, {"grade", hint.getGender()}});
+    }
+}
+
+void MainTipsLayer::onClickClose() {
+    AudioManager::playUIOpenEffect();
+    if (const MstTipsInfo* hint = currentHint()) PreferenceManager::sharedInstance()->updateTipsById(hint->getId());
+    updateTipsInfo();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Prelude.h"
+
+class BasePic;
+class MajorScene;
+class MstTipsInfo;
+
+/// A banner that points to something newly opened. A tap leads there, and the close button shows the next hint.
+class MainTipsLayer : public Layer {
+public:
+    explicit MainTipsLayer(MajorScene* scene);
+
+    /// The page of the dungeon screen that holds the first dungeon of that opening level.
+    static int getDungeonId(int openLevel);
+    /// The place in the hero screen's skill list of the castellan skill that opens at that level.
+    static int getOffsetId(int level);
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void addBanner();
+    void updateTipsInfo();
+    void onClick();
+    void onClickClose();
+    void follow(const MstTipsInfo& hint);
+
+    MajorScene* m_scene;
+    Node* m_button = nullptr;
+    Sprite* m_framePicture = nullptr;
+    BasePic* m_filePicture = nullptr;
+    Label* m_text = nullptr;
+};

@@ -1,0 +1,244 @@
+#include "Scene/Hub/MajorLayer.h"
+
+#include "Manager/Assets.h"
+#include "Manager/AudioManager.h"
+#include "Manager/GameConstantManager.h"
+#include "Manager/Notifications.h"
+#include "Manager/PreferenceManager.h"
+#include "Manager/Reply.h"
+#include "Manager/ResultManager.h"
+#include "Manager/Stores.h"
+#include "Scene/Hub/ChatTicker.h"
+#include "Scene/Hub/MajorBuild.h"
+#include "Scene/Hub/MajorMenu.h"
+#include "Scene/Hub/MajorScene.h"
+#include "Scene/Hub/MajorTown.h"
+#include "Scene/Transition/TransitionScene.h"
+#include "Web/WebApi.h"
+#include "Widget/Dialog/ActivateLayer.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/TopBanner.h"
+
+namespace {
+
+constexpr int kControlsZ = 10;
+constexpr int kTickerZ = 50;
+constexpr int kPanelZ = 100;
+constexpr int kActivitiesPerRow = 7;
+/// The value of "from" that tells a screen that it was entered through its building.
+constexpr int kFromTown = 2;
+
+struct ActivityButton {
+    ActivityKind kind;
+    const char* picture;
+    HubPanel panel;
+};
+
+constexpr ActivityButton kActivityButtons[] = {
+    {ActivityKind::signIn, "main_btn_activity_reward.png", HubPanel::signIn},
+    {ActivityKind::rechargeGift, "main_btn_activity_recharge.png", HubPanel::rechargeGift},
+    {ActivityKind::investmentPlan, "main_btn_activity_plan.png", HubPanel::investmentPlan},
+    {ActivityKind::dungeonTasks, "main_btn_activity_dungeon.png", HubPanel::dungeonTasks},
+    {ActivityKind::weekdayDungeons, "main_btn_activity_dungeon_2.png", HubPanel::weekdayDungeons},
+    {ActivityKind::sevenDays, "main_btn_seven_day.png", HubPanel::sevenDays},
+    {ActivityKind::rechargeEvents, "main_btn_cumulate_reward.png", HubPanel::rechargeEvents},
+    {ActivityKind::rankings, "main_btn_initial_1.png", HubPanel::rankings},
+    {ActivityKind::initialGift, "main_btn_initial_2.png", HubPanel::initialGift},
+    {ActivityKind::limitedSale, "main_btn_sale.png", HubPanel::limitedSale},
+};
+
+void leaveFor(SceneIdentifier screen, SceneParams params = {}) {
+    TransitionScene::switchDirectlyTo(screen, SceneIdentifier::hub, std::move(params));
+}
+
+}  // namespace
+
+MajorLayer::MajorLayer(MajorScene* scene)
+    : m_scene(scene), m_town(add(make<MajorTown>([this](MAJOR_BUILD place) { buildTouched(place); }))) {
+    addTopBanner();
+    addSlideOutMenu();
+    addChat();
+    m_activityMenu = ui::menu(this).z(kControlsZ);
+}
+
+void MajorLayer::addTopBanner() {
+    ui::place(this, TopBanner::create(TopBanner::withCastellan), ui::visiblePoint(Anchor::topLeft))
+        .scale(ui::scaleFactor())
+        .z(kControlsZ)
+        ->setMajorLayer(this);
+}
+
+void MajorLayer::addSlideOutMenu() {
+    const std::vector<MajorMenu::Item> items = {
+        {"main_btn_daily_task.png", MenuEntry::dailyTasks},
+        {"main_btn_hero.png", MenuEntry::heroes},
+        {"main_btn_bag.png", MenuEntry::bag},
+        {"main_btn_friend.png", MenuEntry::friends},
+        {"main_btn_shop.png", MenuEntry::shop},
+    };
+    m_menu = add(make<MajorMenu>(MENU_POS::topRight, "main_btn_control.png", items),
+                 ui::visiblePoint(Anchor::topRight) - Vec2(50, 50), kControlsZ);
+    m_menu->setItemTarget([this](MenuEntry entry) { menuItemTouched(entry); });
+}
+
+void MajorLayer::addChat() {
+    ui::button(ui::menu(this).z(kControlsZ), "main_btn_chat.png", ui::visiblePoint(Anchor::bottomLeft) + Vec2(50, 35),
+               [this] { panelButtonTouched(HubPanel::chat); });
+    m_ticker = add(make<ChatTicker>(), ui::visiblePoint(Anchor::bottom), kTickerZ);
+}
+
+void MajorLayer::onEnter() {
+    Layer::onEnter();
+    m_menu->setIsTouched(playerData()->IsMainMenuOpen());
+    ChatManager::sharedInstance()->startMainChat(m_ticker);
+    Notifications::observe(Topic::kMajorCastleLevelUp, this, &MajorLayer::updateCastle);
+    Notifications::observe(Topic::kUpdateActivityInfo, this, &MajorLayer::updateActivityInfo);
+    Notifications::observe(Topic::kMajorOpenCastle, this, [this] { buildTouched(MAJOR_BUILD::castle); });
+    Notifications::observe(Topic::kMajorOpenMine, this, [this] { buildTouched(MAJOR_BUILD::mine); });
+    updateBuild();
+    updateActivityInfo();
+    WebApi::mainSceneInfo2({this, &MajorLayer::getMajorInfoSuccessed});
+}
+
+void MajorLayer::onExit() {
+    Notifications::removeAll(this);
+    ChatManager::sharedInstance()->endMainChat();
+    playerData()->setMainMenuOpen(m_menu->getIsTouched());
+    Layer::onExit();
+}
+
+void MajorLayer::setMenuOn() {
+    m_menu->setIsTouched(true);
+}
+
+void MajorLayer::setOriginalOffset(float x) {
+    m_town->centerOn(x);
+}
+
+void MajorLayer::updateCastle() {
+    m_town->getBuilding(MAJOR_BUILD::castle)->updateInfo();
+}
+
+void MajorLayer::updateBuild() {
+    updateCastle();
+    m_town->getBuilding(MAJOR_BUILD::mounts)->updateInfo();
+}
+
+void MajorLayer::updateActivityInfo() {
+    assets::loadArmature("effect/ui_effect/zhujiaomianforvfx.ExportJson");
+    m_activityMenu->removeAllChildren();
+    const Vec2 first = ui::visiblePoint(Anchor::topLeft) + Vec2(280, -98);
+    int placed = 0;
+    for (const ActivityButton& activity : kActivityButtons) {
+        if (!isOffered(activity.kind)) continue;
+        Node* button =
+            ui::button(m_activityMenu, activity.picture, ui::gridPosition(placed++, kActivitiesPerRow, first, {68, 68}),
+                       [this, panel = activity.panel] { panelButtonTouched(panel); })
+                .tag(static_cast<int>(activity.kind));
+        showFlag(button, hasFlag(activity.kind), ui::fromTopRight(button, {25, 20}));
+    }
+}
+
+// ---- Where taps lead
+
+void MajorLayer::buildTouched(MAJOR_BUILD place) {
+    AudioManager::playUIOpenEffect();
+    m_town->rememberOffset();
+    if (const auto refusal = buildingRefusal(place)) return TipsLayer::TipsOn(*refusal);
+    enter(place);
+}
+
+void MajorLayer::enter(MAJOR_BUILD place) {
+    constexpr int kSmithyHint = 2;
+    using enum MAJOR_BUILD;
+    switch (place) {
+    case mine: showPanel(HubPanel::goldMine); break;
+    case market: showPanel(HubPanel::market); break;
+    case castle: showPanel(HubPanel::castle); break;
+    case blacksmith:
+        PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(gameConstant(KEY_SMITHY_OPEN_LEVEL), kSmithyHint);
+        showPanel(HubPanel::smithy);
+        break;
+    case task: m_currentPanel = showPanel(HubPanel::mainTasks); break;
+    case manorHero: m_scene->activateManorHeroLayer(); break;
+    case message: leaveFor(SceneIdentifier::mail); break;
+    case dungeon: leaveFor(SceneIdentifier::dungeons, {{"from", kFromTown}}); break;
+    case mission: leaveFor(SceneIdentifier::missions); break;
+    case recruit: leaveFor(SceneIdentifier::recruit, {{"from", kFromTown}}); break;
+    case compaign: leaveFor(SceneIdentifier::arena); break;
+    case mounts: leaveFor(SceneIdentifier::mounts); break;
+    case guild: leaveFor(SceneIdentifier::guild); break;
+    case expedition: leaveFor(SceneIdentifier::expedition); break;
+    case guildCompaign: leaveFor(SceneIdentifier::guildCampaign); break;
+    case fort: leaveFor(SceneIdentifier::fort); break;
+    }
+}
+
+void MajorLayer::menuItemTouched(MenuEntry entry) {
+    AudioManager::playUIOpenEffect();
+    m_town->rememberOffset();
+    switch (entry) {
+    case MenuEntry::heroes: leaveFor(SceneIdentifier::heroes); break;
+    case MenuEntry::shop: leaveFor(SceneIdentifier::shop); break;
+    case MenuEntry::bag: m_currentPanel = showPanel(HubPanel::bag); break;
+    case MenuEntry::friends: m_currentPanel = showPanel(HubPanel::friends); break;
+    case MenuEntry::dailyTasks: m_currentPanel = showPanel(HubPanel::dailyTasks); break;
+    }
+}
+
+void MajorLayer::panelButtonTouched(HubPanel id) {
+    AudioManager::playUIOpenEffect();
+    m_currentPanel = showPanel(id);
+}
+
+void MajorLayer::activateMainUserInfoLayer() {
+    showPanel(HubPanel::profile);
+}
+
+// ---- Panels
+
+ActivateLayer* MajorLayer::getPanel(HubPanel id, const SceneParams& params) {
+    ActivateLayer*& panel = m_panels[id];
+    if (!panel) {
+        panel = createHubPanel(id);
+        if (!panel) return nullptr;
+        addChild(panel, kPanelZ);
+    }
+    if (id == HubPanel::signIn) WebApi::levelUp({this, &MajorLayer::levelUpSuccessed, Reply::offerResend});
+    prepareHubPanel(id, *panel, params);
+    return panel;
+}
+
+ActivateLayer* MajorLayer::showPanel(HubPanel id, const SceneParams& params) {
+    ActivateLayer* panel = getPanel(id, params);
+    if (panel) panel->activate();
+    return panel;
+}
+
+void MajorLayer::closeActivateLayer() {
+    if (m_currentPanel) m_currentPanel->deactivate();
+}
+
+// ---- Replies
+
+void MajorLayer::getMajorInfoSuccessed(const char* body) {
+    const JsonValue envelope = ResultManager::sharedInstance()->callBackJsonParse(body);
+    if (envelope["code"].asInt() != ResultManager::kSuccessCode) return;
+    const JsonValue data = envelope["data"];
+
+    if (const JsonValue unread = data["unreadMessageCount"]; unread.isInt()) {
+        playerData()->setUnreadMessage(unread.asInt());
+        Notifications::post(Topic::kMajorUpdateFlag);
+    }
+    playerData()->setFriendEnergy(data["sendEnergyCount"].asInt());
+    playerData()->setFriendRequire(data["friendRequireCount"].asInt());
+    if (hasFlag(MenuEntry::friends)) Notifications::post(Topic::kFriendEvent);
+}
+
+void MajorLayer::levelUpSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerLevelRewardArray.named("levelRewards"));
+    Notifications::post(Topic::kUpdateActivityInfo);
+    Notifications::post(Topic::kUpdateLevelReward);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Scene/Hub/HubPanels.h"
+#include "Scene/Hub/HubRules.h"
+#include "Scene/Transition/SceneParams.h"
+
+class ChatTicker;
+class MajorMenu;
+class MajorTown;
+
+/// The hub: the town with the top bar, the slide-out menu, the event buttons and the chat ticker over it. It knows
+/// where each of them leads, and keeps the panels that open over the town.
+class MajorLayer : public Layer {
+public:
+    explicit MajorLayer(MajorScene* scene);
+
+    /// Opens the place, or tells the player why not.
+    void buildTouched(MAJOR_BUILD place);
+    void menuItemTouched(MenuEntry entry);
+    void activateMainUserInfoLayer();
+
+    /// The panel, which is made on first use; null for one without a row.
+    ActivateLayer* getPanel(HubPanel id, const SceneParams& params = {});
+    ActivateLayer* showPanel(HubPanel id, const SceneParams& params = {});
+    /// Hides the panel last opened from the chat button, the menu, an event button or the task board.
+    void closeActivateLayer();
+
+    void setMenuOn();
+    /// Brings `x`, measured from the middle of the town, into the middle of the screen.
+    void setOriginalOffset(float x);
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void addTopBanner();
+    void addSlideOutMenu();
+    void addChat();
+
+    void updateCastle();
+    void updateBuild();
+    void updateActivityInfo();
+
+    void enter(MAJOR_BUILD place);
+    /// An event button or the chat button.
+    void panelButtonTouched(HubPanel id);
+
+    void getMajorInfoSuccessed(const char* body);
+    void levelUpSuccessed(const char* body);
+
+    MajorScene* m_scene;
+    MajorTown* m_town;
+    MajorMenu* m_menu = nullptr;
+    ChatTicker* m_ticker = nullptr;
+    Menu* m_activityMenu = nullptr;
+    std::map<HubPanel, ActivateLayer*> m_panels;
+    ActivateLayer* m_currentPanel = nullptr;
+};

@@ -1,0 +1,35 @@
+#include "Scene/Hub/MajorScene.h"
+
+#include "Manager/AudioManager.h"
+#include "Scene/Hub/MainTipsLayer.h"
+#include "Scene/Transition/TransitionScene.h"
+
+MajorScene* MajorScene::scene() {
+    return make<MajorScene>();
+}
+
+MajorScene::MajorScene() : m_layer(add(make<MajorLayer>(this))) {
+    addChild(make<MainTipsLayer>(this));
+}
+
+void MajorScene::activateMainSignLayer(bool showLevel) {
+    m_layer->showPanel(HubPanel::signIn, {{"showLevel", showLevel}});
+}
+
+void MajorScene::activateManorHeroLayer() {
+    constexpr int kManorHeroZ = 9000;
+    deactivateManorHeroLayer();
+    m_manorHeroLayer = createManorHeroLayer(this);
+    if (m_manorHeroLayer) addChild(m_manorHeroLayer, kManorHeroZ);
+}
+
+void MajorScene::deactivateManorHeroLayer() {
+    if (m_manorHeroLayer) std::exchange(m_manorHeroLayer, nullptr)->removeFromParent();
+}
+
+void MajorScene::guideMission(int missionId) {
+    AudioManager::playUIOpenEffect();
+    SceneParams params;
+    if (missionId != 0) params.set("missionId", missionId);
+    TransitionScene::switchDirectlyTo(SceneIdentifier::missions, SceneIdentifier::hub, params);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Scene/Hub/MajorLayer.h"
+
+/// The player's home screen: the town and the hint banner.
+class MajorScene : public Scene {
+public:
+    static MajorScene* scene();
+    MajorScene();
+
+    MajorLayer* getMajorLayer() const { return m_layer; }
+
+    /// Shows the sign-in panel, on its level rewards if asked.
+    void activateMainSignLayer(bool showLevel);
+    void activateManorHeroLayer();
+    void deactivateManorHeroLayer();
+
+    // ---- For the tutorial. Each does what the player's own touch would.
+
+    void setMenuOn() { m_layer->setMenuOn(); }
+    void closeActivateLayer() { m_layer->closeActivateLayer(); }
+    void setOriginalOffset(float x) { m_layer->setOriginalOffset(x); }
+
+    /// Opens the mission map, at that mission unless it is 0.
+    void guideMission(int missionId);
+    void guideHero() { m_layer->menuItemTouched(MenuEntry::heroes); }
+    void guideBag() { m_layer->menuItemTouched(MenuEntry::bag); }
+    void guideRecruit() { m_layer->buildTouched(MAJOR_BUILD::recruit); }
+    void guideDungeon() { m_layer->buildTouched(MAJOR_BUILD::dungeon); }
+    void guideCastle() { m_layer->buildTouched(MAJOR_BUILD::castle); }
+    void guideMine() { m_layer->buildTouched(MAJOR_BUILD::mine); }
+    void guideCompaign() { m_layer->buildTouched(MAJOR_BUILD::compaign); }
+    void guideMarket() { m_layer->buildTouched(MAJOR_BUILD::market); }
+    void guideMounts() { m_layer->buildTouched(MAJOR_BUILD::mounts); }
+    void guideBlackSimith() { m_layer->buildTouched(MAJOR_BUILD::blacksmith); }
+
+private:
+    MajorLayer* m_layer;
+    Node* m_manorHeroLayer = nullptr;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Widget/Dialog/DialogLayer.h"
+
+class BasePic;
+class MainSettingLayer;
+
+/// The player's profile, from which to rename, change the avatar, open the settings or log out.
+class MainUserInfoLayer : public DialogLayer {
+public:
+    MainUserInfoLayer();
+
+    void activate() override;
+    void closeTouched() override;
+    /// Shows the figure as the avatar, and asks the server to keep it.
+    void setFigure(int figure);
+
+private:
+    void addHeader();
+    void addDetails();
+    void addButtons();
+    void updateInfo();
+    void viewFigure(int figure);
+
+    void onClickChangeName();
+    void onClickChangeFigure();
+    void onClickSetting();
+    void onClickLogout();
+    void changeFigureSuccess(const char* body);
+    void apiFailed();
+
+    Label* m_name = nullptr;
+    BasePic* m_avatar = nullptr;
+    std::array<Label*, 4> m_lines{};
+    MainSettingLayer* m_settings = nullptr;
+};

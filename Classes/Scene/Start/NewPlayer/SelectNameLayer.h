@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Scene/Start/StartRules.h"
+
+class NameField;
+class SelectScene;
+
+/// Presents the chosen castellan, asks for a name and creates the character on the server.
+class SelectNameLayer : public Layer {
+public:
+    explicit SelectNameLayer(SelectScene* scene);
+
+    /// Plays the figure's entrance and asks for a random name.
+    void updateInfo(Castellan gender);
+
+private:
+    struct Animations {
+        Ref<Animation> entrance;
+        Ref<Animation> stand;
+    };
+
+    void addNameField(Vec2 position);
+    void addButtons();
+
+    void runStand();
+    Armature* replaceEffect(int movement);
+
+    void nameEdited();
+    void randTouched();
+    void returnTouched();
+    void startTouched();
+    void startSeccessed(const char* body);
+
+    SelectScene* m_scene;
+    Castellan m_gender = Castellan::none;
+    std::map<Castellan, Animations> m_animations;
+    Sprite* m_model = nullptr;
+    NameField* m_name = nullptr;
+};

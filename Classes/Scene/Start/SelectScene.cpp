@@ -1,0 +1,35 @@
+#include "Scene/Start/SelectScene.h"
+
+#include "Manager/PreferenceManager.h"
+#include "Scene/Start/NewPlayer/SelectGenderLayer.h"
+#include "Scene/Start/NewPlayer/SelectNameLayer.h"
+#include "Web/WebApi.h"
+
+void reachCreationStep(CreationStep step) {
+    constexpr int kCreationGuide = 10;
+    PreferenceManager* settings = PreferenceManager::sharedInstance();
+    const int number = static_cast<int>(step);
+    if (settings->getGuideStep() >= number) return;
+    settings->setGuideStep(number);
+    WebApi::updateGuide(kCreationGuide, number);
+}
+
+SelectScene* SelectScene::scene(int /*originalPanel*/) {
+    return make<SelectScene>();
+}
+
+SelectScene::SelectScene()
+    : m_genderPanel(add(make<SelectGenderLayer>(this))), m_namePanel(add(make<SelectNameLayer>(this))) {
+    activateSelectGenderLayer();
+}
+
+void SelectScene::activateSelectGenderLayer() {
+    m_genderPanel->setEnable(true);
+    m_namePanel->setVisible(false);
+}
+
+void SelectScene::activateSelectNameLayer(Castellan gender) {
+    m_genderPanel->setEnable(false);
+    m_namePanel->setVisible(true);
+    m_namePanel->updateInfo(gender);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/SdkClient.h"
+#include "Prelude.h"
+
+class StartScene;
+
+/// The title picture, and the road from a cold start to a logged-in account: the server list, the platform's login
+/// and the account login.
+class StartBaseLayer : public Layer, public SdkClient {
+public:
+    struct PlatformLogin {
+        std::string userId;
+        std::string accessCode;
+    };
+
+    explicit StartBaseLayer(StartScene* scene);
+    ~StartBaseLayer() override;
+
+    /// A login that the platform reported while no start scene was running.
+    void setEarlierLogin(PlatformLogin login) { m_earlierLogin = std::move(login); }
+
+    void onEnter() override;
+    void onLoginSuccess(const std::string& accessCode, const SdkParams& params) override;
+    void onLoginError(int code, const std::string& message, const SdkParams& params) override;
+
+private:
+    void addScenery();
+    void addLoginButton();
+    void addSmallPrint();
+
+    void initGame();
+    void checkVersion();
+    void getServerListSuccessed(const char* body);
+    void versionLowCall();
+    void onClickCreateRole();
+    void loginSuccessed(const char* body);
+    void apiFailed(HttpResponse* response);
+
+    StartScene* m_scene;
+    Menu* m_loginMenu = nullptr;
+    std::string m_updateUrl;
+    std::optional<PlatformLogin> m_earlierLogin;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Widget/Dialog/ActivateLayer.h"
+
+class BindLayer;
+class Reply;
+class StartScene;
+
+/// Shows the chosen server to a logged-in account, and starts the game on it.
+class StartLayer : public ActivateLayer {
+public:
+    explicit StartLayer(StartScene* scene);
+
+    void onactivatedEnd() override;
+
+private:
+    void addServerPlate();
+    void addStartButton();
+    void addAccountButtons();
+    /// Shows the current server and makes it the host of all further calls.
+    void checkLoginState();
+
+    void onClickServer();
+    void onClickBind();
+    void onClickLogout();
+    void onClickStart();
+    void startGameSeccessed(const char* body);
+    void loadPlayer(const Reply& reply);
+    void startGame();
+
+    StartScene* m_scene;
+    Menu* m_menu;
+    Label* m_serverNumber = nullptr;
+    Sprite* m_serverStatus = nullptr;
+    Label* m_serverName = nullptr;
+    BindLayer* m_bind = nullptr;
+};

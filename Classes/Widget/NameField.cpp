@@ -1,0 +1,32 @@
+#include "Widget/NameField.h"
+
+#include "Manager/Reply.h"
+#include "Manager/StringManager.h"
+#include "Web/WebApi.h"
+#include "Widget/KrLabelTTF.h"
+
+NameField::NameField(Size size, float fontSize, int maxLength, int touchPriority) : TextField(size) {
+    setFont(GAME_FONT, fontSize);
+    setPlaceholder(tr("STRING_SELECT_TIPS_3"));
+    setMaxLength(maxLength);
+    setTouchPriority(touchPriority);
+    setOnBegin([this] { dropLeadingSpaces(); });
+    setOnEnd([this] {
+        dropLeadingSpaces();
+        if (m_onEdited) m_onEdited();
+    });
+}
+
+void NameField::dropLeadingSpaces() {
+    std::string name = getText();
+    setText(name.erase(0, name.find_first_not_of(' ')));
+}
+
+void NameField::requestRandomName(int gender) {
+    WebApi::randName(gender, {this, &NameField::randNameSeccessed, Reply::failed});
+}
+
+void NameField::randNameSeccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (reply && reply->has("randName")) setText(reply->get("randName").asString());
+}

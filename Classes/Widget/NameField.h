@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// The edit box for the castellan's name. It drops leading spaces when editing begins and ends.
+class NameField : public TextField {
+public:
+    NameField(Size size, float fontSize, int maxLength, int touchPriority);
+
+    /// Runs when editing has ended and the spaces are gone.
+    void setOnEdited(std::function<void()> callback) { m_onEdited = std::move(callback); }
+    /// Asks the server for a name, which then replaces the text.
+    void requestRandomName(int gender);
+
+private:
+    void dropLeadingSpaces();
+    void randNameSeccessed(const char* body);
+
+    std::function<void()> m_onEdited;
+};
