@@ -1,5 +1,6 @@
 #include "Scene/Transition/ScreenTable.h"
 
+#include "Scene/Battle/Preparation/Battles.h"
 #include "Scene/Transition/Screens/Screens.h"
 
 const ScreenRow* findScreen(SceneIdentifier screen) {
@@ -25,6 +26,11 @@ const ScreenRow* findScreen(SceneIdentifier screen) {
         {teamCampaign, ordinary, processTeamCompaign},
         {guild, ordinary, processGuild},
         {guildCampaign, ordinary, processGuildCompaign},
+
+        {missionBattle, battle, processBattle},
+        {dungeonBattle, battle, processDungeonBattle},
+        {guildBossBattle, battle, processGuildBattle},
+        {statisticsBattle, battle, processStatistics},
     };
     const auto found = std::ranges::find(rows, screen, &ScreenRow::screen);
     return found == std::end(rows) ? nullptr : &*found;

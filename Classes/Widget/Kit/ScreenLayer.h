@@ -17,6 +17,9 @@ public:
     bool onTouchBegan(Touch& touch) override;
 
 protected:
+    /// For a screen whose menus are not to have the default priority; call it before adding anything.
+    void setMenuPriority(int priority) { m_menuPriority = priority; }
+
     /// Hangs the picture, scaled, from the top middle of the visible area. Most content goes on it.
     Sprite* addBackground(const std::string& picture = "image/ui/common_bg_1.jpg");
     /// The title board on the background, holding a caption picture unless that is empty.

@@ -1,9 +1,10 @@
 #include "Manager/Assets.h"
+#include "Scene/Mission/MissionScene.h"
 #include "Scene/Transition/Screens/Screens.h"
 
 namespace screens {
 
-Scene* processMission([[maybe_unused]] const SceneParams& params) {
+Scene* processMission(const SceneParams& params) {
     assets::loadSheet("image/ui/mission-0");
     assets::loadAplSheet("image/ui/mission_apl-0");
     assets::loadAplSheet("image/ui/mission_apl-1");
@@ -14,10 +15,10 @@ Scene* processMission([[maybe_unused]] const SceneParams& params) {
     assets::loadArmature(kCastellanGlow);
     assets::loadArmature(kTownEffects);
 
-    // if (params.has("topMissionId") && params.has("grade")) return MissionScene::scene(params.getInt("topMissionId"),
-    // params.getInt("grade"));
-    return nullptr;  // MissionScene::scene(params.getInt("missionId"), params.has("showDetail"),
-                     // !params.getBool("fromCity"))
+    if (params.has("topMissionId") && params.has("grade")) {
+        return MissionScene::scene(params.getInt("topMissionId"), params.getInt("grade"));
+    }
+    return MissionScene::scene(params.getInt("missionId"), params.has("showDetail"), !params.getBool("fromCity"));
 }
 
 Scene* processDungeon(const SceneParams& params) {

@@ -1,0 +1,151 @@
+#include "Scene/Battle/Field/BattleBaseLayer.h"
+
+#include "AI/Controller/BattleController.h"
+#include "AI/Entity/EntityManager.h"
+#include "AI/Grid/Map.h"
+#include "AI/Projectile/AttackRemoteManager.h"
+#include "AI/Skill/SkillSpriteManager.h"
+#include "Manager/AudioManager.h"
+#include "Manager/Stores.h"
+#include "Manager/TouchManager.h"
+#include "Scene/Battle/BattleRules.h"
+#include "Scene/Transition/TransitionScene.h"
+#include "Widget/Battle/BattlePause.h"
+#include "Widget/Battle/HeroBattleIcon.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/MapItem.h"
+
+namespace {
+
+constexpr float kDragThreshold = 50;
+
+void releaseBattleResources() {
+    EntityManager::sharedInstance()->reset();
+    SkillSpriteManager::sharedInstance()->clear();
+    AttackRemoteNodeManager::sharedInstance()->clear();
+    AudioManager::stopAllEffect();
+    AudioManager::unloadAllBattleEffect();
+    ArmatureCache::removeAll();
+    masterData()->reset();
+}
+
+}  // namespace
+
+Vec2 windowCenter() {
+    return Director::shared().getWinSize().center();
+}
+
+BattleBaseLayer::BattleBaseLayer(BattleController* controller, SceneIdentifier screen, int touchPriority)
+    : m_controller(controller), m_screen(screen), m_touches(TouchManager::create()) {
+    controller->setBattleLayer(this);
+    addChild(getMap()->getMapItem());
+    m_zoomLabel = ui::label(this, "1.0", 32, ui::belowTop(this, 0)).anchor(Anchor::top).hidden();
+    enableMultiTouch(touchPriority);
+    followBattlePause(this);
+}
+
+BattleBaseLayer::~BattleBaseLayer() = default;
+
+Map* BattleBaseLayer::getMap() const {
+    return m_controller->getMap();
+}
+
+void BattleBaseLayer::updateScale(float scale) {
+    setScale(scale);
+    m_zoomLabel->setText(fmt::format("{:.2f}", scale));
+}
+
+void BattleBaseLayer::onEnter() {
+    Layer::onEnter();
+    scheduleUpdate();
+    updateScale(BATTLE_SCALE_MIN);
+}
+
+void BattleBaseLayer::onExit() {
+    Layer::onExit();
+    unscheduleUpdate();
+    releaseBattleResources();
+}
+
+void BattleBaseLayer::leaveTo(SceneIdentifier target, SceneParams params) const {
+    TransitionScene::switchTo(target, m_screen, std::move(params));
+}
+
+void BattleBaseLayer::centerMap() {
+    getMap()->getMapItem()->setPosition(windowCenter() - getMap()->getMapSize().center());
+    getMap()->updateTile(false);
+}
+
+// ---- Touches
+
+void BattleBaseLayer::onTouchesBegan(const Touches& touches) {
+    if (!acceptsTouches()) return;
+    m_touches->setTouches(touches);
+    if (m_touches->getTouchCount() > 1) return beginZoom();
+    if (TouchInfo* finger = m_touches->getFirstTouch()) finger->setTouchType(TouchType::tap);
+}
+
+void BattleBaseLayer::onTouchesMoved(const Touches&) {
+    if (!acceptsTouches()) return;
+    if (m_touches->getTouchCount() > 1) return zoom();
+    TouchInfo* finger = m_touches->getFirstTouch();
+    if (finger && finger->getTouch()->getDistanceFromStart() > kDragThreshold) finger->setTouchType(TouchType::drag);
+}
+
+void BattleBaseLayer::onTouchesEnded(const Touches& touches) {
+    const TouchInfo* finger = acceptsTouches() ? m_touches->getFirstTouch() : nullptr;
+    if (finger && m_touches->getTouchCount() > 1) {
+        zoom();
+    } else if (finger && finger->getTouchType() == TouchType::tap) {
+        onTap(finger->getTouch()->getLocation());
+    }
+    // Also while touches are ignored, or a finger lifted during a pause would count as down for ever.
+    m_touches->removeTouches(touches);
+}
+
+void BattleBaseLayer::beginZoom() {
+    for (TouchInfo* finger : {m_touches->getFirstTouch(), m_touches->getSecondTouch()}) {
+        finger->setTouchType(TouchType::zoom);
+        finger->recordStartZoomPoint();
+    }
+    m_touches->setStartZoomScale(getScale());
+}
+
+void BattleBaseLayer::zoom() {
+    const TouchInfo* first = m_touches->getFirstTouch();
+    const TouchInfo* second = m_touches->getSecondTouch();
+    const float before = first->getStartZoomPoint().distance(second->getStartZoomPoint());
+    const float now = first->getTouch()->getLocation().distance(second->getTouch()->getLocation());
+    updateScale(pinchScale(m_touches->getStartZoomScale(), now - before));
+}
+
+// ---- The heroes' reports
+
+void BattleBaseLayer::updateBloodInfo(BattleSide side, int heroId, float health) {
+    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->changeHpToValue(health);
+}
+
+void BattleBaseLayer::changeBloodInfo(BattleSide side, int heroId, float change) {
+    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->changeHpByValue(change);
+}
+
+void BattleBaseLayer::onHeal(BattleSide side, int heroId, float amount) {
+    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->onHeal(amount);
+}
+
+void BattleBaseLayer::showSkill(BattleSide side, int heroId, const std::string& skillName) {
+    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->showSkill(skillName);
+}
+
+void BattleBaseLayer::setDeath(BattleSide side, int heroId) {
+    HeroBattleIcon* icon = findHeroIcon(side, heroId);
+    if (icon && icon->isAlive()) icon->setDeath();
+}
+
+void BattleBaseLayer::addBuff(BattleSide side, int heroId, BuffNode* buff) {
+    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->addBuff(buff);
+}
+
+void BattleBaseLayer::removeBuff(BattleSide side, int heroId, BuffNode* buff) {
+    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->removeBuff(buff);
+}

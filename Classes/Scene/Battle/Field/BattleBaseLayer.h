@@ -1,0 +1,64 @@
+#pragma once
+
+#include "AI/Controller/BattleListener.h"
+#include "Manager/SceneIdentifier.h"
+#include "Scene/Transition/SceneParams.h"
+
+class BattleController;
+class HeroBattleIcon;
+class Map;
+class TouchManager;
+
+/// What the layers of all battles share. It shows the controller's map, zooms it, tells taps from drags, passes the
+/// heroes' reports to their icons and releases the battle's resources on leaving. A subclass steps the battle in
+/// `update`, which waits while the battle is paused.
+class BattleBaseLayer : public Layer, public BattleListener {
+public:
+    ~BattleBaseLayer() override;
+
+    SceneIdentifier getScreen() const { return m_screen; }
+    Map* getMap() const;
+    void updateScale(float scale);
+
+    void onEnter() override;
+    void onExit() override;
+
+    void onTouchesBegan(const Touches& touches) override;
+    void onTouchesMoved(const Touches& touches) override;
+    void onTouchesEnded(const Touches& touches) override;
+    void onTouchesCancelled(const Touches& touches) override { onTouchesEnded(touches); }
+
+    void updateBloodInfo(BattleSide side, int heroId, float health) override;
+    void changeBloodInfo(BattleSide side, int heroId, float change);
+    void onHeal(BattleSide side, int heroId, float amount) override;
+    void showSkill(BattleSide side, int heroId, const std::string& skillName) override;
+    void setDeath(BattleSide side, int heroId) override;
+    void addBuff(BattleSide side, int heroId, BuffNode* buff) override;
+    void removeBuff(BattleSide side, int heroId, BuffNode* buff) override;
+
+protected:
+    /// `screen` is the source of every switch away from the battle.
+    BattleBaseLayer(BattleController* controller, SceneIdentifier screen, int touchPriority);
+
+    /// Null for a hero that the display does not show.
+    virtual HeroBattleIcon* findHeroIcon(BattleSide side, int heroId) const = 0;
+    virtual bool acceptsTouches() const { return true; }
+    /// A finger was lifted at a point of the screen, having neither dragged nor pinched.
+    virtual void onTap(Vec2 /*point*/) {}
+
+    void leaveTo(SceneIdentifier target, SceneParams params = {}) const;
+    /// For a map that stays where it is: shows its middle.
+    void centerMap();
+
+private:
+    void beginZoom();
+    void zoom();
+
+    Ref<BattleController> m_controller;
+    SceneIdentifier m_screen;
+    Ref<TouchManager> m_touches;
+    Label* m_zoomLabel;
+};
+
+/// The middle of the whole design area, on which the cameras centre.
+Vec2 windowCenter();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Widget/Battle/HeroBattleIcon.h"
+
+class BattleSkillBtn;
+class DBMBar;
+class OneTeamBattleLayer;
+
+/// What the displays of the battles against monsters share: the heroes down the left, the castellan's skills down the
+/// right, and the way out. A subclass calls the `add...` functions that its mode has.
+class OneTeamMenuLayer : public Layer {
+public:
+    /// Null for a hero without one.
+    HeroBattleIcon* findHeroIcon(int heroId) const;
+
+    /// Slots count from 1; an empty one is ignored.
+    void showSkillBtn(int slot);
+    /// Casts the skill of a slot, as its button does.
+    virtual void skillTouched(int slot);
+
+    /// The battle is over: freezes whatever counts down.
+    virtual void stop();
+
+protected:
+    explicit OneTeamMenuLayer(OneTeamBattleLayer* layer);
+
+    Menu* menu() const { return m_menu; }
+    /// The left middle of a hero's place in the column.
+    static Vec2 heroPlace(int index);
+
+    MenuItem* addQuitButton(MenuCallback callback);
+    /// For the player's formation, with the main tank marked.
+    void addHeroIcons(HERO_STATE state);
+    /// The first of the bars that show how long skills last lies `durationBarY` above the bottom of the screen; without
+    /// that there are none.
+    void addSkillButtons(std::optional<float> durationBarY, bool visible = true);
+    void stopHeroIcons();
+
+private:
+    static constexpr int kSkillSlots = 4;
+    static constexpr int kDurationSlots = 3;
+
+    BattleSkillBtn* skillButton(int slot) const;
+    void addDBM(int castellanSkillId);
+    void DBMEnd(DBMBar* bar);
+
+    Weak<OneTeamBattleLayer> m_layer;
+    Menu* m_menu;
+    std::map<int, HeroBattleIcon*> m_heroIcons;
+    std::array<BattleSkillBtn*, kSkillSlots> m_skillButtons{};
+    std::array<DBMBar*, kDurationSlots> m_durationBars{};
+    std::optional<float> m_durationBarY;
+};

@@ -1,0 +1,114 @@
+#include "Scene/Battle/Mission/DefenceBattleLayer.h"
+
+#include "AI/Controller/DefenceBattles.h"
+#include "AI/Entity/AncientEntity.h"
+#include "AI/Grid/Map.h"
+#include "Manager/Reply.h"
+#include "Manager/ResultManager.h"
+#include "Model/Battle/BuildingInfo.h"
+#include "Scene/Battle/BattleRules.h"
+#include "Scene/Battle/Mission/BattleMenuLayer.h"
+#include "Scene/Battle/Mission/MissionResultLayer.h"
+#include "Web/WebApi.h"
+#include "Widget/MapItem.h"
+
+namespace {
+/// Map pixels a second at which the camera goes to the lost building.
+constexpr float kFallCameraSpeed = 500;
+}  // namespace
+
+DefenceBattleLayer::DefenceBattleLayer(DefenceBattleEntity* battle, int missionId, SceneIdentifier screen,
+                                       int touchPriority)
+    : OneTeamBattleLayer(battle, screen, touchPriority, /*introVoice=*/true), m_missionId(missionId) {}
+
+BattleMenuLayer* DefenceBattleLayer::hud() const {
+    return static_cast<BattleMenuLayer*>(menuLayer());
+}
+
+void DefenceBattleLayer::addKillCount(int heroId, int count) {
+    if (HeroBattleIcon* icon = hud()->findHeroIcon(heroId)) icon->addKill(count);
+}
+
+void DefenceBattleLayer::addWaveInfo(int groups) {
+    hud()->addWaveInfo(groups);
+}
+
+void DefenceBattleLayer::updateBuildBloodInfo(float health) {
+    hud()->updateBuildBloodInfo(health);
+}
+
+void DefenceBattleLayer::changeBuildBloodInfo(float change) {
+    hud()->changeBuildBloodInfo(change);
+}
+
+// ---- Victory
+
+float DefenceBattleLayer::calcHpPercent() const {
+    const BuildingInfo* building = battle()->getAncientEntity()->getBuildingInfo();
+    const float full = building->getRealHealthPoint();
+    return full > 0 ? building->getCurHealthPoint() / full * 100 : 100;
+}
+
+int DefenceBattleLayer::calcStar() const {
+    return starsFor(calcHpPercent());
+}
+
+void DefenceBattleLayer::reportVictory() {
+    hud()->stop();
+    WebApi::missionComplete(m_missionId, calcStar(),
+                            {this, &DefenceBattleLayer::missionCompleteSuccessed, &DefenceBattleLayer::apiFailed});
+}
+
+void DefenceBattleLayer::missionCompleteSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (m_left || !isRunning()) return;
+    if (reply) {
+        MissionResultLayer::MissionResultOnWin(this, *reply);
+    } else {
+        hud()->offerQuit();
+    }
+}
+
+void DefenceBattleLayer::apiFailed(HttpResponse* response) {
+    ResultManager::sharedInstance()->handleFailed(response);
+}
+
+// ---- Defeat
+
+void DefenceBattleLayer::showFall() {
+    AncientEntity* building = battle()->getAncientEntity();
+    Node* view = getMap()->getMapItem();
+    const Vec2 target = windowCenter() - building->getPosition();
+    const float seconds = view->getPosition().distance(target) / kFallCameraSpeed;
+    view->runAction(
+        sequence(easeInOut(moveTo(seconds, target), 2), delay(0.5f), call(weakCall(building, &AncientEntity::die))));
+}
+
+void DefenceBattleLayer::ancientBloomCallback() {
+    if (!m_left) MissionResultLayer::MissionResultOnLose(this);
+}
+
+// ---- The ways back
+
+void DefenceBattleLayer::missionReturn() {
+    hud()->stop();
+    backCallback();
+}
+
+void DefenceBattleLayer::playAgainCallback() {
+    closeResultAndLeave(SceneIdentifier::missionBattle, {{"missionId", m_missionId}});
+}
+
+void DefenceBattleLayer::backCallback() {
+    m_left = true;
+    closeResultAndLeave(SceneIdentifier::missions, {{"missionId", m_missionId}});
+}
+
+void DefenceBattleLayer::cityReturn() {
+    closeResultAndLeave(SceneIdentifier::hub, {});
+}
+
+void DefenceBattleLayer::closeResultAndLeave(SceneIdentifier target, SceneParams params) {
+    MissionResultLayer::MissionResultOff();
+    leaveTo(target, std::move(params));
+}

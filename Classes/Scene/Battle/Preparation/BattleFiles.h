@@ -1,0 +1,14 @@
+#pragma once
+
+/// The sheets, effects and sounds of each kind of battle screen.
+namespace battleFiles {
+
+void loadMission();
+void loadTutorial();
+/// For dungeons and guild bosses.
+void loadBoss();
+/// `ownSheet` is the mode's further sheet, if it has one.
+void loadTwoTeams(const char* ownSheet = nullptr);
+void loadStatistics();
+
+}  // namespace battleFiles

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "AI/BattleTypes.h"
+#include "Manager/BattleType.h"
+#include "Util/MoveDirection.h"
+
+class BaseEntity;
+class HeroTeamEntity;
+class Map;
+class MonsterEntity;
+class MonsterInfo;
+class MonsterTeamEntity;
+class PlayerHero;
+
+using HeroList = std::vector<PlayerHero*>;
+
+/// Where a team of heroes starts.
+struct TeamLayout {
+    /// The castellan and five heroes.
+    static constexpr std::size_t kMaxHeroes = 6;
+
+    Vec2 leader;
+    /// From the leader to the others, in their order.
+    std::array<Vec2, kMaxHeroes - 1> offsets;
+    std::optional<MoveDirection> facing = {};
+    BattleSide side = BattleSide::none;
+
+    /// In a ring around the leader, against monsters.
+    static TeamLayout around(Vec2 leader);
+    /// In a wedge on one side of the arena.
+    static TeamLayout inArena(BattleSide side);
+};
+
+/// The steps from which every mode builds its battle. It remembers which models it has loaded, and registers each
+/// entity that it makes.
+class BattlePreparation {
+public:
+    /// How the models' sheets are loaded.
+    enum class Sheets {
+        compact,
+        fullColor,
+        /// In full colour, and noted with the skills' effects for `ResourceManager::clearResource`.
+        releasable,
+    };
+
+    /// Begins a new battle: sets its type and empties the entity registry.
+    explicit BattlePreparation(BattleType type, Sheets sheets = Sheets::compact);
+    /// Goes on with a running battle, to bring new teams onto its map.
+    BattlePreparation(Map* map, Sheets sheets) : m_map(map), m_sheets(sheets) {}
+
+    /// False when there is no such map.
+    bool loadMap(const std::string& name, Vec2 start);
+    Map* getMap() const { return m_map; }
+    /// Moves the map so that the point lies in the middle of the window, and loads the tiles around it.
+    void centerMapOn(Vec2 point) const;
+
+    void loadModel(int modelId);
+    /// Places the heroes, hidden, with their models and skill effects loaded. The highest-ranking one leads.
+    HeroTeamEntity* placeHeroes(HeroList heroes, const TeamLayout& layout);
+    /// Places a monster that works on `monster`, its own marked copy of the record, and adds it to the team.
+    MonsterEntity* placeMonster(MonsterInfo* monster, Vec2 position, MonsterTeamEntity* team);
+
+    /// The sounds of every model loaded so far.
+    void loadFighterSounds() const;
+    /// Once everyone is placed: registers the controller and loads what all fighters need.
+    void finish(BaseEntity* controller) const;
+
+private:
+    void loadSkillEffects(const PlayerHero& hero) const;
+
+    Map* m_map = nullptr;
+    Sheets m_sheets;
+    std::set<int> m_models;
+};
+
+/// The heroes with their attributes recomputed and their full health.
+HeroList refreshed(HeroList heroes);
+/// The player's formation, refreshed.
+HeroList freshFormation();
+/// Multiplies the hero's real health, and gives it all of that.
+void scaleHealth(PlayerHero& hero, float factor);
+
+/// An empty team, registered.
+MonsterTeamEntity* makeMonsterTeam();
+/// A monster's own copy of its record; null for an unknown id.
+MonsterInfo* copyMonster(int monsterId);
+
+/// Casts the team's halos and opening skills. A display that exists by then shows their buffs.
+void playSetUpSkills(HeroTeamEntity* team);
+void loadCastellanSkills();
+void playBattleMusic(const std::string& name);

@@ -1,0 +1,91 @@
+#include "Scene/Battle/Result/BattleResultLayer.h"
+
+#include "AI/Effect/Art.h"
+#include "Manager/AudioManager.h"
+#include "Scene/Transition/TransitionScene.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+constexpr float kButtonDelay = 0.5f;
+
+// The hero screen's panels.
+constexpr int kAttributesPanel = 1;
+constexpr int kSkillsPanel = 3;
+
+Action* callIfAny(std::function<void()> callback) {
+    return callback ? call(std::move(callback)) : nullptr;
+}
+}  // namespace
+
+BattleResultLayer::BattleResultLayer(SceneIdentifier battle, Color4 shade) : m_battle(battle) {
+    enableTouch(-kOrder);
+    addChild(LayerColor::create(shade), -2);
+    m_menu = ui::menu(this, controlPriority()).z(10);
+}
+
+void BattleResultLayer::show() {
+    if (Scene* scene = Director::shared().getRunningScene()) scene->addChild(this, kOrder, kOrder);
+}
+
+Vec2 BattleResultLayer::at(float dx, float dy) {
+    return ui::visibleCenter() + Vec2(dx, dy);
+}
+
+Vec2 BattleResultLayer::wideAt(float dx, float dy) {
+    return at(dx * ui::scaleFactor(), dy);
+}
+
+void BattleResultLayer::popIn(Node* node, float seconds, float scale, std::function<void()> onShown) {
+    node->setVisible(false);
+    node->runAction(sequence(scaleTo(0, 0), delay(seconds), showSelf(), scaleTo(0.15f, 1.2f * scale),
+                             scaleTo(0.05f, scale), callIfAny(std::move(onShown))));
+}
+
+MenuCallback BattleResultLayer::withOpenSound(std::function<void()> callback) {
+    return [callback = std::move(callback)] {
+        AudioManager::playUIOpenEffect();
+        callback();
+    };
+}
+
+MenuItem* BattleResultLayer::addLateButton(const std::string& picture, Vec2 position, std::function<void()> onTouched,
+                                           std::function<void()> onShown) {
+    MenuItem* button = ui::button(m_menu, picture, position, withOpenSound(std::move(onTouched)));
+    popIn(button, kButtonDelay, 1, std::move(onShown));
+    return button;
+}
+
+void BattleResultLayer::celebrate(Node* banner, std::function<void()> onLanded) {
+    add(Art("shengliglow", kBlendAdditive).play(), at(0, 160), -1);
+    banner->setPosition(at(0, 100));
+    banner->setScale(0);
+    banner->runAction(
+        sequence(together(scaleTo(0.3f, 1), jumpTo(0.3f, at(0, 160), 120)), callIfAny(std::move(onLanded))));
+}
+
+void BattleResultLayer::addDefeatBanner(const std::string& picture, Vec2 from) {
+    ui::sprite(this, picture, from)
+        ->runAction(sequence(moveTo(0.2f, at(0, 180)), moveTo(0.15f, at(0, 210)), moveTo(0.1f, at(0, 200))));
+}
+
+void BattleResultLayer::addDefeatHints() {
+    popIn(ui::sprite(this, "battle_result_tips_1.png", wideAt(-210, -74)), kHintDelay);
+    popIn(ui::sprite(this, "battle_result_tips_2.png", wideAt(160, -74)), kHintDelay);
+}
+
+void BattleResultLayer::addHintButtons() {
+    addLateButton("battle_btn_enhance.png", wideAt(-210, -186), [this] { enhanceTouched(); });
+    addLateButton("battle_btn_level_up.png", wideAt(167, -186), [this] { levelUpTouched(); });
+}
+
+void BattleResultLayer::enhanceTouched() {
+    openHeroes(kAttributesPanel);
+}
+
+void BattleResultLayer::levelUpTouched() {
+    openHeroes(kSkillsPanel);
+}
+
+void BattleResultLayer::openHeroes(int panel) {
+    TransitionScene::switchTo(SceneIdentifier::heroes, m_battle, {{"original_panel", panel}});
+}

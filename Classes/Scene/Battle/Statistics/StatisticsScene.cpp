@@ -1,0 +1,55 @@
+#include "Scene/Battle/Statistics/StatisticsScene.h"
+
+#include "AI/Controller/StatisticsBattleEntity.h"
+#include "Manager/Stores.h"
+#include "Model/Hero/PlayerHero.h"
+#include "Util/Util.h"
+#include "Widget/Icon/LittleHeroViewItem.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+constexpr int kTouchPriority = -999;
+}  // namespace
+
+Scene* StatisticsScene::scene(StatisticsBattleEntity* battle) {
+    auto* layer = make<StatisticsLayer>(battle);
+    return makeBattleScene<StatisticsScene>(layer, StatisticsMenuLayer::createWithBattleLayer(layer));
+}
+
+StatisticsLayer::StatisticsLayer(StatisticsBattleEntity* battle)
+    : OneTeamBattleLayer(battle, SceneIdentifier::statisticsBattle, kTouchPriority, /*introVoice=*/false) {
+    centerMap();
+}
+
+void StatisticsLayer::addBattleCount(int heroId, int damage) {
+    if (auto* hud = static_cast<StatisticsMenuLayer*>(menuLayer())) hud->addBattleCount(heroId, damage);
+}
+
+StatisticsMenuLayer* StatisticsMenuLayer::createWithBattleLayer(StatisticsLayer* layer) {
+    return make<StatisticsMenuLayer>(layer);
+}
+
+StatisticsMenuLayer::StatisticsMenuLayer(StatisticsLayer* layer) : OneTeamMenuLayer(layer) {
+    addQuitButton({layer, &StatisticsLayer::back});
+    addHeroCards();
+    addSkillButtons(std::nullopt);
+    schedule(&StatisticsMenuLayer::updateRates, 0.1f);
+}
+
+void StatisticsMenuLayer::addHeroCards() {
+    const std::vector<PlayerHero*> heroes = playerData()->getPlayerHeroBattleArray();
+    for (int i = 0; i < std::ssize(heroes); ++i) {
+        ui::place(this, LittleHeroViewItem::create(heroes[i]), heroPlace(i)).anchor(Anchor::left).scale(0.8f);
+        m_rateLabels[heroes[i]->getId()] =
+            ui::bitmapLabel(this, "0/s", heroPlace(i) + Vec2(98, 0)).anchor(Anchor::left);
+    }
+}
+
+void StatisticsMenuLayer::addBattleCount(int heroId, int damage) {
+    if (m_rateLabels.contains(heroId)) m_meters[heroId].add({Util::getCurrentTime(), damage});
+}
+
+void StatisticsMenuLayer::updateRates() {
+    const int now = Util::getCurrentTime();
+    for (auto& [heroId, meter] : m_meters) m_rateLabels[heroId]->setText(fmt::format("{:.1f}/s", meter.rateAt(now)));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Scene/Mission/MissionRules.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class IconTips;
+class MissionCdCommitLayer;
+class MissionSweepLayer;
+
+/// One mission with its rewards, from where it is fought or, once it has three stars, swept.
+class MissionDetailLayer : public DialogLayer {
+public:
+    MissionDetailLayer();
+
+    /// False, with nothing changed, for an unknown mission.
+    bool updateInfo(int missionId);
+    void guide2_6Touched() { battleTouched(); }
+    void closeTouched() override;
+
+private:
+    void addBoard();
+    void addFigures();
+    void addSweep();
+    void addFightButton();
+
+    void showDrops(const MissionInfo& mission);
+    void showRating(bool rated, int stars);
+    void updateCd();
+
+    void battleTouched();
+    void checkResource();
+    void battleOn();
+
+    void sweepTouched();
+    void sweepSuccessed(const char* body);
+
+    int m_missionId = 0;
+    Label* m_title;
+    std::array<Sprite*, missionRules::kMaxStars> m_stars;
+    Label* m_description;
+    Label* m_exp;
+    Label* m_coin;
+    Label* m_grade;
+    Node* m_drops;
+    IconTips* m_tips;
+    Node* m_sweepButton;
+    Node* m_sweepNote;
+    Label* m_coolDownTime;
+    Node* m_coolDownTip;
+    MissionSweepLayer* m_sweepDialog = nullptr;
+    MissionCdCommitLayer* m_coolDownDialog = nullptr;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Widget/Dialog/DialogLayer.h"
+
+class HeroResultItem;
+class IconTips;
+class Reply;
+
+/// What a sweep has paid.
+class MissionSweepLayer : public ActivateLayer {
+public:
+    MissionSweepLayer();
+
+    /// Takes the heroes and goods of the reply into the store. They show once the dialog has popped in.
+    void updateInfo(int missionId, const Reply& reply);
+    void onactivatedEnd() override;
+
+private:
+    void reset();
+    void showResult();
+    void showOthers();
+    void closeTouched();
+
+    int m_exp = 0;
+    int m_coin = 0;
+    Node* m_title;
+    Label* m_expLabel;
+    Label* m_coinLabel;
+    Node* m_closeButton;
+    Node* m_spoils;
+    IconTips* m_tips;
+    std::vector<HeroResultItem*> m_heroCards;
+    std::vector<Node*> m_loot;
+};
+
+/// Tells that the sweep is cooling down, and offers the shop, whose VIP levels shorten that.
+class MissionCdCommitLayer : public DialogLayer {
+public:
+    MissionCdCommitLayer();
+
+private:
+    void commitTouched();
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Widget/Button/MenuItemScaleImage.h"
+
+/// The button of a castellan skill. While it cools down it is grey, and its colour comes back clockwise.
+class BattleSkillBtn : public MenuItemScaleImage {
+public:
+    static BattleSkillBtn* create(int castellanSkillId, MenuCallback callback = {}, bool gray = false);
+    BattleSkillBtn(int castellanSkillId, MenuCallback callback, bool gray);
+
+    /// Empty for a skill of an unknown kind.
+    static std::string pictureOf(int castellanSkillId);
+
+    void updateInfo(int castellanSkillId);
+    int getCastellanSkillId() const { return m_skillId; }
+    void setOn(bool on);
+
+    void setCD();
+    bool inCD() const { return m_coolingDown; }
+    /// Freezes the cool-down.
+    void stop();
+
+private:
+    void addOverlay(const std::string& picture);
+    void updateProgress(float dt);
+    void updateSeconds();
+    void finishCoolDown();
+
+    int m_skillId = 0;
+    float m_coolDown;
+    float m_elapsed = 0;
+    bool m_coolingDown = false;
+    Node* m_grayCopy = nullptr;
+    ProgressTimer* m_progress;
+    Label* m_seconds;
+};

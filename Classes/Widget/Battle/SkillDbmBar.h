@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Prelude.h"
+
+class SkillIcon;
+
+/// What a boss's warning bar fills towards.
+enum class SKILL_DBM_TYPE { enrage = 0, skill = 1, health = 2 };
+
+/// Warns of a boss's enrage, of its next skill or of a skill that comes at a certain health. A call that is meant for
+/// another kind of bar does nothing.
+class SkillDbmBar : public Sprite {
+public:
+    using EndCallback = std::function<void(SkillDbmBar*)>;
+
+    static SkillDbmBar* create(SKILL_DBM_TYPE kind);
+    explicit SkillDbmBar(SKILL_DBM_TYPE kind);
+
+    SKILL_DBM_TYPE getSkillDbmType() const { return m_kind; }
+    float getPercentage() const { return m_bar->getPercentage(); }
+    /// Called shortly after a skill or health bar has filled.
+    void setCB(EndCallback onEnd) { m_onEnd = std::move(onEnd); }
+
+    /// Counts down to the enrage and then hides; for 0 seconds it hides at once.
+    void setKB(float seconds);
+    /// Counts down to a skill; for 0 seconds it ends at once.
+    void setCD(const std::string& skillName, int skillId, float seconds);
+    void stopUpdateCD();
+
+    /// Fills as `updateHpInfo` reports a health that falls from `start` to `target`.
+    void setHp(const std::string& skillName, int skillId, float start, float target);
+    void updateHpInfo(float health);
+
+private:
+    void addEnrageCaption();
+    void addSkillCaption();
+    void showSkill(const std::string& name, int skillId);
+    void showProgress(float percentage);
+    void startCountDown(float seconds);
+    void updateCountDown(float dt);
+    void finishEnrage();
+    void finishSkill();
+    void callBack();
+
+    SKILL_DBM_TYPE m_kind;
+    float m_total = 0;
+    float m_elapsed = 0;
+    float m_startHealth = 0;
+    float m_targetHealth = 0;
+    bool m_reached = false;
+    EndCallback m_onEnd;
+    ProgressTimer* m_bar;
+    Node* m_marker;
+    Label* m_seconds = nullptr;
+    Label* m_name = nullptr;
+    SkillIcon* m_icon = nullptr;
+};
