@@ -15,6 +15,7 @@ class FriendInfo : public Record<FriendInfo, PlayerInfo> {
     /// Absent for a player without a guild.
     const std::optional<std::string>& getGuildName() const { return m_guildName; }
     const std::optional<std::string>& getGuildPost() const { return m_guildPost; }
+    void setGuildPost(std::string name) { m_guildPost = std::move(name); }
     const std::vector<Ref<PlayerHero>>& getHeroArray() const { return m_heroes; }
 
     /// Whether it is more than five minutes old.

@@ -30,6 +30,7 @@ public:
 protected:
     /// Its origin is the panel's top left corner.
     Node* content() const { return m_content; }
+    void showPost(const std::string& name) { m_post->setText(name); }
 
 private:
     void addPortrait();

@@ -22,11 +22,12 @@ Vec2 besideBox(const Rect& box, Size tip, TipSide side) {
     const float right = box.maxX() + tip.width / 2;
     const float left = box.minX() - tip.width / 2;
     switch (side) {
-        case TipSide::right: return {right, box.minY() + tip.height / 2};
-        case TipSide::left: return {left, box.minY() + tip.height / 2};
-        case TipSide::rightCentered: return {right, box.center().y};
-        case TipSide::leftCentered: return {left, box.center().y};
-        case TipSide::above: break;
+    case TipSide::right: return {right, box.minY() + tip.height / 2};
+    case TipSide::left: return {left, box.minY() + tip.height / 2};
+    case TipSide::rightCentered: return {right, box.center().y};
+    case TipSide::leftCentered: return {left, box.center().y};
+    case TipSide::inward:
+    case TipSide::above: break;
     }
     return {box.center().x, box.maxY() + tip.height / 2};
 }
@@ -34,6 +35,7 @@ Vec2 besideBox(const Rect& box, Size tip, TipSide side) {
 }  // namespace
 
 Vec2 placeTip(const Rect& box, Size tip, TipSide side, const Rect& visible) {
+    if (side == TipSide::inward) side = box.center().x < visible.center().x ? TipSide::right : TipSide::left;
     const Vec2 wanted = besideBox(box, tip, side);
     return {holdWithin(wanted.x, tip.width, visible.minX(), visible.maxX()),
             holdWithin(wanted.y, tip.height, visible.minY(), visible.maxY())};

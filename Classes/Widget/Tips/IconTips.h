@@ -12,6 +12,8 @@ enum class TipSide {
     /// With the bottom edges level.
     right,
     left,
+    /// Whichever of the two faces the middle of the screen.
+    inward,
     /// With the middles level.
     rightCentered,
     leftCentered,

@@ -1,4 +1,5 @@
 #include "Manager/Assets.h"
+#include "Scene/Guild/GuildScene.h"
 #include "Scene/Transition/Screens/Screens.h"
 
 namespace screens {
@@ -11,11 +12,8 @@ Scene* processGuild(const SceneParams& params) {
     assets::loadArmature(kCastellanGlow);
     loadTownUnlessFromCity(params);
 
-    // constexpr int kLeaguePanel = 2;
-    // const bool opensLeague = params.getInt("originalPanel") == kLeaguePanel;
-    // GuildScene* scene = GuildScene::scene(!opensLeague);
-    // if (opensLeague) scene->activateGuildLeagueLayer();
-    return nullptr;  // scene
+    constexpr int kLeaguePanel = 2;
+    return GuildScene::scene(params.getInt("originalPanel") != kLeaguePanel);
 }
 
 Scene* processGuildCompaign(const SceneParams& params) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Scene/Guild/GuildAction.h"
+
+class MenuItemScaleImage;
+
+/// Asks whether to leave the guild, which for its leader means to disband it.
+class GuildQuitLayer : public GuildDialog {
+public:
+    GuildQuitLayer();
+
+    void activate() override;
+    void updateInfo();
+
+private:
+    void commitTouched();
+    void left(const Reply& reply, bool disbanded);
+
+    Label* m_question;
+    MenuItemScaleImage* m_commit;
+};

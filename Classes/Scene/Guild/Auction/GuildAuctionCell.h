@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Prelude.h"
+
+class BaseIcon;
+class GuildAuctionLayer;
+
+namespace guild {
+struct BidTerms;
+
+/// The icon of a lot, an item's with its count; null for an unknown kind of goods.
+BaseIcon* makeLotIcon(const GuildAuction& lot);
+}  // namespace guild
+
+/// A row of the auction. Until it is filled it only pads the list.
+class GuildAuctionCell : public Sprite {
+public:
+    static constexpr Size kSize{800, 98};
+
+    explicit GuildAuctionCell(GuildAuctionLayer* auction);
+
+    void updateInfo(GuildAuction* lot);
+    GuildAuction* getGuildAuction() const { return m_lot; }
+    /// The lot's description goes to the right of this.
+    const Node* getTipsAnchor() const { return m_tipsAnchor; }
+
+private:
+    void addStanding(const guild::BidTerms& terms, bool over);
+    void auctionTouched();
+
+    GuildAuctionLayer* m_auction;
+    Ref<GuildAuction> m_lot;
+    Node* m_tipsAnchor;
+};

@@ -1,0 +1,116 @@
+#include "Scene/Guild/Auction/GuildAuctionLayer.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/Reply.h"
+#include "Model/Codes.h"
+#include "Model/Guild/GuildDungeonRecords.h"
+#include "Scene/Guild/Auction/GuildAuctionCell.h"
+#include "Scene/Guild/Auction/GuildAuctionDetailLayer.h"
+#include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
+#include "Scene/Guild/Dungeon/GuildDungeonRules.h"
+#include "Scene/Guild/GuildRules.h"
+#include "Util/Util.h"
+#include "Web/WebApi.h"
+#include "Widget/Tips/IconTips.h"
+
+namespace {
+constexpr int kLevel = 10;
+constexpr int kRowsInView = 4;
+}  // namespace
+
+GuildAuctionLayer::GuildAuctionLayer(GuildDungeonListLayer* list) : DialogLayer(kLevel), m_list(list) {
+    addFrame(frames::kWide, "guild_label_auction.png");
+    m_timeCaption = ui::sprite(panel(), "guild_label_left_auction_time.png", {574, 432}).z(3).hidden();
+    m_timeLeft = ui::bitmapLabel(panel(), "", {694, 432}).z(3);
+
+    const Size row = GuildAuctionCell::kSize;
+    const Rect frame(ui::midline(panel(), 15, -row.width / 2), {row.width, kRowsInView * row.height});
+    m_table = ui::table(panel(), frame, controlPriority(),
+                        {.size = row,
+                         .count = [this] { return std::max(kRowsInView, static_cast<int>(m_lots.size())); },
+                         .make = [this](int index) { return makeCell(index); },
+                         .onTap = [this](int index) { rowTouched(index); }})
+                  .z(100);
+    guild::addSeparator(ui::node(panel(), {frame.minX(), frame.maxY()}), guild::kWideRowStretch);
+    m_tips = IconTips::addTo(this, TipSide::rightCentered);
+}
+
+Node* GuildAuctionLayer::makeCell(int index) {
+    auto* cell = make<GuildAuctionCell>(this);
+    if (index < std::ssize(m_lots)) cell->updateInfo(m_lots[index]);
+    return cell;
+}
+
+void GuildAuctionLayer::onactivatedEnd() {
+    DialogLayer::onactivatedEnd();
+    if (guild::ownId() == 0 || m_bossId == 0) return;
+    WebApi::getGuildAuctionList(guild::ownId(), m_bossId,
+                                {this, &GuildAuctionLayer::getAuctionListSuccess, Reply::failed});
+}
+
+void GuildAuctionLayer::getAuctionListSuccess(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::guildPlayerDkpArray);
+    if (m_list) m_list->updateTopInfo();
+
+    m_lots = reply->records<GuildAuction>("playerGuildDkpArray");
+    int latestStart = 0;
+    for (const GuildAuction* lot : m_lots) {
+        if (lot->getStatus() == 0) latestStart = std::max(latestStart, lot->getCreateTime());
+    }
+    setCountDown(latestStart);
+    m_table->reloadData();
+}
+
+void GuildAuctionLayer::setCountDown(int latestStart) {
+    m_endTime = guild::auctionEnd(latestStart);
+    schedule(&GuildAuctionLayer::countDown, 1.0f);
+    countDown();
+}
+
+void GuildAuctionLayer::countDown() {
+    const int left = m_endTime - Util::getCurrentTime();
+    m_timeCaption->setVisible(left >= 0);
+    if (left >= 0) return m_timeLeft->setText(Util::getFormatTimeStr(left));
+
+    unschedule(&GuildAuctionLayer::countDown);
+    m_timeLeft->setText(tr("STRING_GUILD_AUCTION_TIPS_6"));
+    m_table->reloadData();
+}
+
+void GuildAuctionLayer::updateGuildAuction(GuildAuction* lot) {
+    const auto old = std::ranges::find(m_lots, lot->getId(), &GuildAuction::getId);
+    if (old != m_lots.end()) *old = lot;
+    m_table->reloadKeepingOffset();
+    if (m_list) m_list->updateTopInfo();
+}
+
+void GuildAuctionLayer::showAuctionDetail(GuildAuction* lot) {
+    ui::lazyChild(this, m_bidding, this)->activate();
+    m_bidding->updateInfo(lot);
+}
+
+void GuildAuctionLayer::rowTouched(int index) {
+    hideTips();
+    const auto* cell = guild::rowAt<GuildAuctionCell>(m_table, index);
+    const GuildAuction* lot = cell ? cell->getGuildAuction() : nullptr;
+    if (!lot) return;
+    AudioManager::playUIOpenEffect();
+    if (lot->getItemType() == GoodsKind::item) m_tips->showItem(lot->getItemId(), cell->getTipsAnchor());
+    if (lot->getItemType() == GoodsKind::equipment) m_tips->showEquipment(lot->getItemId(), cell->getTipsAnchor());
+}
+
+void GuildAuctionLayer::hideTips() {
+    m_tips->hide();
+}
+
+void GuildAuctionLayer::closeTouched() {
+    hideTips();
+    DialogLayer::closeTouched();
+}
+
+void GuildAuctionLayer::leaveGuild() {
+    deactivate();
+    if (m_list) m_list->viewGuildNewLayer();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class GuildAuctionDetailLayer;
+class GuildDungeonListLayer;
+class IconTips;
+class TableView;
+
+/// The drops of one guild boss, for which the members bid DKP.
+class GuildAuctionLayer : public DialogLayer {
+public:
+    explicit GuildAuctionLayer(GuildDungeonListLayer* list);
+
+    void setInfo(int bossId) { m_bossId = bossId; }
+    /// Fetches the boss's lots.
+    void onactivatedEnd() override;
+    void closeTouched() override;
+
+    /// Replaces the lot of the same id.
+    void updateGuildAuction(GuildAuction* lot);
+    void showAuctionDetail(GuildAuction* lot);
+    void hideTips();
+    /// Closes, and leaves for the no-guild screen.
+    void leaveGuild();
+
+private:
+    Node* makeCell(int index);
+    void getAuctionListSuccess(const char* body);
+    void setCountDown(int latestStart);
+    void countDown();
+    void rowTouched(int index);
+
+    Weak<GuildDungeonListLayer> m_list;
+    int m_bossId = 0;
+    int m_endTime = 0;
+    std::vector<Ref<GuildAuction>> m_lots;
+    Node* m_timeCaption;
+    Label* m_timeLeft;
+    TableView* m_table;
+    IconTips* m_tips;
+    GuildAuctionDetailLayer* m_bidding = nullptr;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Scene/Guild/Buildings/GuildBuilding.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class GuildBuildLayer;
+class Reply;
+
+/// The ways to invest in a building, each with its price.
+class GuildInvestLayer : public DialogLayer {
+public:
+    explicit GuildInvestLayer(GuildBuildLayer* screen);
+
+    /// Marks the prices that the player cannot pay.
+    void activate() override;
+    void setGuildType(GUILD_BUILD_TYPE type) { m_type = type; }
+
+private:
+    void addOption(const GuildInvestInfo& option, float y);
+    void investTouched(int investId);
+
+    GuildBuildLayer* m_screen;
+    GUILD_BUILD_TYPE m_type = GUILD_BUILD_TYPE::hall;
+    /// By option id.
+    std::map<int, Label*> m_prices;
+};
+
+/// What one investment costs and gives, to be confirmed.
+class GuildInvestCommitLayer : public DialogLayer {
+public:
+    explicit GuildInvestCommitLayer(GuildBuildLayer* screen);
+
+    void updateInfo(GUILD_BUILD_TYPE type, int investId);
+
+private:
+    struct Row {
+        Node* line;
+        Sprite* icon;
+        Label* amount;
+    };
+
+    Row addRow(const char* captionKey, const std::string& icon, float y);
+    void commitTouched();
+    void investSuccessed(const Reply& reply);
+    void guildLost(const Reply& reply);
+
+    Weak<GuildBuildLayer> m_screen;
+    GUILD_BUILD_TYPE m_type = GUILD_BUILD_TYPE::hall;
+    int m_investId = 0;
+    Row m_cost;
+    Row m_money;
+    Row m_coins;
+    Label* m_experience;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class BaseIcon;
+class IconTips;
+class ScrollView;
+
+/// What a guild boss may drop. A tap on an icon describes it.
+class GuildDropLayer : public DialogLayer {
+public:
+    GuildDropLayer();
+
+    void updateInfo(const GuildDungeon& dungeon);
+    /// Hides the description.
+    void hidePanel();
+    void closeTouched() override;
+
+private:
+    std::vector<BaseIcon*> makeIcons(const GuildDungeon& dungeon);
+    void describeEquipment(int equipmentId, const Node* icon);
+
+    ScrollView* m_grid;
+    IconTips* m_tips;
+};

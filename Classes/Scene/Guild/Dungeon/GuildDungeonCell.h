@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Prelude.h"
+
+class GraySprite;
+class GuildDungeonListLayer;
+
+/// One boss of the dungeon list: grey while out of reach, to be fought, or killed with its drops under auction.
+class GuildDungeonCell : public Sprite {
+public:
+    /// `state` may be missing. `bloodBefore` is the health of the boss in the row above, or `guild::kNoBossBefore`.
+    GuildDungeonCell(GuildDungeonListLayer* list, GuildDungeon* dungeon, PlayerGuildDungeonInfo* state,
+                     int bloodBefore);
+
+private:
+    void addPicture();
+    void addHealth(const MonsterInfo* boss);
+    void addButton(const char* picture, float y, void (GuildDungeonCell::*touched)());
+    void showOpen();
+    void showKilled();
+    void showBackground(Texture* texture);
+    void updateCdLabel();
+
+    void onClickStart();
+    void checkCDTimeSuccess(const char* body);
+    void checkResource();
+    void onBattle();
+    void onClickAuction();
+    void onClickView();
+
+    GuildDungeonListLayer* m_list;
+    Ref<GuildDungeon> m_dungeon;
+    Ref<PlayerGuildDungeonInfo> m_state;
+    int m_bloodBefore;
+    GraySprite* m_background = nullptr;
+    GraySprite* m_bossIcon = nullptr;
+    Label* m_coolDown = nullptr;
+    Menu* m_menu;
+};

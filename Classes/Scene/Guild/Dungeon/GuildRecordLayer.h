@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class GuildDungeonListLayer;
+class TableView;
+
+/// The damage that the members have dealt in a chapter, a page for each boss.
+class GuildRecordLayer : public DialogLayer {
+public:
+    GuildRecordLayer(GuildDungeonListLayer* list, int topDungeonId);
+
+    void updateInfo();
+    void onactivatedEnd() override;
+    /// Has the list remove the dialog.
+    void closeTouched() override;
+
+private:
+    void showHeader(const std::string& subject);
+    Node* makeRow(int index) const;
+    void addShare(Node* row, int damage) const;
+    void turnPage(int step);
+
+    GuildDungeonListLayer* m_list;
+    int m_topDungeonId;
+    int m_page = 0;
+    int m_pageCount = 0;
+    std::optional<int> m_bossId;
+    std::vector<Ref<PlayerGuildDungeonRecord>> m_records;
+    Label* m_header;
+    TableView* m_table;
+};

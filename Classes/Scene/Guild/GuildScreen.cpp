@@ -1,0 +1,22 @@
+#include "Scene/Guild/GuildScreen.h"
+
+#include "Manager/AudioManager.h"
+#include "Scene/Transition/TransitionScene.h"
+
+void GuildScreen::viewGuildLayer() {
+    if (m_scene) m_scene->viewGuildLayer();
+}
+
+void GuildScreen::viewGuildNewLayer() {
+    if (m_scene) m_scene->viewGuildNewLayer();
+}
+
+void GuildScreen::returnGuild() {
+    AudioManager::playUICloseEffect();
+    viewGuildLayer();
+}
+
+void GuildScreen::returnMain() {
+    AudioManager::playUICloseEffect();
+    TransitionScene::switchDirectlyTo(SceneIdentifier::hub, SceneIdentifier::guild);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Scene/Guild/GuildAction.h"
+
+/// Edits the guild's announcement. A wrapping label shows the text, except while the edit box has it.
+class GuildAnnouncementLayer : public GuildDialog {
+public:
+    GuildAnnouncementLayer();
+
+    void activate() override;
+
+private:
+    void editingBegan();
+    void editingEnded();
+    void editTouched();
+
+    Label* m_text;
+    TextField* m_box;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class GuildNewLayer;
+class TableView;
+
+/// The guilds that a player may join, with a search by id.
+class GuildApplyLayer : public DialogLayer {
+public:
+    explicit GuildApplyLayer(GuildNewLayer* screen);
+
+    void activate() override;
+    /// Fetches the list.
+    void onactivatedEnd() override;
+    void applyGuild(int guildId);
+
+private:
+    void addSearchRow();
+    Node* makeCell(int index);
+    void searchTouched();
+    void getGuildListSuccessed(const char* body);
+    void searchGuildSuccessed(const char* body);
+    void takeGuilds(const char* body, const char* emptyTextKey);
+    void applyGuildSuccessed(const char* body);
+    void applyGuildFailed();
+
+    Weak<GuildNewLayer> m_screen;
+    std::vector<Ref<GuildInfo>> m_guilds;
+    /// The guilds applied to since the list was last filled.
+    std::set<int> m_applied;
+    int m_lastApplied = 0;
+    TextField* m_search = nullptr;
+    TableView* m_table = nullptr;
+};
+
+/// One guild of the list.
+class GuildApplyCell : public Sprite {
+public:
+    static constexpr Size kSize{800, 92};
+
+    GuildApplyCell(GuildApplyLayer* list, const GuildInfo& info, bool applied);
+
+private:
+    void addIdentity(const GuildInfo& info);
+    void addTerms(const GuildInfo& info);
+    void addButton(const GuildInfo& info, bool applied);
+    void applyTouched();
+
+    GuildApplyLayer* m_list;
+    int m_guildId;
+};

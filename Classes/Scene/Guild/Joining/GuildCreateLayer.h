@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Scene/Guild/GuildFlagPicker.h"
+
+class BasePic;
+class GuildCreateFlagLayer;
+class GuildNewLayer;
+
+/// Founds a guild: its name, its flag and the price.
+class GuildCreateLayer : public DialogLayer {
+public:
+    explicit GuildCreateLayer(GuildNewLayer* screen);
+
+    void activate() override;
+    void selectFlagId(int flagId);
+    GuildCreateFlagLayer* getGuildCreateFlagLayer();
+
+private:
+    void addNameRow();
+    void addFlagRow();
+    void addCostRow();
+    void flagChangeTouched();
+    void createTouched();
+    void createGuildSuccessed(const char* body);
+
+    Weak<GuildNewLayer> m_screen;
+    int m_flagId = 0;
+    TextField* m_name = nullptr;
+    BasePic* m_flag = nullptr;
+    Label* m_cost = nullptr;
+    GuildCreateFlagLayer* m_flagDialog = nullptr;
+};
+
+/// Picks the flag of the guild that is about to be founded.
+class GuildCreateFlagLayer : public GuildFlagPicker {
+public:
+    explicit GuildCreateFlagLayer(GuildCreateLayer* owner) : m_owner(owner) {}
+
+protected:
+    void flagPicked(int flagId) override;
+
+private:
+    GuildCreateLayer* m_owner;
+};

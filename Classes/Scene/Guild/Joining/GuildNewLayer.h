@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Scene/Guild/GuildScreen.h"
+
+class GuildApplyLayer;
+class GuildCreateLayer;
+
+/// What a player without a guild sees: found one, or join one.
+class GuildNewLayer : public GuildScreen {
+public:
+    GuildNewLayer();
+
+    /// Asks whether the player has been let into a guild meanwhile.
+    void onEnter() override;
+
+    GuildCreateLayer* getGuildCreateLayer();
+    GuildApplyLayer* getGuildApplyLayer();
+
+private:
+    void getGuildInfoSuccessed(const char* body);
+    void createTouched();
+    void applyTouched();
+
+    GuildCreateLayer* m_founding = nullptr;
+    GuildApplyLayer* m_applying = nullptr;
+};

@@ -1,0 +1,61 @@
+#include "Scene/Guild/Shop/GuildShopCell.h"
+
+#include "Manager/Stores.h"
+#include "Model/Guild/GuildShopRecords.h"
+#include "Model/Item/ItemRecords.h"
+#include "Scene/Guild/GuildWidgets.h"
+#include "Util/Util.h"
+#include "Widget/Icon/ItemIcon.h"
+
+namespace {
+constexpr Color3 kLimitColor{255, 255, 0};
+constexpr Color3 kStockColor{0, 255, 0};
+constexpr Color3 kRunOutColor{255, 0, 0};
+constexpr Color3 kLockColor{238, 234, 169};
+}  // namespace
+
+GuildShopCell::GuildShopCell() : Sprite("image/ui/guild_shop_cell.png") {
+    ui::sprite(this, "icon_shop_corner.png", {20, 192}).flipped();
+    ui::sprite(this, "icon_shop_corner.png", {165, 192});
+    m_icon = ui::place(this, ItemIcon::create(), ui::midline(this, 140));
+}
+
+GuildShopCell::GuildShopCell(int slot) : GuildShopCell() {
+    m_icon->setBg("icon_lock.png");
+    std::string text = tr("STRING_GUILD_SHOP_TIP") + std::to_string(masterData()->getOpenLevel(slot));
+    Util::replaceString(text, "_", "\n");
+    ui::label(this, text, 18, ui::midline(this, 40), kLockColor);
+}
+
+GuildShopCell::GuildShopCell(GuildShopInfo* entry, GuildShopRecord* purchases) : GuildShopCell() {
+    m_entry = entry;
+    m_purchases = purchases;
+    if (const GuildShopItem* goods = masterData()->getGuildShopItem(entry->getItemId())) showGoods(*goods);
+}
+
+void GuildShopCell::showGoods(const GuildShopItem& goods) {
+    const ItemInfo* item = masterData()->getItemInfo(goods.getItemId());
+    ui::label(this, goods.getName(), 20, ui::midline(this, 195),
+              item ? Util::getGradeColor(item->getGrade()) : GAME_WHITE);
+    m_icon->updateInfo(item);
+    m_icon->setCount(goods.getCount());
+
+    const int limit = goods.getLimitCount();
+    const int left = limit - (m_purchases ? m_purchases->getBuyCount() : 0);
+    const int stock = m_entry->getStockCount();
+    addAmount("STRING_GUILD_SHOP_TIP2", fmt::format("{}/{}", left, limit), ui::midline(this, 87, 35), kLimitColor,
+              left == 0);
+    addAmount("STRING_GUILD_SHOP_TIP3", std::to_string(stock), ui::midline(this, 62, 30), kStockColor, stock == 0);
+
+    ui::sprite(this, guild::kCoinPicture, ui::midline(this, 30, -22)).scale(0.8f);
+    ui::bitmapLabel(this, std::to_string(goods.getCoin()), ui::midline(this, 30, 22))
+        .scale(0.85f)
+        .color(GAME_DEFAULT_CONTENT_COLOR_1);
+    if (stock < 1) ui::sprite(this, "icon_sold.png", {132, 80});
+}
+
+void GuildShopCell::addAmount(const char* captionKey, const std::string& amount, Vec2 place, Color3 color,
+                              bool runOut) {
+    ui::label(this, tr(captionKey), 18, ui::midline(this, place.y, -10), color);
+    ui::label(this, amount, 18, place, runOut ? kRunOutColor : color).anchor(Anchor::left);
+}
