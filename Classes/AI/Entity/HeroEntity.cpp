@@ -167,14 +167,11 @@ void HeroEntity::onBuffDamage(int amount, EntityId /*sourceId*/) {
 }
 
 void HeroEntity::onHeal(int amount, GameEntity* healer, bool critical) {
-    if (isOutOfGame()) return;
-    showLabel(numbers().generateHeroNumber(false, amount));
-    showMarks({.critical = critical});
-    gainHealth(amount, healer ? healer->getEntityId() : kNoEntity);
+    gainHealth({amount, critical}, healer ? healer->getEntityId() : kNoEntity);
 }
 
 void HeroEntity::onBuffRecover(int amount, EntityId /*sourceId*/) {
-    onHeal(amount, nullptr, false);
+    gainHealth({amount}, kNoEntity);
 }
 
 void HeroEntity::showHitEffect(int effect) {
@@ -199,7 +196,12 @@ bool HeroEntity::loseHealth(int damage) {
     return false;
 }
 
-void HeroEntity::gainHealth(int amount, EntityId sourceId) {
+void HeroEntity::gainHealth(Healing healing, EntityId sourceId) {
+    if (isOutOfGame()) return;
+    showLabel(numbers().generateHeroNumber(false, healing.amount));
+    showMarks({.critical = healing.critical});
+
+    int amount = healing.amount;
     getBuffSystem()->calcOnRecoverEffect(amount, sourceId);
     m_hero->addHealthPoint(amount);
     reportHealth();

@@ -118,7 +118,7 @@ private:
     void showHitEffect(int effect);
     /// Answers whether the hero survives.
     bool loseHealth(int damage);
-    void gainHealth(int amount, EntityId sourceId);
+    void gainHealth(Healing healing, EntityId sourceId);
     void reportHealth();
     void dieCallback();
 

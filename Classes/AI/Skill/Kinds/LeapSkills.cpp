@@ -23,7 +23,6 @@ void playSkill50(const Cast& cast) {
     if (HeroEntity* hero = cast.caster().asHero()) {
         const GameEntity* target = cast.randomOpponent();
         if (!target) return;
-        hero->releaseAttackPosition();
         hero->setTargetEntityId(target->getEntityId());
         hero->leapAtTarget();
     } else if (MonsterEntity* monster = cast.caster().asMonster()) {
