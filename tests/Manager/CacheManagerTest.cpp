@@ -98,8 +98,8 @@ TEST_F(CacheManagerTest, RangesIncludeTheirEnds) {
     for (const auto& [rank, top] : bands) EXPECT_EQ(m_cache.getCompaignRankRewardByRank(rank)->getRankTop(), top);
     EXPECT_EQ(m_cache.getCompaignRankRewardByRank(101), nullptr);
 
-    addRows("mst_smithy_decompose_info", {{{"id", 1}, {"level_min", 1}, {"level_max", 9}},
-                                          {{"id", 1}, {"level_min", 10}, {"level_max", 19}}});
+    addRows("mst_smithy_decompose_info",
+            {{{"id", 1}, {"level_min", 1}, {"level_max", 9}}, {{"id", 1}, {"level_min", 10}, {"level_max", 19}}});
     EXPECT_EQ(m_cache.getSmithyDecomposeInfo(1, 9)->getLevelMin(), 1);
     EXPECT_EQ(m_cache.getSmithyDecomposeInfo(1, 10)->getLevelMin(), 10);
     EXPECT_EQ(m_cache.getSmithyDecomposeInfo(1, 20), nullptr);
@@ -113,8 +113,8 @@ TEST_F(CacheManagerTest, RangesIncludeTheirEnds) {
 }
 
 TEST_F(CacheManagerTest, AnswersThatDependOnThePlayersLevel) {
-    addRows("mst_tips_info", {{{"id", 1}, {"low_level", 1}, {"max_level", 9}},
-                              {{"id", 2}, {"low_level", 10}, {"max_level", 49}}});
+    addRows("mst_tips_info",
+            {{{"id", 1}, {"low_level", 1}, {"max_level", 9}}, {{"id", 2}, {"low_level", 10}, {"max_level", 49}}});
     EXPECT_EQ(m_cache.getRandTipsInfo(), nullptr);
     EXPECT_EQ(m_cache.getFriendMax(), 10);
 

@@ -87,7 +87,8 @@ TEST_F(ActivityRecordsTest, AGameStartReplacesOrRemovesEveryKind) {
     EXPECT_EQ(m_store.getPlayerActivityInitial(), nullptr) << "read only beside its definition";
 
     storeActivityState(JsonValue::object());
-    EXPECT_FALSE(m_store.getActivityYueka() || m_store.getActivityExchangeParams() || m_store.getPlayerActivityLuckyTable());
+    EXPECT_FALSE(m_store.getActivityYueka() || m_store.getActivityExchangeParams() ||
+                 m_store.getPlayerActivityLuckyTable());
     EXPECT_EQ(CacheManager::sharedInstance()->getShopItemInfo(123), nullptr);
     EXPECT_TRUE(m_store.getPlayerActivityRebateDict().empty());
     EXPECT_EQ(m_store.getPlayerActivityRebateCount(), 0);

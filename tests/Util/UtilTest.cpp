@@ -32,10 +32,18 @@ TEST_F(UtilTest, CalendarIsThatOfUtcPlus8WhateverTheDevicesZone) {
 }
 
 TEST_F(UtilTest, DatesAndDurationsAsText) {
-    writeTexts({{"STRING_TIME_YEAR", "Y"}, {"STRING_TIME_MONTH", "M"}, {"STRING_TIME_DAY_2", "D"},
-                {"STRING_TIME_DAY", "d"}, {"STRING_TIME_HOUR", "h"}, {"STRING_TIME_MINUTE", "m"},
-                {"STRING_TIME_SECOND", "s"}, {"STRING_TIME_0", "%ds"}, {"STRING_TIME_1", "%dm"},
-                {"STRING_TIME_2", "%dh"}, {"STRING_TIME_3", "%dd"}, {"STRING_TIME_4", "100% old"}});
+    writeTexts({{"STRING_TIME_YEAR", "Y"},
+                {"STRING_TIME_MONTH", "M"},
+                {"STRING_TIME_DAY_2", "D"},
+                {"STRING_TIME_DAY", "d"},
+                {"STRING_TIME_HOUR", "h"},
+                {"STRING_TIME_MINUTE", "m"},
+                {"STRING_TIME_SECOND", "s"},
+                {"STRING_TIME_0", "%ds"},
+                {"STRING_TIME_1", "%dm"},
+                {"STRING_TIME_2", "%dh"},
+                {"STRING_TIME_3", "%dd"},
+                {"STRING_TIME_4", "100% old"}});
 
     EXPECT_EQ(Util::getFormatDateStr2(kMidnight + 300), "2030Y01M02D 00:05");
     EXPECT_EQ(Util::getFormatDateStr3(kMidnight - 86401), "2029Y12M31D");
@@ -44,9 +52,9 @@ TEST_F(UtilTest, DatesAndDurationsAsText) {
     EXPECT_EQ(Util::getFormatTimeStr2(3725), "02:05");
 
     const std::tuple<int, const char*, const char*> ageAndCountDown[] = {
-        {0, "1s", "0s"},          {60, "60s", "60s"},         {61, "1m", "1m1s"},
-        {3600, "60m", "60m0s"},   {3601, "1h", "1h0m1s"},     {86400, "24h", "24h0m0s"},
-        {86405, "1d", "1d0h5s"},  {2592000, "30d", "30d0h0s"}, {2592001, "100% old", "30d0h1s"},
+        {0, "1s", "0s"},         {60, "60s", "60s"},          {61, "1m", "1m1s"},
+        {3600, "60m", "60m0s"},  {3601, "1h", "1h0m1s"},      {86400, "24h", "24h0m0s"},
+        {86405, "1d", "1d0h5s"}, {2592000, "30d", "30d0h0s"}, {2592001, "100% old", "30d0h1s"},
     };
     for (const auto& [seconds, age, countDown] : ageAndCountDown) {
         EXPECT_EQ(Util::getFormatTimeStr3(seconds), age);

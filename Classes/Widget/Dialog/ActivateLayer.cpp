@@ -58,7 +58,11 @@ void ActivateLayer::ondeactivatedEnd() {
 
 void ActivateLayer::beginShowing() {
     if (m_masked && getParent() && !m_mask) {
-        m_mask = ui::sprite(getParent(), "common_mask.png", ui::visibleCenter()).scale(10).z(getZOrder() - 1).tag(ZORDER_MASK + getZOrder()).get();
+        m_mask = ui::sprite(getParent(), "common_mask.png", ui::visibleCenter())
+                     .scale(10)
+                     .z(getZOrder() - 1)
+                     .tag(ZORDER_MASK + getZOrder())
+                     .get();
     }
     m_shown = true;
     setVisible(true);

@@ -15,6 +15,9 @@ void DialogFrame::decorate(Node* panel, const std::string& titlePicture) const {
 
     if (cornerPieces) {
         ui::sprite(panel, "icon_decoration.png", {17, 467}).anchor(Anchor::topLeft).z(kTrimZ);
-        ui::sprite(panel, "icon_decoration.png", {panel->getWidth() - 17, 467}).anchor(Anchor::topRight).flipped().z(kTrimZ);
+        ui::sprite(panel, "icon_decoration.png", {panel->getWidth() - 17, 467})
+            .anchor(Anchor::topRight)
+            .flipped()
+            .z(kTrimZ);
     }
 }

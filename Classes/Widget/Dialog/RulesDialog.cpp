@@ -5,6 +5,7 @@
 RulesDialog::RulesDialog(int level, const std::string& titlePicture, Size pageSize, float pageBottom)
     : DialogLayer(level) {
     addFrame(frames::kNarrow, titlePicture);
-    m_page = ui::place(panel(), ScrollColumn::create(pageSize, controlPriority()), ui::midline(panel(), pageBottom, -pageSize.width / 2));
+    m_page = ui::place(panel(), ScrollColumn::create(pageSize, controlPriority()),
+                       ui::midline(panel(), pageBottom, -pageSize.width / 2));
     m_page->addGap(20);
 }

@@ -94,7 +94,10 @@ Sprite* BaseIcon::getGradeFlag() {
 
 Label* BaseIcon::getCountLabel() {
     if (!m_count) {
-        m_count = ui::bitmapLabel(this, "", getContentCenter() + kCountOffset).scale(0.75f).anchor(Anchor::bottomRight).z(kCountZ);
+        m_count = ui::bitmapLabel(this, "", getContentCenter() + kCountOffset)
+                      .scale(0.75f)
+                      .anchor(Anchor::bottomRight)
+                      .z(kCountZ);
     }
     return m_count;
 }

@@ -9,7 +9,8 @@ HeroMarks::HeroMarks(Node* card, const Layout& layout)
     : star(ui::place(card, GraySprite::create(), layout.star)),
       starNumber(ui::bitmapLabel(star, "", {}, "font/hero_star_font.fnt").hidden()),
       occupationPlate(ui::sprite(card, "occupation_flag_bg_1.png", layout.occupation).scale(0.85f)),
-      occupationFlag(ui::place(occupationPlate, GraySprite::create(), occupationPlate->getContentCenter() + Vec2(-1, 2)).scale(0.8f)),
+      occupationFlag(ui::place(occupationPlate, GraySprite::create(), occupationPlate->getContentCenter() + Vec2(-1, 2))
+                         .scale(0.8f)),
       advance(ui::bitmapLabel(card, "", layout.advance, layout.advanceFont).hidden()) {}
 
 void HeroMarks::show(const PlayerHero& hero) const {

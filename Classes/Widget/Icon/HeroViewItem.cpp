@@ -15,11 +15,10 @@ HeroViewItem* HeroViewItem::create() {
 }
 
 HeroViewItem::HeroViewItem()
-    : Sprite(kBorder),
-      m_marks(this, {.star = getContentCenter() + Vec2(-50, 70),
-                     .occupation = getContentCenter() + Vec2(-48, -70),
-                     .advance = {140, 90},
-                     .advanceFont = "font/hero_advance_2.fnt"}) {
+    : Sprite(kBorder), m_marks(this, {.star = getContentCenter() + Vec2(-50, 70),
+                                      .occupation = getContentCenter() + Vec2(-48, -70),
+                                      .advance = {140, 90},
+                                      .advanceFont = "font/hero_advance_2.fnt"}) {
     const Vec2 center = getContentCenter();
     m_levelCaption = ui::bitmapLabel(this, "Lv ", center + Vec2(26, 78)).scale(0.7f);
     m_level = ui::bitmapLabel(this, "", center + Vec2(48, 78)).scale(0.7f).color(kLevelColor);

@@ -21,11 +21,12 @@ LittleHeroViewItem* LittleHeroViewItem::create(const PlayerHero* hero) {
 }
 
 LittleHeroViewItem::LittleHeroViewItem()
-    : Sprite("hero_border_2.png"),
-      m_portrait(addCentered(GraySprite::create())),
+    : Sprite("hero_border_2.png"), m_portrait(addCentered(GraySprite::create())),
       m_levelPlate(ui::sprite(this, "hero_lv_bg.png", {78, 26})),
       m_level(ui::bitmapLabel(m_levelPlate, "", m_levelPlate->getContentCenter() + Vec2(2, -2))),
-      m_marks(this, {.star = {16, 98}, .occupation = {18, 18}, .advance = {80, 90}, .advanceFont = "font/hero_advance_1.fnt"}),
+      m_marks(
+          this,
+          {.star = {16, 98}, .occupation = {18, 18}, .advance = {80, 90}, .advanceFont = "font/hero_advance_1.fnt"}),
       m_selection(ui::sprite(this, "common_icon_select.png").z(100).hidden()) {}
 
 void LittleHeroViewItem::updateInfo(const PlayerHero* hero, int opacity) {

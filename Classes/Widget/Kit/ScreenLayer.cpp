@@ -18,7 +18,8 @@ ScreenLayer::ScreenLayer() {
 
 ScreenLayer::ScreenLayer(int touchPriority) : m_menuPriority(touchPriority - 1) {
     enableTouch(touchPriority);
-    ui::place(this, LayerColor::create({0, 0, 0, 255}, kBlackoutSize), ui::visibleCenter() - kBlackoutSize.center()).z(-2);
+    ui::place(this, LayerColor::create({0, 0, 0, 255}, kBlackoutSize), ui::visibleCenter() - kBlackoutSize.center())
+        .z(-2);
 }
 
 bool ScreenLayer::onTouchBegan(Touch& touch) {
@@ -26,21 +27,27 @@ bool ScreenLayer::onTouchBegan(Touch& touch) {
 }
 
 Sprite* ScreenLayer::addBackground(const std::string& picture) {
-    m_background = ui::sprite(this, picture, ui::visiblePoint(Anchor::top)).anchor(Anchor::top).scale(ui::scaleFactor()).z(-1);
+    m_background =
+        ui::sprite(this, picture, ui::visiblePoint(Anchor::top)).anchor(Anchor::top).scale(ui::scaleFactor()).z(-1);
     m_menu = ui::menu(m_background, m_menuPriority).z(kMenuZ);
     return m_background;
 }
 
 Sprite* ScreenLayer::addTitle(const std::string& picture) {
-    Sprite* board = ui::sprite(m_background, "image/ui/common_border_title.png", m_background->getContentCenter() + Vec2(0, 218));
+    Sprite* board =
+        ui::sprite(m_background, "image/ui/common_border_title.png", m_background->getContentCenter() + Vec2(0, 218));
     if (!picture.empty()) ui::sprite(board, picture);
     return board;
 }
 
 void ScreenLayer::addBorder() {
     for (const float dx : {-kBorderReach, kBorderReach}) {
-        ui::sprite(m_background, "common_border_line_2.png", ui::midline(m_background, 230, dx)).scale(1, 0.82f).z(kBorderZ);
-        ui::sprite(m_background, "icon_decoration_3.png", ui::midline(m_background, 0, dx)).anchor(Anchor::bottom).z(kBorderZ + 1);
+        ui::sprite(m_background, "common_border_line_2.png", ui::midline(m_background, 230, dx))
+            .scale(1, 0.82f)
+            .z(kBorderZ);
+        ui::sprite(m_background, "icon_decoration_3.png", ui::midline(m_background, 0, dx))
+            .anchor(Anchor::bottom)
+            .z(kBorderZ + 1);
     }
     ui::sprite(m_background, "common_border_line_3.png", ui::midline(m_background, -4)).z(kBorderZ);
 }

@@ -36,7 +36,8 @@ bool TouchLayer::onTouchBegan(Touch& touch) {
     if (m_press) return true;
     for (const auto& callback : std::vector(m_anyTouchCallbacks)) callback();
 
-    const auto hit = std::ranges::find_if(m_watches, [&](const Watch& watch) { return isHit(watch.node, touch.getLocation()); });
+    const auto hit =
+        std::ranges::find_if(m_watches, [&](const Watch& watch) { return isHit(watch.node, touch.getLocation()); });
     if (hit == m_watches.end()) return true;
     m_press = Press{*hit, &touch};
     if (hit->gestures.onHold) scheduleOnce(&TouchLayer::hold, hit->gestures.holdDelay);

@@ -23,7 +23,8 @@ struct Gestures {
 };
 
 /// A layer that turns its touches into taps, holds and drags on the nodes that it watches. A node is hit only where
-/// the player can see it: not while it is hidden or removed, nor where a list clips it. The base of dialogs and screens.
+/// the player can see it: not while it is hidden or removed, nor where a list clips it. The base of dialogs and
+/// screens.
 class TouchLayer : public Layer {
 public:
     /// Watches a node for as long as it lives, in place of any earlier watch on it. Where nodes overlap, the one that

@@ -18,10 +18,8 @@ TabView* TabView::create(Size size, const std::vector<Node*>& items, int rows, i
 }
 
 TabView::TabView(Size size, int rows, int columns, bool pageDots, bool swallow)
-    : ScrollView({size.width, size.height + (pageDots ? kDotStripHeight : 0)}, swallow),
-      m_rows(rows),
-      m_columns(columns),
-      m_hasDots(pageDots) {
+    : ScrollView({size.width, size.height + (pageDots ? kDotStripHeight : 0)}, swallow), m_rows(rows),
+      m_columns(columns), m_hasDots(pageDots) {
     setDirection(ScrollDirection::horizontal);
 }
 
@@ -75,7 +73,8 @@ void TabView::setPageIconOffset(Vec2 offset) {
 }
 
 void TabView::updatePageIcon() {
-    for (int page = 0; Sprite * dot : m_dots) dot->setPicture(page++ == m_page ? "icon_point_1.png" : "icon_point_2.png");
+    for (int page = 0; Sprite * dot : m_dots)
+        dot->setPicture(page++ == m_page ? "icon_point_1.png" : "icon_point_2.png");
 }
 
 bool TabView::onTouchBegan(Touch& touch) {

@@ -77,16 +77,15 @@ std::set<int> wornTemplates(const Subject& subject) {
 int enchantGain(const PlayerEquipment& piece, int type, int flag) {
     PlayerEquipment* plain = PlayerEquipment::create(piece);
     plain->setEnchantFlag(0);
-    return static_cast<int>(plain->getAttributePoint(type) * (EquipmentInfo::getEnchantRate(flag) - piece.getEnchantRate()));
+    return static_cast<int>(plain->getAttributePoint(type) *
+                            (EquipmentInfo::getEnchantRate(flag) - piece.getEnchantRate()));
 }
 
 /// Writes one description from the top down.
 class Writer {
 public:
     Writer(Node* page, const Subject& subject)
-        : m_page(page),
-          m_subject(subject),
-          m_equipment(subject.equipment),
+        : m_page(page), m_subject(subject), m_equipment(subject.equipment),
           m_template(subject.piece ? masterData()->getEquipmentInfo(subject.piece->getEquipmentId()) : &m_equipment) {}
 
     /// Gives the size of what was written.
@@ -119,7 +118,8 @@ private:
     }
 
     void writeItemLevel() {
-        const Label* line = writeLine(fmt::format("{} {}", tr("STRING_ITEM_LEVEL"), m_equipment.getJudge()), GAME_YELLOW);
+        const Label* line =
+            writeLine(fmt::format("{} {}", tr("STRING_ITEM_LEVEL"), m_equipment.getJudge()), GAME_YELLOW);
         if (!m_subject.comparedWith) return;
         const int difference = m_equipment.getJudge() - m_subject.comparedWith->getJudge();
         if (difference != 0) writeMarker(difference, ui::rightOf(line, kMarkerDistance), 0);
@@ -188,7 +188,8 @@ private:
 
         writeLine(fmt::format("{}({}/{})", set->getName(), worn.size(), members.size()), GAME_YELLOW);
         for (const EquipmentInfo* member : members) {
-            const Label* line = writeLine(member->getName(), stateColor(worn.contains(member->getId()), GAME_YELLOW), 10);
+            const Label* line =
+                writeLine(member->getName(), stateColor(worn.contains(member->getId()), GAME_YELLOW), 10);
             m_width = std::max(m_width, line->getWidth() + 90);
         }
         m_line += 0.5f;
@@ -208,7 +209,8 @@ private:
     void writeDescription() {
         if (!m_template || m_template->getDescription().empty()) return;
         m_line += 0.5f;
-        const Label* text = ui::paragraph(m_page, m_template->getDescription(), kFontSize, kWrapWidth, {0, lineY()}, GAME_GOLDEN);
+        const Label* text =
+            ui::paragraph(m_page, m_template->getDescription(), kFontSize, kWrapWidth, {0, lineY()}, GAME_GOLDEN);
         m_line += std::ceil(text->getHeight() / kLineHeight) + 0.5f;
         m_width = std::max(m_width, kWrapWidth);
     }
@@ -262,7 +264,8 @@ void EquipmentTips::updateInfo(const PlayerEquipment* piece, const PlayerEquipme
     clearContent();
     m_equipEnabled = piece && fitsOccupation(*piece, hero) && fitsLevel(*piece, hero);
     if (!piece) return;
-    adjustContent(describe(getContent(), {.equipment = *piece, .piece = piece, .comparedWith = worn, .hero = hero, .isWorn = isWorn}));
+    adjustContent(describe(
+        getContent(), {.equipment = *piece, .piece = piece, .comparedWith = worn, .hero = hero, .isWorn = isWorn}));
 }
 
 void EquipmentTips::adjustContent(Size content) {

@@ -35,12 +35,12 @@ constexpr SlotPlace kSlots[] = {
 std::string destinyText(const DestinyInfo& destiny) {
     const std::string name = Util::getAttributeStr(destiny.getType());
     switch (destiny.getType()) {
-        case AttributeType::parry:
-        case AttributeType::critical:
-        case AttributeType::attackSpeed: return fmt::format("{} + {:.0f}%", name, destiny.getRate() / 10.0);
-        case AttributeType::hit:
-        case AttributeType::dodge: return fmt::format("{} + {}", name, destiny.getRate());
-        default: return fmt::format("{} + {}%", name, destiny.getRate());
+    case AttributeType::parry:
+    case AttributeType::critical:
+    case AttributeType::attackSpeed: return fmt::format("{} + {:.0f}%", name, destiny.getRate() / 10.0);
+    case AttributeType::hit:
+    case AttributeType::dodge: return fmt::format("{} + {}", name, destiny.getRate());
+    default: return fmt::format("{} + {}%", name, destiny.getRate());
     }
 }
 
@@ -51,17 +51,21 @@ BaseHeroInfoTips* BaseHeroInfoTips::create() {
 }
 
 BaseHeroInfoTips::BaseHeroInfoTips()
-    : NineSlice(ui::kAlertPicture, ui::kAlertInsets),
-      m_menu(ui::menu(this)),
+    : NineSlice(ui::kAlertPicture, ui::kAlertInsets), m_menu(ui::menu(this)),
       m_level(ui::bitmapLabel(this, "", {24, 572}).anchor(Anchor::left).color(GAME_DEFAULT_CONTENT_COLOR_1)),
-      m_name(ui::label(this, "", 18, {}, GAME_DEFAULT_CONTENT_COLOR_1).anchor(Anchor::left)),
-      m_extras(ui::node(this)) {
+      m_name(ui::label(this, "", 18, {}, GAME_DEFAULT_CONTENT_COLOR_1).anchor(Anchor::left)), m_extras(ui::node(this)) {
     NineSlice::setContentSize({286, 620});
     addEquipmentSlots();
     addAttributes();
     addAssessments();
-    ui::bitmapLabel(this, tr("STRING_SKILL"), {24, 184}).anchor(Anchor::left).scale(0.8f).color(GAME_DEFAULT_TIPS_COLOR_1);
-    ui::bitmapLabel(this, tr("STRING_DESTINY"), {24, 88}).anchor(Anchor::left).scale(0.8f).color(GAME_DEFAULT_TIPS_COLOR_1);
+    ui::bitmapLabel(this, tr("STRING_SKILL"), {24, 184})
+        .anchor(Anchor::left)
+        .scale(0.8f)
+        .color(GAME_DEFAULT_TIPS_COLOR_1);
+    ui::bitmapLabel(this, tr("STRING_DESTINY"), {24, 88})
+        .anchor(Anchor::left)
+        .scale(0.8f)
+        .color(GAME_DEFAULT_TIPS_COLOR_1);
 }
 
 void BaseHeroInfoTips::addEquipmentSlots() {
@@ -73,7 +77,9 @@ void BaseHeroInfoTips::addEquipmentSlots() {
 }
 
 void BaseHeroInfoTips::addAttributes() {
-    const auto addIcon = [this](const char* picture, float y) { return ui::sprite(this, picture, {170, y}).scale(0.8f); };
+    const auto addIcon = [this](const char* picture, float y) {
+        return ui::sprite(this, picture, {170, y}).scale(0.8f);
+    };
     addIcon("icon_enhance.png", 535);
     m_occupationLevel = addValue({190, 535});
     m_attackIcon = addIcon("icon_attack_1.png", 490);
@@ -114,7 +120,8 @@ void BaseHeroInfoTips::updateInfo(const SimpleHeroInfo* hero) {
     }
     showAttributes(*hero);
     m_battlePower->setText(tr("STRING_BATTLE_ASSESSE") + ":" + Util::getFormatNumber(hero->getBattlePower()));
-    m_equipmentPower->setText(tr("STRING_EQUIPMENT_ASSESSE") + ":" + Util::getFormatNumber(hero->getEquipmentPower() / EquipmentSlot::kCount));
+    m_equipmentPower->setText(tr("STRING_EQUIPMENT_ASSESSE") + ":" +
+                              Util::getFormatNumber(hero->getEquipmentPower() / EquipmentSlot::kCount));
     showSkillsAndDestinies(*hero);
 }
 
@@ -126,7 +133,8 @@ void BaseHeroInfoTips::showAttributes(const SimpleHeroInfo& hero) {
 
     const bool magic = occupation == Occupation::mage || occupation == Occupation::priest;
     if (magic) m_attackIcon->setPicture("icon_attack_2.png");
-    if (occupation == Occupation::warrior || occupation == Occupation::hunter) m_attackIcon->setPicture("icon_attack_1.png");
+    if (occupation == Occupation::warrior || occupation == Occupation::hunter)
+        m_attackIcon->setPicture("icon_attack_1.png");
     m_attack->setText(fmt::format("{}-{}", hero.getAttackPointMin(), hero.getAttackPointMax()));
     m_defence->setText(std::to_string(hero.getDefencePoint()));
     m_health->setText(std::to_string(hero.getHealthPoint()));
@@ -147,7 +155,10 @@ void BaseHeroInfoTips::showSkillsAndDestinies(const SimpleHeroInfo& hero) {
     for (const int id : hero.getDestintIds()) {
         const DestinyInfo* destiny = masterData()->getDestinyInfo(id);
         if (!destiny) continue;
-        ui::bitmapLabel(m_extras, destinyText(*destiny), {25, y}).anchor(Anchor::left).scale(0.75f).color(GAME_FLAG_GREEN);
+        ui::bitmapLabel(m_extras, destinyText(*destiny), {25, y})
+            .anchor(Anchor::left)
+            .scale(0.75f)
+            .color(GAME_FLAG_GREEN);
         y -= 22;
     }
 }
