@@ -1,0 +1,69 @@
+#include "AI/Item/AnimationFactory.h"
+#include "AI/Item/AnimationSystem.h"
+#include "AI/Item/FighterItems.h"
+#include "Manager/Stores.h"
+#include "support/BattleFixture.h"
+
+using namespace testing;
+using enum MoveDirection;
+
+namespace {
+
+using FighterView = BattleFixture;
+
+TEST_F(FighterView, AnimationsKeepTheModelsPaceAndAreOnlyEverCompressed) {
+    EXPECT_NEAR(AnimationFactory::createAction(kModelId, 12, upRight)->getDuration(), 5 * 0.08, 1e-6);
+    AnimationSystem* animations = AnimationSystem::create(masterData()->getModelInfo(kModelId));
+    for (const auto& [longest, duration] : {std::pair(0.25f, 0.25), std::pair(1.5f, 0.5)}) {
+        animations->updateSkillAction(longest);
+        EXPECT_NEAR(animations->getSkillAction(upRight, 0)->getDuration(), duration, 1e-6);
+    }
+    const Animate* standIn = animations->getSkillAction(downLeft, 77);
+    EXPECT_EQ(standIn->getAnimation()->getFrames().back()->getName(), "9901330004.png");
+    EXPECT_EQ(animations->getStandAction(right), nullptr);
+}
+
+TEST_F(FighterView, LeftFacingsMirrorTheRightOnes) {
+    prepare(BattleType::statistics);
+    HeroEntity* hero = addHero({500, 500});
+    const Sprite* body = hero->getGameItem()->getBodySprite();
+    const std::tuple<Vec2, const char*, bool> cases[] = {{{0, -5}, "9901230000.png", false},
+                                                         {{-3, 1}, "9901210000.png", true},
+                                                         {{-3, -0.5f}, "9901230000.png", true},
+                                                         {{3, 0}, "9901210000.png", false}};
+    for (const auto& [movement, picture, mirrored] : cases) {
+        hero->runToward(movement);
+        runEffects(m_frame);
+        EXPECT_EQ(body->getPictureName(), picture);
+        EXPECT_EQ(body->isFlipX(), mirrored);
+    }
+}
+
+TEST_F(FighterView, FiguresAreSortedByDepthOverTheDeadAndFaintInTheShade) {
+    std::vector<std::string> picture(12, "..~~~~");
+    prepare(BattleType::arena, picture);
+    HeroEntity* lit = addHero({10, 300});
+    const HeroEntity* shaded = addHero({100, 200});
+    HeroEntity* fallen = addOpponent({10, 300});
+    start();
+    m_screen->fighting = false;
+    kill(fallen, lit);
+    step();
+    EXPECT_EQ(lit->getGameItem()->getZOrder(), 19700);
+    EXPECT_EQ(fallen->getGameItem()->getZOrder(), 9997);
+    EXPECT_EQ(lit->getGameItem()->getBodySprite()->getOpacity(), 255);
+    EXPECT_EQ(shaded->getGameItem()->getBodySprite()->getOpacity(), 128);
+}
+
+TEST_F(FighterView, ModelsWithoutPicturesStillFightToTheEnd) {
+    prepare(BattleType::arena);
+    for (const BattleSide side : {BattleSide::player, BattleSide::opponent}) {
+        PlayerHero* record = heroRecord({.health = side == BattleSide::player ? 1000 : 200});
+        record->setModelId(989);
+        addHero({300, 300}, record, side);
+    }
+    start();
+    EXPECT_EQ(run(10), BattleResult::won);
+}
+
+}  // namespace
