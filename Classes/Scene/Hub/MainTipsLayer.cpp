@@ -54,6 +54,7 @@ void MainTipsLayer::addBanner() {
     m_framePicture = ui::sprite(border, "bk_green.png").scale(0.77f).hidden();
     m_filePicture = ui::remotePicture(border, "", border->getContentCenter()).hidden();
     m_text = ui::label(m_button, "", 20, ui::fromTopLeft(m_button, {110, 55})).anchor(Anchor::left);
+    m_text->setAlignment(HAlign::left);
     ui::sprite(m_button, "icon_shock.png", ui::fromTopLeft(m_button, {33, 11}));
     ui::sprite(m_button, "btn_go.png", {m_button->getWidth() - 55, 25});
 }
@@ -63,6 +64,12 @@ int MainTipsLayer::getDungeonId(int openLevel) {
     const std::vector<DungeonInfo*> dungeons = masterData()->getDungeonInfoArray();
     const auto found = std::ranges::find(dungeons, openLevel, &DungeonInfo::getOpenLevel);
     return found == dungeons.end() ? 0 : static_cast<int>(found - dungeons.begin()) / kDungeonsPerPage;
+}
+
+std::string MainTipsLayer::getDungeonTitle(int openLevel) {
+    const std::vector<DungeonInfo*> dungeons = masterData()->getDungeonInfoArray();
+    const auto found = std::ranges::find(dungeons, openLevel, &DungeonInfo::getOpenLevel);
+    return found == dungeons.end() ? "" : (*found)->getTitle();
 }
 
 int MainTipsLayer::getOffsetId(int level) {

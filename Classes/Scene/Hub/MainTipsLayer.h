@@ -13,6 +13,8 @@ public:
 
     /// The page of the dungeon screen that holds the first dungeon of that opening level.
     static int getDungeonId(int openLevel);
+    /// That dungeon's title, or the empty text.
+    static std::string getDungeonTitle(int openLevel);
     /// The place in the hero screen's skill list of the castellan skill that opens at that level.
     static int getOffsetId(int level);
 
@@ -30,5 +32,5 @@ private:
     Node* m_button = nullptr;
     Sprite* m_framePicture = nullptr;
     BasePic* m_filePicture = nullptr;
-    Label* m_text = nullptr;
+    TextLabel* m_text = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "Manager/Reply.h"
 #include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
+#include "Platform/SdkService.h"
 #include "Scene/Hub/ChatTicker.h"
 #include "Scene/Hub/MajorBuild.h"
 #include "Scene/Hub/MajorMenu.h"
@@ -193,6 +194,10 @@ void MajorLayer::panelButtonTouched(HubPanel id) {
 
 void MajorLayer::activateMainUserInfoLayer() {
     showPanel(HubPanel::profile);
+}
+
+void MajorLayer::onClickUserCenter() {
+    SdkService::shared()->showUserCenter();
 }
 
 // ---- Panels

@@ -18,6 +18,8 @@ public:
     void buildTouched(MAJOR_BUILD place);
     void menuItemTouched(MenuEntry entry);
     void activateMainUserInfoLayer();
+    /// Shows the platform's user centre. No button of this edition leads there.
+    void onClickUserCenter();
 
     /// The panel, which is made on first use; null for one without a row.
     ActivateLayer* getPanel(HubPanel id, const SceneParams& params = {});

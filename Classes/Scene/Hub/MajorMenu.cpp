@@ -14,6 +14,7 @@ constexpr float kClosedHeight = 147;
 constexpr float kOpenHeight = 780;
 constexpr float kBackgroundSpeed = 3165;
 
+constexpr int kBehindButtonImage = -2;
 constexpr int kOpeningMovement = 1;
 constexpr int kClosingMovement = 2;
 
@@ -101,8 +102,8 @@ void MajorMenu::addControl(const std::string& image) {
     Node* control = ui::tab(this, image, image, {}, {this, &MajorMenu::clicked});
     m_effect = control->addCentered(
         Armature::create("zhujiaomianforvfx", Blend{BlendFactor::srcAlpha, BlendFactor::oneMinusSrcAlpha}));
-    m_background =
-        control->add(NineSlice::create("major_menu_bg.png"), ui::belowTop(control, -10, -10), Anchor::top, -1);
+    m_background = control->add(NineSlice::create("major_menu_bg.png"), ui::belowTop(control, -10, -10), Anchor::top,
+                                kBehindButtonImage);
     setBackgroundHeight(kClosedHeight);
 }
 

@@ -58,15 +58,17 @@ void thirdPartyLogin(Request& request) {
     if (player.name().empty()) {
         request.reply["register"] = 1;
     } else {
-        request.reply["playerServerArray"].append(
-            object({{"id", 1}, {"user_id", userId}, {"server_id", kServerId}, {"update_time", now()}}));
+        request.reply["playerServerArray"].append(object({{"id", 1},
+                                                          {"user_id", userId},
+                                                          {"server_id", player.notes().get("lastServer", kServerId)},
+                                                          {"update_time", now()}}));
     }
 }
 
 void start(Request& request) {
     Player& player = request.player();
     require(request.number("userId") == player.info()["user_id"].asInt(), "Please log in again.", kSessionExpired);
-    request.number("serverId");
+    player.notes()["lastServer"] = request.number("serverId");
     player.info()["login_time"] = now();
 
     request.reply["chatLevel"] = kChatLevel;

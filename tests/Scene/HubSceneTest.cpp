@@ -1,0 +1,93 @@
+#include "Manager/ActivityState.h"
+#include "Manager/Notifications.h"
+#include "Manager/Stores.h"
+#include "Model/Activity/ActivityRecords.h"
+#include "Model/Player/PlayerInfo.h"
+#include "Model/Social/ChatInfo.h"
+#include "Scene/Hub/ChatTicker.h"
+#include "Scene/Hub/MainTipsLayer.h"
+#include "Scene/Hub/MajorScene.h"
+#include "Scene/Transition/TransitionManager.h"
+#include "Util/Util.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+class HubScene : public ScreenFixture {
+protected:
+    HubScene() {
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 2001, "player_level": 1, "player_model": 1000})"),
+                                    false);
+    }
+
+    MajorScene* enterHub() {
+        replyNext(R"({"friendRequireCount": 1})");
+        Director::shared().replaceScene(TransitionManager::sharedInstance()->createScene(SceneIdentifier::hub));
+        run(0.1f);
+        deliverAll();
+        return static_cast<MajorScene*>(scene());
+    }
+
+    static Vec2 placeOf(const std::string& picture) { return shown(picture)->getWorldBoundingBox().center(); }
+};
+
+TEST_F(HubScene, EventButtonsFillRowsOfSevenAndCloseUp) {
+    JsonValue events;
+    for (const char* key : {"activityRecharge", "activityPlan", "activityDungeon", "activityDungeon2", "sevenDayParams",
+                            "activityRebate", "activityRankCompaign", "activityInitial", "activitySale"}) {
+        events.set(key, JsonValue::object().set("params", "{}"));
+    }
+    storeActivityState(events);
+    enterHub();
+    shoot("hub-events");
+    const Vec2 gift = placeOf("main_btn_activity_recharge.png");
+    EXPECT_EQ(placeOf("main_btn_initial_2.png"), gift - Vec2(0, 68));
+    EXPECT_TRUE(shown("main_btn_friend.png")->getParent()->getChildByTag(kFlagTag));
+
+    playerData()->setPlayerActivityRecharge(PlayerActivityRecharge::create());
+    Notifications::post(Topic::kUpdateActivityInfo);
+    EXPECT_FALSE(shown("main_btn_activity_recharge.png"));
+    EXPECT_EQ(placeOf("main_btn_activity_plan.png"), gift);
+}
+
+TEST_F(HubScene, TheTownAndTheMenuReopenAsTheyWereLeft) {
+    MajorScene* hub = enterHub();
+    hub->setOriginalOffset(-828);
+    EXPECT_FLOAT_EQ(placeOf("major_build_castle_1.png").x, 568);
+    tap("major_build_castle_1.png");
+    EXPECT_TRUE(shown("The castle opens at level 10."));
+    tap("main_btn_control.png");
+
+    enterHub();
+    EXPECT_FLOAT_EQ(placeOf("major_build_castle_1.png").x, 568);
+    EXPECT_FALSE(playerData()->IsMainMenuOpen());
+    TransitionManager::sharedInstance()->setMajorOffSet(-1);
+}
+
+TEST_F(HubScene, TheTickerShowsALineEveryFiveSecondsWithItsAgeOnTheServersClock) {
+    playerData()->setAdjustTime(kNow - 7200);
+    ChatTicker* ticker = scene()->add(make<ChatTicker>());
+    for (const char* text : {"one", "two"}) {
+        auto* line = make<ChatInfo>();
+        line->setTitle("Ada");
+        line->setContent(text);
+        line->setCreateTime(kNow - 7200 - 150);
+        ticker->showNewChatInfo(line);
+    }
+    run(4.9f);
+    EXPECT_TRUE(shown("[Ada]:one"));
+    EXPECT_TRUE(shown(Util::getFormatTimeStr3(150)));
+    run(0.3f);
+    EXPECT_TRUE(shown("[Ada]:two"));
+    ticker->hideNewChatInfo();
+    EXPECT_FALSE(shown("[Ada]:two"));
+}
+
+TEST_F(HubScene, ADungeonHintNamesThePageOfFour) {
+    EXPECT_EQ(MainTipsLayer::getDungeonId(12), 0);
+    EXPECT_EQ(MainTipsLayer::getDungeonId(16), 1);
+    EXPECT_EQ(MainTipsLayer::getDungeonTitle(16), "Cinder Gate");
+    EXPECT_EQ(MainTipsLayer::getDungeonId(999), 0);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "Scene/Start/StartScene.h"
+
+#include "Manager/Assets.h"
+#include "Manager/PreferenceManager.h"
+#include "Manager/StringManager.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+class ServerListReply : public ScreenFixture {
+protected:
+    /// Runs a start scene that holds an earlier platform login, and gives the requests that it makes.
+    std::vector<Received> launch(std::string_view data) {
+        assets::loadSheet("image/ui/start-0");
+        answerNext({.body = fmt::format(R"({{"code": 1, "data": {}}})", data)});
+        Director::shared().replaceScene(StartScene::scene(true, "77", "code"));
+        run(0.2f);
+        deliverAll();
+        return takeReceived();
+    }
+};
+
+TEST_F(ServerListReply, ADemandedUpdateStopsTheLogin) {
+    EXPECT_EQ(launch(R"({"update": 1, "serverInfoArray": [{"index": 1}]})").size(), 1u);
+    EXPECT_TRUE(shown(tr("STRING_VERSION_TIPS_1")));
+}
+
+TEST_F(ServerListReply, AnUpdateGivenAsTextIsNoneAndAnEmptyListSaysSo) {
+    EXPECT_EQ(launch(R"({"update": "1"})").size(), 1u);
+    EXPECT_TRUE(shown(tr("STRING_SERVER_EMPTY")));
+}
+
+TEST_F(ServerListReply, AVanishedServerGivesWayToTheLowestStateAndTheEarlierLoginIsUsed) {
+    PreferenceManager::sharedInstance()->setServerId(9);
+    const auto requests = launch(R"({"serverInfoArray": [{"index": 5, "state": 2}, {"index": 6, "state": 0}]})");
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getServerId(), 6);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_THAT(requests.back().body, AllOf(testing::HasSubstr("accessToken=code"), testing::HasSubstr("userId=77")));
+}
+
+}  // namespace
