@@ -11,6 +11,8 @@ public:
         float g = 0;
         float b = 0;
         float a = 1;
+
+        static constexpr AddColor of(Color3 color) { return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f}; }
     };
 
     static ColorSprite* create();

@@ -7,44 +7,11 @@
 #include "Model/Hero/HeroRecords.h"
 #include "Model/Social/FriendInfo.h"
 #include "Util/Util.h"
+#include "Widget/HeroParts.h"
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Icon/SkillIcon.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Tips/FriendInfoTips.h"
-
-namespace {
-
-struct SlotPlace {
-    int slot;
-    const char* border;
-    const char* caption;
-    Vec2 position;
-};
-
-constexpr SlotPlace kSlots[] = {
-    {EquipmentSlot::head, "icon_border_head.png", "label_head.png", {50, 520}},
-    {EquipmentSlot::weapon, "icon_border_weapon.png", "label_weapon.png", {50, 450}},
-    {EquipmentSlot::offHand, "icon_border_offHand_shield.png", "label_offhand.png", {50, 380}},
-    {EquipmentSlot::jewelry, "icon_border_jewelry.png", "label_jewelry.png", {50, 310}},
-    {EquipmentSlot::chest, "icon_border_chest.png", "label_chest.png", {120, 520}},
-    {EquipmentSlot::shoulder, "icon_border_shoulder.png", "label_shoulder.png", {120, 450}},
-    {EquipmentSlot::leg, "icon_border_leg.png", "label_leg.png", {120, 380}},
-    {EquipmentSlot::feet, "icon_border_feet.png", "label_feet.png", {120, 310}},
-};
-
-std::string destinyText(const DestinyInfo& destiny) {
-    const std::string name = Util::getAttributeStr(destiny.getType());
-    switch (destiny.getType()) {
-    case AttributeType::parry:
-    case AttributeType::critical:
-    case AttributeType::attackSpeed: return fmt::format("{} + {:.0f}%", name, destiny.getRate() / 10.0);
-    case AttributeType::hit:
-    case AttributeType::dodge: return fmt::format("{} + {}", name, destiny.getRate());
-    default: return fmt::format("{} + {}%", name, destiny.getRate());
-    }
-}
-
-}  // namespace
 
 BaseHeroInfoTips* BaseHeroInfoTips::create() {
     return make<BaseHeroInfoTips>();
@@ -69,10 +36,10 @@ BaseHeroInfoTips::BaseHeroInfoTips()
 }
 
 void BaseHeroInfoTips::addEquipmentSlots() {
-    for (const SlotPlace& place : kSlots) {
-        EquipmentIcon* icon = ui::place(this, EquipmentIcon::create(place.border), place.position).scale(0.85f).z(100);
-        ui::sprite(icon, place.caption, {40, 20});
-        m_equipment[place.slot] = icon;
+    for (int index = 0; const int slot : ui::slotsInColumns()) {
+        const auto [column, row] = std::div(index++, ui::kSlotsPerColumn);
+        m_equipment[slot] =
+            ui::place(this, ui::equipmentSlot(slot), {50 + column * 70, 520 - row * 70}).scale(0.85f).z(100);
     }
 }
 
@@ -131,10 +98,7 @@ void BaseHeroInfoTips::showAttributes(const SimpleHeroInfo& hero) {
     const std::int64_t limitPerLevel = growth ? growth->getLimitPerLevel() : 0;
     m_occupationLevel->setText(fmt::format("{}/{}", hero.getOccupationLevel(), hero.getLevel() * limitPerLevel));
 
-    const bool magic = occupation == Occupation::mage || occupation == Occupation::priest;
-    if (magic) m_attackIcon->setPicture("icon_attack_2.png");
-    if (occupation == Occupation::warrior || occupation == Occupation::hunter)
-        m_attackIcon->setPicture("icon_attack_1.png");
+    ui::showAttackIcon(m_attackIcon, occupation);
     m_attack->setText(fmt::format("{}-{}", hero.getAttackPointMin(), hero.getAttackPointMax()));
     m_defence->setText(std::to_string(hero.getDefencePoint()));
     m_health->setText(std::to_string(hero.getHealthPoint()));
@@ -155,7 +119,7 @@ void BaseHeroInfoTips::showSkillsAndDestinies(const SimpleHeroInfo& hero) {
     for (const int id : hero.getDestintIds()) {
         const DestinyInfo* destiny = masterData()->getDestinyInfo(id);
         if (!destiny) continue;
-        ui::bitmapLabel(m_extras, destinyText(*destiny), {25, y})
+        ui::bitmapLabel(m_extras, ui::destinyEffect(*destiny), {25, y})
             .anchor(Anchor::left)
             .scale(0.75f)
             .color(GAME_FLAG_GREEN);

@@ -78,13 +78,16 @@ Value& giveCastellan(Player& player, int gender) {
 
 void wear(Player& player, Value& hero, Value& piece) {
     Value& slot = hero[kSlotKeys.at(piece["type"].asInt() - 1)];
-    if (Value* worn = player.find("playerEquipmentArray", "id", slot.asInt())) {
-        (*worn)["hero_id"] = 0;
-        player.setInBag(*worn, true);
-    }
+    if (Value* worn = player.find("playerEquipmentArray", "id", slot.asInt())) takeOff(player, hero, *worn);
     slot = piece["id"];
     piece["hero_id"] = hero["id"];
     player.setInBag(piece, false);
+}
+
+void takeOff(Player& player, Value& hero, Value& piece) {
+    hero[kSlotKeys.at(piece["type"].asInt() - 1)] = 0;
+    piece["hero_id"] = 0;
+    player.setInBag(piece, true);
 }
 
 }  // namespace server

@@ -9,5 +9,7 @@ Value& giveCastellan(Player& player, int gender);
 
 /// Moves a piece from the bag into the hero's slot for it, and what the hero wore there into the bag.
 void wear(Player& player, Value& hero, Value& piece);
+/// Moves a piece that the hero wears into the bag.
+void takeOff(Player& player, Value& hero, Value& piece);
 
 }  // namespace server

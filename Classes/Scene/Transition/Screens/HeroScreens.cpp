@@ -3,6 +3,9 @@
 #include "Manager/Stores.h"
 #include "Model/Battle/ModelInfo.h"
 #include "Model/Hero/PlayerHero.h"
+#include "Scene/Hero/HeroScene.h"
+#include "Scene/Mount/MountsScene.h"
+#include "Scene/Recruit/RecruitScene.h"
 #include "Scene/Transition/Screens/Screens.h"
 
 namespace screens {
@@ -16,7 +19,7 @@ void preloadVoices(const PlayerHero& hero) {
 
 }  // namespace
 
-Scene* processHero([[maybe_unused]] const SceneParams& params) {
+Scene* processHero(const SceneParams& params) {
     assets::loadSheet("image/ui/hero-0");
     assets::loadAplSheet("image/ui/hero_apl-0");
     assets::loadAplSheet("image/ui/hero_apl-1");
@@ -24,11 +27,11 @@ Scene* processHero([[maybe_unused]] const SceneParams& params) {
     assets::loadArmature(kCastellanGlow);
     for (const PlayerHero* hero : playerData()->getPlayerHeroArray()) preloadVoices(*hero);
     for (PlayerHero* hero : playerData()->getPlayerHeroArray()) hero->calcBattlePower();
-    return nullptr;  // HeroScene::scene(params.getInt("original_panel", 1), params.getInt("original_hero"),
-                     // params.getBool("open_formation_layer"), params.getInt("skill_offset"))
+    return HeroScene::scene(params.getInt("original_panel", 1), params.getInt("original_hero"),
+                            params.getBool("open_formation_layer"), params.getInt("skill_offset"));
 }
 
-Scene* processRecruit([[maybe_unused]] const SceneParams& params) {
+Scene* processRecruit(const SceneParams& params) {
     assets::loadSheet("image/ui/recruit-0");
     assets::loadAplSheet("image/ui/recruit_apl-0");
     assets::loadSheet("effect/ui_effect/recruit_effect_1-0");
@@ -38,13 +41,13 @@ Scene* processRecruit([[maybe_unused]] const SceneParams& params) {
         assets::loadJpgSheet(fmt::format("effect/ui_effect/recruit_effect_3-{}", sheet));
     assets::loadSheet("effect/ui_effect/kacao_effect");
     assets::loadArmature(kRecruitHint);
-    return nullptr;  // RecruitScene::scene(params.has("from"))
+    return RecruitScene::scene(params.has("from"));
 }
 
 Scene* processMounts(const SceneParams&) {
     assets::loadSheet("image/ui/mounts-0");
     assets::loadAplSheet("image/ui/mounts_apl-0");
-    return nullptr;  // MountsScene::scene()
+    return MountsScene::scene();
 }
 
 }  // namespace screens

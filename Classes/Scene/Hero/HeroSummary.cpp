@@ -1,0 +1,110 @@
+#include "Scene/Hero/HeroSummary.h"
+
+#include "AI/Rules/BattleNumericalManager.h"
+#include "Manager/AudioManager.h"
+#include "Manager/Stores.h"
+#include "Model/Records.h"
+#include "Scene/Hero/HeroRules.h"
+#include "Util/Util.h"
+#include "Widget/ExpBar.h"
+#include "Widget/HeroParts.h"
+#include "Widget/Icon/EquipmentIcon.h"
+#include "Widget/IdleFigure.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+
+constexpr int kBetterPieceTag = 100;
+constexpr float kSlotSpacing = 80;
+constexpr float kTextWidth = 170;
+
+const char* offHandFrame(int occupation) {
+    switch (occupation) {
+    case Occupation::warrior: return "icon_border_offHand_shield.png";
+    case Occupation::mage: return "icon_border_offHand_ball.png";
+    case Occupation::hunter: return "icon_border_offHand_bows.png";
+    case Occupation::priest: return "icon_border_offHand_book.png";
+    default: return nullptr;
+    }
+}
+
+void showWithin(Label* label, const std::string& text, float width, float fullScale) {
+    label->setText(text);
+    label->setScale(std::min(fullScale, width / std::max(label->getWidth(), 1.0f)));
+}
+
+void showAssessment(Label* label, const char* captionKey, int value) {
+    showWithin(label, tr(captionKey) + ":" + Util::getFormatNumber(value), kTextWidth - 34, 0.85f);
+}
+
+}  // namespace
+
+HeroSummary::HeroSummary()
+    : Sprite("hero_figure_bg.png"), m_figure(ui::place(this, make<IdleFigure>(), ui::midline(this, 112))),
+      m_name(ui::label(this, "", 24, ui::belowTop(this, 22))),
+      m_level(ui::bitmapLabel(this, "", ui::belowTop(this, 47)).scale(0.75f).color({214, 211, 163})),
+      m_expBar(ui::place(this, ExpBar::create({kTextWidth, 20}), ui::midline(this, 82))),
+      m_battlePower(addAssessment("hero_icon_skeleton.png", 53, GAME_FLAG_GREEN)),
+      m_equipmentPower(addAssessment("hero_icon_equipment.png", 22, GAME_DEFAULT_TIPS_COLOR_2)) {
+    addSlots();
+}
+
+Label* HeroSummary::addAssessment(const char* icon, float y, Color3 color) {
+    Sprite* plate = ui::sprite(this, "hero_assesse_bg.png", ui::midline(this, y));
+    ui::sprite(plate, icon, {16, plate->getHeight() / 2});
+    return ui::bitmapLabel(plate, "", {30, plate->getHeight() / 2}).anchor(Anchor::left).color(color);
+}
+
+void HeroSummary::addSlots() {
+    for (int index = 0; const int slot : ui::slotsInColumns()) {
+        const float dx = index < ui::kSlotsPerColumn ? -127 : 127;
+        const float down = 47 + index % ui::kSlotsPerColumn * kSlotSpacing;
+        m_slotIcons[slot] = ui::place(this, ui::equipmentSlot(slot), ui::belowTop(this, down, dx)).scale(0.95f);
+        ++index;
+    }
+}
+
+void HeroSummary::updateHeroIdel(const PlayerHero& hero) {
+    m_figure->show(hero.getModelId());
+}
+
+void HeroSummary::updateHeroSound(const PlayerHero& hero) {
+    const ModelInfo* model = masterData()->getModelInfo(hero.getModelId());
+    if (!model || model->getSelectSoundArray().empty()) return;
+    const std::vector<std::string>& voices = model->getSelectSoundArray();
+    m_voiceId = AudioManager::playSelectSound(voices[Util::rand(0, static_cast<int>(voices.size()))], m_voiceId);
+}
+
+void HeroSummary::updateInfo(const PlayerHero& hero) {
+    showWithin(m_name, displayName(hero), kTextWidth, 1);
+    m_name->setColor(Util::getLevelColor(hero.getStar()));
+    m_level->setText(fmt::format("Lv {}", hero.getLevel()));
+    showExperience(hero);
+    showEquipment(hero);
+    showAssessment(m_battlePower, "STRING_BATTLE_ASSESSE", BattleNumericalManager::calcBattlePower(&hero));
+    showAssessment(m_equipmentPower, "STRING_EQUIPMENT_ASSESSE", hero.getEquipmentCount());
+}
+
+void HeroSummary::showExperience(const PlayerHero& hero) {
+    const auto totalAt = [&hero](int level, int fallback) {
+        const ExpInfo* row = masterData()->getExpInfo(level);
+        if (!row) return fallback;
+        return hero.getIsCastellan() ? row->getCastellan() : row->getHero();
+    };
+    const int level = hero.getLevel();
+    const int low = totalAt(level - 1, 0);
+    const int high = masterData()->getExpInfo(level + 1) ? totalAt(level, 1) : low;
+    m_expBar->updateExp(level, static_cast<float>(high - low), static_cast<float>(hero.getLevelExp() - low));
+}
+
+void HeroSummary::showEquipment(const PlayerHero& hero) {
+    if (const char* frame = offHandFrame(hero.getOccupationId())) m_slotIcons[EquipmentSlot::offHand]->setBg(frame);
+
+    m_slotsWithBetterPiece = slotsWithBetterPiece(hero, playerData()->getPlayerInfo()->getPlayerLevel());
+    for (const auto& [slot, icon] : m_slotIcons) {
+        icon->updateInfo(playerData()->getPlayerEquipmentById(hero.getEquipmentId(slot)));
+        icon->removeChildByTag(kBetterPieceTag);
+        if (!hasBetterPiece(slot)) continue;
+        ui::sprite(icon, "icon_plus_2.png", {icon->getWidth() - 20, 20}).scale(0.85f).z(100).tag(kBetterPieceTag);
+    }
+}

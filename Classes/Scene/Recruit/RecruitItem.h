@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Model/Fwd.h"
+
+class HeroViewItem;
+
+/// One place of the recruited list, drawn around the node's position: a hero's card and the time left to take it.
+class RecruitItem : public Node {
+public:
+    RecruitItem();
+
+    /// Null shows an empty card.
+    void setInfo(const PlayerRecruit* entry);
+    /// `onExpired` runs once the entry has run out and been dropped from the store.
+    void setTarget(std::function<void()> onExpired) { m_onExpired = std::move(onExpired); }
+    int getId() const { return m_id; }
+    int getMonsterId() const { return m_monsterId; }
+
+private:
+    void expire();
+
+    HeroViewItem* m_card;
+    Label* m_timeLeft;
+    int m_id = 0;
+    int m_monsterId = 0;
+    std::function<void()> m_onExpired;
+};

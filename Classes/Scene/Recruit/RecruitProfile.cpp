@@ -1,0 +1,145 @@
+#include "Scene/Recruit/RecruitProfile.h"
+
+#include "Manager/Stores.h"
+#include "Model/Records.h"
+#include "Util/Util.h"
+#include "Widget/HeroParts.h"
+#include "Widget/Icon/SkillIcon.h"
+#include "Widget/IdleFigure.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Kit/TouchLayer.h"
+#include "Widget/Tips/IconTips.h"
+
+namespace {
+
+constexpr float kSkillSpacing = 116;
+constexpr Size kDestinyCell{441, 112};
+
+}  // namespace
+
+RecruitSkillItem::RecruitSkillItem(const SkillInfo& skill) {
+    SkillIcon* icon = SkillIcon::create(&skill);
+    setContentSize(icon->getContentSize());
+    setAnchorPoint(Anchor::center);
+    addCentered(icon);
+    Label* name = ui::label(this, skill.getName(), 16, ui::midline(this, -10), GAME_DEFAULT_CONTENT_COLOR_1);
+    name->setScale(kSkillSpacing / std::max(name->getWidth() + 6, kSkillSpacing));
+}
+
+RecruitSkillTips::RecruitSkillTips() : NineSlice(ui::kAlertPicture, ui::kAlertInsets), m_content(ui::node(this)) {}
+
+void RecruitSkillTips::updateInfo(int skillId) {
+    updateInfo(masterData()->getSkillInfo(skillId));
+}
+
+void RecruitSkillTips::updateInfo(const SkillInfo* skill) {
+    if (!skill) return;
+    m_content->removeAllChildren();
+    float top = 0;
+    const auto addAbove = [&](float gap, const std::string& text, float fontSize, Color3 color) {
+        const Label* line =
+            ui::paragraph(m_content, text, fontSize, 360, {14, top + gap}, color).anchor(Anchor::bottomLeft);
+        top += gap + line->getHeight();
+    };
+    addAbove(14, tr("STRING_COUNTDOWN_COLON_1", skill->getCoolDownSecond()), 18, GAME_DEFAULT_CONTENT_COLOR_1);
+    addAbove(12, skill->getDescription2(), 18, GAME_DEFAULT_CONTENT_COLOR_1);
+    addAbove(12, skill->getDescription1(), 18, GAME_DEFAULT_CONTENT_COLOR_1);
+    addAbove(16, fmt::format("{} Lv {}", skill->getName(), skill->getLevel()), 20, GAME_DEFAULT_TIPS_COLOR_3);
+    setContentSize({380, top + 30});
+}
+
+RecruitDestinyItem::RecruitDestinyItem(const DestinyInfo& destiny) : Sprite("recruit_destiny.png") {
+    constexpr Color3 kPlain{255, 248, 222};
+    const auto word = [this](const std::string& text, Color3 color) {
+        return ui::label(this, text, 18, {}, color).get();
+    };
+    const float width = getWidth() - 28;
+
+    std::vector<Node*> heroes{word(destiny.getName(), GAME_DEFAULT_TIPS_COLOR_3),
+                              word(tr("STRING_DESTINY_TIPS_1"), kPlain)};
+    for (const auto& [name, owned] : ui::destinyHeroes(destiny))
+        heroes.push_back(word(name, owned ? GAME_DEFAULT_CONTENT_COLOR_2 : kPlain));
+    ui::lineUpWithin(heroes, {14, 72}, width, 5);
+
+    const bool active = destiny.isActive(playerData()->getPlayerHeroModelIdSet());
+    std::vector<Node*> effect{word(tr("STRING_DESTINY_TIPS_2"), kPlain),
+                              word(ui::destinyEffect(destiny), active ? GAME_FLAG_GREEN : kPlain)};
+    if (!active) effect.push_back(word(tr("STRING_EFFECT_OFF"), kPlain));
+    ui::lineUpWithin(effect, {14, 36}, width, 5);
+}
+
+RecruitProfile::RecruitProfile(TouchLayer* owner) : Sprite("image/ui/recruit_detail_bg.jpg"), m_owner(owner) {
+    addFigure();
+    addAttributes();
+    m_skillRow = ui::node(this, {406, 272});
+    m_destinyTable = ui::table(this, {360, 3, kDestinyCell.width, 180}, owner->controlPriority(),
+                               {.size = kDestinyCell,
+                                .count = [this] { return static_cast<int>(m_destinies.size()); },
+                                .make = [this](int index) { return make<RecruitDestinyItem>(*m_destinies[index]); }});
+    m_skillTips = ui::place(owner, make<RecruitSkillTips>()).z(200).hidden();
+    owner->onAnyTouch(weakCall(this, &RecruitProfile::hideTips));
+}
+
+void RecruitProfile::addFigure() {
+    ui::sprite(this, "recruit_figure_bg.png", {168, 315});
+    m_figure = ui::place(this, make<IdleFigure>(), {165, 224}).scale(1.2f);
+    Sprite* plate = ui::sprite(this, "occupation_flag_bg_1.png", {50, 408}).scale(0.9f);
+    m_occupationFlag = ui::sprite(plate, "flag_warrior.png").scale(0.8f);
+    m_star = ui::place(this, Sprite::create(), {288, 408}).scale(0.85f);
+}
+
+void RecruitProfile::addAttributes() {
+    const auto addValue = [this](float x) {
+        return ui::bitmapLabel(this, "", {x, 359}).anchor(Anchor::left).scale(0.9f).get();
+    };
+    m_name = ui::label(this, "", 24, {380, 413}).anchor(Anchor::left);
+    m_attackIcon = ui::sprite(this, "icon_attack_1.png", {394, 360});
+    m_attack = addValue(418);
+    ui::sprite(this, "icon_defence.png", {558, 360});
+    m_defence = addValue(582);
+    ui::sprite(this, "icon_health.png", {688, 360});
+    m_health = addValue(712);
+}
+
+void RecruitProfile::updateInfo(const MonsterInfo& monster) {
+    m_figure->show(monster.getModelId());
+    m_star->setPicture(fmt::format("icon_star_lv_{}.png", monster.getStar()));
+    m_name->setText(monster.getName());
+    m_name->setColor(Util::getLevelColor(monster.getStar()));
+    ui::showOccupationFlag(m_occupationFlag, monster.getOccupationId());
+    ui::showAttackIcon(m_attackIcon, monster.getOccupationId());
+    m_attack->setText(fmt::format("{}-{}", monster.getAttackPointMin(), monster.getAttackPointMax()));
+    m_defence->setText(std::to_string(monster.getDefencePoint()));
+    m_health->setText(std::to_string(monster.getHealthPoint()));
+    showSkills(monster);
+    showDestinies(monster);
+}
+
+void RecruitProfile::showSkills(const MonsterInfo& monster) {
+    m_skillRow->removeAllChildren();
+    for (float x = 0; const Ref<SkillInfo>& skill : monster.getSkillArray()) {
+        Node* item = ui::place(m_skillRow, make<RecruitSkillItem>(*skill), {x, 0});
+        m_owner->onTap(item, [this, item, skillId = skill->getId()] { showSkillTips(skillId, item); });
+        x += kSkillSpacing;
+    }
+}
+
+void RecruitProfile::showSkillTips(int skillId, const Node* beside) {
+    m_skillTips->updateInfo(skillId);
+    const Vec2 world = placeTip(beside->getWorldBoundingBox(), m_skillTips->getContentSize(), TipSide::leftCentered,
+                                ui::visibleRect());
+    m_skillTips->setPosition(m_owner->toNodeSpace(world));
+    m_skillTips->setVisible(true);
+}
+
+void RecruitProfile::hideTips() {
+    m_skillTips->setVisible(false);
+}
+
+void RecruitProfile::showDestinies(const MonsterInfo& monster) {
+    m_destinies.clear();
+    for (const int destinyId : monster.getDestinyIds()) {
+        if (DestinyInfo* destiny = masterData()->getDestinyInfo(destinyId)) m_destinies.emplace_back(destiny);
+    }
+    m_destinyTable->reloadData();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Model/Fwd.h"
+
+/// The kinds of recruit count from 1, the cheapest.
+inline constexpr int kRecruitKinds = 3;
+
+/// In summon points.
+int recruitCost(int kind);
+
+/// Where the free recruits of one kind stand.
+struct FreeRecruit {
+    enum class State {
+        ready,
+        /// For the cool-down between two uses, or for the refill.
+        waiting,
+        /// The refill's time has passed, but the record has not had it yet.
+        refillDue,
+    };
+
+    State state = State::waiting;
+    int usesLeft = 0;
+    int usesInAll = 0;
+    int secondsLeft = 0;
+
+    static FreeRecruit of(int kind, const PlayerRecord& record, int now);
+};
+
+/// When the offer of a recruited hero ends.
+int expiryOf(const PlayerRecruit& entry);
+/// The summon points for letting the hero go; 0 for an unknown template.
+int disbandRefund(const PlayerRecruit& entry);
+
+/// The items of the price that the player is short of, each with how many are missing.
+std::vector<std::pair<int, int>> missingItems(const RecruitCostInfo& cost);
+
+/// Whether it is one of the heroes with whom the tutorial teaches recruiting.
+constexpr bool isTutorialRecruit(int monsterId) {
+    return monsterId == 136 || monsterId == 137;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Model/Fwd.h"
+
+class EquipmentIcon;
+
+/// Small pieces of the screens and panels that describe a hero.
+namespace ui {
+
+/// An empty slot with its frame and caption, for an `EquipmentSlot`.
+EquipmentIcon* equipmentSlot(int slot);
+/// The slots as they stand around a figure: the left column from the top, then the right one.
+inline constexpr int kSlotsPerColumn = 4;
+const std::vector<int>& slotsInColumns();
+
+/// Both leave the picture as it is for an unknown occupation.
+void showAttackIcon(Sprite* icon, int occupation);
+void showOccupationFlag(Sprite* flag, int occupation);
+
+/// "Critical + 5%".
+std::string destinyEffect(const DestinyInfo& destiny);
+
+/// A hero whom a destiny names.
+struct DestinyHero {
+    std::string name;
+    bool owned = false;
+};
+std::vector<DestinyHero> destinyHeroes(const DestinyInfo& destiny);
+
+/// Adds a line with an item's picture, its name and how many are missing; nothing for an unknown item.
+void addMissingItem(Node* parent, int itemId, int missing, Vec2 left);
+
+/// The flash of a card that lands in its place, for a hidden sprite. It needs the sheet "kacao_effect".
+Action* cardLanding(float secondsPerFrame);
+
+/// As `lineUp`, but scales the line down as a whole where it would be wider than `width`.
+void lineUpWithin(const std::vector<Node*>& nodes, Vec2 start, float width, float gap = 0);
+
+}  // namespace ui

@@ -1,0 +1,12 @@
+#pragma once
+
+/// A hero's large figure, standing in a loop. It keeps only the sheet of the model on show loaded.
+class IdleFigure : public Sprite {
+public:
+    /// The model on show keeps its animation running; one without an idle sheet leaves the figure empty.
+    void show(int modelId);
+
+private:
+    int m_modelId = 0;
+    std::string m_sheet;
+};
