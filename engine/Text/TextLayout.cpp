@@ -58,14 +58,13 @@ public:
 
     void add(const std::u32string& piece) {
         const std::string text = encodeUtf8(piece);
-        const float width = m_measure(text);
-        if (width > m_width && piece.size() > 1) {
+        if (piece.size() > 1 && m_measure(text) > m_width) {
             for (const char32_t character : piece) add({character});
             return;
         }
-        if (text != " " && m_used > 0 && m_used + width > m_width) startLine();
+        // The line is measured whole: a font rounds and kerns, so the widths of its pieces do not add up.
+        if (text != " " && !m_lines.back().empty() && m_measure(m_lines.back() + text) > m_width) startLine();
         m_lines.back() += text;
-        m_used += width;
     }
 
 private:
@@ -73,13 +72,11 @@ private:
         std::string& full = m_lines.back();
         full.erase(full.find_last_not_of(' ') + 1);
         m_lines.emplace_back();
-        m_used = 0;
     }
 
     std::vector<std::string>& m_lines;
     float m_width;
     const MeasureText& m_measure;
-    float m_used = 0;
 };
 
 }  // namespace

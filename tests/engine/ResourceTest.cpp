@@ -174,7 +174,8 @@ TEST_F(Resources, LabelsAreMeasuredAtOnce) {
     const float lineHeight = label->getHeight();
     label->setDimensions({70, 0});
     label->setText("one two three 勇士们好\n\nmmmmm\xff");
-    EXPECT_THAT(label->getLines(), ElementsAre("one", "two", "three", "勇士们", "好", "", "mmmm", "m\uFFFD"));
+    EXPECT_THAT(label->getLines(), ElementsAre("one", "two", "three", "勇士们", "好", "", "mmm", "mm\uFFFD"));
+    for (const std::string& line : label->getLines()) EXPECT_LE(TextLabel::create(line, "", 20)->getWidth(), 70);
     EXPECT_EQ(label->getContentSize(), Size(70, 8 * lineHeight));
     EXPECT_EQ(errors, "");
 }

@@ -6,6 +6,9 @@
 #include "Util/Util.h"
 
 namespace guild {
+namespace {
+constexpr Color3 kPlaceholderColor{110, 90, 60};
+}  // namespace
 
 std::string dkpPicture(int topDungeonId) {
     return fmt::format("guild_dungeon_coin_{}.png", topDungeonId);
@@ -40,6 +43,7 @@ void addSeparator(Node* row, float scaleX, float scaleY) {
 TextField* addInput(Node* background, Size size, int touchPriority, int maxLength) {
     TextField* box = ui::textField(background, size, background->getContentCenter() + Vec2(0, 4), touchPriority, 22);
     box->setFontColor(GAME_BLACK);
+    box->setPlaceholderColor(kPlaceholderColor);
     box->setMaxLength(maxLength);
     return box;
 }

@@ -127,7 +127,7 @@ void GuildRequireLayer::shiftBtnTouched() {
 
 GuildRequireCell::GuildRequireCell(GuildRequireLayer* list) : m_list(list) {
     setContentSize(kSize);
-    guild::addSeparator(this, 2.3f);
+    guild::addSeparator(this, guild::kWideRowStretch);
 }
 
 void GuildRequireCell::updateInfo(const GuildRequire& request, const PlayerInfo* applicant) {

@@ -11,12 +11,13 @@ constexpr int kLevel = 10;
 constexpr int kColumns = 5;
 constexpr float kStep = 90;
 constexpr Size kGridSize{540, 200};
+constexpr Vec2 kMargin{40, 40};
 }  // namespace
 
 GuildDropLayer::GuildDropLayer() : DialogLayer(kLevel) {
     addFrame(frames::kSmall, "guild_lbl_title_drop.png");
     ui::sprite(panel(), "guild_lbl_drop_desc.png", ui::midline(panel(), 248));
-    m_grid = ui::scrollView(panel(), {{24, 40}, kGridSize}, controlPriority(2));
+    m_grid = ui::scrollView(panel(), {ui::midline(panel(), 26, -kGridSize.width / 2), kGridSize}, controlPriority(2));
     m_tips = IconTips::addTo(this, TipSide::inward);
 }
 
@@ -28,7 +29,7 @@ void GuildDropLayer::updateInfo(const GuildDungeon& dungeon) {
     m_grid->setContainerSize({kGridSize.width, height + 35});
     m_grid->scrollToTop();
     for (int index = 0; BaseIcon * icon : icons) {
-        ui::place(m_grid, icon, ui::gridPosition(index++, kColumns, {50, height - 50}, {kStep, kStep}));
+        ui::place(m_grid, icon, ui::gridPosition(index++, kColumns, kMargin + Vec2(50, height - 50), {kStep, kStep}));
     }
 }
 

@@ -33,7 +33,9 @@ GuildShopLayer::GuildShopLayer() {
     addBackground();
     addCounters();
     addRestockClock();
-    ui::sprite(background(), "image/ui/common_bg_7.jpg", ui::midline(background(), 0)).anchor(Anchor::bottom);
+    ui::sprite(background(), "image/ui/common_bg_7.jpg", ui::midline(background(), 0))
+        .anchor(Anchor::bottom)
+        .scale(1, 1.04f);
     addBorder();
     ui::aplSprite(background(), "image/npc/npcgoblin", {255, 0}).anchor(Anchor::bottom).scale(1.3f);
     addShelves();
@@ -44,7 +46,7 @@ GuildShopLayer::GuildShopLayer() {
 void GuildShopLayer::addCounters() {
     const PlayerInfo* player = playerData()->getPlayerInfo();
     Sprite* plate = ui::sprite(background(), "top_bg_vip.png", {330, 603});
-    ui::bitmapLabel(plate, std::to_string(player ? player->getVipLevel() : 0), plate->getContentCenter() + Vec2(26, 0))
+    ui::bitmapLabel(plate, std::to_string(player ? player->getVipLevel() : 0), plate->getContentCenter() + Vec2(46, 2))
         .color(GAME_YELLOW);
     m_money = guild::addCounter(background(), guild::kCoinPicture, {520, 603}, 160).number;
 }
