@@ -9,7 +9,13 @@ namespace {
 
 class Battles : public SampleBattles {
 public:
-    Battles() { m_frame = 1.0f / 33; }
+    /// There is one, because the game's services can be set up only once in a process.
+    static Battles& shared() {
+        static Battles instance;
+        return instance;
+    }
+
+    using SampleBattles::leave;
 
     /// Six against six, to the end.
     void prepareArena(std::uint32_t seed) {
@@ -42,11 +48,17 @@ public:
     }
 
 private:
+    /// Leaving makes the managers that the destructor needs, so that they outlive this object.
+    Battles() {
+        m_frame = 1.0f / 33;
+        leave();
+    }
+
     void TestBody() override {}
 };
 
 void measureBattles(benchmark::State& state, void (Battles::*prepareBattle)(std::uint32_t)) {
-    Battles battles;
+    Battles& battles = Battles::shared();
     double seconds = 0;
     std::uint32_t seed = 0;
     for ([[maybe_unused]] const auto iteration : state) {
@@ -55,6 +67,7 @@ void measureBattles(benchmark::State& state, void (Battles::*prepareBattle)(std:
         state.ResumeTiming();
         seconds += battles.fight();
     }
+    battles.leave();
     state.counters["x_real_time"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
 }
 
