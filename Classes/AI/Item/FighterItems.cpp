@@ -46,8 +46,7 @@ void MonsterItem::setMonsterEntity(MonsterEntity* monster) {
     m_monsterId = monster->getEntityId();
 }
 
-Rect MonsterItem::getTapRect() const {
-    const float radius = getModelInfo()->getModelRadius() * getScale();
-    const float height = getModelInfo()->getModelHeight() * getScale();
-    return {getPositionX() - radius, getPositionY(), 2 * radius, height};
+Rect MonsterItem::getLocalBounds() const {
+    const int radius = getModelInfo()->getModelRadius();
+    return {-radius, 0, 2 * radius, getModelInfo()->getModelHeight()};
 }

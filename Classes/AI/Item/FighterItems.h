@@ -33,7 +33,9 @@ public:
 
     MonsterEntity* getMonsterEntity() const { return m_monster; }
     void setMonsterEntity(MonsterEntity* monster);
-    Rect getTapRect() const override;
+    /// The box of the figure, which is also where a tap hits it.
+    Rect getLocalBounds() const override;
+    Rect getTapRect() const override { return getBoundingBox(); }
 
 private:
     Weak<MonsterEntity> m_monster;

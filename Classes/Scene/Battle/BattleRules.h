@@ -25,8 +25,9 @@ int starsFor(float healthPercent);
 /// The zoom of a pinch whose fingers have moved `spread` pixels further apart.
 float pinchScale(float startScale, float spread);
 
-/// The nearest position at which the map covers the window; a map that is too small sits at 0.
-Vec2 clampMapPosition(Vec2 position, Size map, Size window);
+/// The nearest position at which the map covers the window at that zoom; a map that is too small sits in the bottom
+/// left corner.
+Vec2 clampMapPosition(Vec2 position, Size map, Size window, float scale);
 
 /// The hero who ranks highest, the earliest among equals; null for none.
 PlayerHero* leaderOf(const std::vector<PlayerHero*>& heroes);

@@ -73,6 +73,9 @@ Value& giveCastellan(Player& player, int gender) {
     info["player_figure"] = monsterId;
     info["player_model"] = figureModel;
     info["castellan_hero_id"] = hero["id"];
+    // The first step of each of the castellan's four skills is known from the start.
+    player["playerManorSkill"] = player.newRecord(object(
+        {{"skill_id_1", gender == kMale ? 100 : 110}, {"skill_id_2", 200}, {"skill_id_3", 300}, {"skill_id_4", 400}}));
     return hero;
 }
 

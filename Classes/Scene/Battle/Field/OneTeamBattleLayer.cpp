@@ -18,8 +18,8 @@ void OneTeamBattleLayer::setMenuLayer(OneTeamMenuLayer* hud) {
 }
 
 void OneTeamBattleLayer::onEnter() {
-    updateMapPosition(0, false);
     BattleBaseLayer::onEnter();
+    updateMapPosition(0, false);
 }
 
 bool OneTeamBattleLayer::playCastellanSkill(int castellanSkillId) {
@@ -55,7 +55,7 @@ void OneTeamBattleLayer::updateMapPosition(float dt, bool asynchronously) {
     if (leaderId() == kNoEntity) return;
     Node* view = getMap()->getMapItem();
     const Vec2 centered = view->getPosition() + windowCenter() - view->toWorldSpace(getCameraFocus());
-    const Vec2 target = clampMapPosition(centered, getMap()->getMapSize(), Director::shared().getWinSize());
+    const Vec2 target = clampMapPosition(centered, getMap()->getMapSize(), Director::shared().getWinSize(), getScale());
 
     const Vec2 way = target - view->getPosition();
     const float step = dt * MAP_ADJUST_SPEED;

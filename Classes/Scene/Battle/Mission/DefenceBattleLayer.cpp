@@ -78,7 +78,8 @@ void DefenceBattleLayer::apiFailed(HttpResponse* response) {
 void DefenceBattleLayer::showFall() {
     AncientEntity* building = battle()->getAncientEntity();
     Node* view = getMap()->getMapItem();
-    const Vec2 target = windowCenter() - building->getPosition();
+    const Vec2 target = clampMapPosition(windowCenter() - building->getPosition(), getMap()->getMapSize(),
+                                         getContentSize(), getScale());
     const float seconds = view->getPosition().distance(target) / kFallCameraSpeed;
     view->runAction(
         sequence(easeInOut(moveTo(seconds, target), 2), delay(0.5f), call(weakCall(building, &AncientEntity::die))));

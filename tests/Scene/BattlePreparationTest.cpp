@@ -1,0 +1,165 @@
+#include "AI/Controller/TwoTeamBattles.h"
+#include "AI/Entity/EntityManager.h"
+#include "AI/Entity/HeroEntity.h"
+#include "AI/Entity/HeroTeamEntity.h"
+#include "Manager/Stores.h"
+#include "Model/Records.h"
+#include "Scene/Battle/Dungeon/DungeonBattleScene.h"
+#include "Scene/Battle/Dungeon/DungeonGuide.h"
+#include "Scene/Battle/Preparation/Battles.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+using namespace screens;
+using testing::ElementsAre;
+
+// Templates of the sample content.
+constexpr int kWarrior = 121;
+constexpr int kMage = 122;
+constexpr int kPriest = 124;
+
+class Preparation : public ScreenFixture {
+protected:
+    /// The player has heroes 1 (the castellan, a priest), 2 (a warrior) and 3 to 6 (mages).
+    Preparation() {
+        for (int id = 1; id <= 6; ++id)
+            playerData()->setPlayerHero(hero(id, id == 1 ? kPriest : id == 2 ? kWarrior : kMage));
+        playerData()->setPlayerInfo(
+            fromJson<PlayerInfo>(R"({"id": 1, "castellan_hero_id": 1, "fight_formation": "[2,3]"})"), false);
+    }
+    ~Preparation() override { EntityManager::sharedInstance()->reset(); }
+
+    static PlayerHero* hero(int id, int monsterId) {
+        PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(monsterId));
+        hero->setId(id);
+        hero->updateEnhanced();
+        return hero;
+    }
+
+    /// Stands in for a mode's scene, and keeps the controller.
+    SceneOf<TwoTeamBattleEntity> keep() {
+        return [this](TwoTeamBattleEntity* battle) {
+            m_battle = battle;
+            return Scene::create();
+        };
+    }
+
+    static std::vector<int> idsOf(HeroTeamEntity* team) {
+        std::vector<int> ids;
+        for (const HeroEntity* member : team->getAllHeroEntityArray()) ids.push_back(member->getPlayerHero()->getId());
+        return ids;
+    }
+
+    static float healthFactorOf(const HeroEntity* member) {
+        return member->getPlayerHero()->getCurHealthPoint() / member->getPlayerHero()->getEnhancedHealthPoint();
+    }
+
+    Ref<TwoTeamBattleEntity> m_battle;
+};
+
+TEST_F(Preparation, TheWarriorsLeadAndEachSideGetsItsPlacesAndItsBonus) {
+    const SceneParams::Heroes opponents{hero(11, kPriest), hero(12, kWarrior)};
+    ASSERT_TRUE(processGuildLeagueBattle({{"HeroArray", opponents}, {"hpAdd0", 20}, {"hpAdd1", 0}}, keep()));
+    EXPECT_EQ(playerData()->getBattleType(), BattleType::guildLeague);
+    EXPECT_THAT(idsOf(m_battle->getHeroTeamEntity0()), ElementsAre(2, 1, 3));
+
+    const auto ours = m_battle->getHeroTeamEntity0()->getAllHeroEntityArray();
+    const auto theirs = m_battle->getHeroTeamEntity1()->getAllHeroEntityArray();
+    EXPECT_EQ(ours[0]->getPosition(), Vec2(819, 595));
+    EXPECT_LT(ours[2]->getPosition().distance({745.8f, 498.76f}), 0.01f);
+    EXPECT_EQ(theirs[0]->getPosition(), Vec2(1286, 880));
+    EXPECT_LT(theirs[1]->getPosition().distance({1406, 864.16f}), 0.01f);
+    EXPECT_EQ(theirs[1]->getSide(), BattleSide::opponent);
+    EXPECT_FLOAT_EQ(healthFactorOf(ours[0]), 4.8f);
+    EXPECT_FLOAT_EQ(healthFactorOf(theirs[0]), 4);
+}
+
+TEST_F(Preparation, AnExpeditionPlacesEveryLivingHeroWithTheHealthThatItHasLeft) {
+    const int blood[] = {10000, 5000, 0, 10000, 10000, 10000};
+    for (int id = 1; id <= 6; ++id) {
+        const auto json =
+            fmt::format(R"({{"id": {0}, "hero_id": {0}, "position": {0}, "blood": {1}}})", id, blood[id - 1]);
+        playerData()->setPlayerExpeditionHero(fromJson<PlayerExpeditionHero>(json));
+    }
+    const SceneParams::Heroes opponents{hero(11, kWarrior), hero(12, kMage)};
+    opponents[0]->setHealthPoint(0);
+
+    ASSERT_TRUE(processExpeditionBattle({{"HeroArray", opponents}, {"expeditionId", 1}}, keep()));
+    EXPECT_THAT(idsOf(m_battle->getHeroTeamEntity0()), ElementsAre(2, 1, 4, 5, 6));
+    EXPECT_THAT(idsOf(m_battle->getHeroTeamEntity1()), ElementsAre(12));
+    EXPECT_FLOAT_EQ(healthFactorOf(m_battle->getHeroTeamEntity0()->getMajorHeroEntity()), 2);
+}
+
+TEST_F(Preparation, EachRoundOfAMatchHasItsOwnTeamsOfAtMostSix) {
+    SceneParams::Heroes crowd;
+    for (int id = 21; id <= 28; ++id) crowd.emplace_back(hero(id, kMage));
+    const SceneParams params{{"heroArray1", SceneParams::Heroes{hero(11, kMage)}},
+                             {"heroArray2", crowd},
+                             {"heroArray3", SceneParams::Heroes{}},
+                             {"oppServerId", 1}};
+    EXPECT_FALSE(processTeamCompaignBattle(params, keep())) << "the player has no teams yet";
+
+    playerData()->setPlayerTeamCompaign(
+        fromJson<PlayerTeamCompaign>(R"({"formation_1": "[2]", "formation_2": "[4,99]"})"), false);
+    ASSERT_TRUE(processTeamCompaignBattle(params, keep()));
+    auto& match = static_cast<TeamCompaignBattleEntity&>(*m_battle);
+    EXPECT_THAT(idsOf(match.getHeroTeamEntity0()), ElementsAre(2, 1));
+
+    match.nextRound();
+    prepareNextRound(match);
+    EXPECT_THAT(idsOf(match.getHeroTeamEntity0()), ElementsAre(4, 1));
+    EXPECT_THAT(idsOf(match.getHeroTeamEntity1()), ElementsAre(21, 22, 23, 24, 25, 26));
+
+    match.nextRound();
+    prepareNextRound(match);
+    EXPECT_TRUE(idsOf(match.getHeroTeamEntity1()).empty());
+}
+
+TEST_F(Preparation, ABattleThatLacksSomethingIsNotBuilt) {
+    EXPECT_FALSE(processBattle({}));
+    EXPECT_FALSE(processDungeonBattle({{"dungeonId", 999}}));
+    EXPECT_FALSE(processGuildBattle({{"dungeonId", 1}}));
+    EXPECT_FALSE(processCompaignBattle({}, keep()));
+
+    for (int id = 1; id <= 6; ++id) playerData()->removePlayerHeroById(id);
+    EXPECT_FALSE(processBattle({{"missionId", 2}}));
+    EXPECT_FALSE(processStatistics({}));
+}
+
+/// Pauses the battle for its first step, as the tutorial does.
+struct PausingGuide : DungeonGuide {
+    Weak<DungeonBattleLayer> layer;
+    int flag = 0;
+
+    void registerDungeonBattleLayer(DungeonBattleLayer* battle) override { layer = battle; }
+    int getGuideFlag() const override { return flag; }
+    void guideBattleStep(int step) override {
+        flag = step;
+        layer->pauseGame();
+    }
+    void onGuideCombatFrame(float) override {}
+    void guideBattleResult(bool) override {}
+};
+
+TEST_F(Preparation, TheScriptedDungeonHidesItsButtonsAndWaitsForItsGuide) {
+    playerData()->setPlayerManorSkill(fromJson<PlayerManorSkill>(R"({"skill_id_2": 200})"));
+    PausingGuide guide;
+    Director::shared().replaceScene(processGuideDungeonBattle(guide));
+    run(2.3f);
+    EXPECT_EQ(guide.layer->getBattleState(), BossBattleLayer::State::intro) << "three heroes take 2.4 s";
+    run(0.3f);
+    EXPECT_EQ(guide.flag, 1);
+    EXPECT_EQ(guide.layer->getBattleState(), BossBattleLayer::State::paused);
+    EXPECT_FALSE(shown("btn_quit_red.png"));
+    EXPECT_FALSE(shown("castellan_skill_20.png"));
+
+    guide.layer->hud()->showSkillBtn(2);
+    guide.layer->resumeGame();
+    tap("castellan_skill_20.png");
+    EXPECT_TRUE(guide.layer->isFighting());
+    EXPECT_TRUE(shown("skill_dbm_label_2.png"));
+    Director::shared().end();
+}
+
+}  // namespace

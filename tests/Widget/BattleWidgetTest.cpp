@@ -1,0 +1,157 @@
+#include "AI/Buff/BuffKind.h"
+#include "Manager/Notifications.h"
+#include "Manager/Stores.h"
+#include "Model/Hero/HeroRecords.h"
+#include "Model/Hero/PlayerHero.h"
+#include "Scene/Battle/Preparation/BattleFiles.h"
+#include "Widget/Battle/BattleSkillBtn.h"
+#include "Widget/Battle/BloodBars.h"
+#include "Widget/Battle/BuffIcon.h"
+#include "Widget/Battle/HeroBattleIcon.h"
+#include "Widget/Battle/HeroResultItem.h"
+#include "Widget/Battle/SkillDbmBar.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+/// A buff that does nothing but say where it came from.
+class QuietBuff : public BuffNode {
+public:
+    QuietBuff(const BuffKind& kind, int subId, int layers) : BuffNode(kind, {.subId = subId}) { setBuffLayers(layers); }
+    void doStartAction() override {}
+    void doUpdateAction(float) override {}
+    void doEndAction() override {}
+};
+
+class BattleWidgets : public ScreenFixture {
+protected:
+    BattleWidgets() {
+        battleFiles::loadMission();
+        battleFiles::loadBoss();
+    }
+
+    static PlayerHero* heroWith(float health) {
+        PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(121));
+        hero->setRealHealthPoint(health);
+        return hero;
+    }
+};
+
+TEST_F(BattleWidgets, ABossThatLivesNeverReadsAsDead) {
+    BossBloodBar* bar = scene()->add(BossBloodBar::create(10000, 0));
+    EXPECT_TRUE(shown("100%"));
+    bar->changeHpToValue(5);
+    EXPECT_TRUE(shown("0.1%"));
+    bar->changeHpByValue(-50);
+    EXPECT_TRUE(shown("0.0%"));
+}
+
+TEST_F(BattleWidgets, TheBuildingsAlarmLastsThreeSecondsAfterTheLastBlow) {
+    BuildBloodBar* bar = scene()->add(BuildBloodBar::create(1000, 0));
+    EXPECT_FALSE(shown("jidibeigongji"));
+    bar->changeHpToValue(900);
+    run(2);
+    bar->changeHpToValue(899);
+    run(2.8f);
+    EXPECT_TRUE(shown("89%"));
+    EXPECT_TRUE(shown("jidibeigongji"));
+    run(0.6f);
+    EXPECT_FALSE(shown("jidibeigongji"));
+}
+
+TEST_F(BattleWidgets, AHerosIconKeepsTheHealthItWasGivenAndWarnsBelowAFifth) {
+    EXPECT_EQ(HeroBattleIcon::create(HERO_STATE::expedition, heroWith(500), 0.25f)->getPecentageX(), 2500);
+    EXPECT_EQ(HeroBattleIcon::create(HERO_STATE::expedition, heroWith(0), 0)->getPecentageX(), 0);
+
+    HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
+    icon->changeHpToValue(200);
+    EXPECT_TRUE(shown("battle_hero_hp_bar_2.png"));
+    icon->changeHpByValue(-1);
+    EXPECT_TRUE(shown("battle_hero_hp_bar_3.png"));
+    icon->changeHpToValue(0);
+    icon->changeHpToValue(800);
+    EXPECT_TRUE(shown("icon_die.png"));
+    EXPECT_EQ(icon->getPecentageX(), 0);
+}
+
+TEST_F(BattleWidgets, InADungeonTheFallenComeBackWithTheHealthOfTheirRevival) {
+    HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::dungeon, heroWith(1000)));
+    icon->changeHpToValue(0);
+    run(1.9f);
+    EXPECT_TRUE(shown("60"));
+    run(58.2f);
+    icon->changeHpToValue(1000);
+    EXPECT_FALSE(icon->isAlive());
+    run(2);
+    EXPECT_TRUE(icon->isAlive());
+    EXPECT_EQ(static_cast<ProgressTimer*>(shown("battle_hero_hp_bar_1.png"))->getPercentage(), 100);
+}
+
+TEST_F(BattleWidgets, BuffsStackAndOnlyTheNewestFourShow) {
+    const BuffKind stacking{.superpose = BuffSuperpose::sideBySide};
+    BuffRow* row = make<BuffRow>();
+    row->addBuff(QuietBuff(stacking, 10, 3));
+    row->addBuff(QuietBuff(stacking, 10, 2));
+    row->removeBuff(QuietBuff(stacking, 10, 2));
+    const BuffIcon* oldest = row->getIcons().back();
+    EXPECT_EQ(oldest->getLayers(), 3);
+
+    for (int subId = 11; subId <= 14; ++subId) row->addBuff(QuietBuff(stacking, subId, 1));
+    EXPECT_FALSE(oldest->isVisible());
+    row->removeBuff(QuietBuff(stacking, 12, 1));
+    EXPECT_TRUE(oldest->isVisible());
+}
+
+TEST_F(BattleWidgets, ASkillCoolsDownOnlyWhileTheBattleRuns) {
+    BattleSkillBtn* button = scene()->add(BattleSkillBtn::create(100));
+    button->setCD();
+    EXPECT_TRUE(shown("20"));
+    run(19);
+    Notifications::post(Topic::kBattlePause);
+    run(5);
+    EXPECT_TRUE(button->inCD());
+    Notifications::post(Topic::kBattleResume);
+    run(1.3f);
+    EXPECT_FALSE(button->inCD());
+
+    scene()->add(BattleSkillBtn::create(109))->setCD();
+    EXPECT_TRUE(shown("120")) << "a skill without a row";
+}
+
+TEST_F(BattleWidgets, AWarningEndsOnceShortlyAfterItHasFilled) {
+    std::vector<SkillDbmBar*> ended;
+    SkillDbmBar* byHealth = scene()->add(SkillDbmBar::create(SKILL_DBM_TYPE::health));
+    SkillDbmBar* byTime = scene()->add(SkillDbmBar::create(SKILL_DBM_TYPE::skill));
+    for (SkillDbmBar* bar : {byHealth, byTime}) bar->setCB([&ended](SkillDbmBar* which) { ended.push_back(which); });
+
+    byTime->setCD("Slam", 701, 1);
+    byHealth->setHp("Roar", 701, 1000, 500);
+    byHealth->updateHpInfo(750);
+    EXPECT_EQ(byHealth->getPercentage(), 50);
+    byHealth->updateHpInfo(500);
+    run(0.5f);
+    EXPECT_TRUE(ended.empty());
+    byHealth->updateHpInfo(400);
+    run(3);
+    EXPECT_THAT(ended, testing::ElementsAre(byHealth, byTime));
+}
+
+TEST_F(BattleWidgets, AHerosCardRunsThroughEveryLevelGained) {
+    PlayerHero* before = heroWith(1);
+    before->setLevel(1);
+    PlayerHero* after = heroWith(1);
+    after->setLevel(3);
+    after->setLevelExp((masterData()->getExpInfo(2)->getHero() + masterData()->getExpInfo(3)->getHero()) / 2);
+
+    HeroResultItem* card = scene()->add(HeroResultItem::create());
+    card->updateInfo(before, after);
+    card->showExpInfo(0);
+    run(1.5f);
+    EXPECT_TRUE(shown("2"));
+    EXPECT_TRUE(shown("icon_level_up.png"));
+    run(4);
+    EXPECT_TRUE(shown("3"));
+    EXPECT_NEAR(static_cast<ProgressTimer*>(shown("exp_bar_2.png"))->getPercentage(), 50, 1);
+}
+
+}  // namespace
