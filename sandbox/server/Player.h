@@ -89,7 +89,7 @@ public:
     /// A new hero made from that row of "mst_monster_info".
     Value& grantHero(int monsterId, int level = 1);
     Value& hero(int id) { return get("playerHeroArray", "id", id); }
-    /// A hero never passes the player's level.
+    /// A hero can fill the player's level, but never passes it.
     void grantHeroExp(Value& hero, int exp) const;
     /// The ids of the heroes who go into battle.
     std::vector<int> formation() const;

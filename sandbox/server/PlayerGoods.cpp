@@ -167,7 +167,7 @@ Value& Player::grantHero(int monsterId, int level) {
 void Player::grantHeroExp(Value& hero, int exp) const {
     const int before = hero["level"].asInt();
     const int highest = std::max(before, level());
-    const int most = std::max(hero["level_exp"].asInt(), expAtStartOf(highest + 1, "hero") - 1);
+    const int most = std::max(hero["level_exp"].asInt(), expAtStartOf(highest + 1, "hero"));
     hero["level_exp"] = std::min(add(hero["level_exp"], exp), most);
     hero["level"] = std::min(levelAt(hero["level_exp"].asInt(), before, "hero"), highest);
 }

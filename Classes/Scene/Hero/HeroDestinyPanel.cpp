@@ -4,6 +4,7 @@
 #include "Manager/ReplyKeys.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
+#include "Scene/Bag/MainBagLayer.h"
 #include "Scene/Hero/HeroLayer.h"
 #include "Web/WebApi.h"
 #include "Widget/HeroParts.h"
@@ -117,7 +118,13 @@ void HeroDestinyPanel::showEmptySlot() {
     ui::label(m_stoneArea, tr("STRING_FATE_TIPS_2"), 16, buttonPlace - Vec2(0, 40), {254, 196, 46});
 }
 
-void HeroDestinyPanel::openBag() {}
+void HeroDestinyPanel::openBag() {
+    if (!m_bag) {
+        m_bag = ui::place(Director::shared().getRunningScene(), MainBagLayer::create()).get();
+        m_bag->setHeroDestinyPanel(this);
+    }
+    m_bag->activate();
+}
 
 void HeroDestinyPanel::unUseDestiny() {
     WebApi::unUseDestiny(replyTo(&HeroDestinyPanel::unUseDestinySuccess));

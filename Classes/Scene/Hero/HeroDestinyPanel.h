@@ -2,6 +2,8 @@
 
 #include "Scene/Hero/HeroBasePanel.h"
 
+class MainBagLayer;
+
 /// One destiny: the heroes that it needs and what it gives.
 class DestinyCell : public Sprite {
 public:
@@ -37,4 +39,5 @@ private:
 
     Sprite* m_hint;
     Sprite* m_stoneArea;
+    MainBagLayer* m_bag = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Scene/Hub/HubPanels.h"
 
+#include "Scene/Bag/MainBagLayer.h"
 #include "Scene/Hub/Profile/MainUserInfoLayer.h"
 #include "Scene/Transition/SceneParams.h"
 #include "Widget/Dialog/ActivateLayer.h"
@@ -24,6 +25,7 @@ Row row(HubPanel id, void (*prepare)(Panel&, const SceneParams&) = nullptr) {
 const Row* findRow(HubPanel id) {
     static const std::vector<Row> rows = {
         // One line for each panel.
+        row<MainBagLayer>(HubPanel::bag),
         row<MainUserInfoLayer>(HubPanel::profile),
     };
     const auto found = std::ranges::find(rows, id, &Row::id);

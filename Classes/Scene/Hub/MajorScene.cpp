@@ -1,6 +1,7 @@
 #include "Scene/Hub/MajorScene.h"
 
 #include "Manager/AudioManager.h"
+#include "Scene/Bag/MainBagLayer.h"
 #include "Scene/Hub/MainTipsLayer.h"
 #include "Scene/Transition/TransitionScene.h"
 
@@ -25,6 +26,18 @@ void MajorScene::activateManorHeroLayer() {
 
 void MajorScene::deactivateManorHeroLayer() {
     if (m_manorHeroLayer) std::exchange(m_manorHeroLayer, nullptr)->removeFromParent();
+}
+
+void MajorScene::guideBagAdjust() {
+    static_cast<MainBagLayer*>(m_layer->getPanel(HubPanel::bag))->guide8_2Adjust();
+}
+
+void MajorScene::guideBagTouchedCard() {
+    static_cast<MainBagLayer*>(m_layer->getPanel(HubPanel::bag))->guide8_3Touched();
+}
+
+void MajorScene::guideBagTouchedBtn() {
+    static_cast<MainBagLayer*>(m_layer->getPanel(HubPanel::bag))->guide8_5Touched();
 }
 
 void MajorScene::guideMission(int missionId) {

@@ -34,6 +34,10 @@ public:
     void guideMounts() { m_layer->buildTouched(MAJOR_BUILD::mounts); }
     void guideBlackSimith() { m_layer->buildTouched(MAJOR_BUILD::blacksmith); }
 
+    void guideBagAdjust();
+    void guideBagTouchedCard();
+    void guideBagTouchedBtn();
+
 private:
     MajorLayer* m_layer;
     Node* m_manorHeroLayer = nullptr;

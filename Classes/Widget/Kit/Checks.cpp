@@ -27,8 +27,13 @@ bool requireCoins(int price) {
     return require(player && player->getCoin() >= price, "STRING_ERROR_COIN_NOT_ENOUGH");
 }
 
-bool requireBagRoom() {
-    return require(playerData()->getPlayerBagLeft() > 0, "STRING_ERROR_BAG_NOT_ENOUGH");
+bool requireItems(int itemId, int count) {
+    const int owned = ownedCount(itemId);
+    return require(owned > 0 && owned >= count, "STRING_ERROR_ITEM_NOT_ENOUGH");
+}
+
+bool requireBagRoom(int slots) {
+    return require(playerData()->getPlayerBagLeft() >= slots, "STRING_ERROR_BAG_NOT_ENOUGH");
 }
 
 bool require(bool condition, const char* textKey) {

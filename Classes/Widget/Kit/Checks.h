@@ -9,9 +9,10 @@ namespace ui {
 bool requireDiamonds(int price);
 /// Offers an energy potion.
 bool requireEnergy(int cost);
-/// These two give a tip.
+/// These three give a tip.
 bool requireCoins(int price);
-bool requireBagRoom();
+bool requireItems(int itemId, int count);
+bool requireBagRoom(int slots = 1);
 /// Gives the tip of `textKey` unless `condition` holds.
 bool require(bool condition, const char* textKey);
 

@@ -48,6 +48,8 @@ public:
     void onTouchCancelled(Touch& touch) override;
 
 protected:
+    /// Whether this is the finger that is on a watched node.
+    bool isPressing(const Touch& touch) const;
     void onTouchesLost() override;
 
 private:
@@ -63,7 +65,6 @@ private:
         bool held = false;
     };
 
-    bool isPressing(const Touch& touch) const;
     void hold();
     /// Ends the press, with a tap or a drop if the finger was `lifted`.
     void endPress(bool lifted);

@@ -1,0 +1,148 @@
+#include "Scene/Bag/BagExpPotionLayer.h"
+
+#include "Manager/Reply.h"
+#include "Manager/Stores.h"
+#include "Model/Hero/PlayerHero.h"
+#include "Model/Player/PlayerInfo.h"
+#include "Scene/Bag/BagExpPotionCell.h"
+#include "Web/WebApi.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Kit/Checks.h"
+#include "Widget/List/CardGrid.h"
+
+namespace {
+
+constexpr float kHoldSeconds = 1;
+constexpr float kFeedSeconds = 0.3f;
+constexpr float kSendSeconds = 0.7f;
+constexpr Size kListSize{694, 366};
+
+constexpr DialogFrame kFrame{.picture = frames::kList.picture,
+                             .rise = frames::kList.rise,
+                             .closeInset = frames::kList.closeInset,
+                             .titlePlate = "common_border_title_2.png",
+                             .titlePlateOffset = {-50, -60},
+                             .titleOffset = frames::kWide.titleOffset};
+
+bool canGainExp(const PlayerHero* hero) {
+    return hero &&
+           bag::canGainExp(hero->getLevel(), hero->getLevelExp(), playerData()->getPlayerInfo()->getPlayerLevel());
+}
+
+}  // namespace
+
+BagExpPotionLayer::BagExpPotionLayer(MainBagLayer* bag) : DialogLayer(2), m_bag(bag) {
+    addFrame(kFrame, "select_hero_label.png");
+    m_list = ui::place(panel(), CardGrid::create(kListSize, 2, {348, 120}, controlPriority()),
+                       ui::midline(panel(), 10, -kListSize.width / 2));
+}
+
+void BagExpPotionLayer::onactivatedEnd() {
+    DialogLayer::onactivatedEnd();
+    updateHero();
+}
+
+void BagExpPotionLayer::closeTouched() {
+    if (ownedCount(m_itemId) == 0) m_bag->deactivateActivateLayer();
+    DialogLayer::closeTouched();
+}
+
+void BagExpPotionLayer::updateHero() {
+    m_press.reset();
+    m_cells.clear();
+    std::vector<Node*> cells;
+    for (const PlayerHero* hero : playerData()->getPlayerHeroSortArray()) {
+        if (hero->getIsCastellan()) continue;
+        BagExpPotionCell* cell = BagExpPotionCell::create();
+        cell->updateInfo(hero);
+        watchCell(cell);
+        m_cells[hero->getId()] = cell;
+        cells.push_back(cell);
+    }
+    m_list->setCards(cells);
+}
+
+void BagExpPotionLayer::watchCell(BagExpPotionCell* cell) {
+    watch(cell, {.onPress =
+                     [this, cell] {
+                         m_press = Press{.feeding = {cell->getPlayerHeroId(), m_itemId}};
+                     },
+                 .onHold = [this] { onTouch(); },
+                 .holdDelay = kHoldSeconds + kFeedSeconds,
+                 .holdRepeat = kFeedSeconds,
+                 .onDrag = [this](Vec2) { cancelPress(); },
+                 // A press that is still there has not been lifted over the list.
+                 .onRelease = [this] { cancelPress(); }});
+}
+
+void BagExpPotionLayer::onTouch() {
+    if (!m_press || m_press->stopped) return;
+    m_press->held = true;
+    m_press->stopped =
+        !ui::require(!m_cells.at(m_press->feeding.heroId)->isLevelMax(), "STRING_BAG_TIPS_4") || !useExpPotion();
+}
+
+void BagExpPotionLayer::onTouchEnded(Touch& touch) {
+    if (m_press && isPressing(touch) && isHit(m_list, touch.getLocation())) onTouchEnd();
+    DialogLayer::onTouchEnded(touch);
+}
+
+void BagExpPotionLayer::onTouchEnd() {
+    if (!ui::require(canGainExp(playerData()->getPlayerHeroById(m_press->feeding.heroId)), "STRING_BAG_TIPS_4")) return;
+    if (!m_press->held) useExpPotion();
+    const Feeding feeding = std::exchange(m_press, std::nullopt)->feeding;
+    if (feeding.count == 0) return;
+    m_waiting.push_back(feeding);
+    runAction(sequence(delay(kSendSeconds), call([this] { sendExpPotion(); })));
+}
+
+bool BagExpPotionLayer::useExpPotion() {
+    Feeding& feeding = m_press->feeding;
+    int promised = feeding.count;
+    for (const Feeding& earlier : m_waiting) promised += earlier.itemId == feeding.itemId ? earlier.count : 0;
+    if (!ui::requireItems(feeding.itemId, promised + 1)) return false;
+    ++feeding.count;
+    m_cells.at(feeding.heroId)->updateInfo(feeding.itemId);
+    return true;
+}
+
+void BagExpPotionLayer::cancelPress() {
+    const Feeding cancelled = std::exchange(m_press, std::nullopt).value_or(Press()).feeding;
+    const PlayerHero* hero = playerData()->getPlayerHeroById(cancelled.heroId);
+    if (cancelled.count == 0 || !hero) return;
+
+    BagExpPotionCell* cell = m_cells.at(cancelled.heroId);
+    cell->updateInfo(hero);
+    for (const Feeding& earlier : m_waiting) {
+        if (earlier.heroId != cancelled.heroId) continue;
+        for (int potion = 0; potion < earlier.count; ++potion) cell->updateInfo(earlier.itemId);
+    }
+}
+
+void BagExpPotionLayer::sendExpPotion() {
+    const Feeding feeding = m_waiting.front();
+    m_waiting.pop_front();
+    const int count = std::min(feeding.count, ownedCount(feeding.itemId));
+    if (count == 0) return;
+    WebApi::useExpPotionByCount(feeding.heroId, feeding.itemId, count,
+                                {this, &BagExpPotionLayer::useExpPotionSuccessed, Reply::failed});
+}
+
+void BagExpPotionLayer::useExpPotionSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerBagItemArray, keys::playerItem);
+    if (PlayerHero* hero = reply->record<PlayerHero>("playerHero")) {
+        playerData()->setPlayerHero(hero);
+        const auto cell = m_cells.find(hero->getId());
+        if (cell != m_cells.end() && !hasUnsentPotions(hero->getId())) cell->second->updatePlayerHero(hero);
+    }
+    if (!m_bag) return;
+    m_bag->updateInfo(BAG_TYPE::refresh);
+    m_bag->updateActivateLayer();
+}
+
+bool BagExpPotionLayer::hasUnsentPotions(int heroId) const {
+    const auto feedsHero = [heroId](const Feeding& feeding) { return feeding.heroId == heroId && feeding.count > 0; };
+    return (m_press && feedsHero(m_press->feeding)) || std::ranges::any_of(m_waiting, feedsHero);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Scene/Bag/MainBagLayer.h"
+
+#include <deque>
+
+class BagExpPotionCell;
+class CardGrid;
+
+/// Feeds exp potions to heroes: one for a tap, and more while the finger rests. The cells show the result at once, and
+/// the potions of each lift are sent shortly after it.
+class BagExpPotionLayer : public DialogLayer {
+public:
+    explicit BagExpPotionLayer(MainBagLayer* bag);
+
+    /// Sets the potion.
+    void updateInfo(int itemId) { m_itemId = itemId; }
+
+    void onactivatedEnd() override;
+    void closeTouched() override;
+    void onTouchEnded(Touch& touch) override;
+
+private:
+    /// Potions that have been previewed on one hero and are not sent yet.
+    struct Feeding {
+        int heroId = 0;
+        int itemId = 0;
+        int count = 0;
+    };
+    /// The finger that is on a hero.
+    struct Press {
+        Feeding feeding;
+        bool held = false;
+        /// After a tip, a hold feeds no more.
+        bool stopped = false;
+    };
+
+    void updateHero();
+    void watchCell(BagExpPotionCell* cell);
+
+    void onTouch();
+    void onTouchEnd();
+    /// Previews one more potion for the press; false when there is none to spare.
+    bool useExpPotion();
+    /// Forgets the press and takes its potions out of the preview.
+    void cancelPress();
+
+    void sendExpPotion();
+    void useExpPotionSuccessed(const char* body);
+    bool hasUnsentPotions(int heroId) const;
+
+    Weak<MainBagLayer> m_bag;
+    int m_itemId = 0;
+    CardGrid* m_list;
+    /// By hero id.
+    std::map<int, BagExpPotionCell*> m_cells;
+    std::optional<Press> m_press;
+    /// In the order of their lifts.
+    std::deque<Feeding> m_waiting;
+};

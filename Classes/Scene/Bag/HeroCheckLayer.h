@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Scene/Bag/MainBagLayer.h"
+
+class ItemIcon;
+class ScrollView;
+
+/// An item's icon, name and description on a board.
+class HeroDetailInfo : public NineSlice {
+public:
+    HeroDetailInfo();
+
+    void updateInfo(int itemId);
+
+private:
+    ItemIcon* m_icon;
+    Label* m_name;
+    Label* m_description;
+};
+
+/// Lets the player pick one entry of a hero pack.
+class HeroCheckLayer : public DialogLayer {
+public:
+    explicit HeroCheckLayer(MainBagLayer* bag);
+
+    /// Lists the pack's entries and chooses the first.
+    void updateInfo(int packItemId);
+    void closeTouched() override;
+
+private:
+    void clickBagItem(ItemIcon* icon);
+    void clearChoice();
+    void openTouched();
+    void openSuccessed(const char* body);
+    void apiFailed();
+    void finish();
+
+    Weak<MainBagLayer> m_bag;
+    int m_packItemId = 0;
+    int m_chosenItemId = 0;
+    int m_chosenCount = 0;
+    ScrollView* m_list;
+    /// Holds the icons, each tagged with its entry's count.
+    Node* m_entries;
+    Sprite* m_selection;
+    HeroDetailInfo* m_detail;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Scene/Bag/MainBagLayer.h"
+
+class BaseIcon;
+class PriceLine;
+
+/// A panel that slides in beside the bag's grid and shows one entry with what can be done with it.
+class BagBaseActivateLayer : public Sprite {
+public:
+    enum class Kind { plain = 1, workshop = 2 };
+
+    explicit BagBaseActivateLayer(Kind kind);
+
+    /// Fills the panel for an item or an owned piece, and slides it in.
+    void activate(int id);
+    void deactivate();
+    /// The same two without the movement.
+    void setActivate(int id);
+    void setDeactivate();
+
+    virtual void updateInfo(int id) = 0;
+    /// Fills the panel again for what it shows.
+    virtual void updateInfo() {}
+
+    void setMainBagLayer(MainBagLayer* bag) { m_bag = bag; }
+    /// That of the buttons.
+    void setTouchPriority(int priority) override { m_menu->setTouchPriority(priority); }
+    /// The icons that the bag explains when they are touched.
+    std::vector<BaseIcon*> getIconVector() const { return m_icons; }
+
+protected:
+    MenuItem* addLeftButton(const char* picture, MenuCallback callback);
+    MenuItem* addRightButton(const char* picture, MenuCallback callback);
+    /// The box above the buttons; the second form holds just the sale price.
+    Sprite* addPriceBox();
+    PriceLine* addSaleBox();
+    Color3 textColor() const;
+
+    /// A request keeps a panel alive, but not its bag.
+    Weak<MainBagLayer> m_bag;
+    std::vector<BaseIcon*> m_icons;
+
+private:
+    Kind m_kind;
+    Menu* m_menu;
+};

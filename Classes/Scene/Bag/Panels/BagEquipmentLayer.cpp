@@ -1,0 +1,47 @@
+#include "Scene/Bag/Panels/BagEquipmentLayer.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/Stores.h"
+#include "Model/Codes.h"
+#include "Model/Item/EquipmentRecords.h"
+#include "Scene/Bag/BagWidgets.h"
+#include "Scene/Transition/TransitionScene.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Tips/EquipmentTips.h"
+
+namespace {
+constexpr int kScrollPriority = -132;
+constexpr int kEquipmentPanel = 2;
+}  // namespace
+
+BagEquipmentLayer::BagEquipmentLayer()
+    : BagBaseActivateLayer(Kind::plain), m_details(ui::place(this, EquipmentTips::create(), {90, 212})),
+      m_price(addSaleBox()) {
+    m_details->setTouchPriority(kScrollPriority);
+    ui::sprite(this, "arrow_top.png", {415, 520}).scale(0.7f);
+    ui::sprite(this, "arrow_bottom.png", {415, 228}).scale(0.7f);
+    addLeftButton("bag_btn_sold.png", {this, &BagEquipmentLayer::soldTouched});
+    addRightButton("bag_btn_equ.png", {this, &BagEquipmentLayer::equipTouched});
+}
+
+void BagEquipmentLayer::updateInfo(int playerEquipmentId) {
+    const PlayerEquipment* piece = playerData()->getPlayerEquipmentById(playerEquipmentId);
+    if (!piece || playerEquipmentId == m_pieceId) return;
+    m_pieceId = playerEquipmentId;
+    m_details->updateInfo(piece, piece->getEnchantFlag());
+    m_details->adjustViewSize({330, 310});
+    if (const EquipmentInfo* equipment = masterData()->getEquipmentInfo(piece->getEquipmentId()))
+        m_price->setPrice(equipment->getCost());
+}
+
+void BagEquipmentLayer::soldTouched() {
+    if (m_pieceId == 0) return;
+    AudioManager::playUIOpenEffect();
+    m_bag->activateSoldCommitLayer(GoodsKind::equipment, m_pieceId);
+}
+
+void BagEquipmentLayer::equipTouched() {
+    AudioManager::playUIOpenEffect();
+    TransitionScene::switchDirectlyTo(SceneIdentifier::heroes, SceneIdentifier::hub,
+                                      {{"original_panel", kEquipmentPanel}});
+}

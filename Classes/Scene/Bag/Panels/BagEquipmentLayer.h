@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Scene/Bag/Panels/BagBaseActivateLayer.h"
+
+class EquipmentTips;
+
+/// The side panel of a piece of equipment: sell it, or go to the hero screen to put it on.
+class BagEquipmentLayer : public BagBaseActivateLayer {
+public:
+    BagEquipmentLayer();
+
+    using BagBaseActivateLayer::updateInfo;
+    void updateInfo(int playerEquipmentId) override;
+
+private:
+    void soldTouched();
+    void equipTouched();
+
+    int m_pieceId = 0;
+    EquipmentTips* m_details;
+    PriceLine* m_price;
+};

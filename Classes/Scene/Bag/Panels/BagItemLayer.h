@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Scene/Bag/Panels/BagBaseActivateLayer.h"
+
+class CountLine;
+class ItemIcon;
+
+/// What the side panels of all items share: the header, an optional description and sale price, and the ways to sell
+/// and use the item. A subclass adds its own parts and fills them in `showItem`.
+class BagItemLayer : public BagBaseActivateLayer {
+public:
+    /// An item without a master row changes nothing.
+    void updateInfo(int itemId) final;
+    void updateInfo() final { updateInfo(m_itemId); }
+    int getItemId() const { return m_itemId; }
+
+    /// After an action: builds the grid again, and refills this panel or, when the item is used up, closes it.
+    /// Answers whether some of the item is left.
+    bool refreshBag();
+
+protected:
+    struct Header {
+        Vec2 icon{124, 466};
+        Vec2 name{271, 488};
+        Vec2 owned{222, 444};
+        /// For the plate behind the name, which only workshop panels have.
+        float narrowestPlate = 0;
+        Color3 ownedColor{255, 255, 255};
+    };
+
+    explicit BagItemLayer(Kind kind);
+    BagItemLayer(Kind kind, const Header& header);
+
+    virtual void showItem(const ItemInfo& /*item*/) {}
+    /// Null before the first fill.
+    const ItemInfo* item() const;
+
+    Label* addDescription(float y = 370);
+    /// The sale price in its box, and the sell button on the left.
+    void addSale();
+    /// Opens the sale dialog, with and without the open sound.
+    void soldTouched();
+    void offerSale();
+
+    /// Asks the server to use or open one of the item.
+    void useItem();
+    virtual void useSuccessed(const char* body);
+
+    /// Shows the item's cost, in a panel that has it.
+    PriceLine* m_salePrice = nullptr;
+
+private:
+    int m_itemId = 0;
+    float m_narrowestPlate;
+    ItemIcon* m_icon;
+    Node* m_namePlate = nullptr;
+    Label* m_name;
+    CountLine* m_owned;
+    Label* m_description = nullptr;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+// The side panels of items that turn into heroes.
+
+#include "Scene/Bag/Panels/BagItemLayer.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class BagHeroCardTipsLayer;
+
+/// A hero card.
+class BagHeroCardLayer : public BagItemLayer {
+public:
+    BagHeroCardLayer();
+
+    /// An advanced card is used without a warning, even when its hero is owned.
+    void setAnvanced(bool advanced) { m_advanced = advanced; }
+    /// Takes in the reply to a used card and shows the new hero; false for a refusal. A player who has been `warned`
+    /// is not told again that there is no new hero.
+    bool takeResult(const char* body, bool warned);
+
+private:
+    void openTouched();
+    void showBagHeroCardTips(int monsterId);
+    void useSuccessed(const char* body) override { takeResult(body, false); }
+
+    bool m_advanced = false;
+    BagHeroCardTipsLayer* m_warning = nullptr;
+};
+
+/// Warns that a card's hero is owned already, and shows what the card gives instead.
+class BagHeroCardTipsLayer : public DialogLayer {
+public:
+    explicit BagHeroCardTipsLayer(BagHeroCardLayer* cardPanel);
+
+    void updateInfo(int monsterId);
+
+private:
+    Label* addAmount(const char* icon, float x);
+    void commitTouched();
+    void cancelTouched() { closeTouched(); }
+    void openSuccessed(const char* body);
+
+    Ref<BagHeroCardLayer> m_cardPanel;
+    Label* m_message;
+    Label* m_coins;
+    Label* m_summons;
+};
+
+/// A hero pack, which opens into a choice of cards.
+class HeroPackLayer : public BagItemLayer {
+public:
+    HeroPackLayer();
+
+private:
+    void showItem(const ItemInfo& pack) override;
+    void openTouched();
+};

@@ -1,0 +1,61 @@
+#include "Manager/Stores.h"
+#include "Model/Item/ItemRecords.h"
+#include "Model/Player/PlayerInfo.h"
+#include "Scene/Bag/MainBagLayer.h"
+#include "Widget/Kit/Build.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+constexpr int kScraps = 20;
+
+/// The hooks through which the tutorial works the bag.
+class BagLesson : public ScreenFixture {
+protected:
+    BagLesson() {
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 3001, "max_bag_capacity": 60})"), false);
+        playerData()->isNeedBagUpdate();
+        // Hero cards are listed before materials.
+        for (int hero = 121; hero <= 133; ++hero) {
+            give(hero + 200, 1);
+            give(hero + 300, 1);
+        }
+    }
+
+    static void give(int itemId, int count) {
+        playerData()->setPlayerItem(PlayerItem::create(JsonValue().set("item_id", itemId).set("item_count", count)));
+        playerData()->setPlayerBagItem(PlayerBagItem::create(
+            JsonValue().set("id", itemId).set("type", 1).set("real_id", itemId).set("stack_size", count)));
+    }
+
+    static MainBagLayer* openForLesson() {
+        MainBagLayer* bag = ui::place(scene(), MainBagLayer::create());
+        bag->guide8_2Adjust();
+        bag->activate();
+        run(0.5f);
+        loadPictures();
+        return bag;
+    }
+};
+
+TEST_F(BagLesson, ScrollsTheScrapsIntoTheFifthRowAndAssemblesThem) {
+    give(kScraps, 5);
+    MainBagLayer* bag = openForLesson();
+    const Node* scraps = shown("image/item/dj0020.png");
+    ASSERT_TRUE(scraps);
+    const Vec2 mark = ui::visibleCenter() + Vec2(53 + 96 * 2, 165 - 96 * 4);
+    EXPECT_TRUE(scraps->containsWorldPoint(mark));
+
+    bag->guide8_3Touched();
+    run(0.5f);
+    EXPECT_TRUE(shown("bag_btn_assemble.png")->containsWorldPoint(ui::visibleCenter() + Vec2(-154, -226)));
+    bag->guide8_5Touched();
+    EXPECT_FALSE(bag->isActivate());
+}
+
+TEST_F(BagLesson, BuildsTheGridWithoutScrapsToo) {
+    openForLesson();
+    EXPECT_TRUE(shown("image/item/dj0421.png"));
+}
+
+}  // namespace
