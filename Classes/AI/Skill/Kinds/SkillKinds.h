@@ -15,6 +15,10 @@
 #include "Model/Battle/SkillInfo.h"
 #include "Util/Util.h"
 
+// Two effects that no kind shows at present.
+inline constexpr OneShot SkillSpriteTYYZ{Art("2700tongyuyizhi", kBlendAdditive)};
+inline constexpr OneShot SkillSpriteZZJT{Art("6300leitingyiji_up", kBlendAdditive)};
+
 SkillTable arrowSkills();
 SkillTable boltSkills();
 SkillTable boonSkills();

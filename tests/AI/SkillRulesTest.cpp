@@ -1,0 +1,357 @@
+// The choice of skills, and what the table of kinds cannot show. See SkillFixture.h for the field.
+
+#include "AI/Controller/BaseBattleEntity.h"
+#include "AI/Entity/MonsterTeamEntity.h"
+#include "AI/State/BossStates.h"
+#include "Manager/Stores.h"
+#include "SkillFixture.h"
+#include "Widget/MapItem.h"
+
+using namespace testing;
+
+namespace {
+
+class SkillRules : public SkillFixture {
+protected:
+    SkillRules() { layOut(); }
+
+    static engine::Ref<SkillInfo> triggered(int trigger, int rate) {
+        SkillInfo* skill = skillOf(14, {}, rate);
+        skill->setTriggerType(trigger);
+        skill->setCoolDownSecond(5);
+        return skill;
+    }
+
+    /// The health that a plain blow takes.
+    int strike(GameEntity* hero, int damage) {
+        const float before = healthOf(hero);
+        hero->onAttack({.damage = damage}, m_target);
+        return static_cast<int>(before - healthOf(hero));
+    }
+
+    std::vector<float> blowTimes(const GameEntity* victim) const {
+        std::vector<float> times;
+        for (const Impact& impact : m_impacts) {
+            if (impact.kind == Impact::blow && impact.to == victim->getEntityId()) times.push_back(impact.time);
+        }
+        return times;
+    }
+
+    bool playPassive(int kind, const std::vector<int>& values, int& value) {
+        return SkillManager::playPassiveSkill(skillOf(kind, values), m_caster->getEntityId(), m_target->getEntityId(),
+                                              value);
+    }
+
+    bool playCastellan(int kind, const std::string& values) {
+        const int id = kind * 10 + 9;
+        addRow("mst_castellan_skill_info", {{"id", id}, {"skill_value", values}});
+        SkillManager::preloadCastellanSkillEffect(id);
+        return SkillManager::playCastellanSkill(id, &battleAs<BaseBattleEntity>());
+    }
+};
+
+// Choosing
+
+TEST_F(SkillRules, EachSelectorServesItsTriggersAndOnlyTwoRestartTheCoolDown) {
+    const struct {
+        SkillInfo* (*select)(SkillManager::Skills);
+        std::set<int> triggers;
+        bool restarts;
+    } selectors[] = {{SkillManager::selectSkill, {0}, true},
+                     {SkillManager::selectSkill2, {2, 3}, true},
+                     {SkillManager::selectSkill3, {8}, false},
+                     {SkillManager::selectSkill4, {9}, false}};
+    for (const auto& [select, triggers, restarts] : selectors) {
+        for (int trigger = 0; trigger <= 9; ++trigger) {
+            const std::vector skills{triggered(trigger, 0), triggered(trigger, 100)};
+            const bool served = triggers.contains(trigger);
+            EXPECT_EQ(select(skills), served ? skills[1].get() : nullptr) << trigger;
+            EXPECT_EQ(select(skills) != nullptr, served && !restarts) << trigger;
+        }
+    }
+}
+
+TEST_F(SkillRules, ADrawEqualToTheChanceFailsForChoiceAndFrostArrowButPassesForOtherSideEffects) {
+    for (const int draw : {29, 30, 31}) {
+        layOut();
+        fixDraws(draw);
+        EXPECT_EQ(SkillManager::selectSkill(std::vector{triggered(0, 30)}) != nullptr, draw < 30);
+        EXPECT_EQ(watch([&] { cast(60, {200, 10, 50, 30, 3}); }).ends_with("3s"), draw < 30);
+        EXPECT_EQ(watch([&] { cast(4, {200, 10, 50, 30, 3}); }).ends_with("3s"), draw <= 30);
+        EXPECT_EQ(watch([&] { cast(1, {100, 1, 200, 10, 3, 30}); }).ends_with("3s"), draw <= 30);
+    }
+}
+
+TEST_F(SkillRules, HealingGoesToTheFirstOfTheWeakestLiving) {
+    stats(m_mate).setCurHealthPoint(5000);
+    EXPECT_EQ(SkillManager::selectHealTarget({m_caster, nullptr, m_mate, m_weak}), m_mate);
+    kill(m_mate, m_target);
+    EXPECT_EQ(SkillManager::selectHealTarget({m_caster, m_mate, m_weak}), m_weak);
+    EXPECT_EQ(SkillManager::selectHealTarget({m_mate}), nullptr);
+}
+
+TEST_F(SkillRules, MonstersCannotCastTheSkillsOfAHeroTeam) {
+    for (const int kind : {21, 22, 23, 25, 26, 27, 29, 30, 81, 82, 83, 84, 89, 94, 122, 123, 125, 156}) {
+        const auto castByMonster = [&] {
+            SkillManager::playSkill(skillOf(kind, {3, 3, 3, 3, 3}), m_target->getEntityId(), m_weak->getEntityId());
+        };
+        EXPECT_EQ(watch(castByMonster), "") << kind;
+        EXPECT_THAT(m_impacts, IsEmpty()) << kind;
+    }
+}
+
+TEST_F(SkillRules, ChaosChargeAndArcaneBeamsSpareTheTargetWhileThereAreOthers) {
+    for (int round = 0; round < 20; ++round) cast(132, {1, 0});
+    cast(134, {1, 1, 8});
+    runEffects(3);
+    EXPECT_THAT(amountsOn(m_target), IsEmpty());
+
+    for (MonsterEntity* monster : m_monsters->getMonsterEntityArray()) {
+        if (monster != m_target) kill(monster, m_caster);
+    }
+    EXPECT_EQ(watch([&] { cast(132, {200, 10}); }), "target -210");
+    EXPECT_EQ(watch([&] { cast(134, {200, 1, 8}); }), "target -200");
+}
+
+// Timing
+
+TEST_F(SkillRules, DelayedBlowsLandOnTheirFrames) {
+    // A missile has 550 pixels to fly: at 500 a second it arrives in its 36th frame, at 1000 in its 18th.
+    const struct {
+        int kind;
+        std::vector<int> values;
+        std::vector<int> frames;
+    } cases[] = {
+        {12, {200, 10}, {36}},
+        {76, {200, 10}, {18}},
+        {90, {200, 10, 3}, {36, 47, 58}},
+        {73, {200, 10, 3}, {65}},
+        {130, {1, 1, 200, 10, 999}, {1}},
+        {130, {1, 1, 200, 10, 1999}, {32}},
+        {13, {1, 1, 200, 10, 3}, {32, 64}},
+        {20, {200, 10, 50, 3}, {32, 64, 96}},
+        {35, {1, 1, 200, 10}, {6, 11, 17, 22, 27}},
+        {91, {1, 1, 200, 10, 3}, {1, 33, 65}},
+        {91, {1, 1, 200, 10, 0}, {}},
+        {112, {1, 1, 200, 10, 50, 2}, {17, 48, 80}},
+    };
+    for (const auto& [kind, values, frames] : cases) {
+        layOut();
+        cast(kind, values);
+        runEffects(5);
+        std::vector<int> landed;
+        for (const float time : blowTimes(m_target)) landed.push_back(static_cast<int>(time / m_frame));
+        EXPECT_EQ(landed, frames) << "kind " << kind;
+    }
+}
+
+TEST_F(SkillRules, BlowsCarryTheHitEffectOfTheirKind) {
+    const std::map<int, std::vector<int>> kindsByEffect{{-1, {2, 7, 16, 31, 60, 61, 75, 113, 114}},
+                                                        {0, {3, 33, 131, 152}},
+                                                        {16, {12, 40, 56, 69, 99, 101, 102, 103, 104, 109, 153}},
+                                                        {17, {13, 14, 138}},
+                                                        {18, {18, 117}}};
+    for (const auto& [effect, kinds] : kindsByEffect) {
+        for (const int kind : kinds) {
+            layOut();
+            cast(kind, {100, 2, 2, 2, 2, 2, 2});
+            runEffects(3);
+            ASSERT_THAT(m_impacts, Not(IsEmpty())) << kind;
+            EXPECT_EQ(m_impacts.back().hit.effect, effect) << kind;
+            EXPECT_TRUE(m_impacts.back().hit.skillStyle) << kind;
+        }
+    }
+}
+
+TEST_F(SkillRules, WhatIsUnderWayWhenTheCasterDies) {
+    const auto outcomeOf = [&](int kind, const std::vector<int>& values) {
+        layOut();
+        cast(kind, values);
+        kill(m_caster, m_target);
+        return watch([] {});
+    };
+    EXPECT_EQ(outcomeOf(12, {200, 10}), "");
+    EXPECT_EQ(outcomeOf(46, {10, 1, 200, 10, 7, 3}), "close -21");
+    EXPECT_EQ(outcomeOf(111, {10, 1, 200, 10, 50, 3}), "close defence-100/3s");
+    EXPECT_EQ(outcomeOf(21, {4, 200, 100, 50, 10}), "weak +390");
+
+    outcomeOf(131, {100, 200, 10, 1, 3, 50});
+    EXPECT_EQ(stats(m_caster).getRealMoveSpeed(), 300);
+}
+
+// Skills that work together or add up
+
+TEST_F(SkillRules, MulticastRepeatsAPyroblastAndThenRests) {
+    addRow("mst_skill_info",
+           {{"id", 7099}, {"trigger_type", 5}, {"rate", 100}, {"cool_down_second", 60}, {"skill_value", "[2]"}});
+    layOut(1, {7099});
+    EXPECT_EQ(watch([&] { cast(69, {200, 10}); }), "target -630");
+    EXPECT_EQ(watch([&] { cast(69, {200, 10}); }), "target -210");
+}
+
+TEST_F(SkillRules, AReceptiveHeroRaisesAGreatHealAndItsRegeneration) {
+    addRow("mst_skill_info", {{"id", 8099}, {"trigger_type", 5}, {"skill_value", "[50]"}});
+    layOut(1, {8099});
+    stats(m_caster).setCurHealthPoint(1000);
+    EXPECT_EQ(watch([&] { cast(25, {200, 10, 25, 2}); }), "caster +465; weak +150; mate +150");
+}
+
+TEST_F(SkillRules, FlameStarHitsHarderForEachLayer) {
+    for (int round = 0; round < 3; ++round) cast(101, {10, 1, 200, 10, 50, 3, 25});
+    EXPECT_THAT(amountsOn(m_close.front()), ElementsAre(210, 235, 260));
+    EXPECT_EQ(stats(m_close.front()).getRealAttackSpeed(), 1900);
+}
+
+TEST_F(SkillRules, SomeBuffsCarryAFixedSkillId) {
+    cast(24, {1, 0, 100, 0, 50, 99, 9});
+    cast(111, {10, 1, 100, 0, 50, 9});
+    cast(135, {9, 1, 1, 100, 0, 1, 50, 9});
+    runEffects(2);
+    EXPECT_TRUE(m_target->getRealBuff(2400, 0));
+    EXPECT_TRUE(m_close.front()->getRealBuff(11100, 0));
+    EXPECT_TRUE(m_target->getRealBuff(13500, 0));
+}
+
+TEST_F(SkillRules, StoneSkinSoftensByTheSkillsRate) {
+    cast(52, {25}, 30);
+    fixRolls(0.29);
+    EXPECT_EQ(strike(m_caster, 100), 75);
+    EXPECT_EQ(strike(m_caster, 1), 1);
+    fixRolls(0.31);
+    EXPECT_EQ(strike(m_caster, 100), 100);
+}
+
+TEST_F(SkillRules, TheFirstHitBreaksAnEarthShieldIntoHealing) {
+    cast(123, {50, 10, 3, 200, 20});
+    EXPECT_EQ(strike(m_weak, 500), 280);
+    EXPECT_EQ(strike(m_weak, 500), 500);
+    EXPECT_EQ(watch([] {}), "caster +180; mate +180");
+}
+
+TEST_F(SkillRules, MagneticShieldsShareTheirChargesAndReturnAfterARest) {
+    cast(156, {2, 75, 5, 3});
+    runEffects(m_frame);
+    EXPECT_EQ(strike(m_caster, 100), 100);
+    EXPECT_EQ(strike(m_weak, 100), 25);
+    EXPECT_EQ(strike(m_mate, 100), 25);
+    EXPECT_THAT(amountsOn(m_caster, Impact::heal), ElementsAre(400, 400));
+    runEffects(3);
+    EXPECT_EQ(strike(m_weak, 100), 100);
+    runEffects(2 * m_frame);
+    EXPECT_EQ(strike(m_weak, 100), 25);
+}
+
+// Passive skills
+
+TEST_F(SkillRules, LastStandCatchesOnlyMoreThanLethalDamage) {
+    int damage = 9000;
+    EXPECT_FALSE(playPassive(154, {25, 50, 3}, damage));
+    damage = 9001;
+    EXPECT_EQ(watch([&] {
+                  EXPECT_TRUE(playPassive(154, {25, 50, 3}, damage));
+              }),
+              "caster -7000 speed+400/3s taken-100/3s");
+    EXPECT_EQ(damage, 0);
+}
+
+TEST_F(SkillRules, ChainLightningComesEverySoManyAttacks) {
+    for (int attack = 1; attack <= 6; ++attack) {
+        EXPECT_EQ(watch([&] {
+                      playPassive(155, {200, 10, 100, 2, 3}, attack);
+                  }),
+                  attack % 3 == 0 ? "target -210; near 2x -210" : "");
+        EXPECT_FALSE(playPassive(155, {200, 10, 100, 2, 0}, attack));
+    }
+    EXPECT_THAT(missingEffects(), IsEmpty());
+}
+
+// Leaps
+
+TEST_F(SkillRules, AHeroLeapsInItsOwnModeAndFightsOn) {
+    for (const BattleType type : {BattleType::dungeon, BattleType::arena}) {
+        prepare(type);
+        m_caster = addHero({200, 200});
+        GameEntity* foe = type == BattleType::arena
+                              ? static_cast<GameEntity*>(addOpponent({1400, 200}, {.moveSpeed = 0}))
+                              : addBoss(1, {1400, 200});
+        start();
+        run(m_frame);
+        SkillManager::playSkill(skillOf(50, {}), m_caster->getEntityId(), kNoEntity);
+        EXPECT_TRUE(m_caster->isInState(m_caster->getState(HeroRole::leap)));
+        run(3);
+        EXPECT_THAT(amountsOn(foe), Contains(100));
+    }
+    EXPECT_THAT(missingEffects(), IsEmpty());
+}
+
+TEST_F(SkillRules, OnlyTwoBossesLeap) {
+    MonsterState* first = MGMDMonsterLeapState::sharedInstance();
+    MonsterState* second = ATMMonsterLeapState::sharedInstance();
+    const std::tuple<BattleType, int, MonsterState*> cases[] = {
+        {BattleType::dungeon, 1441, first},    {BattleType::dungeon, 3800, second},
+        {BattleType::guildBoss, 20057, first}, {BattleType::guildBoss, 20089, second},
+        {BattleType::dungeon, 50, nullptr},    {BattleType::mission, 1441, nullptr}};
+    for (const auto& [type, id, leap] : cases) {
+        prepare(type);
+        addHero({200, 200});
+        MonsterEntity* boss = addBoss(id, {900, 200});
+        start();
+        SkillManager::playSkill(skillOf(50, {}), boss->getEntityId(), kNoEntity);
+        for (MonsterState* state : {first, second}) EXPECT_EQ(boss->isInState(state), state == leap) << id;
+    }
+}
+
+// The castellan
+
+TEST_F(SkillRules, TheCastellansAttacksNeedItAliveAndAFoe) {
+    EXPECT_FALSE(playCastellan(10, "[6,200]")) << "no castellan";
+    m_caster->getPlayerHero()->setIsCastellan(true);
+    EXPECT_FALSE(playCastellan(11, "[2,200]")) << "no target";
+
+    m_caster->setTargetEntityId(m_target->getEntityId());
+    EXPECT_EQ(watch([&] { EXPECT_TRUE(playCastellan(11, "[2,200]")); }), "target -160; near -160");
+
+    m_impacts.clear();
+    EXPECT_TRUE(playCastellan(10, "[6,200]"));
+    runEffects(1.45f);
+    EXPECT_THAT(m_impacts, SizeIs(5));
+    runEffects(3);
+    EXPECT_THAT(m_impacts, AllOf(SizeIs(6), Each(testing::Field(&Impact::hit, testing::Field(&Hit::damage, 200)))));
+
+    m_caster->getGameItem()->setPosition({100, 100});
+    EXPECT_FALSE(playCastellan(10, "[6,200]")) << "nobody near";
+    EXPECT_THAT(missingEffects(), IsEmpty());
+}
+
+TEST_F(SkillRules, TheCastellansBlessingsReachTheLiving) {
+    kill(m_caster, m_target);
+    EXPECT_EQ(watch([&] { EXPECT_TRUE(playCastellan(20, "[50,3]")); }), "weak taken-50/3s; mate taken-50/3s");
+    EXPECT_EQ(watch([&] { EXPECT_TRUE(playCastellan(30, "[50,3]")); }), "weak speed+400/3s; mate speed+400/3s");
+    EXPECT_EQ(watch([&] { EXPECT_TRUE(playCastellan(40, "[25]")); }), "weak +2000; mate +2000");
+    EXPECT_FALSE(playCastellan(50, "[25]"));
+    EXPECT_THAT(missingEffects(), IsEmpty());
+}
+
+// Art
+
+TEST_F(SkillRules, ArtGrowsWithTheReachUnlessItsReferenceIsMissing) {
+    masterData()->getSkillInfo(100)->setSkillValue({50});
+    masterData()->getSkillInfo(6500)->setSkillValue({0});
+    for (const auto& [kind, scale] : {std::pair{1, 2.0f}, {65, 1.0f}}) {
+        layOut();
+        cast(kind, {100, 0, 0, 0, 0, 0});
+        const Node* effect = m_map->getMapItem()->getChildren().front();
+        EXPECT_EQ(effect->getPosition(), m_caster->getPosition());
+        EXPECT_EQ(effect->getChildren().front()->getScale(), scale);
+    }
+}
+
+TEST_F(SkillRules, ReleasingASkillUnloadsItsArt) {
+    SkillManager::preloadBossSkillEffect(2705);
+    EXPECT_TRUE(ArmatureCache::find("300shenpan_r"));
+    SkillManager::removeSkillEffect(305);
+    EXPECT_FALSE(ArmatureCache::find("300shenpan_r"));
+    EXPECT_TRUE(ArmatureCache::find("400caijue_d"));
+}
+
+}  // namespace
