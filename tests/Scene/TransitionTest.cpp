@@ -44,9 +44,8 @@ TEST_F(Transition, AScreenThatCannotBeBuiltLeadsBackToItsSource) {
     EXPECT_EQ(runningScreen(), std::nullopt);
     EXPECT_TRUE(shown(tr("STRING_TIPS_0")) && shown(tr("STRING_ERROR_SCREEN_FAILED")));
 
-    const Weak<Scene> failed = scene();
     tap("btn_commit.png");
-    EXPECT_FALSE(failed);
+    EXPECT_EQ(runningScreen(), intro);
 }
 
 TEST_F(Transition, AFailedDirectSwitchLeavesThePlayerWhereTheyAre) {

@@ -6,6 +6,7 @@
 #include "Manager/Stores.h"
 #include "Scene/Start/StartRules.h"
 #include "Scene/Start/StartScene.h"
+#include "Scene/Transition/RunningScreen.h"
 #include "Util/AplMaker.h"
 #include "Widget/Kit/Build.h"
 
@@ -32,6 +33,7 @@ void loadSheets() {
 
 Scene* IntroScene::scene() {
     auto* scene = make<IntroScene>();
+    markScreen(scene, SceneIdentifier::intro);
     scene->addChild(make<IntroLayer>());
     return scene;
 }

@@ -6,6 +6,7 @@
 #include "Scene/Start/StartBaseLayer.h"
 #include "Scene/Start/StartLayer.h"
 #include "Scene/Start/StartServerLayer.h"
+#include "Scene/Transition/RunningScreen.h"
 #include "Widget/Kit/Build.h"
 
 StartScene* StartScene::scene() {
@@ -14,6 +15,7 @@ StartScene* StartScene::scene() {
 
 StartScene* StartScene::scene(bool showStartLayer, const std::string& userId, const std::string& accessCode) {
     auto* scene = make<StartScene>();
+    markScreen(scene, SceneIdentifier::start);
     StartBaseLayer* base = scene->add(make<StartBaseLayer>(scene));
     if (showStartLayer) base->setEarlierLogin({.userId = userId, .accessCode = accessCode});
     return scene;

@@ -128,6 +128,7 @@ void TransitionLayer::processDelayReplaceScene(Scene* scene) {
 
 void TransitionLayer::offerWayBack() const {
     logError("screen {} cannot be built", static_cast<int>(m_target));
+    assets::loadCommonSheets();  // the purge has dropped the alert's pictures
     AlertLayer::AlertOn(tr("STRING_ERROR_SCREEN_FAILED"),
                         [back = wayBack(m_source), failed = m_target] { TransitionScene::switchTo(back, failed); });
 }

@@ -63,7 +63,6 @@ DropMapLayer::DropMapLayer() : DialogLayer(kLevel) {
 }
 
 void DropMapLayer::updateInfo(int itemId) {
-    assets::loadSheet("image/ui/drop-0");
     m_content->removeAllChildren();
     m_goButtons->removeAllChildren();
 
