@@ -6,6 +6,7 @@
 #include "Model/Records.h"
 #include "Scene/Battle/Dungeon/DungeonBattleScene.h"
 #include "Scene/Battle/Dungeon/DungeonGuide.h"
+#include "Scene/Battle/Dungeon/DungeonResultLayer.h"
 #include "Scene/Battle/Preparation/Battles.h"
 #include "support/ScreenFixture.h"
 
@@ -160,6 +161,97 @@ TEST_F(Preparation, TheScriptedDungeonHidesItsButtonsAndWaitsForItsGuide) {
     EXPECT_TRUE(guide.layer->isFighting());
     EXPECT_TRUE(shown("skill_dbm_label_2.png"));
     Director::shared().end();
+}
+
+/// The screen of a dungeon, once the heroes have appeared.
+class DungeonScreen : public Preparation {
+protected:
+    ~DungeonScreen() override { Director::shared().end(); }
+
+    static DungeonBattleLayer* enter(int dungeonId, std::string_view progress = "") {
+        if (!progress.empty()) playerData()->setPlayerDungeon(fromJson<PlayerDungeon>(progress));
+        Director::shared().replaceScene(processDungeonBattle({{"dungeonId", dungeonId}}));
+        run(3);
+        return dynamic_cast<DungeonBattleLayer*>(scene()->getChildren().front().get());
+    }
+
+    /// The queries that have reached the server, without the version.
+    std::vector<std::string> sent() {
+        deliverAll();
+        std::vector<std::string> queries;
+        for (const Received& request : takeReceived())
+            queries.push_back(request.query.substr(0, request.query.find("&version")));
+        return queries;
+    }
+};
+
+TEST_F(DungeonScreen, AFingerThatDragsOrPinchesGivesNoOrder) {
+    const DungeonBattleLayer* layer = enter(1);
+    TouchDispatcher& touches = TouchDispatcher::shared();
+    touches.begin({{0, {500, 300}}, {1, {600, 300}}});
+    touches.move({{1, {900, 300}}});
+    touches.end({{1, {900, 300}}});
+    touches.end({{0, {500, 300}}});
+    EXPECT_FLOAT_EQ(layer->getScale(), 1);
+    drag({500, 300}, {551, 300}, 0.1f);
+    EXPECT_FALSE(shown("selectUI"));
+    drag({500, 300}, {550, 300}, 0.1f);
+    EXPECT_TRUE(shown("selectUI"));
+}
+
+TEST_F(DungeonScreen, TheEnrageShowsForItsTimeAndAWarningOfNoTimeDoesNot) {
+    DungeonBattleLayer* layer = enter(1);
+    layer->showBossBloodBar(100, 3, 2);
+    layer->showCDDbm("At once", 701, 0);
+    EXPECT_FALSE(shown("battle_dungeon_dbm_bg_2.png"));
+    run(2.9f);
+    EXPECT_FALSE(shown("bosskbvfx"));
+    run(0.3f);
+    EXPECT_TRUE(shown("bosskbvfx"));
+    run(2);
+    EXPECT_FALSE(shown("bosskbvfx"));
+}
+
+TEST_F(DungeonScreen, EachKillIsReportedOnceAndAClearedDungeonCanBeReset) {
+    playerData()->getPlayerInfo()->setEnergy(30);
+    playerData()->getPlayerInfo()->setVipLevel(1);
+    DungeonBattleLayer* layer = enter(1, R"({"dungeon_id": 1, "clear_status": 1, "monster_status": "[40]"})");
+    replyNext("{}");
+    replyNext("{}");
+    for (const int placement : {40, 41, 41}) layer->killMonster(1, placement);
+    EXPECT_THAT(sent(), ElementsAre("dungeonId=1&monsterId=41"));
+    layer->killBoss(1, 50);
+    layer->killMonster(1, 42);
+    EXPECT_THAT(sent(), ElementsAre("dungeonId=1&monsterId=50"));
+    EXPECT_EQ(playerData()->getPlayerDungeonById(1)->getClearStatus(), PlayerDungeon::cleared);
+
+    DungeonResultLayer::DungeonResultSucceedOn(layer);
+    run(2.5f);
+    replyNext(R"({"playerDungeon": {"dungeon_id": 1, "clear_status": 1, "reset_times": 1}})");
+    const Weak<Scene> firstRun = scene();
+    tap("dungeon_btn_reset_start.png");
+    EXPECT_THAT(sent(), ElementsAre("dungeonId=1&status=1"));
+    run(1);
+    EXPECT_FALSE(firstRun);
+    EXPECT_TRUE(dynamic_cast<DungeonBattleScene*>(scene()));
+}
+
+TEST_F(DungeonScreen, AWeekdayDungeonReportsItsBossWithoutProgressAndHasNoReset) {
+    DungeonBattleLayer* layer = enter(17);
+    replyNext("{}");
+    layer->killBoss(17, 9);
+    EXPECT_THAT(sent(), ElementsAre(testing::StartsWith("dungeonId=17&monsterId=9&energyRecord=")));
+
+    auto* result = make<DungeonResultLayer>(layer, true);
+    result->show();
+    run(2.5f);
+    EXPECT_FALSE(shown("dungeon_btn_reset_start.png"));
+
+    replyNext(R"({"playerInfo": {"id": 1, "energy": 77}})");
+    result->share();
+    result->onShareSuccess();
+    deliverAll();
+    EXPECT_EQ(playerData()->getPlayerInfo()->getEnergy(), 77);
 }
 
 }  // namespace
