@@ -5,12 +5,16 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Social/FriendInfo.h"
 #include "Widget/Button/ShiftBtn.h"
+#include "Widget/ColorSprite.h"
 #include "Widget/Dialog/DropMapLayer.h"
+#include "Widget/Dialog/RulesDialog.h"
+#include "Widget/EditBox.h"
 #include "Widget/ExpBar.h"
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Icon/HeroViewItem.h"
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
+#include "Widget/Icon/SkillIcon.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/ScreenLayer.h"
 #include "Widget/List/TabView.h"
@@ -92,6 +96,29 @@ TEST_F(Widgets, IconsAndCardsShowTheirRecords) {
           "icon_castellan_star.png", "hero_flag_battle.png", "+3", "80/200"}) {
         EXPECT_TRUE(shown(part)) << part;
     }
+}
+
+TEST_F(Widgets, TheSmallerWidgetsShowTheirState) {
+    auto* rules = scene()->add(make<RulesDialog>(0, "label_tips.png"));
+    rules->page()->addTexts("STRING_ENERGY_TIPS_%d", 1, 2);
+    rules->setIsMask(false);
+    rules->activate();
+
+    ui::place(scene(), SkillIcon::create(), {100, 540})->updateInfo(masterData()->getCastellanSkillInfo(102));
+    ui::place(ui::menu(scene()), MenuItemSelectImage::create("btn_buy.png", "btn_use.png"), {100, 420})->select(true);
+    ColorSprite* tinted = ui::place(scene(), ColorSprite::create("common_white.png"), {100, 300});
+    tinted->setAddColor({.g = -0.5f, .b = -1});
+    EditBox* field = ui::place(scene(), make<EditBox>(Size(200, 40)), {120, 100});
+    field->setText("Wren");
+    field->onKeyboardWillShow({0, 0, 1136, 50});
+    EXPECT_EQ(field->getAdjustment(), 0);
+    field->onKeyboardWillShow({0, 0, 1136, 300});
+    EXPECT_EQ(field->getAdjustment(), 224);
+
+    const Color4 orange = shoot("small-widgets").getPixel(100, 340);
+    EXPECT_TRUE(orange.r == 255 && std::abs(orange.g - 128) <= 2 && orange.b == 0);
+    EXPECT_TRUE(shown("image/skill/jnc010.jpg") && shown("Lv 3") && shown("btn_use.png") &&
+                shown("icon_border_select.png"));
 }
 
 TEST_F(Widgets, AReusedIconOrCardShowsOnlyWhatIsWantedNow) {
