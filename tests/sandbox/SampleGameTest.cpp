@@ -108,6 +108,9 @@ TEST_F(SampleGame, ColumnsNameOnlyRowsThatExist) {
         {"mission_building_info", "building_id", "building_info"},
         {"building_info", "model_id", "building_model_info"},
         {"dungeon_monster_info", "monster_id", "monster_info"},
+        {"guild_boss_info", "monster_id", "monster_info"},
+        {"guild_dungeon_info", "top_dungeon_id", "guild_top_dungeon_info"},
+        {"guild_shop_item", "item_id", "item_info"},
         {"drop_map_info", "id", "item_info"},
     };
     for (const auto& [table, column, target] : references) {
