@@ -156,6 +156,8 @@ protected:
                 SCOPED_TRACE(fmt::format("kind {}", kind));
                 layOut(kind);
                 check(kind, row, sound);
+                // No kind may lean on art that another has loaded.
+                SkillManager::removeSkillEffect(kind * 100);
             }
         }
     }
