@@ -28,7 +28,6 @@ void Desktop::run() {
     auto lastFrame = SteadyClock::now();
     while (m_open) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-        if (std::exchange(m_wantsToLeave, false)) askToLeave();
 
         const auto now = SteadyClock::now();
         if (director.isAnimating()) {
@@ -42,7 +41,7 @@ void Desktop::run() {
 }
 
 void Desktop::onSdkCall(const SdkCall& call) {
-    if (call.front() == "logout") m_wantsToLeave = true;
+    if (call.front() == "logout") askToLeave();
     if (call.front() == "openPage") SDL_OpenURL(call.back().c_str());
 }
 
@@ -85,7 +84,13 @@ void Desktop::handleKey(int key, bool repeated) {
     Keyboard& keyboard = Keyboard::shared();
     if (key == SDLK_BACKSPACE) keyboard.pressBackspace();
     if (repeated) return;
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) keyboard.pressReturn();
+    const bool isReturn = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    if (isAskingToLeave()) {
+        if (isReturn) m_open = false;
+        if (key == SDLK_ESCAPE) m_leavePrompt->removeFromParent();
+        return;
+    }
+    if (isReturn) keyboard.pressReturn();
     if (key == SDLK_APPLICATION) keyboard.pressMenu();
     // As on a phone, the back key first puts the keyboard away.
     if (key == SDLK_ESCAPE) keyboard.getFocus() ? keyboard.endEditing() : keyboard.pressBack();
@@ -104,7 +109,11 @@ void Desktop::handleWheel(int notches) {
 void Desktop::askToLeave() {
     TouchDispatcher::shared().cancelAll();
     m_fingerDown = false;
-    if (m_window.confirm("Leave the game?", "Leave", "Stay")) m_open = false;
+    if (!isAskingToLeave()) m_leavePrompt = LeavePrompt::show([this] { m_open = false; });
+}
+
+bool Desktop::isAskingToLeave() const {
+    return m_leavePrompt && m_leavePrompt->isRunning();
 }
 
 }  // namespace host

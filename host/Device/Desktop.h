@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Base/Geometry.h"
 #include "host/Device/Device.h"
+#include "host/Device/LeavePrompt.h"
 #include "host/Device/Window.h"
 
 union SDL_Event;
@@ -23,10 +23,11 @@ private:
     void handleKey(int key, bool repeated);
     void handleWheel(int notches);
     void askToLeave();
+    bool isAskingToLeave() const;
 
     Window m_window;
     bool m_open = true;
-    bool m_wantsToLeave = false;
+    engine::Weak<LeavePrompt> m_leavePrompt;
     bool m_fingerDown = false;
     Device m_device;
 };

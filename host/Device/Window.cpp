@@ -59,14 +59,6 @@ void Window::loseContext() {
     createContext();
 }
 
-bool Window::confirm(const std::string& question, const std::string& yes, const std::string& no) {
-    const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes.c_str()},
-                                                {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()}};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, m_window, kTitle, question.c_str(), 2, buttons, nullptr};
-    int pressed = 0;
-    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1;
-}
-
 void Window::createContext() {
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) throw Failure("no OpenGL ES 2.0 context ({}); install libgl1-mesa-dri", SDL_GetError());

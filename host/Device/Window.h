@@ -21,8 +21,6 @@ public:
     void present();
     /// Replaces the context with a fresh one, as a phone may at any time.
     void loseContext();
-    /// Asks a yes-or-no question; where no dialog can be shown, the answer is no.
-    bool confirm(const std::string& question, const std::string& yes, const std::string& no);
 
 private:
     void createContext();
