@@ -40,7 +40,10 @@ int levelAt(int exp, int level, const char* column) {
 
 void changeLevel(Player& player, int level) {
     player.info()["player_level"] = level;
-    if (Value* castellan = player.find("playerHeroArray", "is_castellan", 1)) (*castellan)["level"] = level;
+    Value* castellan = player.find("playerHeroArray", "is_castellan", 1);
+    if (!castellan) return;
+    (*castellan)["level"] = level;
+    (*castellan)["level_exp"] = player.info()["player_exp"];
 }
 
 }  // namespace

@@ -7,6 +7,18 @@
 #include "Widget/Kit/Build.h"
 #include "Widget/Tips/EquipmentTipsPanel.h"
 
+namespace {
+
+/// A long description scrolls, so that the frame and its buttons stay on screen.
+void fit(EquipmentTipsPanel* panel, Size content) {
+    constexpr float kFrameAndMargins = 75;
+    const float room = ui::visibleRect().size.height - kFrameAndMargins;
+    panel->adjustContent(content);
+    if (content.height > room) panel->adjustViewSize({content.width, room});
+}
+
+}  // namespace
+
 HeroEquipmentDetailPanel::HeroEquipmentDetailPanel(HeroEquipmentPanel* equipmentPanel)
     : m_equipmentPanel(equipmentPanel), m_main(ui::place(this, EquipmentTipsPanel::create())),
       m_comparison(ui::place(this, EquipmentTipsPanel::create()).hidden()), m_menu(ui::menu(this)),
@@ -40,9 +52,9 @@ void HeroEquipmentDetailPanel::fitPanels(bool comparing, bool widened) {
     if (comparing) {
         const Size other = m_comparison->getTipsContentSize();
         main.height = std::max(main.height, other.height);
-        m_comparison->adjustContent({other.width, main.height});
+        fit(m_comparison, {other.width, main.height});
     }
-    if (widened) m_main->adjustContent({main.width + kExtraWidth, main.height});
+    fit(m_main, {main.width + (widened ? kExtraWidth : 0), main.height});
     m_comparison->setPositionX(-getPanelSize2().width / 2 - getPanelSize().width / 2);
 }
 

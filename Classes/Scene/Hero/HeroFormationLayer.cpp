@@ -41,7 +41,7 @@ HeroFormationLayer::HeroFormationLayer(HeroLayer* heroLayer) : DialogLayer(2), m
     addPanel(frames::kWide.picture, frames::kWide.rise);
     addCloseButton(frames::kWide.closeInset);
     ui::sprite(panel(), "icon_decoration.png", {12, 478}).anchor(Anchor::topLeft);
-    m_castellanCard = ui::place(panel(), HeroViewItem::create(), {135, 358}).scale(1.2f);
+    m_castellanCard = ui::place(panel(), HeroViewItem::create(), {148, 356}).scale(1.2f);
     addBoard();
     addPlaces();
     m_ghost = ui::place(m_strip, HeroViewItem::create()).z(200).hidden();

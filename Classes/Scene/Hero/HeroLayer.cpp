@@ -234,7 +234,7 @@ void HeroLayer::switchTo(HeroPanel panel, int skillOffset) {
     m_equipmentPanel->setEnabled(panel == HeroPanel::equipment);
     m_skillPanel->setEnabled(panel == HeroPanel::skills);
     m_destinyPanel->setEnabled(panel == HeroPanel::destiny);
-    m_equipmentDetail->setEnabled(false);
+    deactiveTips();
     updatePanel(false, skillOffset);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/Fwd.h"
+#include "Prelude.h"
 
 // What the hero screen offers and refuses. The rules read the stores and change nothing.
 

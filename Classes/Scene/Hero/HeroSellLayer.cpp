@@ -36,7 +36,7 @@ Node* HeroSellLayer::addOffer(float dx, const char* title, const char* firstKey,
     ui::sprite(plate, title, ui::belowTop(plate, 42));
     const float width = plate->getWidth() - 50;
     ui::paragraph(plate, tr(firstKey), 20, width, ui::fromTopLeft(plate, {25, 90}));
-    ui::paragraph(plate, tr(secondKey), 20, width, ui::fromTopLeft(plate, {25, 185}), GAME_FLAG_GREEN);
+    ui::paragraph(plate, tr(secondKey), 20, width, ui::fromTopLeft(plate, {25, 200}), GAME_FLAG_GREEN);
     return plate;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Model/Fwd.h"
 #include "Model/Shared/Rewards.h"
+#include "Prelude.h"
 
 /// What selling a hero is expected to return. What is booked is what the server's reply carries.
 struct SaleReturns {

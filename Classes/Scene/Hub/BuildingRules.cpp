@@ -8,6 +8,7 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/PlayerRecord.h"
 #include "Scene/Hub/HubRules.h"
+#include "Scene/Recruit/RecruitRules.h"
 #include "Util/Util.h"
 #include "Widget/Kit/Build.h"
 
@@ -17,7 +18,6 @@ constexpr int kMineCastleLevel = 2;
 constexpr int kMarketCastleLevel = 3;
 constexpr int kGuildCompaignLevel = 45;
 constexpr int kMineConditions = 4;
-constexpr int kAllFreeRecruits = 5;
 
 std::optional<std::string> unless(bool open, const char* textKey) {
     return open ? std::nullopt : std::optional(tr(textKey));
@@ -31,9 +31,10 @@ std::optional<std::string> belowLevel(int level, const char* textKey) {
 bool hasFreeRecruit() {
     const PlayerRecord* record = playerData()->getPlayerRecord();
     if (!record) return false;
-    const bool cooledDown = Util::getCurrentTime() - record->getRecruitUseTime1() > gameConstant(KEY_RECRUIT_1_CD);
-    return record->getRecruitTimes1() == kAllFreeRecruits || (record->getRecruitTimes1() > 0 && cooledDown) ||
-           record->getRecruitTimes2() > 0 || record->getRecruitTimes3() > 0;
+    for (int kind = 1; kind <= kRecruitKinds; ++kind) {
+        if (FreeRecruit::of(kind, *record, Util::getCurrentTime()).state == FreeRecruit::State::ready) return true;
+    }
+    return false;
 }
 
 bool hasArenaBattle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/Fwd.h"
+#include "Prelude.h"
 
 /// Bonus points by `AttributeType`.
 using AttributeBonuses = std::map<int, int>;

@@ -13,6 +13,7 @@ RecruitLackTips::RecruitLackTips() : DialogLayer(2) {
     setZOrder(kAboveDetailZ);
     addFrame(frames::kNarrow);
     ui::paragraph(panel(), tr("STRING_RECRUIT_LACK_TIPS_0"), 18, 370, {34, 512}, GAME_DEFAULT_TIPS_COLOR_1);
+    ui::sprite(panel(), "recruit_lack_bg.png", ui::midline(panel(), 436));
     m_missingRows = ui::node(panel(), {50, 466});
     ui::paragraph(panel(), tr("STRING_RECRUIT_LACK_TIPS_1"), 18, 380, {34, 384}, GAME_DEFAULT_TIPS_COLOR_1);
     addSources();

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr float kSkillSpacing = 116;
+constexpr float kSkillNameWidth = 92;
 constexpr Size kDestinyCell{441, 112};
 
 }  // namespace
@@ -23,7 +24,7 @@ RecruitSkillItem::RecruitSkillItem(const SkillInfo& skill) {
     setAnchorPoint(Anchor::center);
     addCentered(icon);
     Label* name = ui::label(this, skill.getName(), 16, ui::midline(this, -10), GAME_DEFAULT_CONTENT_COLOR_1);
-    name->setScale(kSkillSpacing / std::max(name->getWidth() + 6, kSkillSpacing));
+    name->setScale(kSkillNameWidth / std::max(name->getWidth(), kSkillNameWidth));
 }
 
 RecruitSkillTips::RecruitSkillTips() : NineSlice(ui::kAlertPicture, ui::kAlertInsets), m_content(ui::node(this)) {}

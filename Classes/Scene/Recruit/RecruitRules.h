@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/Fwd.h"
+#include "Prelude.h"
 
 /// The kinds of recruit count from 1, the cheapest.
 inline constexpr int kRecruitKinds = 3;

@@ -1,6 +1,7 @@
 // The bag: listing and enlarging it, and using, converting and selling what is in it.
 
 #include "sandbox/server/Handler.h"
+#include "sandbox/server/handlers/Heroes.h"
 
 namespace server {
 namespace {
@@ -21,10 +22,6 @@ enum class ItemKind {
 const std::map<int, Currency> kConsumableGains = {
     {1, Currency::coin}, {2, Currency::diamond}, {3, Currency::energy}, {4, Currency::summon}};
 constexpr int kExpPotion = 5;
-
-/// What the card of an owned hero is traded for, by the hero's stars.
-constexpr std::array kCardCoins = {1000, 2000, 3000, 10000, 30000};
-constexpr std::array kCardSummons = {1, 1, 1, 4, 10};
 
 constexpr int kRecipeSlots = 4;
 constexpr int kRecipeCostsDiamonds = 2;
@@ -95,9 +92,9 @@ void callHero(Request& request, const Value& card, int worth) {
     request.reply["monsterId"] = monsterId;
     request.reply["type"] = owned ? 2 : 1;
     if (owned) {
-        const std::size_t star = (*owned)["star"].asUInt();
-        player.grant(Currency::coin, worth * kCardCoins.at(star - 1));
-        player.grant(Currency::summon, worth * kCardSummons.at(star - 1));
+        const int star = (*owned)["star"].asInt();
+        player.grant(Currency::coin, worth * coinsForStar(star));
+        player.grant(Currency::summon, worth * summonsForStar(star));
     } else {
         request.reply["playerHero"] = player.grantHero(monsterId);
     }

@@ -23,7 +23,7 @@ constexpr std::array kVeteranEquipment = {411, 412, 413, 414, 402, 405, 408, 505
 constexpr std::pair<int, int> kVeteranItems[] = {
     {1, 50},   {2, 20},   {3, 10},  {4, 3},    {5, 5},   {20, 23},  {21, 40}, {22, 20}, {23, 10}, {40, 200},
     {41, 100}, {42, 200}, {43, 50}, {44, 200}, {45, 30}, {46, 30},  {47, 30}, {48, 2},  {50, 20}, {51, 20},
-    {52, 20},  {60, 3},   {69, 30}, {70, 5},   {80, 3},  {81, 3},   {85, 2},  {88, 9},  {90, 2},  {91, 1},
+    {52, 20},  {60, 3},   {69, 30}, {70, 5},   {80, 3},  {81, 3},   {85, 2},  {88, 9},  {93, 2},  {91, 1},
     {100, 2},  {101, 2},  {105, 4}, {110, 2},  {129, 2}, {133, 25}, {321, 2}, {336, 1}, {421, 1}, {521, 10}};
 
 void giveOutfit(Player& player, Value& hero, int grade) {
@@ -66,6 +66,7 @@ Value& giveCastellan(Player& player, int gender) {
     const auto [monsterId, figureModel] = gender == kMale ? std::pair(902, 1000) : std::pair(900, 2000);
     Value& hero = player.grantHero(monsterId, player.level());
     hero["is_castellan"] = 1;
+    hero["level_exp"] = player.info()["player_exp"];
     if (!player.name().empty()) hero["name"] = player.name();
 
     Value& info = player.info();

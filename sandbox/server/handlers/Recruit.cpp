@@ -12,6 +12,7 @@ constexpr int kOfferSeconds = 3 * kSecondsPerDay;
 constexpr int kCoolDownSeconds = 600;
 /// Every so many of a player's cheapest recruits, one fails.
 constexpr int kFailureInterval = 4;
+constexpr int kRecruitDailyTask = 5;
 constexpr int kMale = 1;
 
 struct Kind {
@@ -56,6 +57,7 @@ void gainExperience(Player& player, int amount) {
 }
 
 int drawHero(Player& player, int kind) {
+    if (Value chosen; player.notes().removeMember("nextRecruit", &chosen)) return chosen.asInt();
     const Value& level = master("mst_recruit_info").row({{"level", player.info()["recruit_level"].asInt()}});
     const std::vector<int> stars = toInts(level["star_info"]);
     const int star = randomInt(stars.at(2 * kind - 1), stars.at(2 * kind));
@@ -92,6 +94,7 @@ void recruit(Request& request) {
         monsterId = drawHero(player, kind);
     }
     gainExperience(player, kKinds.at(kind - 1).cost);
+    player.advanceDailyTasks(kRecruitDailyTask);
     request.reply["monsterId"] = monsterId;
     if (monsterId != 0) {
         request.reply["playerRecruit"] = offer(player, monsterId);
@@ -158,11 +161,18 @@ void seed(Player& player) {
     player[kList] = arrayOf({});
 }
 
+/// "ID,ID" puts those heroes on the list, a second apart.
+void offerSeveral(Player& player, const std::string& list) {
+    const std::vector<int> monsterIds = toInts(list);
+    int age = static_cast<int>(monsterIds.size());
+    for (const int monsterId : monsterIds) offer(player, monsterId)["create_time"] = now() - age--;
+}
+
 const Area recruiting("recruiting", [](Area& area) {
     area.seedPlayer(seed);
-    area.setting("recruits", [](Player& player, const std::string& monsterIds) {
-        for (const int monsterId : toInts(monsterIds)) offer(player, monsterId);
-    });
+    area.setting("recruits", offerSeveral);
+    area.setting("next_recruit",
+                 [](Player& player, const std::string& id) { player.notes()["nextRecruit"] = toInt(id); });
     area.route("game/recruit/recruit", recruit);
     area.route("game/recruit/employ", employ);
     area.route("game/recruit/createContract", createContract);
