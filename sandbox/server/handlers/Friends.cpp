@@ -1,19 +1,16 @@
 // Other players' summaries, and requests for friendship.
 
 #include "sandbox/server/handlers/Guilds.h"
+#include "sandbox/server/handlers/Ladders.h"
 
 namespace server {
 namespace {
 
-constexpr int kPowerPerHeroLevel = 45;
-
 void getFriendInfo(Request& request) {
     Player& other = playerById(request.number("friendId"));
     request.reply = other.info();
-    for (const int heroId : other.formation()) {
-        const Value& hero = request.reply["hero"].append(other.hero(heroId));
-        add(request.reply["battle_power"], hero["level"].asInt() * kPowerPerHeroLevel);
-    }
+    request.reply["hero"] = fightingHeroes(other);
+    request.reply["battle_power"] = describeOpponent(other)["battle_power"];
     if (other.guildId() == 0) return;
     request.reply["guildName"] = guilds::of(other)["guild_name"];
     request.reply["guildPost"] = guilds::postNameOf(other);

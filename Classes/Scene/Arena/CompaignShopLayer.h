@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Scene/Shared/Shop/MedalShopLayer.h"
+
+/// The arena's medal shop, whose goods change every day.
+class CompaignShopLayer : public MedalShopLayer {
+public:
+    CompaignShopLayer();
+
+    void updateInfo() override;
+
+private:
+    Label* m_countDown;
+};

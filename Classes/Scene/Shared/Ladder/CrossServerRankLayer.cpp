@@ -1,0 +1,80 @@
+#include "Scene/Shared/Ladder/CrossServerRankLayer.h"
+
+#include "Manager/Reply.h"
+#include "Manager/Stores.h"
+#include "Model/Player/PlayerInfo.h"
+#include "Model/Shared/Ladder.h"
+#include "Scene/Shared/Ladder/RankCell.h"
+#include "Web/WebCallbacks.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+constexpr int kListedRanks = 100;
+}  // namespace
+
+CrossServerRankLayer::CrossServerRankLayer(Mode mode) : m_mode(std::move(mode)) {
+    addFrame(frames::kList);
+    addHeadings();
+    m_table = ui::table(panel(), {{30, 50}, {655, 302}}, controlPriority(),
+                        {.size = {655, 52},
+                         .count = [] { return kListedRanks; },
+                         .make = [this](int index) { return makeRow(index); }});
+    m_table->reloadData();
+    ui::sprite(panel(), m_mode.prefix + "_lbl_my_rank.png", {100, 30});
+    m_ownRank = ui::label(panel(), "", 20, {160, 31}).anchor(Anchor::left);
+}
+
+CrossServerRankLayer::~CrossServerRankLayer() = default;
+
+void CrossServerRankLayer::addHeadings() {
+    ui::sprite(panel(), "image/ui/common_bg_title.png", ui::belowTop(panel(), 48)).scale(0.98f, 0.7f);
+    ui::sprite(panel(), m_mode.prefix + "_lbl_rank.png", ui::belowTop(panel(), 45, -200));
+    const float y = panel()->getHeight() - 95;
+    ui::sprite(panel(), m_mode.prefix + "_lbl_rank_red.png", {70, y});
+    ui::sprite(panel(), m_mode.prefix + "_lbl_name.png", {270, y});
+    ui::sprite(panel(), m_mode.gradeHeading, {480, y});
+    ui::sprite(panel(), m_mode.prefix + "_lbl_scroe_red.png", {600, y});
+}
+
+Node* CrossServerRankLayer::makeRow(int index) const {
+    auto* row = make<RankCell>(m_mode.prefix + "_bg_bottom.png", index + 1);
+    if (index >= std::ssize(m_entries)) return row;
+    const LadderRank& entry = *m_entries[index];
+    row->showPlayer(entry.getPlayerName(), entry.getVip());
+    ui::label(row, m_mode.gradeName(entry.getScore()), 24, row->column(450), m_mode.gradeColor);
+    ui::bitmapLabel(row, std::to_string(entry.getScore()), row->column(570), "font/ui_font_3.fnt");
+    return row;
+}
+
+void CrossServerRankLayer::onactivatedEnd() {
+    DialogLayer::onactivatedEnd();
+    getTop10();
+}
+
+void CrossServerRankLayer::getTop10() {
+    const PlayerInfo* player = playerData()->getPlayerInfo();
+    if (!player) return;
+    m_mode.request(player->getServerId(), player->getId(),
+                   {this, &CrossServerRankLayer::getAllCompaignInfoSuccessed, Reply::failed});
+}
+
+void CrossServerRankLayer::getAllCompaignInfoSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    m_entries = reply->records<LadderRank>(m_mode.replyKey);
+    const auto rank = adoptOwnEntry();
+    m_ownRank->setText(rank && *rank <= kListedRanks ? std::to_string(*rank) : tr("STRING_GUILD_COMPAIGN__TIPS_1"));
+    m_table->reloadData();
+}
+
+std::optional<int> CrossServerRankLayer::adoptOwnEntry() const {
+    const PlayerInfo* player = playerData()->getPlayerInfo();
+    std::optional<int> rank;
+    for (int i = 0; player && i < std::ssize(m_entries); ++i) {
+        const LadderRank& entry = *m_entries[i];
+        if (entry.getPlayerId() != player->getId() || entry.getServerId() != player->getServerId()) continue;
+        m_mode.storeOwnScore(entry.getScore());
+        rank = i + 1;
+    }
+    return rank;
+}

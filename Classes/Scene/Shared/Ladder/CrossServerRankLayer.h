@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class TableView;
+struct WebCallbacks;
+
+/// The best hundred players of a cross-server ladder, and the player's own place. They are fetched at every opening.
+class CrossServerRankLayer : public DialogLayer {
+public:
+    struct Mode {
+        /// With which the names of its pictures begin, such as "team_compaign".
+        std::string prefix;
+        /// The caption over the grades.
+        const char* gradeHeading;
+        Color3 gradeColor;
+        std::function<std::string(int score)> gradeName;
+        std::function<void(int serverId, int playerId, const WebCallbacks&)> request;
+        /// The array of the reply.
+        const char* replyKey;
+        /// Stores the score that the ranking has for the player.
+        std::function<void(int score)> storeOwnScore;
+    };
+
+    explicit CrossServerRankLayer(Mode mode);
+    ~CrossServerRankLayer() override;
+
+    void onactivatedEnd() override;
+
+private:
+    void addHeadings();
+    Node* makeRow(int index) const;
+    void getTop10();
+    void getAllCompaignInfoSuccessed(const char* body);
+    /// Nothing for a player who is not listed.
+    std::optional<int> adoptOwnEntry() const;
+
+    Mode m_mode;
+    std::vector<Ref<LadderRank>> m_entries;
+    TableView* m_table;
+    Label* m_ownRank;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// The player's fight formation and its battle power, along the bottom of a ladder's screen. It is anchored at the
+/// middle of its lower edge.
+class FormationStrip : public Sprite {
+public:
+    FormationStrip();
+
+    void updatePlayerInfo();
+
+private:
+    Node* m_cards;
+    Label* m_battlePower;
+};

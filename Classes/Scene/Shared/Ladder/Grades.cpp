@@ -1,0 +1,15 @@
+#include "Scene/Shared/Ladder/Grades.h"
+
+#include "Manager/Stores.h"
+#include "Model/Guild/GuildCompaignRecords.h"
+#include "Model/Mode/TeamCompaignRecords.h"
+
+std::string getTeamCompaignJudgeName(int score) {
+    const auto* grade = gradeOf(masterData()->getAllTeamCompaignJudge(), score);
+    return grade ? grade->getJudge() : std::string();
+}
+
+std::string getGuildCompaignJudgeName(int score) {
+    const auto* grade = gradeOf(masterData()->getAllGuildCompaignJudge(), score);
+    return grade ? grade->getJudge() : std::string();
+}

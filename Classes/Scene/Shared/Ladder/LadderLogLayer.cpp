@@ -1,0 +1,86 @@
+#include "Scene/Shared/Ladder/LadderLogLayer.h"
+
+#include "Manager/Reply.h"
+#include "Manager/Stores.h"
+#include "Model/Player/PlayerInfo.h"
+#include "Model/Shared/Ladder.h"
+#include "Util/Util.h"
+#include "Web/WebCallbacks.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+
+constexpr Size kRowSize{688, 128};
+constexpr int kMalePortrait = 902;
+constexpr int kFemalePortrait = 900;
+
+class LadderLogCell : public Sprite {
+public:
+    explicit LadderLogCell(const LadderLog& entry) : Sprite("compaign_log_cell.png") {
+        const char* flag = entry.isWin() ? "compaign_log_flag_win.png" : "compaign_log_flag_lose.png";
+        ui::sprite(this, flag, {57, getHeight() / 2});
+        addRankChange(entry.getRankChange());
+        addPortrait(entry.getDefenderGender());
+        addWords(entry);
+    }
+
+private:
+    void addRankChange(int change) {
+        if (change == 0) return;
+        const char* arrow = change > 0 ? "compaign_log_arrow_up.png" : "compaign_log_arrow_down.png";
+        ui::sprite(this, arrow, {123, 76})->setFlipY(change < 0);
+        ui::bitmapLabel(this, std::to_string(std::llabs(change)), {123, 38});
+    }
+
+    void addPortrait(int gender) {
+        Sprite* frame = ui::sprite(this, "hero_border_2.png", {220, getHeight() / 2});
+        if (gender != Gender::male && gender != Gender::female) return;
+        const int figure = gender == Gender::male ? kMalePortrait : kFemalePortrait;
+        ui::remotePicture(frame, pictures::portrait(figure), frame->getContentCenter());
+    }
+
+    void addWords(const LadderLog& entry) {
+        constexpr Color3 kColor = GAME_DEFAULT_CONTENT_COLOR_1;
+        ui::lineUp({ui::bitmapLabel(this, fmt::format("Lv {}", entry.getDefenderLevel()), {}).color(kColor),
+                    ui::label(this, entry.getDefenderName(), 20, {}, kColor)},
+                   {292, 80}, 5);
+        const std::string age = Util::getFormatTimeStr3(Util::getCurrentTime() - entry.getCreateTime());
+        ui::label(this, age, 20, {292, 45}, kColor).anchor(Anchor::left);
+    }
+};
+
+}  // namespace
+
+LadderLogLayer::LadderLogLayer(Request request) : m_request(std::move(request)) {
+    addFrame(frames::kList);
+    m_table =
+        ui::table(panel(), {ui::midline(panel(), 13, -kRowSize.width / 2), {kRowSize.width, 424}}, controlPriority(),
+                  {.size = kRowSize,
+                   .count = [this] { return static_cast<int>(m_entries.size()); },
+                   .make = [this](int index) { return make<LadderLogCell>(*m_entries[index]); }});
+}
+
+LadderLogLayer::LadderLogLayer(void (*request)(int, int, const WebCallbacks&))
+    : LadderLogLayer([request](const WebCallbacks& callbacks) {
+          const PlayerInfo* player = playerData()->getPlayerInfo();
+          if (player) request(player->getServerId(), player->getId(), callbacks);
+      }) {}
+
+LadderLogLayer::~LadderLogLayer() = default;
+
+void LadderLogLayer::onactivatedEnd() {
+    DialogLayer::onactivatedEnd();
+    getLog();
+}
+
+void LadderLogLayer::getLog() {
+    m_request({this, &LadderLogLayer::getLogSuccessed, Reply::failed});
+}
+
+void LadderLogLayer::getLogSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    m_entries = Reply::recordsOf<LadderLog>(reply->data());
+    std::ranges::reverse(m_entries);
+    m_table->reloadData();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// A row of a ranking. It shows its rank: a picture for the first ten, a number for the rest.
+class RankCell : public Sprite {
+public:
+    /// The rank's picture is `rankPrefix`, the number and ".png".
+    RankCell(const std::string& background, int rank, const char* rankPrefix = "compaign_rank_");
+
+    static bool hasPicture(int rank) { return rank >= 1 && rank <= 10; }
+
+    /// The name, after the VIP level if there is one.
+    void showPlayer(const std::string& name, int vipLevel);
+    /// A point on the row's middle line.
+    Vec2 column(float x) const { return {x, getHeight() / 2}; }
+};

@@ -1,0 +1,102 @@
+#include "Scene/Shared/Shop/MedalShopLayer.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/Reply.h"
+#include "Model/Shared/SlotShop.h"
+#include "Web/WebCallbacks.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Kit/Checks.h"
+
+/// Asks whether to pay for new goods.
+class MedalShopResetLayer : public DialogLayer {
+public:
+    MedalShopResetLayer(int level, std::function<void()> onCommit) : DialogLayer(level) {
+        addAlertPanel({330, 200});
+        m_lines = ui::node(panel());
+        ui::button(menu(), "btn_commit_2.png", ui::midline(panel(), 46, -68), std::move(onCommit));
+        ui::button(menu(), "btn_cancel_2.png", ui::midline(panel(), 46, 68), {this, &DialogLayer::closeTouched});
+    }
+
+    void updateInfo(int price, int left, int limit) {
+        m_lines->removeAllChildren();
+        addLine(156, {words(tr("STRING_COMPAIGN_SHOP_TIPS_2_1")), words(std::to_string(price), GAME_FLAG_GREEN),
+                      words(tr("STRING_COMPAIGN_SHOP_TIPS_2_2"))});
+        addLine(128, {words(tr("STRING_COMPAIGN_SHOP_TIPS_3"))});
+        addLine(100, {words(tr("STRING_COMPAIGN_SHOP_TIPS_4")), words(fmt::format("{}/{}", left, limit))});
+    }
+
+private:
+    Node* words(const std::string& text, Color3 color = GAME_DEFAULT_CONTENT_COLOR_1) {
+        return ui::label(m_lines, text, 18, {}, color);
+    }
+    void addLine(float y, const std::vector<Node*>& parts) { ui::lineUpCentered(parts, ui::midline(panel(), y)); }
+
+    Node* m_lines;
+};
+
+MedalShopLayer::MedalShopLayer(Mode mode) : SlotShopLayer(mode.look), m_mode(std::move(mode)) {
+    ui::sprite(panel(), m_mode.medalIcon, {266, 45}).scale(m_mode.medalIconScale);
+    m_balance = ui::bitmapLabel(panel(), "", {308, 45}).anchor(Anchor::left).color(m_mode.balanceColor);
+}
+
+void MedalShopLayer::updateInfo() {
+    if (const auto medals = m_mode.balance()) m_balance->setText(std::to_string(*medals));
+    SlotShopLayer::updateInfo();
+}
+
+void MedalShopLayer::refreshInfo() {
+    updateInfo();
+    if (m_onChanged) m_onChanged();
+}
+
+// ---- Buying
+
+std::optional<SlotOffer> MedalShopLayer::findOffer(int goodsId) const {
+    const MedalGoods* goods = m_mode.goods(goodsId);
+    if (!goods) return std::nullopt;
+    return SlotOffer{.itemId = goods->getItemId(), .count = goods->getCount(), .price = goods->getMedal()};
+}
+
+bool MedalShopLayer::requireMedals(int price) const {
+    const auto medals = m_mode.balance();
+    return medals && ui::require(*medals >= price, m_mode.tooPoorKey);
+}
+
+void MedalShopLayer::sendPurchase(int slot, int goodsId, const WebCallbacks& callbacks) const {
+    m_mode.buy(slot, goodsId, callbacks);
+}
+
+// ---- Restocking
+
+void MedalShopLayer::addRestock(Restock restock) {
+    m_restock = std::move(restock);
+    ui::button(menu(), m_restock.button, {730, 45}, {this, &MedalShopLayer::resetTouched});
+    m_restockDialog =
+        ui::place(this, make<MedalShopResetLayer>(m_restock.level, weakCall(this, &MedalShopLayer::restock)));
+}
+
+bool MedalShopLayer::requireRestockLeft(const char* tipKey) const {
+    const SlotShop* shop = getShop();
+    return shop && ui::require(shop->getResetTimes() < m_restock.limit, tipKey);
+}
+
+void MedalShopLayer::resetTouched() {
+    AudioManager::playUIOpenEffect();
+    if (!requireRestockLeft(m_restock.usedUpKey)) return;
+    m_restockDialog->activate();
+    m_restockDialog->updateInfo(m_restock.price(), m_restock.limit - getShop()->getResetTimes(), m_restock.limit);
+}
+
+void MedalShopLayer::restock() {
+    AudioManager::playUIOpenEffect();
+    if (!requireRestockLeft("STRING_COMPAIGN_SHOP_TIPS_5") || !requireMedals(m_restock.price())) return;
+    m_restock.send({this, &MedalShopLayer::resetItemSuccessed, Reply::failed});
+}
+
+void MedalShopLayer::resetItemSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    m_mode.store(*reply);
+    m_restockDialog->deactivate();
+    refreshInfo();
+}

@@ -1,0 +1,59 @@
+#include "Scene/Shared/Shop/SlotShopLayer.h"
+
+#include "Manager/Reply.h"
+#include "Model/Shared/SlotShop.h"
+#include "Scene/Shared/Shop/SlotShopParts.h"
+#include "Web/WebCallbacks.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Kit/Checks.h"
+
+namespace {
+constexpr int kColumns = 3;
+}  // namespace
+
+SlotShopLayer::SlotShopLayer(const Look& look) : DialogLayer(look.level) {
+    addFrame(frames::kWide, look.title);
+    ui::sprite(panel(), "image/ui/compaign_shop_bg.jpg", panel()->getContentCenter() + Vec2(0, -44));
+    for (int slot = 1; slot <= SlotShop::kSlots; ++slot) {
+        auto* shelf = make<SlotShopCell>(look, [this, slot] { cellTouched(slot); });
+        m_cells.push_back(ui::place(menu(), shelf, ui::gridPosition(slot - 1, kColumns, {320, 326}, {192, 167})));
+    }
+    m_purchase = ui::place(this, make<SlotShopCommitLayer>(look));
+}
+
+void SlotShopLayer::onactivatedEnd() {
+    DialogLayer::onactivatedEnd();
+    updateInfo();
+}
+
+void SlotShopLayer::updateInfo() {
+    const SlotShop* shop = getShop();
+    if (!shop) return;
+    for (int slot = 1; slot <= SlotShop::kSlots; ++slot) {
+        const int goodsId = shop->getShopItemId(slot);
+        cell(slot)->updateInfo(goodsId, findOffer(goodsId), shop->getShopItemSold(slot) != 0);
+    }
+}
+
+void SlotShopLayer::cellTouched(int slot) {
+    const int goodsId = cell(slot)->getGoodsId();
+    const auto offer = findOffer(goodsId);
+    if (!offer) return;
+    m_purchase->activate();
+    m_purchase->updateInfo(*offer, [this, slot, goodsId] { buy(slot, goodsId); });
+}
+
+void SlotShopLayer::buy(int slot, int goodsId) {
+    const auto offer = findOffer(goodsId);
+    if (!offer || !requirePayment(*offer) || !ui::requireBagRoom()) return;
+    sendPurchase(slot, goodsId, {this, &SlotShopLayer::buyItemSuccessed, Reply::failed});
+}
+
+void SlotShopLayer::buyItemSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    storePurchase(*reply);
+    reply->store(keys::playerItem.withNotices(), keys::playerBagItemArray, keys::annexArray);
+    m_purchase->deactivate();
+    refreshInfo();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class Reply;
+class SlotShopCell;
+class SlotShopCommitLayer;
+struct WebCallbacks;
+
+/// What one slot of a shop sells.
+struct SlotOffer {
+    int itemId = 0;
+    int count = 0;
+    int price = 0;
+    /// For a shop of several currencies: which one it is, and the picture that goes on the price plate.
+    int currency = 0;
+    const char* currencyIcon = nullptr;
+};
+
+/// A stall of six goods, each to be bought once, with its purchase dialog. A subclass adds its shopkeeper and its
+/// bottom line, and says where the goods come from and how they are paid for.
+class SlotShopLayer : public DialogLayer {
+public:
+    struct Look {
+        const char* title;
+        const char* pricePlate;
+        int level = 0;
+        int purchaseLevel = 1;
+        /// The text that says how many of an item the player has.
+        const char* ownedKey = "STRING_COMPAIGN_SHOP_TIPS_1";
+        float cellNameSize = 20;
+        float nameSize = 20;
+        float descriptionSize = 18;
+    };
+
+    /// Redraws from the store.
+    virtual void updateInfo();
+    /// The same after a purchase or a restock, which the screen behind the shop may have to show too.
+    virtual void refreshInfo() { updateInfo(); }
+    void onactivatedEnd() override;
+
+protected:
+    explicit SlotShopLayer(const Look& look);
+
+    /// Null until the server has sent it.
+    virtual const SlotShop* getShop() const = 0;
+    /// Nothing for an id without a master row.
+    virtual std::optional<SlotOffer> findOffer(int goodsId) const = 0;
+    /// Tells the player when they cannot.
+    virtual bool requirePayment(const SlotOffer& offer) const = 0;
+    virtual void sendPurchase(int slot, int goodsId, const WebCallbacks& callbacks) const = 0;
+    /// Stores the shop and the purse; the item and its bag slot are stored afterwards.
+    virtual void storePurchase(const Reply& reply) const = 0;
+
+    /// Slots count from 1.
+    SlotShopCell* cell(int slot) const { return m_cells.at(slot - 1); }
+
+private:
+    void cellTouched(int slot);
+    void buy(int slot, int goodsId);
+    void buyItemSuccessed(const char* body);
+
+    std::vector<SlotShopCell*> m_cells;
+    SlotShopCommitLayer* m_purchase;
+};

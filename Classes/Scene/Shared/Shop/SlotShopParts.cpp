@@ -1,0 +1,94 @@
+#include "Scene/Shared/Shop/SlotShopParts.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/Stores.h"
+#include "Model/Item/ItemRecords.h"
+#include "Util/Util.h"
+#include "Widget/Icon/ItemIcon.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+
+void showItem(ItemIcon* icon, Label* name, const ItemInfo& item, int count) {
+    icon->updateInfo(&item);
+    icon->setCount(count);
+    name->setColor(Util::getGradeColor(item.getGrade()));
+}
+
+}  // namespace
+
+PricePlate::PricePlate(const char* picture) : Sprite(picture) {
+    const float middle = getHeight() / 2;
+    m_currency = ui::place(this, Sprite::create(), {35, middle}).scale(0.85f);
+    m_price = ui::bitmapLabel(this, "", {getWidth() / 2 + 12, middle}).scale(0.8f).color(GAME_DEFAULT_CONTENT_COLOR_1);
+}
+
+void PricePlate::updateInfo(const SlotOffer& offer) {
+    m_price->setText(std::to_string(offer.price));
+    m_currency->setVisible(offer.currencyIcon != nullptr);
+    if (!offer.currencyIcon) return;
+    m_currency->setPicture(offer.currencyIcon);
+    m_price->setPositionX(95);
+    m_price->setScale(0.85f);
+}
+
+// ---- A shelf
+
+SlotShopCell::SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouched)
+    : MenuItemSprite(Sprite::create("image/ui/shop_cell.png"), nullptr, nullptr, std::move(onTouched)) {
+    m_name = ui::label(this, "", look.cellNameSize, ui::midline(this, 144));
+    m_icon = ui::place(this, ItemIcon::create(), ui::midline(this, 88));
+    m_price = ui::place(this, make<PricePlate>(look.pricePlate), ui::midline(this, 25));
+    m_soldOut = ui::sprite(this, "sold_out.png", {56, 80}).hidden();
+}
+
+void SlotShopCell::updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold) {
+    if (m_locked) return;
+    const ItemInfo* item = offer ? masterData()->getItemInfo(offer->itemId) : nullptr;
+    m_goodsId = item ? goodsId : 0;
+    if (item) {
+        showItem(m_icon, m_name, *item, offer->count);
+        m_name->setText(item->getName());
+        m_price->updateInfo(*offer);
+    }
+    m_soldOut->setVisible(sold);
+    setEnabled(!sold);
+}
+
+void SlotShopCell::lock(const std::string& picture, const std::string& reason) {
+    m_locked = true;
+    m_icon->setBg(picture);
+    m_price->setVisible(false);
+    ui::label(this, reason, 16, m_price->getPosition(), GAME_DEFAULT_CONTENT_COLOR_1);
+}
+
+// ---- The purchase dialog
+
+SlotShopCommitLayer::SlotShopCommitLayer(const SlotShopLayer::Look& look)
+    : DialogLayer(look.purchaseLevel), m_ownedKey(look.ownedKey) {
+    addFrame(frames::kSmall);
+    m_icon = ui::place(panel(), ItemIcon::create(), {150, 243});
+    m_name = ui::label(panel(), "", look.nameSize, {200, 265}).anchor(Anchor::left);
+    m_owned = ui::label(panel(), "", 18, {200, 232}, GAME_DEFAULT_CONTENT_COLOR_1).anchor(Anchor::left);
+    Sprite* well = ui::sprite(panel(), "item_description_bg.png", ui::midline(panel(), 162));
+    m_description = ui::label(well, "", look.descriptionSize, well->getContentCenter()).wrap(400, HAlign::center);
+    ui::sprite(panel(), "label_buy_cost.png", {150, 105});
+    m_price = ui::place(panel(), make<PricePlate>(look.pricePlate), {313, 105});
+    ui::button(menu(), "btn_commit.png", ui::midline(panel(), 46), {this, &SlotShopCommitLayer::commitTouched});
+}
+
+void SlotShopCommitLayer::updateInfo(const SlotOffer& offer, std::function<void()> onBuy) {
+    m_onBuy = std::move(onBuy);
+    const ItemInfo* item = masterData()->getItemInfo(offer.itemId);
+    if (!item) return;
+    showItem(m_icon, m_name, *item, offer.count);
+    m_name->setText(fmt::format("{}x{}", item->getName(), offer.count));
+    m_owned->setText(tr(m_ownedKey, ownedCount(offer.itemId)));
+    m_description->setText(item->getDescription());
+    m_price->updateInfo(offer);
+}
+
+void SlotShopCommitLayer::commitTouched() {
+    AudioManager::playUICloseEffect();
+    if (m_onBuy) m_onBuy();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Scene/Shared/Shop/SlotShopLayer.h"
+
+class ItemIcon;
+
+/// A price on its plate.
+class PricePlate : public Sprite {
+public:
+    explicit PricePlate(const char* picture);
+
+    void updateInfo(const SlotOffer& offer);
+
+private:
+    Sprite* m_currency;
+    Label* m_price;
+};
+
+/// One of the six shelves. It cannot be pressed while its goods are sold.
+class SlotShopCell : public MenuItemSprite {
+public:
+    SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouched);
+
+    /// Without an offer the shelf looks as it did, but sells nothing.
+    void updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold);
+    /// 0 while it sells nothing.
+    int getGoodsId() const { return m_goodsId; }
+    /// Closes the shelf for good: it shows that picture, and the reason in place of a price.
+    void lock(const std::string& picture, const std::string& reason);
+
+private:
+    int m_goodsId = 0;
+    bool m_locked = false;
+    Label* m_name;
+    ItemIcon* m_icon;
+    PricePlate* m_price;
+    Node* m_soldOut;
+};
+
+/// Describes the goods of one slot and asks whether to buy them.
+class SlotShopCommitLayer : public DialogLayer {
+public:
+    explicit SlotShopCommitLayer(const SlotShopLayer::Look& look);
+
+    void updateInfo(const SlotOffer& offer, std::function<void()> onBuy);
+
+private:
+    void commitTouched();
+
+    const char* m_ownedKey;
+    std::function<void()> m_onBuy;
+    ItemIcon* m_icon;
+    Label* m_name;
+    Label* m_owned;
+    Label* m_description;
+    PricePlate* m_price;
+};
