@@ -61,6 +61,8 @@ public:
 
     int balance(Currency currency) const;
     void charge(Currency currency, int amount);
+    /// All that was ever charged of it.
+    int spent(Currency currency) const;
     void grant(Currency currency, int amount);
     /// Adds one point of energy for each period that has passed, as the game does between replies.
     void regenerateEnergy();

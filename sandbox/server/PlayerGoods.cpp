@@ -58,6 +58,12 @@ void Player::charge(Currency currency, int amount) {
     if (currency == Currency::energy && balance(currency) >= info()["energy_max"].asInt())
         info()["energy_update_time"] = now();
     add(info()[keyOf(currency)], -amount);
+    constexpr int kMostCounted = 1'000'000'000;
+    m_notes["spent"][keyOf(currency)] = spent(currency) + std::min(amount, kMostCounted - spent(currency));
+}
+
+int Player::spent(Currency currency) const {
+    return m_notes["spent"][keyOf(currency)].asInt();
 }
 
 void Player::grant(Currency currency, int amount) {
