@@ -2,6 +2,8 @@
 
 #include "Scene/Bag/MainBagLayer.h"
 #include "Scene/Hub/Profile/MainUserInfoLayer.h"
+#include "Scene/Manor/ManorCastleLayer.h"
+#include "Scene/Manor/Mine/ManorGoldOreLayer.h"
 #include "Scene/Transition/SceneParams.h"
 #include "Widget/Dialog/ActivateLayer.h"
 
@@ -26,6 +28,8 @@ const Row* findRow(HubPanel id) {
     static const std::vector<Row> rows = {
         // One line for each panel.
         row<MainBagLayer>(HubPanel::bag),
+        row<ManorCastleLayer>(HubPanel::castle),
+        row<ManorGoldOreLayer>(HubPanel::goldMine),
         row<MainUserInfoLayer>(HubPanel::profile),
     };
     const auto found = std::ranges::find(rows, id, &Row::id);

@@ -3,6 +3,8 @@
 #include "Manager/AudioManager.h"
 #include "Scene/Bag/MainBagLayer.h"
 #include "Scene/Hub/MainTipsLayer.h"
+#include "Scene/Manor/ManorCastleLayer.h"
+#include "Scene/Manor/Mine/ManorGoldOreLayer.h"
 #include "Scene/Transition/TransitionScene.h"
 
 MajorScene* MajorScene::scene() {
@@ -38,6 +40,30 @@ void MajorScene::guideBagTouchedCard() {
 
 void MajorScene::guideBagTouchedBtn() {
     static_cast<MainBagLayer*>(m_layer->getPanel(HubPanel::bag))->guide8_5Touched();
+}
+
+void MajorScene::guideCastleTaxBtn() {
+    static_cast<ManorCastleLayer*>(m_layer->getPanel(HubPanel::castle))->guide5_5Touched();
+}
+
+void MajorScene::guideCastleBuildBtn() {
+    static_cast<ManorCastleLayer*>(m_layer->getPanel(HubPanel::castle))->guide6_5Touched();
+}
+
+void MajorScene::guideMineBtn1() {
+    static_cast<ManorGoldOreLayer*>(m_layer->getPanel(HubPanel::goldMine))->guide6_9Touched();
+}
+
+void MajorScene::guideMineBtn2() {
+    static_cast<ManorGoldOreLayer*>(m_layer->getPanel(HubPanel::goldMine))->guide6_11Touched();
+}
+
+void MajorScene::guideMineBtn3() {
+    static_cast<ManorGoldOreLayer*>(m_layer->getPanel(HubPanel::goldMine))->guide6_13Touched();
+}
+
+void MajorScene::guideMineBtn4() {
+    static_cast<ManorGoldOreLayer*>(m_layer->getPanel(HubPanel::goldMine))->guide6_15Touched();
 }
 
 void MajorScene::guideMission(int missionId) {

@@ -37,6 +37,12 @@ public:
     void guideBagAdjust();
     void guideBagTouchedCard();
     void guideBagTouchedBtn();
+    void guideCastleTaxBtn();
+    void guideCastleBuildBtn();
+    void guideMineBtn1();
+    void guideMineBtn2();
+    void guideMineBtn3();
+    void guideMineBtn4();
 
 private:
     MajorLayer* m_layer;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Widget/Dialog/DialogFrame.h"
+
+namespace frames {
+
+/// The wide frame as the castle and the smithy have it.
+inline constexpr DialogFrame kManor = [] {
+    DialogFrame frame = kWide;
+    frame.closeInset = {24, 39};
+    return frame;
+}();
+
+}  // namespace frames

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Prelude.h"
+
+/// One slot of the mine's crew.
+class MinerItem : public Sprite {
+public:
+    MinerItem();
+
+    /// 0 empties the slot; an unknown miner leaves its pictures as they are.
+    void updateInfo(int minerId);
+    /// Reveals the miner, with a flourish if he is better than the one before.
+    void showEffect(std::function<void()> onEnd);
+
+private:
+    Armature* addEffect(int movement, int z);
+    void showGrade(bool shown);
+
+    int m_minerId = 0;
+    bool m_improved = false;
+    Sprite* m_picture;
+    Sprite* m_mark;
+    Sprite* m_label;
+};
+
+/// One combination of miners, its bonus, and whether the crew forms it.
+class MinerTeamCell : public Sprite {
+public:
+    explicit MinerTeamCell(const MinerTeamInfo& team);
+
+    void setEffect(bool on);
+
+private:
+    Label* m_status;
+};
