@@ -1,14 +1,12 @@
 #include "Scene/Mission/MissionDetailLayer.h"
 
 #include "Manager/AudioManager.h"
+#include "Manager/BattleNeeds.h"
 #include "Manager/GameConstantManager.h"
 #include "Manager/GuideManager.h"
 #include "Manager/Reply.h"
 #include "Manager/ReplyKeys.h"
-#include "Manager/ResourceManager.h"
 #include "Manager/Stores.h"
-#include "Model/Battle/MonsterInfo.h"
-#include "Model/Hero/PlayerHero.h"
 #include "Model/Mode/MissionRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Battle/BattleRules.h"
@@ -145,19 +143,11 @@ void MissionDetailLayer::battleTouched() {
 }
 
 void MissionDetailLayer::checkResource() {
-    std::set<int> models;
-    std::set<int> skills;
-    for (const PlayerHero* hero : playerData()->getPlayerHeroBattleArray()) {
-        models.insert(hero->getModelId());
-        for (int slot = 1; slot <= PlayerHero::kSkillSlots; ++slot) skills.insert(hero->getSkillId(slot));
-    }
-    skills.erase(0);
-    for (const MissionMonsterInfo* wave : masterData()->getMissionMonsterArray(m_missionId)) {
-        if (const MonsterInfo* monster = masterData()->getMonsterInfo(wave->getMonsterId()))
-            models.insert(monster->getModelId());
-    }
-    ResourceManager::sharedInstance()->checkGameResource(models, skills, {},
-                                                         weakCall(this, &MissionDetailLayer::battleOn));
+    BattleNeeds needs;
+    needs.addHeroes(playerData()->getPlayerHeroBattleArray());
+    for (const MissionMonsterInfo* wave : masterData()->getMissionMonsterArray(m_missionId))
+        needs.addMonster(wave->getMonsterId());
+    needs.fetch(weakCall(this, &MissionDetailLayer::battleOn));
 }
 
 void MissionDetailLayer::battleOn() {

@@ -1,7 +1,6 @@
 #include "Scene/Shared/Ladder/Challenge.h"
 
-#include "Manager/ResourceManager.h"
-#include "Model/Hero/PlayerHero.h"
+#include "Manager/BattleNeeds.h"
 #include "Widget/Overlay/TipsLayer.h"
 
 std::optional<Reply> acceptSearchReply(const char* body) {
@@ -13,15 +12,7 @@ std::optional<Reply> acceptSearchReply(const char* body) {
 
 void checkHeroResources(std::initializer_list<std::vector<PlayerHero*>> teams, std::function<void()> onReady,
                         std::function<void()> onFailed) {
-    ResourceManager::Ids models;
-    ResourceManager::Ids skills;
-    for (const auto& team : teams) {
-        for (const PlayerHero* hero : team) {
-            if (!hero) continue;
-            models.insert(hero->getModelId());
-            for (int slot = 1; slot <= PlayerHero::kSkillSlots; ++slot) skills.insert(hero->getSkillId(slot));
-        }
-    }
-    skills.erase(0);
-    ResourceManager::sharedInstance()->checkGameResource(models, skills, {}, std::move(onReady), std::move(onFailed));
+    BattleNeeds needs;
+    for (const auto& team : teams) needs.addHeroes(team);
+    needs.fetch(std::move(onReady), std::move(onFailed));
 }

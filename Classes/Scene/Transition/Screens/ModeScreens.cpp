@@ -1,4 +1,5 @@
 #include "Manager/Assets.h"
+#include "Scene/Dungeon/DungeonScene.h"
 #include "Scene/Mission/MissionScene.h"
 #include "Scene/Transition/Screens/Screens.h"
 
@@ -25,7 +26,7 @@ Scene* processDungeon(const SceneParams& params) {
     assets::loadSheet("image/ui/dungeon-0");
     assets::loadAplSheet("image/ui/dungeon_apl-0");
     loadTownUnlessFromCity(params);
-    return nullptr;  // DungeonScene::scene(params.getInt("dungeonId"), params.has("from"), params.getInt("page_num"))
+    return DungeonScene::scene(params.getInt("dungeonId"), params.getInt("page_num"));
 }
 
 Scene* processCompaign(const SceneParams& params) {

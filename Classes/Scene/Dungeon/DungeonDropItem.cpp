@@ -1,0 +1,26 @@
+#include "Scene/Dungeon/DungeonDropItem.h"
+
+#include "Manager/Stores.h"
+#include "Model/Codes.h"
+#include "Model/Item/EquipmentRecords.h"
+#include "Model/Item/ItemRecords.h"
+#include "Util/Util.h"
+#include "Widget/Icon/EquipmentIcon.h"
+#include "Widget/Icon/ItemIcon.h"
+#include "Widget/Kit/Build.h"
+
+DungeonDropItem::DungeonDropItem(const Goods& drop) : Sprite("dungeon_drop_info.png") {
+    if (drop.type == GoodsKind::item) {
+        if (const ItemInfo* item = masterData()->getItemInfo(drop.id))
+            show(ItemIcon::create(item), item->getName(), item->getGrade(), Util::getItemTypeStr(item->getType()));
+    } else if (const EquipmentInfo* piece = masterData()->getEquipmentInfo(drop.id)) {
+        show(EquipmentIcon::create(piece), piece->getName(), piece->getGrade(),
+             Util::getEquipmentTypeStr(piece->getType()));
+    }
+}
+
+void DungeonDropItem::show(Node* icon, const std::string& name, int grade, const std::string& kind) {
+    add(icon, Vec2(85, 89) - icon->getContentCenter());
+    ui::label(this, name, 20, {100, 65}, Util::getGradeColor(grade)).wrap(220).anchor(Anchor::left);
+    ui::label(this, kind, 20, {100, 28}, {241, 236, 208}).anchor(Anchor::left);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Widget/Kit/ScreenLayer.h"
+
+class DungeonScene;
+class TabView;
+
+/// The cards of all dungeons, four to a page.
+class DungeonLayer : public ScreenLayer {
+public:
+    explicit DungeonLayer(DungeonScene* scene);
+
+    /// Makes the cards anew, and stays on the page.
+    void updateInfo();
+    void setPage(int page);
+
+    void guide12_3Touched();
+    void returnTouched();
+
+private:
+    void addPages();
+    void dungeonTouched(int dungeonId);
+    void getPlayerDungeonSuccessed(const char* body);
+    void viewDungeonDetail(int dungeonId);
+
+    DungeonScene* m_scene;
+    TabView* m_pages;
+    int m_page = 0;
+};

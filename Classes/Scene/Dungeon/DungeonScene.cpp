@@ -1,0 +1,40 @@
+#include "Scene/Dungeon/DungeonScene.h"
+
+#include "Scene/Dungeon/DungeonDetailLayer.h"
+#include "Scene/Dungeon/DungeonLayer.h"
+
+Scene* DungeonScene::scene(int dungeonId, int page) {
+    auto* scene = make<DungeonScene>();
+    scene->m_list->setPage(page);
+    dungeonId != 0 ? scene->activateDungeonDetailLayer(dungeonId) : scene->activateDungeonLayer();
+    return scene;
+}
+
+DungeonScene::DungeonScene() : m_list(add(make<DungeonLayer>(this))), m_detail(add(make<DungeonDetailLayer>(this))) {}
+
+void DungeonScene::activateDungeonLayer() {
+    m_list->setVisible(true);
+    m_detail->setVisible(false);
+}
+
+void DungeonScene::activateDungeonDetailLayer(int dungeonId) {
+    m_list->setVisible(false);
+    m_detail->updateInfo(dungeonId);
+    m_detail->setVisible(true);
+}
+
+void DungeonScene::updateDungeonLayer() {
+    m_list->updateInfo();
+}
+
+void DungeonScene::guide12_3Touched() {
+    m_list->guide12_3Touched();
+}
+
+void DungeonScene::guide12_5Touched() {
+    m_detail->guide12_5Touched();
+}
+
+void DungeonScene::returnTouched() {
+    m_list->returnTouched();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Prelude.h"
+
+class DungeonDetailLayer;
+class DungeonLayer;
+
+/// The dungeon screen, which shows either the list or the detail of one dungeon.
+class DungeonScene : public Scene {
+public:
+    /// Of the resource bar, which both of its faces have.
+    static constexpr int kBannerPriority = -140;
+
+    /// Opens on that dungeon's detail, or for 0 on the list.
+    static Scene* scene(int dungeonId, int page);
+
+    DungeonScene();
+
+    void activateDungeonLayer();
+    void activateDungeonDetailLayer(int dungeonId);
+    void updateDungeonLayer();
+
+    /// For the tutorial: the first dungeon's card, its start button, and the way back to the hub.
+    void guide12_3Touched();
+    void guide12_5Touched();
+    void returnTouched();
+
+private:
+    DungeonLayer* m_list;
+    DungeonDetailLayer* m_detail;
+};
