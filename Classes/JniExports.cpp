@@ -1,6 +1,7 @@
 // Everything that the Java side calls. All but the load hook arrive on the GL thread.
 
 #include "AppDelegate.h"
+#include "Manager/Notifications.h"
 #include "Platform/SdkClient.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "engine/Io/Jni.h"
@@ -16,7 +17,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT void Java_cn_tavomir_quillmarsh_QuillmarshRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
     if (Application::current()) {
         Director::shared().onContextRecreated();
-        Notifications::post("event_come_to_foreground");
+        Notifications::post(Topic::kEventComeToForeground);
         return;
     }
     Director::shared().setFrameSize({width, height});

@@ -544,7 +544,7 @@ private:
     std::string m_sessionDigest;
     std::int64_t m_thirdPartyId = -1;
     std::string m_accessToken;
-    int m_currentServerId;
+    int m_currentServerId = 0;
     bool m_openNuxPay = false;
     std::string m_nuxPayUrl;
     bool m_closeJudge = false;
@@ -557,14 +557,14 @@ private:
     float m_hpZoom4 = kDefaultHpZoom;
     float m_hpZoom5 = kDefaultHpZoom;
     bool m_cityNeedUpdate = false;
-    int m_guildInfoRefreshTime;
+    int m_guildInfoRefreshTime = 0;
     std::string m_guildLeagueUrl;
     std::string m_guildLeagueSocketUrl;
     std::string m_guildLeagueSocketPort;
-    std::uint32_t m_guildLeagueLogId;
+    std::uint32_t m_guildLeagueLogId = 0;
     std::string m_guildLeagueActionKey;
     LeagueTarget m_leagueTarget;
 };
 
-/// Whether member `a` ranks before `b`: by post, then by level. What is missing ranks lowest.
+/// Whether member `a` ranks before `b`: by post, then by level. False when a member or a level is missing.
 bool guildMemberCompare(const PlayerGuildInfo* a, const PlayerGuildInfo* b);

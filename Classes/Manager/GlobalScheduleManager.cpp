@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kNoticeInterval = 1.0f / 60;
 constexpr float kCheckInterval = 1.0f / 30;
-constexpr int kDailyCommonRecruits = 5;
 
 bool noticeGold(int) {
     const auto screen = runningScreen();
@@ -57,7 +56,7 @@ bool noticeGuideStep(int step) {
 int nextFreeRecruitTime(const PlayerRecord& record) {
     const int now = Util::getCurrentTime();
     int next = now;
-    if (record.getRecruitTimes1() != kDailyCommonRecruits) {
+    if (record.getRecruitTimes1() != gameConstant(KEY_RECRUIT_1_MAX_TIMES)) {
         next = record.getRecruitTimes1() > 0 ? record.getRecruitUseTime1() + gameConstant(KEY_RECRUIT_1_CD)
                                              : record.getRecruitUpdateTime1() + gameConstant(KEY_RECRUIT_1_RESET_TIME);
     }

@@ -1,6 +1,7 @@
 #include "Manager/PreferenceManager.h"
 
 #include "Manager/DataManager.h"
+#include "Manager/ResourcePack.h"
 #include "Model/Player/AccountRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Util/StringUtil.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr Size kReferenceLayout{960, 640};
-constexpr int kSkillsPerPack = 100;
 constexpr int kDefaultDirection = 3;
 constexpr Vec2 kDefaultMapPoint{2632, 3222};
 constexpr int kDefaultMapId = 1;
@@ -21,7 +21,7 @@ constexpr const char* kLoginInfoArray = "_KEY_LOGIN_INFO_ARRAY";
 constexpr const char* kDefaultLogin = "_KEY_DEFAULT_LOGIN";
 constexpr const char* kLoginName = "_KEY_LOGIN_NAME";
 constexpr const char* kPasswordMd5 = "_KEY_PASSWORD_MD5";
-constexpr const char* kDefaultServerid = "_KEY_DEFAULT_SERVERID";
+constexpr const char* kDefaultServerId = "_KEY_DEFAULT_SERVERID";
 constexpr const char* kMapId = "_KEY_MAP_ID";
 constexpr const char* kCityScale = "_KEY_CITY_SCALE";
 constexpr const char* kDirection = "_KEY_DIRECTION";
@@ -52,7 +52,7 @@ std::string mapKey(const std::string& name) {
 }
 
 std::string skillKey(int skillId) {
-    return StringUtil::format("SKILL_%03d_VERSION", skillId / kSkillsPerPack * kSkillsPerPack);
+    return StringUtil::format("SKILL_%03d_VERSION", ResourcePack::firstSkillOf(skillId));
 }
 
 std::string gamePackKey(int pack) {
@@ -237,11 +237,11 @@ std::string PreferenceManager::getPassword() const {
 }
 
 void PreferenceManager::setServerId(int serverId) {
-    Settings::setInt(kDefaultServerid, serverId);
+    Settings::setInt(kDefaultServerId, serverId);
 }
 
 int PreferenceManager::getServerId() const {
-    return Settings::getInt(kDefaultServerid);
+    return Settings::getInt(kDefaultServerId);
 }
 
 void PreferenceManager::setUserServerPlayerInfo(int figure, const std::string& name, int level, int vipLevel) {

@@ -13,8 +13,11 @@ namespace {
 enum class TipState { notDue = 0, due = 1, done = 2 };
 
 constexpr int kStarChestTipsLevel = 19;
-constexpr int kRegularMissionType = 0;
 constexpr int kStarsPerMission = 3;
+
+/// The tips of this type at these levels exist once for each gender.
+constexpr int kGenderedType = 3;
+constexpr int kGenderedLevels[] = {7, 20, 40};
 
 const PlayerInfo* player() {
     return DataManager::sharedInstance()->getPlayerInfo();
@@ -32,10 +35,10 @@ void setState(int tipId, TipState state) {
     Settings::setInt(stateKey(tipId), static_cast<int>(state));
 }
 
-/// Null without a player. Three tips of type 3 exist once for each gender.
+/// Null without a player.
 const MstTipsInfo* findTip(int type, int extra) {
     if (!player()) return nullptr;
-    const bool byGender = type == 3 && (extra == 7 || extra == 20 || extra == 40);
+    const bool byGender = type == kGenderedType && std::ranges::count(kGenderedLevels, extra) > 0;
     return CacheManager::sharedInstance()->getMstTipsInfoByExtra(type, extra, byGender ? player()->getGender() : 0);
 }
 
@@ -49,7 +52,7 @@ bool hasEveryStar(int mapId, int grade) {
     int lacking = 0;
     for (const MissionInfo* mission :
          CacheManager::sharedInstance()->getMissionInfoArrayByTopIdAndGrade(mapId, grade)) {
-        if (mission->getType() != kRegularMissionType) continue;
+        if (mission->getType() != MissionInfo::rated) continue;
         const PlayerMission* played = DataManager::sharedInstance()->getPlayerMissionById(mission->getId());
         lacking += kStarsPerMission - (played ? played->getStar() : 0);
     }

@@ -3,10 +3,6 @@
 #include "Manager/PreferenceManager.h"
 #include "Util/Util.h"
 
-namespace {
-constexpr int kSkillsPerPack = 100;
-}
-
 ResourcePack ResourcePack::model(int modelId) {
     return {Kind::model, modelId};
 }

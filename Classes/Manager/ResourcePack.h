@@ -5,6 +5,10 @@
 /// One downloadable zip of art. It is present once a version is recorded for it; versions are never compared.
 class ResourcePack {
 public:
+    static constexpr int kSkillsPerPack = 100;
+    /// The lowest skill id of the pack that holds a skill.
+    static constexpr int firstSkillOf(int skillId) { return skillId / kSkillsPerPack * kSkillsPerPack; }
+
     static ResourcePack model(int modelId);
     /// All skills of one hundred share a pack.
     static ResourcePack skill(int skillId);

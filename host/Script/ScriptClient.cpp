@@ -8,6 +8,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 namespace host {
 namespace {
 
@@ -18,9 +20,11 @@ int takeConductorChannel() {
     return channel;
 }
 
+/// Looks for an entry that begins with the whole words given.
 template <class Set>
-bool findIn(Set& set, const std::string& name, bool taken) {
-    const auto found = set.find(name);
+bool findIn(Set& set, const std::string& words, bool taken) {
+    const auto found =
+        std::ranges::find_if(set, [&](const std::string& entry) { return (entry + ' ').starts_with(words + ' '); });
     if (found == set.end()) return false;
     if (taken) set.erase(found);
     return true;
@@ -37,7 +41,7 @@ ScriptClient::ScriptClient(const Options& options)
     });
     Audio::setPlayListener([this](const std::string& file) { m_sounds.insert(std::filesystem::path(file).stem()); });
     if (!options.headless) window();
-    m_device.emplace(options, [this](const SdkCall& call) { m_sdkCalls.insert(call.front()); });
+    m_device.emplace(options, [this](const SdkCall& call) { m_sdkCalls.insert(fmt::to_string(fmt::join(call, " "))); });
     stepOwnFrame();
 }
 

@@ -1,10 +1,11 @@
+#include "Dao/MasterDaos.h"
 #include "Manager/Assets.h"
 #include "Manager/GlobalScheduleManager.h"
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Notifications.h"
 #include "Manager/Stores.h"
-#include "Model/Manor/ManorRecords.h"
-#include "Model/Player/PlayerRecord.h"
+#include "Manager/StringManager.h"
+#include "Model/Records.h"
 #include "Scene/Transition/RunningScreen.h"
 #include "Widget/Overlay/NewItemLog.h"
 #include "Widget/ZOrder.h"
@@ -42,6 +43,18 @@ protected:
         return found;
     }
 
+    /// What the notices queued since the last call show, one after the other.
+    static std::vector<std::string> takeNotices() {
+        std::vector<std::string> lines;
+        for (const Node* notice : scene()->getChildren()) {
+            std::string& line = lines.emplace_back();
+            for (const Node* part : notice->getChildren()) line += part->getPictureName() + part->getShownText() + "|";
+        }
+        NewItemLogManager::sharedInstance()->clear();
+        show(SceneIdentifier::hub);
+        return lines;
+    }
+
     GlobalScheduleManager* m_events = GlobalScheduleManager::sharedInstance();
 };
 
@@ -75,6 +88,64 @@ TEST_F(TimedEventsTest, TheNextFreeRecruitIsTheEarliestOfTheThreeKinds) {
     setClock(kNow + 101);
     run(0.2f);
     EXPECT_EQ(posts, 1);
+}
+
+TEST_F(TimedEventsTest, TheArenaRemindsOnlyWhileBattlesAreLeftAndEachCheckCompletesOneEvent) {
+    std::string posts;
+    Notifications::observe(Topic::kPostNotificationRecruit, scene(), [&] { posts += 'r'; });
+    Notifications::observe(Topic::kPostNotificationCompaign, scene(), [&] { posts += 'a'; });
+    playerData()->setPlayerInfo(PlayerInfo::create(), false);
+    playerData()->setPlayerRecord(PlayerRecord::create());
+    playerData()->setPlayerCompaign(fromJson<PlayerCompaign>(fmt::format(R"({{"update_time": {}}})", kNow)));
+    m_events->initGame();
+    m_events->immediate();
+    EXPECT_EQ(posts, "r");
+    m_events->immediate();
+    EXPECT_EQ(posts, "ra");
+
+    m_events->start(GLOBAL_EVENT_TYPE::arenaCoolDown);
+    m_events->stop(GLOBAL_EVENT_TYPE::arenaCoolDown);
+    run(0.1f);
+    playerData()->getPlayerCompaign()->setCompaignTimes(masterData()->getVipInfo(0)->getCompaignTimes());
+    m_events->start(GLOBAL_EVENT_TYPE::arenaCoolDown);
+    run(0.1f);
+    EXPECT_EQ(posts, "ra");
+}
+
+TEST_F(TimedEventsTest, TheStoreAnnouncesWhatHasGrownButNotRegeneratedEnergy) {
+    const auto player = [](int coin, int diamond, int summon, int energy) {
+        return fromJson<PlayerInfo>(fmt::format(
+            R"({{"coin": {}, "diamond": {}, "summon": {}, "energy": {}, "energy_max": 50, "energy_update_time": {}}})",
+            coin, diamond, summon, energy, kNow - 800));
+    };
+    const auto item = [](int count) {
+        return fromJson<PlayerItem>(fmt::format(R"({{"item_id": 21, "item_count": {}}})", count));
+    };
+    const auto piece = [] {
+        PlayerEquipment* piece = PlayerEquipment::create();
+        piece->setEquipmentId(EquipmentDao::queryAll().at(0)->getId());
+        return piece;
+    };
+    DataManager* store = playerData();
+    store->setPlayerInfo(player(10, 10, 10, 30), true);
+    store->updatePlayerItem(item(2), false);
+    EXPECT_THAT(takeNotices(), testing::IsEmpty());
+
+    store->setPlayerInfo(player(15, 17, 9, 32), true);
+    store->updatePlayerItem(item(5), true);
+    store->updatePlayerItem(item(4), true);
+    store->setPlayerGuildInfo(fromJson<PlayerGuildInfo>(R"({"guild_money": 8})"), true);
+    store->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"medal": 1})"), true);
+    store->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"medal": 5})"), true);
+    store->setPlayerEquipment(piece(), true);
+    store->setPlayerEquipment(piece(), true);
+    const auto tells = [](const std::string& what, const std::string& amount) {
+        return testing::AllOf(testing::HasSubstr(what), testing::HasSubstr(amount + "|"));
+    };
+    EXPECT_THAT(takeNotices(),
+                testing::ElementsAre(tells("icon_coin", " 5"), tells("icon_diamond", " 7"),
+                                     tells(masterData()->getItemInfo(21)->getName(), "x3"), tells("guild_coin", " 8"),
+                                     tells("icon_medal", " 4"), testing::HasSubstr(tr("STRING_TARGET_BAG"))));
 }
 
 TEST_F(TimedEventsTest, GainNoticesOfOneLookComeOneAtATime) {

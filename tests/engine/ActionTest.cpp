@@ -109,4 +109,10 @@ TEST_F(Actions, OneFrameAnimationRunsOnSeveralSpritesAndSkipsAbsentFrames) {
     EXPECT_EQ(errors, "");
 }
 
+TEST_F(Actions, AnAnimationWithoutFramesKeepsNobodyWaiting) {
+    node->runAction(sequence(playFrames(Animation::create({}, 5)), call(note("over"))));
+    tick();
+    EXPECT_THAT(events, ElementsAre("over"));
+}
+
 }  // namespace

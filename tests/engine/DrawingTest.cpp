@@ -61,6 +61,18 @@ TEST_F(Drawing, FollowsZOrderInOneCallForOneSheet) {
     EXPECT_EQ(at(30, 30), kBlack);
 }
 
+TEST_F(Drawing, TheFrameAfterALongPauseIsAnOrdinaryOneAndAStoppedOneDoesNothing) {
+    std::vector<float> steps;
+    scene->schedule("measure", 0, [&](float dt) { steps.push_back(dt); });
+    director.setAnimationInterval(0.03125);
+    director.runFrame(0.125f);
+    director.runFrame(60);
+    director.stopAnimation();
+    director.runFrame(0.125f);
+    director.startAnimation();
+    EXPECT_THAT(steps, testing::ElementsAre(0.125f, 0.03125f));
+}
+
 TEST_F(Drawing, PicturesAreUprightAndMirrorWithTheirMargins) {
     scene->add(Sprite::create("art/quarters.png"), {20, 20});
     scene->add(Sprite::create("art/quarters.png"), {120, 20})->setRotation(90);

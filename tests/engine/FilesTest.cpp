@@ -69,6 +69,19 @@ TEST_F(Files, SettingsLastButOverridesDoNot) {
     EXPECT_THAT(*FileUtils::read(folder.path() + "data/settings.plist"), testing::Not(HasSubstr("secret")));
 }
 
+TEST_F(Files, DamagedSettingsAreNamedAndGiveWayToNewOnes) {
+    for (const char* damaged : {"", "<plist><dict><key>zoom</key><str", "\x89PNG"}) {
+        folder.write("data/settings.plist", damaged);
+        Settings::reload();
+        EXPECT_EQ(Settings::getInt("zoom", -1), -1);
+        EXPECT_THAT(std::exchange(log, {}), testing::ElementsAre(HasSubstr("settings.plist")));
+
+        Settings::setInt("zoom", 2);
+        Settings::reload();
+        EXPECT_EQ(Settings::getInt("zoom"), 2);
+    }
+}
+
 TEST_F(Files, AProcessKilledWhileItWritesSettingsLeavesWholeOnes) {
     const std::string bulk(100'000, 'x');
     Settings::setString("bulk", bulk);
@@ -81,6 +94,17 @@ TEST_F(Files, AProcessKilledWhileItWritesSettingsLeavesWholeOnes) {
         Settings::reload();
         ASSERT_EQ(Settings::getString("bulk"), bulk);
     }
+}
+
+TEST_F(Files, WithoutAnAudioDeviceTheGameIsSilentAfterOneLine) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    folder.write("package/art/tune.ogg", "never decoded");
+    EXPECT_FALSE(Audio::open());
+    EXPECT_NE(Audio::playEffect("tune.ogg"), 0u);
+    Audio::playMusic("tune.ogg");
+    Audio::pauseMusic();
+    Audio::end();
+    EXPECT_THAT(log, testing::ElementsAre(HasSubstr("no audio device")));
 }
 
 TEST_F(Files, BadSoundsAreNamedAndHarmless) {

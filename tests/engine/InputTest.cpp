@@ -232,4 +232,18 @@ TEST_F(Input, TextFieldLimitsCharactersAndEndsBeforeAButtonActs) {
     EXPECT_EQ(keyboard.getFocus(), nullptr);
 }
 
+TEST_F(Input, AMaskedTextFieldShowsNothingOfItsText) {
+    TextField* field = scene->add(TextField::create({200, 40}));
+    field->setMasked(true);
+    field->beginEditing();
+    Keyboard::shared().type("x勇x");
+    const std::function<std::string(const Node*)> shownIn = [&](const Node* node) {
+        std::string text = node->getShownText();
+        for (const Node* child : node->getChildren()) text += shownIn(child);
+        return text;
+    };
+    EXPECT_EQ(field->getText(), "x勇x");
+    EXPECT_THAT(shownIn(field), testing::AllOf(testing::Not(IsEmpty()), testing::Not(testing::HasSubstr("x"))));
+}
+
 }  // namespace

@@ -61,6 +61,20 @@ TEST_F(Resources, PurgeSparesWhatIsInUseAndAddingAgainRestoresTheRest) {
     EXPECT_EQ(TextureCache::find("art/sheet.png"), nullptr);
 }
 
+TEST_F(Resources, ASpriteTakesTheSizeOfItsNewPictureAndKeepsItsChildren) {
+    SpriteFrameCache::addSheet("art/sheet.plist");
+    writePicture("wide.png", {{kRed, kRed}});
+    Sprite* sprite = scene->add(Sprite::create("trimmed.png"));
+    Node* child = sprite->add(Node::create());
+    sprite->setFrame(SpriteFrameCache::find("f0.png"));
+    EXPECT_EQ(sprite->getContentSize(), Size(10, 10));
+    sprite->setTexture(TextureCache::load("wide.png"));
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 10));
+    sprite->setTexture(nullptr);
+    EXPECT_EQ(sprite->getTexture(), nullptr);
+    EXPECT_THAT(sprite->getChildren(), ElementsAre(child));
+}
+
 TEST_F(Resources, KeyedTextureNeedsItsKey) {
     folder.write("keyed.pvr.ccz", packTexture({2, 1, {1, 2, 3, 4, 5, 6, 7, 8}}, TextureKey{1, 2, 3, 4}));
     TextureCache::setKey({1, 2, 3, 5});

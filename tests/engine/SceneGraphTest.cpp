@@ -163,6 +163,22 @@ TEST_F(Timers, WaitForTheSceneAndPausePerNode) {
     EXPECT_EQ(child->calls, 2);
 }
 
+TEST_F(Timers, RemovalByARepeatedTagStopsOnlyTheFirstNodeAndForGood) {
+    Counter* first = scene->add(make<Counter>());
+    Counter* second = scene->add(make<Counter>());
+    for (Counter* node : {first, second}) {
+        node->setTag(7);
+        node->schedule(&Counter::count);
+        node->runAction(call(node, &Counter::count));
+    }
+    scene->removeChildByTag(8);
+    scene->removeChildByTag(7);
+    scene->add(first);
+    tick();
+    EXPECT_EQ(first->calls, 0);
+    EXPECT_EQ(second->calls, 2);
+}
+
 TEST_F(Timers, CallbacksMayRescheduleAndRemove) {
     Node* node = scene->add(Node::create());
     TimerCallback again = [&](float) {

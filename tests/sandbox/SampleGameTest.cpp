@@ -19,9 +19,21 @@ protected:
         return numbers;
     }
 
+    /// The table has every column that the record reads, as an integer or a text as the record expects it.
+    template <class Row>
+    static void expectColumns(const char* table) {
+        std::map<std::string, std::string> types;
+        for (const DbRow& column : DbManager::sharedInstance()->queryRows(fmt::format("PRAGMA table_info({})", table)))
+            types[column.getString("name")] = column.getString("type");
+        for (const auto& [name, isText] : Row::create()->columns())
+            EXPECT_EQ(types[name], isText ? "TEXT" : "INTEGER") << table << "." << name;
+    }
+
     template <class Dao>
     static void expectAllRead(const char* table) {
-        EXPECT_EQ(Dao::queryAll().size(), select("rowid", table).size()) << table;
+        const auto records = Dao::queryAll();
+        EXPECT_EQ(records.size(), select("rowid", table).size()) << table;
+        expectColumns<std::remove_pointer_t<typename decltype(records)::value_type>>(table);
     }
 
     static void expectGoodsExist(const std::vector<Goods>& list, const std::string& where) {
@@ -87,6 +99,27 @@ TEST_F(SampleGame, EveryRowOfTheTablesReadWholeBecomesARecord) {
     expectAllRead<TipsDao>("mst_tips_info");
     expectAllRead<TopMissionDao>("mst_top_mission_info");
     expectAllRead<VipDao>("mst_vip_info");
+}
+
+TEST_F(SampleGame, TheTablesReadByKeyHaveTheColumnsOfTheirRecords) {
+    expectColumns<BuildingInfo>("mst_building_info");
+    expectColumns<BuildingModelInfo>("mst_building_model_info");
+    expectColumns<DestinyInfo>("mst_destiny_info");
+    expectColumns<DungeonMonsterInfo>("mst_dungeon_monster_info");
+    expectColumns<EquipmentSetInfo>("mst_equipment_set_info");
+    expectColumns<GuildBaseInfo>("mst_guild_base_info");
+    expectColumns<GuildLeagueFortress>("mst_guild_fortress");
+    expectColumns<LevelUpRewardInfo>("mst_level_up_reward_info");
+    expectColumns<MissionBuildingInfo>("mst_mission_building_info");
+    expectColumns<MissionChestInfo>("mst_mission_chest_info");
+    expectColumns<MissionMonsterInfo>("mst_mission_monster_info");
+    expectColumns<ModelCastellanInfo>("mst_model_castellan_info");
+    expectColumns<MonsterInfo>("mst_monster_info");
+    expectColumns<OccupationCostInfo>("mst_occupation_cost");
+    expectColumns<OccupationGrowInfo>("mst_occupation_grow");
+    expectColumns<RecipeInfo>("mst_recipe_info");
+    expectColumns<RecruitCostInfo>("mst_recruit_cost_info");
+    expectColumns<RecruitInfo>("mst_recruit_info");
 }
 
 TEST_F(SampleGame, ColumnsNameOnlyRowsThatExist) {

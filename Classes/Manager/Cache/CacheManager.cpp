@@ -3,6 +3,7 @@
 #include "Manager/Cache/MasterTables.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameConstantManager.h"
+#include "Manager/ResourcePack.h"
 #include "Platform/GamePlatform.h"
 #include "Util/ExchangeSort.h"
 #include "Util/StringUtil.h"
@@ -14,7 +15,6 @@ constexpr const char* kMacAddressKey = "KEY_ANDROID_MAC";
 
 constexpr int kFirstSpecialDungeon = 15;
 constexpr int kLastSpecialDungeon = 19;
-constexpr int kSkillsPerPack = 100;
 constexpr int kVipPageShopType = 4;
 constexpr int kOpenEndedRank = -1;
 
@@ -121,8 +121,7 @@ int CacheManager::getCurLevelByExp(int experience) {
 
 std::set<int> CacheManager::getAllSkillId() {
     std::set<int> packs;
-    for (const SkillInfo* skill : m_tables->skills.all())
-        packs.insert(skill->getId() / kSkillsPerPack * kSkillsPerPack);
+    for (const SkillInfo* skill : m_tables->skills.all()) packs.insert(ResourcePack::firstSkillOf(skill->getId()));
     return packs;
 }
 

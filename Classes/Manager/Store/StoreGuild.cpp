@@ -1,3 +1,5 @@
+// The store's merges and queries of the guild and its members.
+
 #include "Manager/CacheManager.h"
 #include "Manager/Store/PlayerState.h"
 #include "Model/Guild/GuildDungeonRecords.h"
@@ -19,14 +21,14 @@ void DataManager::clearGuildInfo() {
     clearGuildMember();
 }
 
-// ---- The member list
+// The member list
 
 void DataManager::addGuildMemberInfo(PlayerGuildInfo* member) {
     if (member) m_lasting->guildMembers.emplace_back(member);
 }
 
 std::vector<PlayerGuildInfo*> DataManager::getGuildMemberVector() const {
-    return {m_lasting->guildMembers.begin(), m_lasting->guildMembers.end()};
+    return borrowed(m_lasting->guildMembers);
 }
 
 void DataManager::setGuildMemberVector(const std::vector<PlayerGuildInfo*>& members) {
@@ -43,10 +45,7 @@ bool DataManager::isGuildMember(int playerId) const {
 }
 
 PlayerGuildInfo* DataManager::getGuildPlayerGuildInfo(int playerId) const {
-    for (PlayerGuildInfo* member : m_lasting->guildMembers) {
-        if (member->getPlayerId() == playerId) return member;
-    }
-    return nullptr;
+    return firstOf(getGuildMemberVector(), [=](auto* member) { return member->getPlayerId() == playerId; });
 }
 
 void DataManager::updateGuildMemberPost(int playerId, int post) {
@@ -62,16 +61,21 @@ void DataManager::removeGuildMember(int playerId) {
 }
 
 bool guildMemberCompare(const PlayerGuildInfo* a, const PlayerGuildInfo* b) {
-    const auto rank = [](const PlayerGuildInfo* member) {
-        if (!member) return std::pair(INT_MIN, INT_MIN);
-        const PlayerInfo* player = DataManager::sharedInstance()->getGuildPlayerInfo(member->getPlayerId());
-        return std::pair(member->getPost(), player ? player->getPlayerLevel() : INT_MIN);
-    };
-    return rank(a) > rank(b);
+    if (!a || !b) return false;
+    if (a->getPost() != b->getPost()) return a->getPost() > b->getPost();
+    const PlayerInfo* first = DataManager::sharedInstance()->getGuildPlayerInfo(a->getPlayerId());
+    const PlayerInfo* second = DataManager::sharedInstance()->getGuildPlayerInfo(b->getPlayerId());
+    return first && second && first->getPlayerLevel() > second->getPlayerLevel();
 }
 
 void DataManager::guildSort() {
-    std::ranges::sort(m_lasting->guildMembers, guildMemberCompare);
+    // The comparison alone would make a member of unknown level equal to all of the post, which is no ordering.
+    std::ranges::sort(m_lasting->guildMembers, [this](const PlayerGuildInfo* a, const PlayerGuildInfo* b) {
+        const bool firstIsKnown = getGuildPlayerInfo(a->getPlayerId()) != nullptr;
+        const bool secondIsKnown = getGuildPlayerInfo(b->getPlayerId()) != nullptr;
+        if (a->getPost() == b->getPost() && firstIsKnown != secondIsKnown) return firstIsKnown;
+        return guildMemberCompare(a, b);
+    });
 }
 
 void DataManager::clearGuildMemberOnly() {
@@ -85,7 +89,7 @@ void DataManager::clearGuildMember() {
     m_lasting->guildBuilds.clear();
 }
 
-// ---- What else is known of each member
+// What else is known of each member
 
 void DataManager::addGuildPlayerInfo(PlayerInfo* player) {
     if (player) m_lasting->guildPlayers.set(player->getId(), player);
@@ -116,11 +120,10 @@ void DataManager::setGuildBattlePower(int playerId, int power) {
 }
 
 int DataManager::getGuildBattlePower(int playerId) const {
-    const int* power = m_lasting->guildBattlePowers.find(playerId);
-    return power ? *power : 0;
+    return m_lasting->guildBattlePowers.get(playerId);
 }
 
-// ---- The guild dungeon
+// The guild dungeon
 
 void DataManager::setGuildKill(int slot, int playerId) {
     if (const PlayerInfo* player = getGuildPlayerInfo(playerId)) {
@@ -129,8 +132,7 @@ void DataManager::setGuildKill(int slot, int playerId) {
 }
 
 std::string DataManager::getGuildKillName(int slot) const {
-    const std::string* name = m_lasting->guildKillNames.find(slot);
-    return name ? *name : "";
+    return m_lasting->guildKillNames.get(slot);
 }
 
 OrderedMap<int, std::vector<PlayerGuildDungeonRecord*>>
@@ -140,8 +142,7 @@ DataManager::getPlayerGuildRecordDictionay(int topDungeonId) const {
         const int boss = record->getBossId();
         const GuildDungeon* dungeon = CacheManager::sharedInstance()->getGuildDungeonByBossId(boss);
         if (dungeon && dungeon->getTopDungeonId() != topDungeonId) continue;
-        if (!byBoss.contains(boss)) byBoss.set(boss, {});
-        byBoss.find(boss)->push_back(record);
+        byBoss[boss].push_back(record);
     }
     return byBoss;
 }

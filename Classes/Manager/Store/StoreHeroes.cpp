@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kExpeditionHeroLevel = 20;
-constexpr int kTripRunning = 1;
 
 bool beforeByLevel(PlayerHero* a, PlayerHero* b) {
     const auto rank = [](PlayerHero* hero) {
@@ -75,7 +74,7 @@ std::vector<PlayerHero*> DataManager::getPlayerHeroSortLevelArray() const {
 std::vector<PlayerHero*> DataManager::getPlayerHeroExplorationArray() const {
     std::set<int> away;
     for (const PlayerExploration* trip : getPlayerExplorationArray()) {
-        if (trip->getStatus() != kTripRunning) continue;
+        if (trip->getStatus() != PlayerExploration::underWay) continue;
         for (const int heroId : trip->getFormation()) away.insert(heroId);
     }
     return filtered(getPlayerHeroSortArray(),

@@ -26,7 +26,7 @@ bool endsChapter(int chapter, int grade, int sortOrder) {
 }
 
 bool awaitsClaim(const PlayerMainTask* task) {
-    return task->getStatus() == kUnclaimed;
+    return !task->isClaimed();
 }
 
 /// Among the tasks of one type: the first whose reward waits, else the one after the last that the player has.

@@ -1,7 +1,6 @@
 #include "Model/Activity/ActivityParams.h"
 
-#include "Manager/DataManager.h"
-#include "Model/Item/ItemRecords.h"
+#include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
 
 namespace {
@@ -46,12 +45,10 @@ std::string ActivityCurrency::iconOf(int currency) {
 }
 
 int getRewardOwnedCount(int id) {
-    const DataManager* store = DataManager::sharedInstance();
-    const PlayerInfo* player = store->getPlayerInfo();
+    const PlayerInfo* player = playerData()->getPlayerInfo();
     if (id == kDiamondItemId) return player ? player->getDiamond() : 0;
     if (id == kCoinItemId) return player ? player->getCoin() : 0;
-    const PlayerItem* item = store->getPlayerItemById(id);
-    return item ? item->getItemCount() : 0;
+    return ownedCount(id);
 }
 
 void ActivityAnnouncementParams::initParams() {

@@ -13,6 +13,7 @@ class ActivityParams : public Record<ActivityParams> {
     FIELD(std::string, Params, "params");
 
     bool initWithJson(const JsonValue& object) override;
+    void dump() const override {}
 
 protected:
     virtual void initParams() {}
@@ -34,6 +35,8 @@ class RewardModel : public Record<RewardModel, IntegerRecord> {
     FIELD(int, Type, "type");
     FIELD(int, Id, "id");
     FIELD(int, Count, "count");
+
+    void dump() const override {}
 };
 
 using RewardList = std::vector<Ref<RewardModel>>;
