@@ -8,6 +8,7 @@
 #include "Scene/Battle/Dungeon/DungeonGuide.h"
 #include "Scene/Battle/Dungeon/DungeonResultLayer.h"
 #include "Scene/Battle/Preparation/Battles.h"
+#include "Scene/Battle/TwoTeams/TwoTeamBattleLayer.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -38,12 +39,10 @@ protected:
         return hero;
     }
 
-    /// Stands in for a mode's scene, and keeps the controller.
-    SceneOf<TwoTeamBattleEntity> keep() {
-        return [this](TwoTeamBattleEntity* battle) {
-            m_battle = battle;
-            return Scene::create();
-        };
+    /// Keeps the controller of a two-team battle's scene; false without a scene.
+    bool keep(Scene* scene) {
+        if (scene) m_battle = dynamic_cast<TwoTeamBattleLayer&>(*scene->getChildren().front()).getBattle();
+        return scene != nullptr;
     }
 
     static std::vector<int> idsOf(HeroTeamEntity* team) {
@@ -56,12 +55,21 @@ protected:
         return member->getPlayerHero()->getCurHealthPoint() / member->getPlayerHero()->getEnhancedHealthPoint();
     }
 
+    /// The queries that have reached the server, without the version.
+    std::vector<std::string> sent() {
+        deliverAll();
+        std::vector<std::string> queries;
+        for (const Received& request : takeReceived())
+            queries.push_back(request.query.substr(0, request.query.find("&version")));
+        return queries;
+    }
+
     Ref<TwoTeamBattleEntity> m_battle;
 };
 
 TEST_F(Preparation, TheWarriorsLeadAndEachSideGetsItsPlacesAndItsBonus) {
     const SceneParams::Heroes opponents{hero(11, kPriest), hero(12, kWarrior)};
-    ASSERT_TRUE(processGuildLeagueBattle({{"HeroArray", opponents}, {"hpAdd0", 20}, {"hpAdd1", 0}}, keep()));
+    ASSERT_TRUE(keep(processGuildLeagueBattle({{"HeroArray", opponents}, {"hpAdd0", 20}, {"hpAdd1", 0}})));
     EXPECT_EQ(playerData()->getBattleType(), BattleType::guildLeague);
     EXPECT_THAT(idsOf(m_battle->getHeroTeamEntity0()), ElementsAre(2, 1, 3));
 
@@ -86,7 +94,7 @@ TEST_F(Preparation, AnExpeditionPlacesEveryLivingHeroWithTheHealthThatItHasLeft)
     const SceneParams::Heroes opponents{hero(11, kWarrior), hero(12, kMage)};
     opponents[0]->setHealthPoint(0);
 
-    ASSERT_TRUE(processExpeditionBattle({{"HeroArray", opponents}, {"expeditionId", 1}}, keep()));
+    ASSERT_TRUE(keep(processExpeditionBattle({{"HeroArray", opponents}, {"expeditionId", 1}})));
     EXPECT_THAT(idsOf(m_battle->getHeroTeamEntity0()), ElementsAre(2, 1, 4, 5, 6));
     EXPECT_THAT(idsOf(m_battle->getHeroTeamEntity1()), ElementsAre(12));
     EXPECT_FLOAT_EQ(healthFactorOf(m_battle->getHeroTeamEntity0()->getMajorHeroEntity()), 2);
@@ -99,11 +107,11 @@ TEST_F(Preparation, EachRoundOfAMatchHasItsOwnTeamsOfAtMostSix) {
                              {"heroArray2", crowd},
                              {"heroArray3", SceneParams::Heroes{}},
                              {"oppServerId", 1}};
-    EXPECT_FALSE(processTeamCompaignBattle(params, keep())) << "the player has no teams yet";
+    EXPECT_FALSE(keep(processTeamCompaignBattle(params))) << "the player has no teams yet";
 
     playerData()->setPlayerTeamCompaign(
         fromJson<PlayerTeamCompaign>(R"({"formation_1": "[2]", "formation_2": "[4,99]"})"), false);
-    ASSERT_TRUE(processTeamCompaignBattle(params, keep()));
+    ASSERT_TRUE(keep(processTeamCompaignBattle(params)));
     auto& match = static_cast<TeamCompaignBattleEntity&>(*m_battle);
     EXPECT_THAT(idsOf(match.getHeroTeamEntity0()), ElementsAre(2, 1));
 
@@ -121,7 +129,7 @@ TEST_F(Preparation, ABattleThatLacksSomethingIsNotBuilt) {
     EXPECT_FALSE(processBattle({}));
     EXPECT_FALSE(processDungeonBattle({{"dungeonId", 999}}));
     EXPECT_FALSE(processGuildBattle({{"dungeonId", 1}}));
-    EXPECT_FALSE(processCompaignBattle({}, keep()));
+    EXPECT_FALSE(keep(processCompaignBattle({})));
 
     for (int id = 1; id <= 6; ++id) playerData()->removePlayerHeroById(id);
     EXPECT_FALSE(processBattle({{"missionId", 2}}));
@@ -173,15 +181,6 @@ protected:
         Director::shared().replaceScene(processDungeonBattle({{"dungeonId", dungeonId}}));
         run(3);
         return dynamic_cast<DungeonBattleLayer*>(scene()->getChildren().front().get());
-    }
-
-    /// The queries that have reached the server, without the version.
-    std::vector<std::string> sent() {
-        deliverAll();
-        std::vector<std::string> queries;
-        for (const Received& request : takeReceived())
-            queries.push_back(request.query.substr(0, request.query.find("&version")));
-        return queries;
     }
 };
 
@@ -252,6 +251,99 @@ TEST_F(DungeonScreen, AWeekdayDungeonReportsItsBossWithoutProgressAndHasNoReset)
     result->onShareSuccess();
     deliverAll();
     EXPECT_EQ(playerData()->getPlayerInfo()->getEnergy(), 77);
+}
+
+/// The screen of a battle of two teams. The opponent's heroes have the same ids as the player's.
+class TwoTeamScreen : public Preparation {
+protected:
+    using State = TwoTeamBattleLayer::State;
+
+    ~TwoTeamScreen() override { Director::shared().end(); }
+
+    static SceneParams::Heroes rivals() { return {hero(1, kMage), hero(2, kWarrior)}; }
+
+    void enter(Scene* battleScene) {
+        ASSERT_TRUE(keep(battleScene));
+        Director::shared().replaceScene(battleScene);
+        m_layer = static_cast<TwoTeamBattleLayer*>(m_battle->getBattleLayer());
+    }
+
+    /// Gives the seconds that it took.
+    float runUntil(State state) {
+        float seconds = 0;
+        for (; seconds < 20 && m_layer->getCompaignBattleState() != state; seconds += 0.05f) step(0.05f);
+        EXPECT_EQ(m_layer->getCompaignBattleState(), state);
+        return seconds;
+    }
+
+    static void wipeOut(HeroTeamEntity* team) {
+        for (HeroEntity* member : team->getAllHeroEntityArray()) member->onBuffDamage(1'000'000, kNoEntity);
+    }
+
+    void settleAndShoot(const std::string& name) {
+        run(1);
+        shoot(name);
+    }
+
+    TwoTeamBattleLayer* m_layer = nullptr;
+};
+
+TEST_F(TwoTeamScreen, AnExpeditionReportsWhatEachSideHasLeft) {
+    for (const char* json : {R"({"id": 1, "hero_id": 1, "position": 1, "blood": 5000})",
+                             R"({"id": 2, "hero_id": 2, "position": 2, "blood": 10000})"})
+        playerData()->setPlayerExpeditionHero(fromJson<PlayerExpeditionHero>(json));
+    enter(processExpeditionBattle({{"HeroArray", rivals()}, {"expeditionId", 3}}));
+    runUntil(State::countDown);
+    m_battle->getHeroTeamEntity0()->getMajorHeroEntity()->onBuffDamage(1'000'000, kNoEntity);
+    wipeOut(m_battle->getHeroTeamEntity1());
+    replyNext("{}");
+    runUntil(State::ended);
+    EXPECT_THAT(sent(), ElementsAre("expeditionId=3&win=1&heroId1=1&heroBlood1=5000&heroId2=2&heroBlood2=0"
+                                    "&opponentId1=1&opponentBlood1=0&opponentId2=2&opponentBlood2=0"));
+    settleAndShoot("expedition-victory");
+    EXPECT_TRUE(shown("expedition_icon_die.png"));
+    run(5);
+    EXPECT_EQ(m_layer->getCompaignBattleState(), State::ended) << "the count-down must not start the fight again";
+}
+
+TEST_F(TwoTeamScreen, ADefeatOnTimeIsShownAsReportedEvenIfTheRivalsFellWithIt) {
+    enter(processGuildCompaignBattle({{"HeroArray", rivals()}, {"oppServerId", 1}}));
+    EXPECT_NEAR(runUntil(State::countDown), 2.4f, 0.11f) << "three heroes against two";
+    runUntil(State::fight);
+    m_battle->getHeroTeamEntity1()->removeAllEntity();
+    replyNext(R"({"addScore": -8})");
+    m_layer->update(90.5f);
+    EXPECT_THAT(sent(), ElementsAre("logId=22&result=0"));
+    settleAndShoot("guild-campaign-defeat");
+    EXPECT_TRUE(shown("guild_compaign_bg_lose.png") && shown("8") && shown("0"));
+}
+
+TEST_F(TwoTeamScreen, AMatchGoesOnUntilASideHasTwoRounds) {
+    playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"formation_1": "[2,3]"})"), false);
+    enter(processTeamCompaignBattle({{"heroArray1", rivals()},
+                                     {"heroArray2", rivals()},
+                                     {"heroArray3", SceneParams::Heroes{}},
+                                     {"oppServerId", 1}}));
+    runUntil(State::countDown);
+    shoot("round-banner");
+    EXPECT_TRUE(shown("team_compaign_lbl_round_1.png") && shown("0:0"));
+    runUntil(State::fight);
+    wipeOut(m_battle->getHeroTeamEntity1());
+    runUntil(State::intro);
+    EXPECT_NEAR(runUntil(State::countDown), 5.6f, 0.11f) << "the round's result closes by itself";
+    EXPECT_TRUE(shown("1:0"));
+
+    runUntil(State::fight);
+    m_battle->getHeroTeamEntity1()->removeAllEntity();
+    m_layer->update(90.5f);
+    settleAndShoot("round-lost");
+    EXPECT_TRUE(shown("1:1") && shown("battle_fail_flag.png")) << "the time-out holds over the win";
+
+    replyNext(R"({"addScore": 12})");
+    tap("team_compaign_btn_next.png");
+    EXPECT_THAT(sent(), ElementsAre("logId=22&result=1")) << "the rival has no third team";
+    settleAndShoot("match-won");
+    EXPECT_TRUE(shown("2:1") && shown("+12"));
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ const ScreenRow* findScreen(SceneIdentifier screen) {
         {dungeonBattle, battle, processDungeonBattle},
         {guildBossBattle, battle, processGuildBattle},
         {statisticsBattle, battle, processStatistics},
+        {arenaBattle, battle, processCompaignBattle},
+        {expeditionBattle, battle, processExpeditionBattle},
+        {guildLeagueBattle, battle, processGuildLeagueBattle},
+        {guildCampaignBattle, battle, processGuildCompaignBattle},
+        {teamCampaignBattle, battle, processTeamCompaignBattle},
     };
     const auto found = std::ranges::find(rows, screen, &ScreenRow::screen);
     return found == std::end(rows) ? nullptr : &*found;

@@ -1,6 +1,7 @@
 #include "Widget/Battle/HeroBattleIcon.h"
 
 #include "AI/BattleTypes.h"
+#include "AI/Effect/Art.h"
 #include "Model/Hero/PlayerHero.h"
 #include "Util/Util.h"
 #include "Widget/Battle/BuffIcon.h"
@@ -61,6 +62,12 @@ void HeroBattleIcon::addMarks() {
 
 void HeroBattleIcon::showPic(Texture* texture) {
     if (texture) m_portrait->setTexture(texture);
+}
+
+void HeroBattleIcon::markMainTank() {
+    constexpr Vec2 kPlace{30, 70};
+    ui::sprite(this, "battle_mt.png", kPlace).z(100);
+    add(Art("zhandouUIvfx", kBlendAdditive).play(), kPlace, 100);
 }
 
 void HeroBattleIcon::setDefender(bool defender) {

@@ -20,6 +20,7 @@ public:
     int getHeroId() const { return m_heroId; }
     /// For the side at the right of the screen, whose buffs are laid out to the left.
     void setDefender(bool defender);
+    void markMainTank();
 
     // Health. At exactly 0 the hero dies.
     void setBloodInfo(float current, float maximum);

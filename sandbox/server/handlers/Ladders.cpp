@@ -97,6 +97,7 @@ Value Ladder::topScores() const {
 
 Value fightingHeroes(Player& player) {
     Value heroes(Json::arrayValue);
+    heroes.append(player.hero(player.info()["castellan_hero_id"].asInt()));
     for (const int heroId : player.formation()) heroes.append(player.hero(heroId));
     return heroes;
 }

@@ -30,7 +30,7 @@ struct Ladder {
     Value topScores() const;
 };
 
-/// The heroes with whom the player fights, as they are sent to an opponent.
+/// The castellan and the formation, as they are sent to an opponent.
 Value fightingHeroes(Player& player);
 /// "id", "name", "gender", "figure", "level", "vip_level", "battle_power" and "server".
 Value describeOpponent(Player& player);

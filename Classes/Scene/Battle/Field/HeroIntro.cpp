@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kWait = 0.6f;
 constexpr float kBeamInterval = 0.4f;
 constexpr float kBeamToHero = 0.5f;
 constexpr float kLastPause = 0.1f;
@@ -35,9 +34,14 @@ std::string HeroIntro::voiceName(int number) {
     return fmt::format("{}{:02}", player && player->getGender() == Gender::male ? "nsh" : "vsh", number);
 }
 
+void HeroIntro::restart(float wait) {
+    m_wait = wait;
+    m_waited = 0;
+}
+
 bool HeroIntro::update(float dt, std::initializer_list<HeroTeamEntity*> teams) {
     m_waited += dt;
-    if (m_waited < kWait) return false;
+    if (m_waited < m_wait) return false;
     if (std::exchange(m_voiceDue, false)) AudioManager::playEffect(voiceName(Util::rand(1, 3)));
 
     const float before = std::exchange(m_clock, m_clock + dt);
@@ -46,7 +50,7 @@ bool HeroIntro::update(float dt, std::initializer_list<HeroTeamEntity*> teams) {
         revealTeam(*team, before, m_clock);
         largestTeam = std::max(largestTeam, team->getAllHeroEntityArray().size());
     }
-    if (m_clock <= largestTeam * kBeamInterval + kBeamToHero + kLastPause) return false;
+    if (largestTeam == 0 || m_clock <= largestTeam * kBeamInterval + kBeamToHero + kLastPause) return false;
 
     for (HeroTeamEntity* team : teams) {
         for (HeroEntity* hero : team->getAllHeroEntityArray()) hero->getGameItem()->setVisible(true);

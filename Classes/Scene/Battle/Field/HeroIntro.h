@@ -14,6 +14,10 @@ public:
     /// One frame. Answers true, with every hero visible, once the opening is over.
     bool update(float dt, std::initializer_list<HeroTeamEntity*> teams);
 
+    /// Waits again for new teams. Their appearance goes on where the last one ended.
+    void restart(float wait);
+    void skipWait() { m_wait = 0; }
+
     /// The castellan's call of that number, 1 or 2, in the player's gender.
     static std::string voiceName(int number);
 
@@ -21,6 +25,7 @@ private:
     void revealTeam(HeroTeamEntity& team, float from, float to) const;
 
     bool m_voiceDue;
+    float m_wait = 0.6f;
     float m_waited = 0;
     float m_clock = 0;
 };

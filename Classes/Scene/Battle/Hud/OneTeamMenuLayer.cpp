@@ -1,6 +1,5 @@
 #include "Scene/Battle/Hud/OneTeamMenuLayer.h"
 
-#include "AI/Effect/Art.h"
 #include "Manager/Stores.h"
 #include "Model/Hero/HeroRecords.h"
 #include "Model/Hero/PlayerHero.h"
@@ -13,12 +12,6 @@
 namespace {
 
 constexpr float kDurationBarSpacing = 35;
-
-void markMainTank(Node* icon) {
-    constexpr Vec2 kPlace{30, 70};
-    ui::sprite(icon, "battle_mt.png", kPlace).z(100);
-    icon->add(Art("zhandouUIvfx", kBlendAdditive).play(), kPlace, 100);
-}
 
 }  // namespace
 
@@ -41,7 +34,7 @@ void OneTeamMenuLayer::addHeroIcons(HERO_STATE state) {
         m_heroIcons[heroes[i]->getId()] = add(HeroBattleIcon::create(state, heroes[i]), heroPlace(i), Anchor::left);
     }
     const PlayerHero* leader = leaderOf(heroes);
-    if (leader && leader->getOccupationId() == Occupation::warrior) markMainTank(findHeroIcon(leader->getId()));
+    if (leader && leader->getOccupationId() == Occupation::warrior) findHeroIcon(leader->getId())->markMainTank();
 }
 
 HeroBattleIcon* OneTeamMenuLayer::findHeroIcon(int heroId) const {

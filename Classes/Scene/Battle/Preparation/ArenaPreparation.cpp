@@ -14,6 +14,11 @@
 #include "Scene/Battle/Preparation/BattlePreparation.h"
 #include "Scene/Battle/Preparation/Battles.h"
 #include "Scene/Battle/Statistics/StatisticsScene.h"
+#include "Scene/Battle/TwoTeams/CompaignBattleScene.h"
+#include "Scene/Battle/TwoTeams/ExpeditionBattleScene.h"
+#include "Scene/Battle/TwoTeams/GuildCompaignBattleScene.h"
+#include "Scene/Battle/TwoTeams/GuildLeagueBattleScene.h"
+#include "Scene/Battle/TwoTeams/TeamCompaignBattleScene.h"
 #include "Util/RecordLists.h"
 
 namespace screens {
@@ -52,8 +57,8 @@ bool loadArenaMap(BattlePreparation& preparation) {
     return preparation.loadMap("map2000", {1000, 1000});
 }
 
-template <class Controller>
-Scene* prepareDuel(const Duel& duel, const SceneOf<Controller>& sceneOf) {
+template <class Controller = TwoTeamBattleEntity>
+Scene* prepareDuel(const Duel& duel, const auto& sceneOf) {
     BattlePreparation preparation(duel.type, duel.sheets);
     battleFiles::loadTwoTeams(duel.ownSheet);
     if (duel.player.empty() || !loadArenaMap(preparation)) return nullptr;
@@ -133,16 +138,16 @@ MonsterTeamEntity* placeDummies(BattlePreparation& preparation) {
 
 }  // namespace
 
-Scene* processCompaignBattle(const SceneParams& params, const SceneOf<TwoTeamBattleEntity>& sceneOf) {
+Scene* processCompaignBattle(const SceneParams& params) {
     if (!params.has("HeroArray")) return nullptr;
     const float zoom = playerData()->getHpZoom1();
     return prepareDuel({.type = BattleType::arena,
                         .player = withHealth(freshFormation(), zoom),
                         .opponent = withHealth(heroesOf(params, "HeroArray"), zoom)},
-                       sceneOf);
+                       CompaignBattleScene::scene);
 }
 
-Scene* processExpeditionBattle(const SceneParams& params, const SceneOf<TwoTeamBattleEntity>& sceneOf) {
+Scene* processExpeditionBattle(const SceneParams& params) {
     if (!hasAll(params, {"HeroArray", "expeditionId"})) return nullptr;
     const auto isAlive = [](const PlayerHero* hero) { return hero->getHealthPoint() != 0; };
     return prepareDuel(
@@ -150,10 +155,12 @@ Scene* processExpeditionBattle(const SceneParams& params, const SceneOf<TwoTeamB
          .player = expeditionTeam(),
          .opponent = withHealth(filtered(heroesOf(params, "HeroArray"), isAlive), playerData()->getHpZoom4()),
          .ownSheet = "image/ui/battle_expedition-0"},
-        sceneOf);
+        [&params](ExpeditionBattleEntity* battle) {
+            return ExpeditionBattleScene::scene(battle, params.getInt("expeditionId"));
+        });
 }
 
-Scene* processGuildCompaignBattle(const SceneParams& params, const SceneOf<TwoTeamBattleEntity>& sceneOf) {
+Scene* processGuildCompaignBattle(const SceneParams& params) {
     if (!hasAll(params, {"HeroArray", "oppServerId"})) return nullptr;
     const float zoom = playerData()->getHpZoom2();
     return prepareDuel({.type = BattleType::guildCampaign,
@@ -161,10 +168,10 @@ Scene* processGuildCompaignBattle(const SceneParams& params, const SceneOf<TwoTe
                         .opponent = withHealth(heroesOf(params, "HeroArray"), zoom),
                         .ownSheet = "image/ui/guild_compaign-0",
                         .sheets = Sheets::fullColor},
-                       sceneOf);
+                       GuildCompaignBattleScene::scene);
 }
 
-Scene* processGuildLeagueBattle(const SceneParams& params, const SceneOf<TwoTeamBattleEntity>& sceneOf) {
+Scene* processGuildLeagueBattle(const SceneParams& params) {
     if (!hasAll(params, {"HeroArray", "hpAdd0", "hpAdd1"})) return nullptr;
     const auto zoomWith = [&params](const char* bonus) {
         return playerData()->getHpZoom5() * (100 + params.getInt(bonus)) / 100;
@@ -172,15 +179,15 @@ Scene* processGuildLeagueBattle(const SceneParams& params, const SceneOf<TwoTeam
     return prepareDuel({.type = BattleType::guildLeague,
                         .player = withHealth(freshFormation(), zoomWith("hpAdd0")),
                         .opponent = withHealth(heroesOf(params, "HeroArray"), zoomWith("hpAdd1"))},
-                       sceneOf);
+                       GuildLeagueBattleScene::scene);
 }
 
-Scene* processTeamCompaignBattle(const SceneParams& params, const SceneOf<TeamCompaignBattleEntity>& sceneOf) {
+Scene* processTeamCompaignBattle(const SceneParams& params) {
     if (!hasAll(params, {"heroArray1", "heroArray2", "heroArray3", "oppServerId"})) return nullptr;
     ResourceManager::sharedInstance()->clearResource();
     const auto sceneOfMatch = [&](TeamCompaignBattleEntity* match) {
         match->setHeroArray(heroesOf(params, "heroArray2"), heroesOf(params, "heroArray3"));
-        return sceneOf(match);
+        return TeamCompaignBattleScene::scene(match);
     };
     return prepareDuel<TeamCompaignBattleEntity>({.type = BattleType::teamCampaign,
                                                   .player = roundTeam(1),

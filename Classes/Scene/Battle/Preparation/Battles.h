@@ -5,7 +5,6 @@
 class DungeonGuide;
 class GuideBattleEntity;
 class TeamCompaignBattleEntity;
-class TwoTeamBattleEntity;
 
 /// The `process` steps of the battles: see `ScreenRow`. Each gives null when the player has no heroes, or a parameter,
 /// a record or the map is missing.
@@ -25,11 +24,11 @@ Scene* processGuideDungeonBattle(DungeonGuide& guide);
 Scene* processGuildBattle(const SceneParams& params);
 
 // ArenaPreparation.cpp
-Scene* processCompaignBattle(const SceneParams& params, const SceneOf<TwoTeamBattleEntity>& sceneOf);
-Scene* processExpeditionBattle(const SceneParams& params, const SceneOf<TwoTeamBattleEntity>& sceneOf);
-Scene* processGuildCompaignBattle(const SceneParams& params, const SceneOf<TwoTeamBattleEntity>& sceneOf);
-Scene* processGuildLeagueBattle(const SceneParams& params, const SceneOf<TwoTeamBattleEntity>& sceneOf);
-Scene* processTeamCompaignBattle(const SceneParams& params, const SceneOf<TeamCompaignBattleEntity>& sceneOf);
+Scene* processCompaignBattle(const SceneParams& params);
+Scene* processExpeditionBattle(const SceneParams& params);
+Scene* processGuildCompaignBattle(const SceneParams& params);
+Scene* processGuildLeagueBattle(const SceneParams& params);
+Scene* processTeamCompaignBattle(const SceneParams& params);
 Scene* processStatistics(const SceneParams& params);
 
 /// Brings on the teams of the round that the match has just moved to. Either of them may be empty.

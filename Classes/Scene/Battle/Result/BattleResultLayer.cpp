@@ -17,14 +17,15 @@ Action* callIfAny(std::function<void()> callback) {
 }
 }  // namespace
 
-BattleResultLayer::BattleResultLayer(SceneIdentifier battle, Color4 shade) : m_battle(battle) {
-    enableTouch(-kOrder);
+BattleResultLayer::BattleResultLayer(SceneIdentifier battle, Color4 shade, int order) : m_battle(battle) {
+    setZOrder(order);
+    enableTouch(-order);
     addChild(LayerColor::create(shade), -2);
     m_menu = ui::menu(this, controlPriority()).z(10);
 }
 
 void BattleResultLayer::show() {
-    if (Scene* scene = Director::shared().getRunningScene()) scene->addChild(this, kOrder, kOrder);
+    if (Scene* scene = Director::shared().getRunningScene()) scene->addChild(this, getZOrder(), getZOrder());
 }
 
 Vec2 BattleResultLayer::at(float dx, float dy) {
@@ -56,16 +57,25 @@ MenuItem* BattleResultLayer::addLateButton(const std::string& picture, Vec2 posi
 }
 
 void BattleResultLayer::celebrate(Node* banner, std::function<void()> onLanded) {
-    add(Art("shengliglow", kBlendAdditive).play(), at(0, 160), -1);
-    banner->setPosition(at(0, 100));
-    banner->setScale(0);
-    banner->runAction(
-        sequence(together(scaleTo(0.3f, 1), jumpTo(0.3f, at(0, 160), 120)), callIfAny(std::move(onLanded))));
+    addGlow(kBannerHeight);
+    jumpIn(banner, kBannerHeight, std::move(onLanded));
 }
 
-void BattleResultLayer::addDefeatBanner(const std::string& picture, Vec2 from) {
+void BattleResultLayer::addGlow(float height) {
+    add(Art("shengliglow", kBlendAdditive).play(), at(0, height), -1);
+}
+
+void BattleResultLayer::jumpIn(Node* banner, float height, std::function<void()> onLanded) {
+    banner->setPosition(at(0, height - 60));
+    banner->setScale(0);
+    banner->runAction(
+        sequence(together(scaleTo(0.3f, 1), jumpTo(0.3f, at(0, height), 120)), callIfAny(std::move(onLanded))));
+}
+
+void BattleResultLayer::addDefeatBanner(const std::string& picture, Vec2 from, float height) {
     ui::sprite(this, picture, from)
-        ->runAction(sequence(moveTo(0.2f, at(0, 180)), moveTo(0.15f, at(0, 210)), moveTo(0.1f, at(0, 200))));
+        ->runAction(
+            sequence(moveTo(0.2f, at(0, height - 20)), moveTo(0.15f, at(0, height + 10)), moveTo(0.1f, at(0, height))));
 }
 
 void BattleResultLayer::addDefeatHints() {

@@ -16,9 +16,11 @@ public:
 protected:
     /// Seconds before a defeat's hints show.
     static constexpr float kHintDelay = 0.45f;
+    /// Where a banner comes to rest, above the middle of the screen.
+    static constexpr float kBannerHeight = 160;
 
     /// `battle` is the source of the switches to the hero screen.
-    explicit BattleResultLayer(SceneIdentifier battle, Color4 shade = kGrayShade);
+    explicit BattleResultLayer(SceneIdentifier battle, Color4 shade = kGrayShade, int order = kOrder);
 
     Menu* menu() const { return m_menu; }
 
@@ -39,9 +41,12 @@ protected:
 
     /// Lights the glow of victory and lets `banner`, a child of this layer, jump into it.
     void celebrate(Node* banner, std::function<void()> onLanded = {});
+    /// Its two halves, `height` above the middle of the screen.
+    void addGlow(float height);
+    static void jumpIn(Node* banner, float height, std::function<void()> onLanded = {});
 
-    /// Drops the picture into its place above the hints.
-    void addDefeatBanner(const std::string& picture, Vec2 from);
+    /// Drops the picture into its place, which is above the hints unless another height is given.
+    void addDefeatBanner(const std::string& picture, Vec2 from, float height = 200);
     /// The two pictures that advise stronger heroes.
     void addDefeatHints();
     /// The buttons under those, which lead to the hero screen.

@@ -1,4 +1,5 @@
 #include "Manager/Assets.h"
+#include "Scene/Arena/CompaignScene.h"
 #include "Scene/Dungeon/DungeonScene.h"
 #include "Scene/Mission/MissionScene.h"
 #include "Scene/Transition/Screens/Screens.h"
@@ -32,7 +33,7 @@ Scene* processDungeon(const SceneParams& params) {
 Scene* processCompaign(const SceneParams& params) {
     loadArenaSheets();
     loadTownUnlessFromCity(params);
-    return nullptr;  // CompaignScene::scene()
+    return CompaignScene::scene();
 }
 
 Scene* processExpedition(const SceneParams& params) {

@@ -1,0 +1,89 @@
+#include "Scene/Battle/TwoTeams/CompaignBattleScene.h"
+
+#include "Manager/Reply.h"
+#include "Manager/Stores.h"
+#include "Scene/Battle/TwoTeams/TwoTeamResultLayer.h"
+#include "Web/WebApi.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+
+class CompaignResultLayer : public TwoTeamResultLayer {
+public:
+    CompaignResultLayer(TwoTeamBattleLayer* battle, bool won) : TwoTeamResultLayer(battle) {
+        won ? addVictory() : addDefeat();
+    }
+
+private:
+    void addVictory() {
+        addVictoryBanner();
+        Sprite* panel = ui::sprite(this, "compaign_info_bg.png", summaryPlace());
+        const int rank = playerData()->getCompaignRank();
+        ui::bitmapLabel(panel, rank > 0 ? std::to_string(rank) : "---", {432, panel->getHeight() / 2}).scale(1.5f);
+        addFormationCards();
+    }
+};
+
+/// Lies over the result when the player has never ranked as high.
+class CompaignBreakLayer : public BattleResultLayer {
+public:
+    CompaignBreakLayer(int before, int after, int reward)
+        : BattleResultLayer(SceneIdentifier::arenaBattle, kGrayShade, kBreakOrder),
+          m_panel(ui::sprite(this, "compaign_break_bg.png", at(0, 10)).scale(0)) {
+        m_panel->runAction(scaleTo(0.3f, ui::scaleFactor()));
+        ui::sprite(m_panel, "compaign_label_max_rank.png", ui::belowTop(m_panel, 0));
+        addFigure("compaign_label_pre_rank.png", {60, 250}, before, 200, GAME_BLUE);
+        addFigure("compaign_label_cur_rank.png", {60, 210}, after, 200, GAME_BLUE);
+        addFigure("compaign_break_arrow.png", {325, 210}, std::max(0, before - after), 370, GAME_FLAG_GREEN);
+        addReward(reward);
+        ui::sprite(m_panel, "compaign_label_tips.png", ui::midline(m_panel, 105));
+        ui::button(ui::menu(m_panel, controlPriority()), "btn_commit.png", ui::midline(m_panel, 45),
+                   withOpenSound([this] { removeFromParent(); }));
+    }
+
+private:
+    static constexpr int kBreakOrder = 600;
+
+    void addFigure(const char* caption, Vec2 place, int figure, float figureX, Color3 color) {
+        ui::sprite(m_panel, caption, place).anchor(Anchor::left);
+        ui::bitmapLabel(m_panel, std::to_string(figure), {figureX, place.y}).anchor(Anchor::left).color(color);
+    }
+
+    void addReward(int diamonds) {
+        Sprite* strip = ui::sprite(m_panel, "compaign_break_info_bg.png", ui::midline(m_panel, 152));
+        const float y = strip->getHeight() / 2;
+        ui::sprite(strip, "compaign_label_reward.png", {75, y});
+        ui::sprite(strip, "icon_diamond.png", {190, y});
+        ui::bitmapLabel(strip, fmt::format("x{}", diamonds), {222, y})
+            .anchor(Anchor::left)
+            .color(GAME_DEFAULT_CONTENT_COLOR_1);
+    }
+
+    Sprite* m_panel;
+};
+
+}  // namespace
+
+Scene* CompaignBattleScene::scene(CompaignBattleEntity* battle) {
+    return make<CompaignBattleLayer>(battle)->addTo(make<CompaignBattleScene>());
+}
+
+CompaignBattleLayer::CompaignBattleLayer(CompaignBattleEntity* battle)
+    : TwoTeamBattleLayer(battle, {SceneIdentifier::arenaBattle, SceneIdentifier::arena}) {}
+
+void CompaignBattleLayer::reportEnd(bool won) {
+    WebApi::endBattle(won, {this, &CompaignBattleLayer::endBattleSuccessed, Reply::offerResend});
+}
+
+void CompaignBattleLayer::endBattleSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerInfo, keys::playerCompaign);
+    if (reply->has("rank")) playerData()->setCompaignRank(reply->get("rank").asInt());
+    if (hasLeft()) return;
+
+    make<CompaignResultLayer>(this, hasWon())->show();
+    if (!reply->has("breakInfo")) return;
+    const JsonValue climb = reply->get("breakInfo");
+    make<CompaignBreakLayer>(climb["beforeRank"].asInt(), climb["afterRank"].asInt(), climb["reward"].asInt())->show();
+}

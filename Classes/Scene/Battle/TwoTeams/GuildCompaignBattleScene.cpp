@@ -1,0 +1,40 @@
+#include "Scene/Battle/TwoTeams/GuildCompaignBattleScene.h"
+
+#include "Manager/Reply.h"
+#include "Scene/Battle/TwoTeams/TwoTeamResultLayer.h"
+#include "Web/WebApi.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+
+class GuildCompaignResultLayer : public TwoTeamResultLayer {
+public:
+    GuildCompaignResultLayer(TwoTeamBattleLayer* battle, bool won, int scoreChange) : TwoTeamResultLayer(battle) {
+        if (won) addGlow(kBannerHeight);
+        jumpIn(ui::sprite(this, bannerOf(won)), kBannerHeight);
+        const char* picture = won ? "guild_compaign_bg_success.png" : "guild_compaign_bg_lose.png";
+        Sprite* panel = ui::sprite(this, picture, summaryPlace());
+        addFigure(panel, std::to_string(std::llabs(scoreChange)), 28, {50, panel->getHeight() / 2}, colorOf(won));
+        addFormationCards();
+    }
+};
+
+}  // namespace
+
+Scene* GuildCompaignBattleScene::scene(GuildCompaignBattleEntity* battle) {
+    return make<GuildCompaignBattleLayer>(battle)->addTo(make<GuildCompaignBattleScene>());
+}
+
+GuildCompaignBattleLayer::GuildCompaignBattleLayer(GuildCompaignBattleEntity* battle)
+    : TwoTeamBattleLayer(battle, {SceneIdentifier::guildCampaignBattle, SceneIdentifier::guildCampaign}) {}
+
+void GuildCompaignBattleLayer::reportEnd(bool won) {
+    WebApi::endGuildCompaignBattle(won, {this, &GuildCompaignBattleLayer::endBattleSuccessed, Reply::offerResend});
+}
+
+void GuildCompaignBattleLayer::endBattleSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerGuildCompaign);
+    if (!hasLeft()) make<GuildCompaignResultLayer>(this, hasWon(), reply->get("addScore").asInt())->show();
+}

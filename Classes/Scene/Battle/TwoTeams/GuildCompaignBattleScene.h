@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Scene/Battle/TwoTeams/TwoTeamBattleLayer.h"
+
+/// The screen of a fight in the guild campaign.
+class GuildCompaignBattleScene : public Scene {
+public:
+    static Scene* scene(GuildCompaignBattleEntity* battle);
+};
+
+/// Reports the outcome, and shows it with the points that it has won or cost.
+class GuildCompaignBattleLayer : public TwoTeamBattleLayer {
+public:
+    explicit GuildCompaignBattleLayer(GuildCompaignBattleEntity* battle);
+
+private:
+    void reportEnd(bool won) override;
+    void endBattleSuccessed(const char* body);
+};

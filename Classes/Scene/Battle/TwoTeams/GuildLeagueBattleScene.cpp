@@ -1,0 +1,46 @@
+#include "Scene/Battle/TwoTeams/GuildLeagueBattleScene.h"
+
+#include "Manager/GuildLeagueManager.h"
+#include "Scene/Battle/TwoTeams/TwoTeamResultLayer.h"
+
+namespace {
+
+constexpr int kLeagueMapPanel = 2;
+
+class GuildLeagueResultLayer : public TwoTeamResultLayer {
+public:
+    GuildLeagueResultLayer(TwoTeamBattleLayer* battle, bool won) : TwoTeamResultLayer(battle) {
+        won ? addVictory() : addDefeat();
+    }
+
+private:
+    void addVictory() {
+        addVictoryBanner();
+        addFormationCards();
+    }
+};
+
+void sendResult(bool won) {
+    GuildLeagueManager::sharedInstance()->sendActionGuildLeagueRequestPlunderResult(won);
+}
+
+}  // namespace
+
+Scene* GuildLeagueBattleScene::scene(GuildLeagueBattleEntity* battle) {
+    return make<GuildLeagueBattleLayer>(battle)->addTo(make<GuildLeagueBattleScene>());
+}
+
+GuildLeagueBattleLayer::GuildLeagueBattleLayer(GuildLeagueBattleEntity* battle)
+    : TwoTeamBattleLayer(
+          battle, {SceneIdentifier::guildLeagueBattle, SceneIdentifier::guild, {{"originalPanel", kLeagueMapPanel}}}) {}
+
+void GuildLeagueBattleLayer::reportEnd(bool won) {
+    make<GuildLeagueResultLayer>(this, won)->show();
+    sendResult(won);
+}
+
+void GuildLeagueBattleLayer::compaignReturn() {
+    // The fight goes on behind the question, and may have sent its result meanwhile.
+    if (getCompaignBattleState() < State::ended) sendResult(false);
+    compaignRetun();
+}

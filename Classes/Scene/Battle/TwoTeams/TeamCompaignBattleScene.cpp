@@ -1,0 +1,63 @@
+#include "Scene/Battle/TwoTeams/TeamCompaignBattleScene.h"
+
+#include "Manager/Reply.h"
+#include "Scene/Battle/Preparation/Battles.h"
+#include "Scene/Battle/TwoTeams/TeamCompaignResultLayer.h"
+#include "Web/WebApi.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+constexpr int kLastRound = 3;
+constexpr int kLossesThatDecide = 2;
+constexpr float kRoundBannerSeconds = 1.5f;
+/// The round's result stays for five seconds of these.
+constexpr float kSecondsBetweenRounds = 5.6f;
+}  // namespace
+
+Scene* TeamCompaignBattleScene::scene(TeamCompaignBattleEntity* battle) {
+    return make<TeamCompaignBattleLayer>(battle)->addTo(make<TeamCompaignBattleScene>());
+}
+
+TeamCompaignBattleLayer::TeamCompaignBattleLayer(TeamCompaignBattleEntity* match)
+    : TwoTeamBattleLayer(match, {SceneIdentifier::teamCampaignBattle, SceneIdentifier::teamCampaign}), m_match(match) {
+    menuLayer()->setScore(0, 0);
+}
+
+void TeamCompaignBattleLayer::handleTimeShow() {
+    const int round = std::min(m_match->getRound(), kLastRound);
+    ui::sprite(this, fmt::format("team_compaign_lbl_round_{}.png", round), windowCenter())
+        .z(1000)
+        ->runAction(sequence(delay(kRoundBannerSeconds), call([this] { showTime(0); }), removeSelf()));
+}
+
+void TeamCompaignBattleLayer::onTimeUp() {
+    const int losses = m_match->getRound() - m_match->getWinTimes();
+    losses >= kLossesThatDecide ? endWith(false) : onRoundOver();
+}
+
+void TeamCompaignBattleLayer::onRoundOver() {
+    showScore();
+    m_match->nextRound();
+    restartIntro(kSecondsBetweenRounds);
+    make<TeamCompaignRoundLayer>(this, m_match->isWin())->show();
+}
+
+void TeamCompaignBattleLayer::showSwithLayer() {
+    if (!hasLeft()) screens::prepareNextRound(*m_match);
+}
+
+void TeamCompaignBattleLayer::showScore() {
+    menuLayer()->setScore(m_match->getRound(), m_match->getWinTimes());
+}
+
+void TeamCompaignBattleLayer::reportEnd(bool won) {
+    showScore();
+    WebApi::endTeamCompaignBattle(won, {this, &TeamCompaignBattleLayer::endBattleSuccessed, Reply::offerResend});
+}
+
+void TeamCompaignBattleLayer::endBattleSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerTeamCompaign);
+    if (!hasLeft()) make<TeamCompaignResultLayer>(this, hasWon(), reply->get("addScore").asInt())->show();
+}

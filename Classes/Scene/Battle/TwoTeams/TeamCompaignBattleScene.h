@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Scene/Battle/TwoTeams/TwoTeamBattleLayer.h"
+
+/// The screen of a match in the team campaign.
+class TeamCompaignBattleScene : public Scene {
+public:
+    static Scene* scene(TeamCompaignBattleEntity* battle);
+};
+
+/// Plays rounds until a side has won two, each after its banner and before its result, and reports the match.
+class TeamCompaignBattleLayer : public TwoTeamBattleLayer {
+public:
+    explicit TeamCompaignBattleLayer(TeamCompaignBattleEntity* match);
+
+    /// Lets the next round open as soon as its teams are there.
+    void resetDelay() { skipIntroWait(); }
+    /// Brings on the teams of the next round.
+    void showSwithLayer();
+
+private:
+    void handleTimeShow() override;
+    void onTimeUp() override;
+    void onRoundOver() override;
+    void showScore();
+    void reportEnd(bool won) override;
+    void endBattleSuccessed(const char* body);
+
+    TeamCompaignBattleEntity* m_match;  // owned by the base
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Scene/Battle/TwoTeams/TwoTeamResultLayer.h"
+
+class TeamCompaignBattleLayer;
+
+/// The result of a round. It brings on the next one when its button is pressed, or after five seconds.
+class TeamCompaignRoundLayer : public BattleResultLayer {
+public:
+    TeamCompaignRoundLayer(TeamCompaignBattleLayer* battle, bool won);
+
+private:
+    void countDown();
+    void nextTouched();
+    void beginNextRound();
+
+    Weak<TeamCompaignBattleLayer> m_battle;
+    Label* m_clock;
+    int m_secondsLeft = 5;
+};
+
+/// The result of a match: the player's grade with its rewards, and what the match has brought.
+class TeamCompaignResultLayer : public TwoTeamResultLayer {
+public:
+    TeamCompaignResultLayer(TwoTeamBattleLayer* battle, bool won, int scoreChange);
+
+private:
+    void addGrade();
+    void addGain(bool won, int scoreChange);
+    /// Up to two pictures, `step` apart, each with its count `countOffset` to its right.
+    void addRewards(const TwoGoodsReward* reward, Vec2 first, float step, float countOffset);
+
+    Sprite* m_panel;
+};

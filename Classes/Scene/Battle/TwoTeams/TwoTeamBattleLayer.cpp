@@ -1,0 +1,134 @@
+#include "Scene/Battle/TwoTeams/TwoTeamBattleLayer.h"
+
+#include "AI/Effect/Art.h"
+#include "AI/Entity/HeroEntity.h"
+#include "AI/Entity/HeroTeamEntity.h"
+#include "Manager/StringManager.h"
+#include "Model/Hero/PlayerHero.h"
+#include "Scene/Battle/BattleRules.h"
+#include "Widget/Battle/HeroBattleIcon.h"
+#include "Widget/Overlay/CommitLayer.h"
+
+namespace {
+
+constexpr int kTouchPriority = -999;
+
+constexpr Art kCountDown("djsforzhandou");
+constexpr Art kCountDownGlow = Art("djsforzhandou", kBlendAdditive).playing(3);
+/// Three, two, one, fight.
+constexpr std::array kCountDownMovements{0, 1, 2, 4};
+constexpr int kCountDownZ = 30000;
+constexpr int kCountDownTag = 11000;
+constexpr int kGlowZ = 29000;
+constexpr int kGlowTag = 11001;
+
+std::vector<PlayerHero*> recordsOf(HeroTeamEntity* team) {
+    std::vector<PlayerHero*> records;
+    for (const HeroEntity* hero : team->getAllHeroEntityArray()) records.push_back(hero->getPlayerHero());
+    return records;
+}
+
+}  // namespace
+
+TwoTeamBattleLayer::TwoTeamBattleLayer(TwoTeamBattleEntity* battle, Route route)
+    : BattleBaseLayer(battle, route.screen, kTouchPriority), m_battle(battle), m_route(std::move(route)),
+      m_hud(make<TwoTeamMenuLayer>(weakCall(this, &TwoTeamBattleLayer::backClicked))) {
+    centerMap();
+    setFightClock(0);
+}
+
+Scene* TwoTeamBattleLayer::addTo(Scene* scene) {
+    updateBattleManu();
+    scene->addChild(this);
+    scene->addChild(m_hud);
+    return scene;
+}
+
+// ---- The display
+
+void TwoTeamBattleLayer::updateBattleManu() {
+    m_hud->clearHeroIcons();
+    for (const BattleSide side : {BattleSide::player, BattleSide::opponent}) {
+        const bool own = side == BattleSide::player;
+        const auto heroes = recordsOf(own ? m_battle->getHeroTeamEntity0() : m_battle->getHeroTeamEntity1());
+        const PlayerHero* leader = leaderOf(heroes);
+        for (const PlayerHero* hero : heroes) {
+            HeroBattleIcon* icon = makeHeroIcon(side, *hero);
+            m_hud->addHeroIcon(side, icon);
+            if (hero == leader && hero->getOccupationId() == Occupation::warrior) icon->markMainTank();
+        }
+    }
+}
+
+HeroBattleIcon* TwoTeamBattleLayer::makeHeroIcon(BattleSide, const PlayerHero& hero) const {
+    return HeroBattleIcon::create(HERO_STATE::twoTeams, &hero);
+}
+
+HeroBattleIcon* TwoTeamBattleLayer::findHeroIcon(BattleSide side, int heroId) const {
+    return m_hud->findHeroIcon(side, heroId);
+}
+
+// ---- The course of the battle
+
+void TwoTeamBattleLayer::update(float dt) {
+    if (m_state > State::fight) return;
+    if (m_state == State::intro) handleInitShow(dt);
+    if (m_state == State::fight) setFightClock(m_fightClock + dt);
+    // The clock is asked before the controller, which would count a win of this frame.
+    if (m_fightClock > kFightSeconds) return onTimeUp();
+
+    const BattleResult result = m_battle->updateGame(dt);
+    if (result == BattleResult::roundOver) onRoundOver();
+    if (result == BattleResult::won || result == BattleResult::lost) endWith(result == BattleResult::won);
+}
+
+void TwoTeamBattleLayer::handleInitShow(float dt) {
+    if (!m_intro.update(dt, {m_battle->getHeroTeamEntity0(), m_battle->getHeroTeamEntity1()})) return;
+    enterState(State::countDown);
+    handleTimeShow();
+}
+
+void TwoTeamBattleLayer::showTime(std::size_t step) {
+    if (m_state != State::countDown) return;
+    if (step == kCountDownMovements.size()) return enterState(State::fight);
+
+    if (step == 0) add(kCountDownGlow.play(), windowCenter(), kGlowZ)->setTag(kGlowTag);
+    if (step == kCountDownMovements.size() - 1) getChildByTag(kGlowTag)->setScale(2);
+    Armature* number = kCountDown.playing(kCountDownMovements[step]).playOnce([this, step] { showTime(step + 1); });
+    add(number, windowCenter(), kCountDownZ)->setTag(kCountDownTag);
+}
+
+void TwoTeamBattleLayer::setFightClock(float seconds) {
+    m_fightClock = seconds;
+    m_hud->setLeftBattleTime(kFightSeconds - seconds);
+}
+
+/// Whatever comes next, a count-down that is still running has no more to say.
+void TwoTeamBattleLayer::enterState(State state) {
+    m_state = state;
+    removeChildByTag(kCountDownTag);
+    removeChildByTag(kGlowTag);
+}
+
+void TwoTeamBattleLayer::restartIntro(float wait) {
+    enterState(State::intro);
+    m_intro.restart(wait);
+    setFightClock(0);
+}
+
+void TwoTeamBattleLayer::endWith(bool won) {
+    enterState(State::ended);
+    m_won = won;
+    reportEnd(won);
+}
+
+// ---- Leaving
+
+void TwoTeamBattleLayer::backClicked() {
+    CommitLayer::CommitOn(tr("STRING_COMPAIGN_RETURN_TIPS"), weakCall(this, &TwoTeamBattleLayer::compaignReturn));
+}
+
+void TwoTeamBattleLayer::compaignRetun() {
+    leaveTo(m_route.home, m_route.homeParams);
+    enterState(State::left);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "AI/Controller/TwoTeamBattles.h"
+#include "Scene/Battle/Field/BattleBaseLayer.h"
+#include "Scene/Battle/Field/HeroIntro.h"
+#include "Scene/Battle/TwoTeams/TwoTeamMenuLayer.h"
+
+/// A battle of two teams that the player only watches: the heroes appear, a count-down runs, and they have ninety
+/// seconds to win. Each mode says how the outcome is reported and shown.
+class TwoTeamBattleLayer : public BattleBaseLayer {
+public:
+    enum class State { intro = 1, countDown = 2, fight = 3, ended = 5, left = 6 };
+
+    /// The battle's own screen, and the one to which it returns.
+    struct Route {
+        SceneIdentifier screen;
+        SceneIdentifier home;
+        SceneParams homeParams = {};
+    };
+
+    static constexpr float kFightSeconds = 90;
+
+    /// Puts the layer into the scene under its display, and gives the scene.
+    Scene* addTo(Scene* scene);
+
+    TwoTeamBattleEntity* getBattle() const { return m_battle; }
+    State getCompaignBattleState() const { return m_state; }
+    bool isFighting() const override { return m_state > State::countDown; }
+    void update(float dt) override;
+    void updateBattleManu() override;
+
+    /// The display's quit button, which asks first.
+    virtual void backClicked();
+    /// Goes back to the mode's screen.
+    void compaignRetun();
+
+protected:
+    TwoTeamBattleLayer(TwoTeamBattleEntity* battle, Route route);
+
+    /// Called once, in the frame in which the battle ends.
+    virtual void reportEnd(bool won) = 0;
+    /// The player has confirmed the question of the quit button.
+    virtual void compaignReturn() { compaignRetun(); }
+    virtual HeroBattleIcon* makeHeroIcon(BattleSide side, const PlayerHero& hero) const;
+    /// All heroes have appeared.
+    virtual void handleTimeShow() { showTime(0); }
+    /// Running out of time is a defeat.
+    virtual void onTimeUp() { endWith(false); }
+    virtual void onRoundOver() {}
+
+    /// Plays the count-down from that step on; the fight begins after its last.
+    void showTime(std::size_t step);
+    void endWith(bool won);
+    /// Goes back to the opening, for the teams that come within that many seconds.
+    void restartIntro(float wait);
+    void skipIntroWait() { m_intro.skipWait(); }
+
+    /// What was reported.
+    bool hasWon() const { return m_won; }
+    bool hasLeft() const { return m_state == State::left; }
+    TwoTeamMenuLayer* menuLayer() const { return m_hud; }
+    HeroBattleIcon* findHeroIcon(BattleSide side, int heroId) const override;
+
+private:
+    void handleInitShow(float dt);
+    void setFightClock(float seconds);
+    void enterState(State state);
+
+    TwoTeamBattleEntity* m_battle;  // owned by the base
+    Route m_route;
+    Ref<TwoTeamMenuLayer> m_hud;
+    HeroIntro m_intro{false};
+    State m_state = State::intro;
+    float m_fightClock = 0;
+    bool m_won = false;
+};

@@ -1,0 +1,52 @@
+#include "Scene/Battle/TwoTeams/TwoTeamMenuLayer.h"
+
+#include "Util/RecordLists.h"
+#include "Widget/Battle/HeroBattleIcon.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+constexpr float kIconSpacing = 90;
+/// The font is that of the floating numbers, and far too large for a clock.
+constexpr float kClockScale = 0.65f;
+}  // namespace
+
+TwoTeamMenuLayer::TwoTeamMenuLayer(MenuCallback onQuit) {
+    m_clock = ui::bitmapLabel(this, "", ui::visiblePoint(Anchor::top) + Vec2(0, -37), "font/battle_number_yellow.fnt")
+                  .scale(kClockScale);
+    ui::button(ui::menu(this), "btn_quit_red.png", ui::visiblePoint(Anchor::topLeft) + Vec2(76, -37),
+               std::move(onQuit));
+}
+
+void TwoTeamMenuLayer::addHeroIcon(BattleSide side, HeroBattleIcon* icon) {
+    const bool defends = side == BattleSide::opponent;
+    if (defends) icon->setDefender(true);
+    const Vec2 edge =
+        defends ? ui::visiblePoint(Anchor::right) + Vec2(-122, 0) : ui::visiblePoint(Anchor::left) + Vec2(22, 0);
+    auto& column = m_icons[side];
+    column.push_back(add(icon, edge + Vec2(0, 185 - kIconSpacing * column.size()), Anchor::left));
+}
+
+void TwoTeamMenuLayer::clearHeroIcons() {
+    for (const auto& [side, column] : std::exchange(m_icons, {})) {
+        for (HeroBattleIcon* icon : column) icon->removeFromParent();
+    }
+}
+
+std::vector<HeroBattleIcon*> TwoTeamMenuLayer::getHeroIcons(BattleSide side) const {
+    const auto found = m_icons.find(side);
+    return found == m_icons.end() ? std::vector<HeroBattleIcon*>() : found->second;
+}
+
+HeroBattleIcon* TwoTeamMenuLayer::findHeroIcon(BattleSide side, int heroId) const {
+    return firstOf(getHeroIcons(side), [heroId](const HeroBattleIcon* icon) { return icon->getHeroId() == heroId; });
+}
+
+void TwoTeamMenuLayer::setLeftBattleTime(float seconds) {
+    m_clock->setText(fmt::format("{:.0f}", std::max(0.0f, seconds)));
+}
+
+void TwoTeamMenuLayer::setScore(int rounds, int wins) {
+    if (!m_score)
+        m_score = ui::bitmapLabel(this, "", m_clock->getPosition() + Vec2(0, -45), "font/team_compaign_font.fnt");
+    m_score->setText(fmt::format("{}:{}", wins, rounds - wins));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "AI/BattleTypes.h"
+#include "Prelude.h"
+
+class HeroBattleIcon;
+
+/// The display over a battle of two teams: the player's heroes down the left, the opponent's down the right, the
+/// clock and the way out. The two sides may have the same hero ids.
+class TwoTeamMenuLayer : public Layer {
+public:
+    explicit TwoTeamMenuLayer(MenuCallback onQuit);
+
+    /// Under the icons that the side has already.
+    void addHeroIcon(BattleSide side, HeroBattleIcon* icon);
+    void clearHeroIcons();
+    std::vector<HeroBattleIcon*> getHeroIcons(BattleSide side) const;
+    /// Null for a hero without one.
+    HeroBattleIcon* findHeroIcon(BattleSide side, int heroId) const;
+
+    void setLeftBattleTime(float seconds);
+    /// For a match: shows the rounds won and lost under the clock.
+    void setScore(int rounds, int wins);
+
+private:
+    std::map<BattleSide, std::vector<HeroBattleIcon*>> m_icons;
+    Label* m_clock;
+    Label* m_score = nullptr;
+};
+
+// Every mode has the same display.
+using CompaignBattleMenuLayer = TwoTeamMenuLayer;
+using ExpeditionBattleMenuLayer = TwoTeamMenuLayer;
+using GuildCompaignBattleMenuLayer = TwoTeamMenuLayer;
+using GuildLeagueBattleMenuLayer = TwoTeamMenuLayer;
+using TeamCompaignBattleMenuLayer = TwoTeamMenuLayer;

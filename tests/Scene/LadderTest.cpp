@@ -1,0 +1,88 @@
+#include "Manager/Assets.h"
+#include "Manager/Stores.h"
+#include "Manager/StringManager.h"
+#include "Model/Records.h"
+#include "Scene/Arena/CompaignShopLayer.h"
+#include "Scene/Shared/Ladder/FightAllowance.h"
+#include "Scene/Shared/Ladder/OpponentSearchLayer.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+class Ladder : public ScreenFixture {
+protected:
+    Ladder() {
+        assets::loadSheet("image/ui/compaign-0");
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 1, "reputation": 40, "max_bag_capacity": 9})"),
+                                    false);
+    }
+
+    static bool tipShown(const char* key) {
+        const bool found = shown(tr(key));
+        run(3);
+        return found;
+    }
+};
+
+TEST_F(Ladder, AFightNeedsOneLeftAndACoolDownThatEndedBeforeThisSecond) {
+    const Ref<PlayerCompaign> standing = PlayerCompaign::create();
+    const FightAllowance::Mode mode{.standing = [&] { return standing.get(); },
+                                    .key = keys::playerCompaign,
+                                    .limit = [] { return 5; },
+                                    .resetCd = {}};
+    FightAllowance* allowance = scene()->add(make<FightAllowance>(mode, Vec2()));
+
+    standing->setCompaignTimes(3);
+    standing->setCompaignTime(kNow + 125);
+    allowance->updateInfo();
+    EXPECT_TRUE(shown("2/5") && shown("02:05") && shown("compaign_btn_reset_cd.png"));
+
+    standing->setCompaignTime(kNow);
+    allowance->updateInfo();
+    EXPECT_FALSE(shown("compaign_btn_reset_cd.png"));
+    EXPECT_FALSE(allowance->mayFight());
+    EXPECT_TRUE(tipShown("STRING_COMPAIGN_SHOP_TIPS_7"));
+    standing->setCompaignTime(kNow - 1);
+    EXPECT_TRUE(allowance->mayFight());
+
+    standing->setCompaignTimes(7);
+    allowance->updateInfo();
+    EXPECT_TRUE(shown("0/5"));
+    EXPECT_FALSE(shown("compaign_btn_reset_times.png")) << "this ladder sells no fights";
+}
+
+TEST_F(Ladder, AShopSellsNothingWithoutARowAndRestocksOnlyFiveTimes) {
+    playerData()->setPlayerCompaignShop(
+        fromJson<PlayerCompaignShop>(R"({"shop_item_id_1": 1, "shop_item_id_6": 999, "reset_times": 5})"));
+    masterData()->initAllCompaignShopList();
+    scene()->add(make<CompaignShopLayer>())->activate();
+
+    tap("image/ui/shop_cell.png");
+    EXPECT_FALSE(shown("btn_commit.png"));
+    tap("compaign_btn_refresh.png");
+    EXPECT_TRUE(tipShown("STRING_COMPAIGN_SHOP_TIPS_5"));
+
+    tap("Exp Potion");
+    replyNext("{}");
+    tap("btn_commit.png");
+    deliverAll();
+    EXPECT_EQ(takeReceived().size(), 1u) << "exactly the price suffices";
+}
+
+TEST_F(Ladder, TheSearchStopsAtTheVerdictAndFinishesAfterThreeSeconds) {
+    for (const auto& [offset, verdict] : {std::pair(-7, 0), {-1, 1}, {0, 2}, {1, 3}, {5, 4}})
+        EXPECT_EQ(OpponentSearchLayer::verdictOf(offset), verdict);
+
+    assets::loadSheet("image/ui/team_compaign-0");
+    int finished = 0;
+    auto* search = scene()->add(make<OpponentSearchLayer>("team_compaign", [&] { ++finished; }));
+    search->activate();
+    search->updateInfo(1);
+    run(2.2f);
+    shoot("opponent-search");
+    EXPECT_EQ(finished, 0);
+    run(1);
+    EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
