@@ -22,6 +22,10 @@ struct Table {
     std::vector<std::string> unique;
     /// By id, and in the order of the sources where ids are equal.
     std::multimap<int, Record> records;
+
+    bool idsAreDistinct() const {
+        return std::ranges::all_of(records, [this](const auto& entry) { return records.count(entry.first) == 1; });
+    }
 };
 
 class Database {
@@ -44,6 +48,8 @@ public:
         std::string values;
         for (const Column& column : table.columns) {
             columns += fmt::format(",\"{}\" {}", column.name, column.isText ? "TEXT" : "INTEGER");
+            // A query by id then decrypts a few pages instead of the whole table.
+            if (column.name == "id" && table.idsAreDistinct()) columns += " PRIMARY KEY";
             values += ",?";
         }
         run(fmt::format("CREATE TABLE \"{}\" ({})", name, columns.substr(1)));
