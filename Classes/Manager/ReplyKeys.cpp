@@ -201,6 +201,7 @@ const ReplyKey playerActivityDungeonArray = many<&DataManager::setPlayerActivity
 const ReplyKey playerActivityExchange = one<&DataManager::setPlayerActivityExchange>("playerActivityExchange");
 const ReplyKey playerActivityExchangeArray =
     many<&DataManager::setPlayerActivityExchange>("playerActivityExchangeArray");
+const ReplyKey playerActivityCumulate = one<&DataManager::setPlayerActivityCumulate>("playerActivityCumulate");
 const ReplyKey playerActivityCumulateArray =
     many<&DataManager::setPlayerActivityCumulate>("playerActivityCumulateArray");
 const ReplyKey playerActivityRebateArray = many<&DataManager::setPlayerActivityRebate>("playerActivityRebateArray");

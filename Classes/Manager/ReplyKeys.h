@@ -131,7 +131,7 @@ extern const ReplyKey playerRechargeReward;
 extern const ReplyKey playerLuckyTable;
 extern const ReplyKey playerActivityDungeon, playerActivityDungeonArray;
 extern const ReplyKey playerActivityExchange, playerActivityExchangeArray;
-extern const ReplyKey playerActivityCumulateArray;
+extern const ReplyKey playerActivityCumulate, playerActivityCumulateArray;
 extern const ReplyKey playerActivityRebateArray;
 
 }  // namespace keys

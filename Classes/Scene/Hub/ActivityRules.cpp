@@ -2,25 +2,18 @@
 
 #include "Manager/Stores.h"
 #include "Model/Activity/ActivityRecords.h"
-#include "Model/Item/ShopRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/RewardRecords.h"
+#include "Scene/Event/EventRules.h"
 #include "Scene/Hub/HubRules.h"
-#include "Util/Util.h"
 
 namespace {
 
-constexpr int kDiamondGoods = 1;
 constexpr int kClaimed = 1;
 
 bool hasRewardsLeft() {
     return playerData()->getPlayerSignedRewardArray().size() < masterData()->getSignUpInfoArray().size() ||
            playerData()->getPlayerSignedLevelRewardArray().size() < masterData()->getLevelRewardInfoArray().size();
-}
-
-bool hasBoughtDiamonds() {
-    return std::ranges::count(playerData()->getPlayerShopRecordArray(), kDiamondGoods,
-                              &PlayerShopRecord::getShopGoodsType) > 0;
 }
 
 bool isPlanReturnDue(const PlayerInfo& player) {
@@ -69,27 +62,6 @@ bool isCumulateStepReached() {
            });
 }
 
-bool isRechargeTierReached() {
-    const ActivityRechargeRewardParams* event = playerData()->getActivityRechargeRewardParams();
-    const PlayerActivityRechargeReward* place = playerData()->getPlayerActivityRechargeReward();
-    if (!event || !place || place->getStatus() != 0) return false;
-    const auto tier = event->getRechargeItemMap().find(place->getRewardId());
-    return tier != event->getRechargeItemMap().end() && place->getCount() >= tier->second->getCount();
-}
-
-bool hasSpinLeft() {
-    const ActivityLuckyTableParams* event = playerData()->getActivityLuckyTableParams();
-    const ActivityLuckyTableItem* table = event ? event->getLuckyTableItem() : nullptr;
-    const PlayerActivityLuckyTable* spent = playerData()->getPlayerActivityLuckyTable();
-    if (!table || !spent || table->getCount() <= 0) return false;
-    return spent->getTimes() < std::min(spent->getItemCount() / table->getCount(), table->getTimes());
-}
-
-bool isPastFirstDay(const PlayerInfo& player) {
-    return Util::getFormationTime(0, 0, true) - Util::getFormationTime(0, player.getCreateTime(), true) >=
-           kSecondsPerDay;
-}
-
 }  // namespace
 
 bool isOffered(ActivityKind kind) {
@@ -123,15 +95,15 @@ bool hasFlag(ActivityKind kind) {
     switch (kind) {
     case signIn:
         return !store->getPlayerUnSignedRewardArray().empty() || !store->getPlayerUnSignedLevelRewardArray().empty();
-    case rechargeGift: return hasBoughtDiamonds();
+    case rechargeGift: return events::hasBoughtDiamonds();
     case investmentPlan: return isPlanReturnDue(*player);
     case dungeonTasks: return isDungeonRewardWaiting(*player);
     case weekdayDungeons: return canAffordWeekdayDungeon(*player);
     case sevenDays: return isTodaysRewardWaiting(*player);
     case rechargeEvents:
-        return isCumulateStepReached() || !store->getPlayerActivityRebateArray().empty() || isRechargeTierReached() ||
-               hasSpinLeft();
-    case initialGift: return isPastFirstDay(*player);
+        return isCumulateStepReached() || !store->getPlayerActivityRebateArray().empty() || events::isTierClaimable() ||
+               events::hasSpinLeft();
+    case initialGift: return events::isPastFirstDay();
     default: return false;
     }
 }

@@ -1,6 +1,15 @@
 #include "Scene/Hub/HubPanels.h"
 
 #include "Scene/Bag/MainBagLayer.h"
+#include "Scene/Event/Dungeon/MainActivityDungeon2Layer.h"
+#include "Scene/Event/Dungeon/MainActivityDungeonLayer.h"
+#include "Scene/Event/Gift/MainActivityInitialLayer.h"
+#include "Scene/Event/Gift/MainActivityRechargeLayer.h"
+#include "Scene/Event/Gift/MainActivitySpecialLayer.h"
+#include "Scene/Event/Plan/MainActivityPlanLayer.h"
+#include "Scene/Event/Rank/MainActivityRankLayer.h"
+#include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
+#include "Scene/Event/SevenDay/MainSevenDayLayer.h"
 #include "Scene/Hub/Profile/MainUserInfoLayer.h"
 #include "Scene/Manor/ManorCastleLayer.h"
 #include "Scene/Manor/Mine/ManorGoldOreLayer.h"
@@ -30,6 +39,15 @@ const Row* findRow(HubPanel id) {
         row<MainBagLayer>(HubPanel::bag),
         row<ManorCastleLayer>(HubPanel::castle),
         row<ManorGoldOreLayer>(HubPanel::goldMine),
+        row<MainActivityRechargeLayer>(HubPanel::rechargeGift),
+        row<MainActivityPlanLayer>(HubPanel::investmentPlan),
+        row<MainActivityDungeonLayer>(HubPanel::dungeonTasks),
+        row<MainActivityDungeon2Layer>(HubPanel::weekdayDungeons),
+        row<MainSevenDayLayer>(HubPanel::sevenDays),
+        row<MainActivityCumulateLayer>(HubPanel::rechargeEvents),
+        row<MainActivityRankLayer>(HubPanel::rankings),
+        row<MainActivityInitialLayer>(HubPanel::initialGift),
+        row<MainActivitySpecialLayer>(HubPanel::limitedSale),
         row<MainUserInfoLayer>(HubPanel::profile),
     };
     const auto found = std::ranges::find(rows, id, &Row::id);

@@ -41,15 +41,19 @@ Sprite* ScreenLayer::addTitle(const std::string& picture) {
 }
 
 void ScreenLayer::addBorder() {
+    addBorderTo(m_background);
+}
+
+void ScreenLayer::addBorderTo(Node* background) {
     for (const float dx : {-kBorderReach, kBorderReach}) {
-        ui::sprite(m_background, "common_border_line_2.png", ui::midline(m_background, 230, dx))
+        ui::sprite(background, "common_border_line_2.png", ui::midline(background, 230, dx))
             .scale(1, 0.82f)
             .z(kBorderZ);
-        ui::sprite(m_background, "icon_decoration_3.png", ui::midline(m_background, 0, dx))
+        ui::sprite(background, "icon_decoration_3.png", ui::midline(background, 0, dx))
             .anchor(Anchor::bottom)
             .z(kBorderZ + 1);
     }
-    ui::sprite(m_background, "common_border_line_3.png", ui::midline(m_background, -4)).z(kBorderZ);
+    ui::sprite(background, "common_border_line_3.png", ui::midline(background, -4)).z(kBorderZ);
 }
 
 TopBanner* ScreenLayer::addTopBanner(int z) {

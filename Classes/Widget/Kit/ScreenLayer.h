@@ -16,6 +16,9 @@ public:
     /// Takes no touch while it is hidden.
     bool onTouchBegan(Touch& touch) override;
 
+    /// What `addBorder` adds, for a dialog that fills the screen.
+    static void addBorderTo(Node* background);
+
 protected:
     /// For a screen whose menus are not to have the default priority; call it before adding anything.
     void setMenuPriority(int priority) { m_menuPriority = priority; }

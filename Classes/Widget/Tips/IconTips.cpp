@@ -18,6 +18,11 @@ float holdWithin(float middle, float length, float low, float high) {
     return std::min(std::max(middle, low + length / 2), high - length / 2);
 }
 
+Vec2 holdInside(Vec2 middle, Size tip, const Rect& visible) {
+    return {holdWithin(middle.x, tip.width, visible.minX(), visible.maxX()),
+            holdWithin(middle.y, tip.height, visible.minY(), visible.maxY())};
+}
+
 Vec2 besideBox(const Rect& box, Size tip, TipSide side) {
     const float right = box.maxX() + tip.width / 2;
     const float left = box.minX() - tip.width / 2;
@@ -36,9 +41,7 @@ Vec2 besideBox(const Rect& box, Size tip, TipSide side) {
 
 Vec2 placeTip(const Rect& box, Size tip, TipSide side, const Rect& visible) {
     if (side == TipSide::inward) side = box.center().x < visible.center().x ? TipSide::right : TipSide::left;
-    const Vec2 wanted = besideBox(box, tip, side);
-    return {holdWithin(wanted.x, tip.width, visible.minX(), visible.maxX()),
-            holdWithin(wanted.y, tip.height, visible.minY(), visible.maxY())};
+    return holdInside(besideBox(box, tip, side), tip, visible);
 }
 
 IconTips* IconTips::addTo(TouchLayer* owner, TipSide side, std::optional<TipSide> equipmentSide) {
@@ -54,9 +57,19 @@ void IconTips::attach(BaseIcon* icon) {
     m_owner->onTap(icon, whileAlive(this, [this, icon] { show(icon); }));
 }
 
-void IconTips::show(BaseIcon* icon) {
-    if (const auto* item = dynamic_cast<ItemIcon*>(icon)) showItem(item->getItemId(), icon);
-    if (const auto* equipment = dynamic_cast<EquipmentIcon*>(icon)) showEquipment(equipment->getEquipmentId(), icon);
+void IconTips::attach(BaseIcon* icon, Vec2 offset) {
+    m_owner->onTap(icon, whileAlive(this, [this, icon, offset] {
+                       Node* tip = showFor(icon);
+                       if (!tip) return;
+                       const Vec2 wanted = icon->getWorldBoundingBox().center() + offset;
+                       tip->setPosition(toNodeSpace(holdInside(wanted, tip->getContentSize(), ui::visibleRect())));
+                   }));
+}
+
+Node* IconTips::showFor(BaseIcon* icon) {
+    if (const auto* item = dynamic_cast<ItemIcon*>(icon)) return showItem(item->getItemId(), icon);
+    const auto* equipment = dynamic_cast<EquipmentIcon*>(icon);
+    return equipment ? showEquipment(equipment->getEquipmentId(), icon) : nullptr;
 }
 
 Node* IconTips::showItem(int itemId, const Node* beside) {

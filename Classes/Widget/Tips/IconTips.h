@@ -32,14 +32,17 @@ public:
 
     /// From now on a tap on the icon shows its tooltip.
     void attach(BaseIcon* icon);
+    /// The same with the tooltip's middle at an offset from the icon's, as far as the screen allows.
+    void attach(BaseIcon* icon, Vec2 offset);
     /// Shows the tooltip of an item or equipment icon beside it.
-    void show(BaseIcon* icon);
+    void show(BaseIcon* icon) { showFor(icon); }
     /// These show a tooltip beside any node and give it, for a caller that wants it elsewhere. Null for an unknown id.
     Node* showItem(int itemId, const Node* beside);
     Node* showEquipment(int equipmentId, const Node* beside);
     void hide();
 
 private:
+    Node* showFor(BaseIcon* icon);
     Node* showBeside(Node* tip, const Node* anchor, TipSide side);
 
     TouchLayer* m_owner;

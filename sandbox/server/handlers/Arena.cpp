@@ -192,4 +192,9 @@ const Area arena("arena", [](Area& area) {
 });
 
 }  // namespace
+
+int arenaRankOf(const Player& player) {
+    return rankOf(player);
+}
+
 }  // namespace server

@@ -73,7 +73,7 @@ void getRankInfo(Request& request) {
     std::ranges::stable_sort(ranking, std::greater(), [](Player* player) { return battlePowerOf(*player); });
     request.reply["battlePowerRank"] =
         static_cast<int>(std::ranges::find(ranking, &request.player()) - ranking.begin()) + 1;
-    request.reply["compaignRank"] = request.player()["playerCompaign"].get("rank", 0);
+    request.reply["compaignRank"] = arenaRankOf(request.player());
     for (int rank = 1; rank <= kPodiumPlaces; ++rank) {
         Player& player = *ranking.at(rank - 1);
         request.reply["topRankPlayerInfoArray"][std::to_string(rank)] = player.info();

@@ -35,4 +35,7 @@ Value fightingHeroes(Player& player);
 /// "id", "name", "gender", "figure", "level", "vip_level", "battle_power" and "server".
 Value describeOpponent(Player& player);
 
+/// The player's place in the arena; 0 before their first visit.
+int arenaRankOf(const Player& player);
+
 }  // namespace server

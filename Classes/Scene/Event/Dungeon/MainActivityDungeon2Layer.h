@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Scene/Event/EventPanel.h"
+
+class ActivityDungeon2Params;
+class MainActivityDungeon2Rule;
+
+/// The weekday dungeon, which fills the screen: its days, its rewards and a battle button for each of four grades.
+class MainActivityDungeon2Layer : public EventPanel {
+public:
+    MainActivityDungeon2Layer();
+
+private:
+    void addScreenFrame();
+    void addPoster(const ActivityDungeon2Params* event);
+    void addRewards(const ActivityDungeon2Params* event);
+    void addGrade(Node* board, int grade);
+    void helpTouched();
+    void battleTouched(int grade);
+    void checkResource();
+    void battleStart();
+
+    int m_dungeonId = 0;
+    MainActivityDungeon2Rule* m_rules = nullptr;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Scene/Event/Dungeon/ActivityDungeonCell.h"
+#include "Scene/Event/EventPanel.h"
+
+class TableView;
+
+/// Tells of the VIP level that a reward needs, and offers the way to the shop.
+class ActivityDungeonAlertLayer : public EventQuestion {
+public:
+    ActivityDungeonAlertLayer();
+    void updateInfo(int vipLevel);
+
+private:
+    void commitTouched() override;
+};
+
+/// The dungeon-task event: rewards for the dungeons that are cleared while it runs.
+class MainActivityDungeonLayer : public EventPanel {
+public:
+    MainActivityDungeonLayer();
+    void onEnter() override;
+    void onactivatedEnd() override;
+
+private:
+    void addHeader(Node* banner);
+    void updateTime();
+    Node* makeRow(int index);
+    int getPlayerSum(int dungeonId) const;
+    void getDungeonDetailInfoSuccessed(const char* body);
+    void getActivityDungeonReward(const ActivityDungeonTask& task, TaskReward reward);
+    void getActivityDungeonRewardSuccessed(const char* body);
+
+    /// How many players have cleared each dungeon.
+    std::map<int, int> m_playerSums;
+    Label* m_timeCaption = nullptr;
+    Label* m_timeLeft = nullptr;
+    Label* m_ended = nullptr;
+    TableView* m_table = nullptr;
+    ActivityDungeonAlertLayer* m_vipAlert = nullptr;
+};

@@ -1,0 +1,44 @@
+#include "Scene/Event/EventPanel.h"
+
+#include "Manager/Assets.h"
+#include "Manager/AudioManager.h"
+#include "Scene/Transition/TransitionScene.h"
+#include "Widget/Kit/Build.h"
+
+EventPanel::EventPanel(std::initializer_list<std::string_view> sheets, int level, TipSide tipSide)
+    : DialogLayer(level), m_tips(IconTips::addTo(this, tipSide)) {
+    for (const std::string_view name : sheets) {
+        const std::string path = fmt::format("image/ui/{}", name);
+        if (name.find("_apl") == std::string_view::npos) {
+            assets::loadSheet(path);
+        } else {
+            assets::loadAplSheet(path);
+        }
+    }
+}
+
+void EventPanel::deactivate() {
+    m_tips->hide();
+    DialogLayer::deactivate();
+}
+
+void EventPanel::showDialog(ActivateLayer* dialog) {
+    m_tips->hide();
+    dialog->activate();
+}
+
+EventQuestion::EventQuestion(const std::string& yesPicture, Color3 textColor) : DialogLayer(2) {
+    addAlertPanel({450, 260});
+    m_text = ui::label(panel(), "", 20, {225, 145}, textColor);
+    ui::button(menu(), yesPicture, {125, 65}, {this, &EventQuestion::commitTouched});
+    ui::button(menu(), "btn_cancel.png", {325, 65}, {this, &EventQuestion::cancelTouched});
+}
+
+void events::openShop() {
+    AudioManager::playUIOpenEffect();
+    TransitionScene::switchDirectlyTo(SceneIdentifier::shop, SceneIdentifier::hub);
+}
+
+void events::skipRows(ScrollPane* list, int rows, float rowHeight) {
+    list->setContentOffset(list->clampOffset(list->getContentOffset() + Vec2(0, rows * rowHeight)));
+}

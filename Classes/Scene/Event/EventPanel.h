@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Widget/Dialog/DialogLayer.h"
+#include "Widget/Tips/IconTips.h"
+
+/// The base of the timed events' panels: a dialog over the hub with art of its own and tooltips for its rewards.
+class EventPanel : public DialogLayer {
+public:
+    /// Hides the tooltips as well.
+    void deactivate() override;
+    /// Shows one of the panel's own dialogs, with no tooltip left over it.
+    void showDialog(ActivateLayer* dialog);
+    IconTips* tips() const { return m_tips; }
+
+protected:
+    /// Sheets go by their names in "image/ui/"; one with "_apl" in its name is of two files.
+    explicit EventPanel(std::initializer_list<std::string_view> sheets, int level = 1, TipSide tipSide = TipSide::left);
+
+private:
+    IconTips* m_tips;
+};
+
+/// A small question over an event's panel, with a button for yes and one that cancels.
+class EventQuestion : public DialogLayer {
+protected:
+    EventQuestion(const std::string& yesPicture, Color3 textColor);
+    virtual void commitTouched() = 0;
+    void showText(const std::string& text) { m_text->setText(text); }
+
+private:
+    void cancelTouched() { closeTouched(); }
+
+    Label* m_text;
+};
+
+namespace events {
+
+/// Leaves the hub for the shop's diamonds.
+void openShop();
+/// Scrolls a list on by that many rows, but not past its end.
+void skipRows(ScrollPane* list, int rows, float rowHeight);
+
+}  // namespace events

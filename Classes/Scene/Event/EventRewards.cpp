@@ -1,0 +1,51 @@
+#include "Scene/Event/EventRewards.h"
+
+#include "Manager/Notifications.h"
+#include "Model/Codes.h"
+#include "Widget/Icon/BaseIcon.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Kit/RewardRow.h"
+#include "Widget/Tips/IconTips.h"
+
+namespace events {
+
+BaseIcon* rewardIcon(const Goods& line) {
+    if (line.type == GoodsKind::equipment) return ui::goodsIcon({line.type, line.id});
+    return line.type == GoodsKind::item ? ui::goodsIcon(line) : nullptr;
+}
+
+std::function<Vec2(int)> inRow(Vec2 first, float step) {
+    return [=](int index) { return first + Vec2(index * step, 0); };
+}
+
+std::vector<BaseIcon*> addRewards(Node* parent, const std::vector<Goods>& lines, const RewardLayout& layout) {
+    std::vector<BaseIcon*> icons;
+    for (int index = 0; index < std::ssize(lines); ++index) {
+        BaseIcon* icon = icons.emplace_back(rewardIcon(lines[index]));
+        if (!icon) continue;
+        ui::place(parent, icon, layout.place(index)).scale(layout.iconScale);
+        if (layout.tips && layout.tipOffset) {
+            layout.tips->attach(icon, *layout.tipOffset);
+        } else if (layout.tips) {
+            layout.tips->attach(icon);
+        }
+    }
+    return icons;
+}
+
+std::vector<ReplyKey> rewardsWith(const ReplyKey& record) {
+    return {keys::playerInfo.withNotices(), record, keys::playerItemArray.withNotices(),
+            keys::playerEquipmentArray.withNotices(), keys::playerBagItemArray};
+}
+
+void settleClaim(const Reply& reply, const std::vector<ReplyKey>& keys, const std::function<void()>& redraw) {
+    for (const ReplyKey& key : keys) reply.store(key);
+    redraw();
+    Notifications::post(Topic::kUpdateActivityInfo);
+}
+
+void settleClaim(const char* body, const std::vector<ReplyKey>& keys, const std::function<void()>& redraw) {
+    if (const auto reply = Reply::accept(body)) settleClaim(*reply, keys, redraw);
+}
+
+}  // namespace events

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Scene/Event/EventPanel.h"
+
+/// The mount that a new player may claim from their second day on.
+class MainActivityInitialLayer : public EventPanel {
+public:
+    MainActivityInitialLayer();
+    void onactivatedEnd() override;
+
+private:
+    void addPoster();
+    void getTouched();
+    void getActivityMountsSuccessed(const char* body);
+
+    MenuItem* m_claimButton;
+};

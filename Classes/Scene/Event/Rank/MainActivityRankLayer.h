@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Model/Activity/RankingEvents.h"
+#include "Model/Fwd.h"
+#include "Scene/Event/EventPanel.h"
+
+class FriendInfo;
+class FriendInfoTips;
+class RadioMenu;
+class TableView;
+
+/// The card of a leading player is the plain one, without buttons.
+using MainActivityRankFriendTips = FriendInfoTips;
+
+/// One band of places with its rewards.
+class MainActivityRankCell : public Sprite {
+public:
+    MainActivityRankCell(const ActivityRankCell& band, float firstRewardX, float rewardStep);
+    /// Shows who holds the band's first place; a battle power of 0 is left out.
+    void showHolder(const PlayerInfo& player, int battlePower);
+};
+
+/// The two ranking events, by battle power and in the arena. It only shows: nothing is claimed here.
+class MainActivityRankLayer : public EventPanel {
+public:
+    MainActivityRankLayer();
+    void activate() override;
+    void onactivatedEnd() override;
+
+private:
+    enum class Tab { battlePower, arena, none };
+
+    void addHeader();
+    void initInfo();
+    void addTab(Tab tab, const std::string& normal, const std::string& selected);
+    void tabTouched(Tab tab);
+    void updateInfo();
+    void updateRank();
+
+    static const ActivityRankParams* definitionOf(Tab tab);
+    /// Of the tab on show; null past its last.
+    const ActivityRankCell* bandAt(int index) const;
+    /// The player whom a band's row shows, or null.
+    const PlayerInfo* getTopRankPlayerInfo(const ActivityRankCell& band) const;
+    int getTopRankPlayerBattlePower(int rank) const;
+    Node* makeRow(int index) const;
+    void rowTouched(int index);
+
+    void getActivityRankInfoSuccessed(const char* body);
+    void getFriendInfoSuccessed(const char* body);
+    void activatedTips(const FriendInfo* player);
+
+    Tab m_tab = Tab::none;
+    /// The player's own places; 0 is unranked.
+    std::map<Tab, int> m_ownRanks;
+    std::map<int, Ref<PlayerInfo>> m_topPlayers;
+    std::map<int, int> m_topBattlePowers;
+
+    RadioMenu* m_tabs = nullptr;
+    Label* m_period = nullptr;
+    Label* m_ownRank = nullptr;
+    Label* m_description = nullptr;
+    TableView* m_table = nullptr;
+    MainActivityRankFriendTips* m_card = nullptr;
+};

@@ -1,0 +1,90 @@
+#include "Scene/Event/Recharge/CumulatePage.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/Stores.h"
+#include "Util/StringUtil.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Kit/Checks.h"
+
+namespace {
+constexpr Size kRowSize{518, 128};
+constexpr Vec2 kTipOffset{50, -70};
+constexpr const char* kFont = "font/activity_font_3.fnt";
+}  // namespace
+
+ActivityCumulateCell::ActivityCumulateCell(const ActivityCumulateSetCell& step, EventPanel& panel,
+                                           MenuCallback getTouched)
+    : Sprite("activity_cumulate_cell_bg.png") {
+    addTarget(step);
+    events::addRewards(this, events::withoutUnknown(events::goodsOf(step.getRewardVector())),
+                       {events::inRow({152, 64}, 80), events::kTightIconScale, panel.tips(), kTipOffset});
+    addClaim(step, panel.controlPriority(4), std::move(getTouched));
+}
+
+void ActivityCumulateCell::addTarget(const ActivityCumulateSetCell& step) {
+    ui::bitmapLabel(this, tr("STRING_ACTIVITY_CUMULATE_TIPS_1"), {54, 96}, kFont);
+    if (step.getType() == 1) ui::bitmapLabel(this, tr("STRING_ACTIVITY_CUMULATE_TIPS_2"), {54, 64}, kFont);
+    if (step.getType() == 2) ui::bitmapLabel(this, tr("STRING_ACTIVITY_CUMULATE_TIPS_3"), {54, 64}, kFont);
+
+    const std::string currency = ActivityCurrency::iconOf(step.getTarget());
+    Node* icon = ui::place(this, currency.empty() ? Sprite::create() : Sprite::create(currency)).scale(0.6f);
+    ui::lineUpCentered({ui::bitmapLabel(this, std::to_string(step.getCount()), {}), icon}, {54, 32}, 5);
+}
+
+void ActivityCumulateCell::addClaim(const ActivityCumulateSetCell& step, int touchPriority, MenuCallback getTouched) {
+    const PlayerActivityCumulate* record = playerData()->getPlayerActivityCumulate(step.getId());
+    if (record && record->getStatus() == PlayerActivityCumulate::claimed) {
+        ui::sprite(this, "activity_cumulate_flag_gain.png", {475, 64}).scale(0.9f);
+        return;
+    }
+    const int progress = record ? record->getProgress() : 0;
+    ui::bitmapLabel(this, StringUtil::format("%d/%d", std::min(progress, step.getCount()), step.getCount()), {510, 111})
+        .anchor(Anchor::right)
+        .scale(0.85f);
+    ui::grayButton(ui::gameMenu(this, touchPriority), "activity_plan_btn_reveive_2.png", {475, 64},
+                   std::move(getTouched))
+        .scale(0.9f)
+        .enabled(progress >= step.getCount());
+}
+
+CumulatePage::CumulatePage(MainActivityCumulateLayer& panel) : EventPage(panel) {
+    const auto count = [this] {
+        return playerData()->getActivityCumulateParams() ? static_cast<int>(m_steps.size()) : 0;
+    };
+    m_table = ui::table(this, {-259 + 115, 20, kRowSize.width, 320}, panel.controlPriority(2),
+                        {kRowSize, count, [this](int index) { return makeRow(index); }});
+}
+
+Node* CumulatePage::makeRow(int index) {
+    Node* row = make<ActivityCumulateCell>(*m_steps[index], m_panel,
+                                           [this, step = m_steps[index]] { getCumulateReward(*step); });
+    row->setScale(kBoardScale);
+    return row;
+}
+
+void CumulatePage::updateInfo(bool keepOffset) {
+    if (const ActivityCumulateParams* event = playerData()->getActivityCumulateParams())
+        m_steps = events::stepsInOrder(*event);
+    keepOffset ? m_table->reloadKeepingOffset() : m_table->reloadData();
+}
+
+void CumulatePage::scrollToClaimableStep() {
+    const auto claimable = std::ranges::find_if(m_steps, [](const Ref<ActivityCumulateSetCell>& step) {
+        const PlayerActivityCumulate* record = playerData()->getPlayerActivityCumulate(step->getId());
+        return record && record->getStatus() == PlayerActivityCumulate::claimable;
+    });
+    if (claimable == m_steps.end()) return;
+    events::skipRows(m_table, static_cast<int>(claimable - m_steps.begin()), kRowSize.height);
+}
+
+void CumulatePage::getCumulateReward(const ActivityCumulateSetCell& step) {
+    AudioManager::playUIOpenEffect();
+    m_panel.settleSpin();
+    if (!ui::requireBagRoom(static_cast<int>(step.getRewardVector().size()))) return;
+    WebApi::getActivityCumulateReward(step.getId(),
+                                      replyTo(&CumulatePage::getActivityCumulateRewardSuccessed, OnFailure::stayOpen));
+}
+
+void CumulatePage::getActivityCumulateRewardSuccessed(const char* body) {
+    events::settleClaim(body, events::rewardsWith(keys::playerActivityCumulate), [this] { updateInfo(true); });
+}

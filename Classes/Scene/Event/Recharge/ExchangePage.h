@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Scene/Event/Recharge/EventPage.h"
+
+/// The limited exchange: three rows, each with a recipe that can be drawn anew. A row's type counts from 1.
+class ExchangePage : public EventPage {
+public:
+    explicit ExchangePage(MainActivityCumulateLayer& panel);
+    void updateExchangeInfo();
+
+private:
+    void buildExchangeTab(int type, Menu* menu);
+    /// Gives whether the player has all that the recipe costs.
+    bool addRecipe(Node* row, const ActivityExchangeItem& recipe);
+    void addRefreshPrice(Node* row, int refreshesDone);
+    void onClickExchange(int type, bool enough);
+    void onClickRefresh(int type);
+    void exchangeSuccessed(const char* body);
+    void refreshExchangeTimesSuccessed(const char* body);
+
+    Node* m_content;
+};

@@ -1,0 +1,130 @@
+#include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
+
+#include "Manager/Stores.h"
+#include "Scene/Event/Recharge/CumulatePage.h"
+#include "Scene/Event/Recharge/ExchangePage.h"
+#include "Scene/Event/Recharge/RebatePage.h"
+#include "Scene/Event/Recharge/RechargeRewardPage.h"
+#include "Scene/Event/Recharge/TurntablePage.h"
+#include "Util/StringUtil.h"
+#include "Util/Util.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+
+void storeRebate(const Reply& reply) {
+    playerData()->setPlayerActivityRebateCount(reply.get("activityRebateCount").asInt());
+    auto* rebate = reply.record<PlayerActivityRebate>("playerActivityRebate");
+    if (!rebate || rebate->getStatus() != 0) return;
+    playerData()->setPlayerActivityRebate(rebate);
+    playerData()->setPlayerActivityRebateCount(rebate->getItemCount());
+}
+
+}  // namespace
+
+MainActivityCumulateLayer::MainActivityCumulateLayer() : EventPanel({"activity_cumulate-0", "activity_plan_apl-0"}) {
+    addFrame(frames::kEvent, "activity_cumulate_title.png");
+    ui::sprite(panel(), "activity_plan_bg.png", ui::midline(panel(), 200));
+    addPeriod();
+    addPages();
+    const auto first = std::find_if(m_tabs.begin(), m_tabs.end() - 1, [](const Tab& tab) { return tab.button; });
+    changeTab(first - m_tabs.begin());
+}
+
+void MainActivityCumulateLayer::addPeriod() {
+    m_periodLine = ui::node(panel());
+    Sprite* caption = ui::sprite(m_periodLine, "activity_cumulate_label_tips_1.png", {225, 370}).anchor(Anchor::left);
+    m_period = ui::bitmapLabel(m_periodLine, "", ui::rightOf(caption, 5), "font/activity_font_3.fnt")
+                   .anchor(Anchor::left)
+                   .scale(0.8f);
+}
+
+void MainActivityCumulateLayer::addPages() {
+    const Vec2 origin = ui::midline(panel(), 0);
+    m_recharge = ui::place(panel(), make<RechargeRewardPage>(*this), origin);
+    m_rebate = ui::place(panel(), make<RebatePage>(*this), origin);
+    m_cumulate = ui::place(panel(), make<CumulatePage>(*this), origin);
+    m_turntable = ui::place(panel(), make<TurntablePage>(*this), origin);
+    m_exchange = ui::place(panel(), make<ExchangePage>(*this), origin);
+
+    const DataManager* store = playerData();
+    addTab("btn_recharge_reward.png", {m_recharge, [=] { return store->getActivityRechargeRewardParams(); }, true});
+    addTab("btn_rebate.png", {m_rebate, [=] { return store->getActivityRebateParams(); }, false});
+    addTab("btn_c_recharge.png", {m_cumulate, [=] { return store->getActivityCumulateParams(); }, true});
+    addTab("btn_lucky_turntable.png", {m_turntable, [=] { return store->getActivityLuckyTableParams(); }, true});
+    addTab("activity_btn_limit_exchange.png", {m_exchange, [=] { return store->getActivityExchangeParams(); }, true});
+}
+
+void MainActivityCumulateLayer::addTab(const std::string& picture, Tab tab) {
+    if (tab.definition()) {
+        const auto above = std::ranges::count_if(m_tabs, [](const Tab& other) { return other.button != nullptr; });
+        tab.button = MenuItemSelectImage::create(picture, picture, [this, index = m_tabs.size()] { changeTab(index); });
+        tab.button->setBorderSize({184, 66});
+        ui::place(menu(), tab.button, {120, 320 - 80.0f * above});
+    }
+    m_tabs.push_back(std::move(tab));
+}
+
+void MainActivityCumulateLayer::changeTab(std::size_t index) {
+    const Tab& current = m_tabs[index];
+    for (const Tab& tab : m_tabs) {
+        tab.page->setVisible(&tab == &current);
+        if (tab.button) tab.button->select(&tab == &current);
+    }
+    tips()->hide();
+    m_periodLine->setVisible(current.showsPeriod);
+    const ActivityParams* event = current.definition();
+    if (!event || !current.showsPeriod) return;
+    m_period->setText(StringUtil::format("%s — %s", Util::getFormatDateStr2(event->getStartTime()),
+                                         Util::getFormatDateStr2(event->getEndTime())));
+}
+
+void MainActivityCumulateLayer::activate() {
+    m_exchange->updateExchangeInfo();
+    EventPanel::activate();
+}
+
+void MainActivityCumulateLayer::onactivatedEnd() {
+    EventPanel::onactivatedEnd();
+    getCumulateInfo();
+}
+
+void MainActivityCumulateLayer::deactivate() {
+    m_turntable->showReward();
+    EventPanel::deactivate();
+}
+
+void MainActivityCumulateLayer::settleSpin() {
+    m_turntable->storeWinnings();
+}
+
+void MainActivityCumulateLayer::getCumulateInfo() {
+    WebApi::getActivityCumulateInfo(
+        {this, &MainActivityCumulateLayer::getActivityCumulateInfoSuccessed, &MainActivityCumulateLayer::apiFailed});
+}
+
+void MainActivityCumulateLayer::getActivityCumulateInfoSuccessed(const char* body) {
+    const auto reply = acceptOrClose(body);
+    if (!reply) return;
+    playerData()->setActivityCumulate(reply->record<ActivityCumulateParams>("activityCumulate"));
+    reply->store(keys::playerActivityCumulateArray);
+    storeRebate(*reply);
+    reply->store(keys::playerRechargeReward.orCleared(), keys::playerLuckyTable.orCleared());
+
+    m_recharge->updateRechargeInfo();
+    m_rebate->updateRebateInfo();
+    m_cumulate->updateInfo(false);
+    m_turntable->updateLuckyInfo();
+    m_cumulate->scrollToClaimableStep();
+}
+
+std::optional<Reply> MainActivityCumulateLayer::acceptOrClose(const char* body) {
+    std::optional<Reply> reply = Reply::accept(body);
+    if (!reply) deactivate();
+    return reply;
+}
+
+void MainActivityCumulateLayer::apiFailed() {
+    Reply::failed();
+    deactivate();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Scene/Event/EventPanel.h"
+
+class CumulatePage;
+class ExchangePage;
+class MenuItemSelectImage;
+class RebatePage;
+class RechargeRewardPage;
+class Reply;
+class TurntablePage;
+class ActivityParams;
+
+/// The recharge events: a tab and a page for each of the five that was running when the panel was built.
+class MainActivityCumulateLayer : public EventPanel {
+public:
+    MainActivityCumulateLayer();
+
+    void activate() override;
+    void onactivatedEnd() override;
+    /// A spin that is still running pays out first.
+    void deactivate() override;
+
+    /// Stores what a running spin has won, so that it is not lost, nor laid over a later reply.
+    void settleSpin();
+    /// `Reply::accept`, after whose refusal the panel closes.
+    std::optional<Reply> acceptOrClose(const char* body);
+    /// Shows the network alert and closes.
+    void apiFailed();
+
+private:
+    struct Tab {
+        Node* page;
+        /// Null while the event is not stored.
+        std::function<const ActivityParams*()> definition;
+        bool showsPeriod;
+        MenuItemSelectImage* button = nullptr;
+    };
+
+    void addPeriod();
+    void addPages();
+    void addTab(const std::string& picture, Tab tab);
+    void changeTab(std::size_t index);
+    void getCumulateInfo();
+    void getActivityCumulateInfoSuccessed(const char* body);
+
+    std::vector<Tab> m_tabs;
+    Node* m_periodLine = nullptr;
+    Label* m_period = nullptr;
+    RechargeRewardPage* m_recharge = nullptr;
+    RebatePage* m_rebate = nullptr;
+    CumulatePage* m_cumulate = nullptr;
+    TurntablePage* m_turntable = nullptr;
+    ExchangePage* m_exchange = nullptr;
+};

@@ -1,0 +1,151 @@
+// What the stand-in server never does to the events' panels: odd definitions, and replies at awkward moments.
+
+#include "Manager/ActivityState.h"
+#include "Manager/Stores.h"
+#include "Model/Player/PlayerInfo.h"
+#include "Scene/Event/EventRewards.h"
+#include "Scene/Event/Gift/MainActivityRechargeLayer.h"
+#include "Scene/Event/Rank/MainActivityRankLayer.h"
+#include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
+#include "Scene/Event/SevenDay/MainSevenDayLayer.h"
+#include "Widget/Icon/BaseIcon.h"
+#include "Widget/Kit/Build.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+class EventPanels : public ScreenFixture {
+protected:
+    EventPanels() { playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "sign_up": 1})"), false); }
+
+    /// Stores those events alone, each under its key and with its parameters.
+    static void runEvents(const std::map<std::string, std::string>& events) {
+        JsonValue data = JsonValue::object();
+        for (const auto& [key, params] : events) data.set(key, JsonValue::object().set("params", params));
+        storeActivityState(data);
+    }
+
+    template <class Panel>
+    void open() {
+        if (!m_panel) m_panel = ui::place(scene(), make<Panel>()).get();
+        m_panel->activate();
+        run(0.3f);
+        deliver();
+    }
+
+    void deliver() {
+        deliverAll();
+        run(0.1f);
+    }
+
+    /// Opens the wheel, which has eleven prizes, and starts a spin that wins 500 coins.
+    void startSpin(int idx) {
+        std::string prizes = R"({"type": 1, "id": 5, "count": 1})";
+        for (int count = 2; count <= 11; ++count)
+            prizes += fmt::format(R"(, {{"type": 1, "id": 5, "count": {}}})", 700 + count);
+        runEvents({{"activityLuckyTable", fmt::format(R"({{"count": 10, "times": 5, "reward": [{}]}})", prizes)},
+                   {"activityExchange", R"({"dataset": [{"id": 1, "item_type": 1, "item_id": 5}]})"}});
+        Reply(JsonValue::parse(R"({"playerActivityExchange": {"exchange_type": 1, "exchange_id": 1}})"))
+            .store(keys::playerActivityExchange);
+        replyNext(R"({"playerLuckyTable": {"item_count": 30}})");
+        open<MainActivityCumulateLayer>();
+        replyNext(fmt::format(R"({{"idx": {}, "playerInfo": {{"id": 7, "coin": 500}}}})", idx));
+        tap("btn_start_get_reward.png");
+        deliver();
+        ASSERT_TRUE(shown("icon_lucky_turntable.png"));
+        ASSERT_EQ(coins(), 0);
+    }
+
+    static int coins() { return playerData()->getPlayerInfo()->getCoin(); }
+
+    Ref<EventPanel> m_panel;
+};
+
+TEST_F(EventPanels, TheLightStopsOnThePrizeAndThenPaysOut) {
+    startSpin(4);
+    EXPECT_TRUE(shown("710"));
+    EXPECT_FALSE(shown("711"));
+    run(4);
+    EXPECT_EQ(shown("icon_lucky_turntable.png")->getPosition(), Vec2(440, 200));
+    EXPECT_EQ(coins(), 0);
+    run(2);
+    EXPECT_EQ(coins(), 500);
+}
+
+TEST_F(EventPanels, ASpinWithoutSuchASlotStillPaysOut) {
+    startSpin(99);
+    run(6);
+    EXPECT_EQ(coins(), 500);
+}
+
+TEST_F(EventPanels, ASpinPaysOutWhenThePanelIsClosed) {
+    startSpin(1);
+    tap("tips_close.png");
+    EXPECT_EQ(coins(), 500);
+}
+
+TEST_F(EventPanels, ASpinPaysOutWhenTheHubIsLeft) {
+    startSpin(1);
+    m_panel->removeFromParent();
+    EXPECT_EQ(coins(), 500);
+}
+
+TEST_F(EventPanels, ASpinDoesNotOverwriteALaterReply) {
+    startSpin(10);
+    tap("activity_btn_limit_exchange.png");
+    replyNext(R"({"playerInfo": {"id": 7, "coin": 450}})");
+    tap("activity_btn_refresh.png");
+    deliver();
+    run(7);
+    EXPECT_EQ(coins(), 450);
+}
+
+TEST_F(EventPanels, AbsentEventsLeaveNoGapAmongTheTabs) {
+    runEvents({{"activityRebate", "{}"}, {"activityLuckyTable", "no JSON"}});
+    replyNext("{}");
+    open<MainActivityCumulateLayer>();
+    EXPECT_EQ(shown("btn_rebate.png")->getParent()->getPosition(), Vec2(120, 320));
+    EXPECT_EQ(shown("btn_lucky_turntable.png")->getParent()->getPosition(), Vec2(120, 240));
+    EXPECT_TRUE(shown("btn_rebate_rule.png"));
+    tap("btn_lucky_turntable.png");
+    tap("btn_start_get_reward.png");
+    EXPECT_EQ(takeReceived().size(), 1u);
+}
+
+TEST_F(EventPanels, TheGiftShowsRealIdsAndKeepsThePlaceOfALineWithoutIcon) {
+    runEvents({{"activityRecharge", R"({"reward": [{"type": 1, "id": 9, "realId": 5, "count": 2}, {"type": 3},
+                                                   {"type": 1, "id": 9, "realId": 70, "count": 44}]})"}});
+    open<MainActivityRechargeLayer>();
+    loadPictures();
+    EXPECT_EQ(shown("activity_recharge_icon_bg_1.png")->getPosition(), Vec2(478, 160));
+    EXPECT_EQ(shown("44")->getParent()->getPosition(), Vec2(523, 58));
+    EXPECT_TRUE(shown("image/item/dj0070.png"));
+    EXPECT_TRUE(shown("activity_recharge_btn_recharge.png"));
+}
+
+TEST_F(EventPanels, ARankingReplyForgetsEarlierBattlePowers) {
+    runEvents({{"activityRankBattlePower", R"({"rankSet": [{"topRank": 1, "bottomRank": 1}]})"}});
+    constexpr const char* kLeader = R"("topRankPlayerInfoArray": {"1": {"id": 9, "player_figure": 902}})";
+    replyNext(fmt::format(R"({{{}, "battlePowerRank": 12, "topRankPlayerBattlePowerArray": {{"1": 800}}}})", kLeader));
+    open<MainActivityRankLayer>();
+    EXPECT_TRUE(shown("Battle power 800"));
+
+    tap("tips_close.png");
+    replyNext(fmt::format("{{{}}}", kLeader));
+    open<MainActivityRankLayer>();
+    EXPECT_FALSE(shown("Battle power 800"));
+    EXPECT_TRUE(shown("12"));
+}
+
+TEST_F(EventPanels, ADayWithAnUnknownItemCanBeClaimedUnlessTheBagIsFull) {
+    runEvents({{"sevenDayParams", R"([{"id": 1, "reward": [{"id": 99999}, {"id": 5, "count": 33}]}])"}});
+    open<MainSevenDayLayer>();
+    EXPECT_TRUE(shown("33"));
+    replyNext(R"({"bagCapacity": 0, "sevenDayRecordArray": [{"sign_day": 1, "status": 1, "vip_status": 1}]})");
+    tap("seven_icon_get.png");
+    deliver();
+    EXPECT_TRUE(shown(tr("STRING_ACTIVE_CODE_TIP6")));
+    EXPECT_FALSE(playerData()->getSevenDayRecord(1));
+}
+
+}  // namespace
