@@ -13,10 +13,6 @@
 
 namespace {
 
-// Values of a plunder's "status".
-constexpr int kPlunderUndecided = 0;
-constexpr int kPlunderWon = 2;
-
 /// A request that names the player, the server and the guild; nothing if one of them is missing.
 template <class Request>
 std::optional<Request> memberRequest() {
@@ -82,7 +78,7 @@ void GuildLeagueManager::destroySocket() {
 }
 
 bool GuildLeagueManager::isSocketLive() const {
-    return GameClient::shared2()->isConnected();
+    return GameClient::shared2()->isConnected() && !GameClient::shared2()->broken();
 }
 
 // ---- Requests ----
@@ -168,7 +164,7 @@ void GuildLeagueManager::announce(const ActionGuildLeagueResponse& answer) {
     WebDisplay& display = WebDisplay::current();
     switch (answer.actionType) {
     case LeagueActionType::Plunder:
-        if (log->getStatus() == kPlunderUndecided) return;
+        if (log->getStatus() == GuildLeagueLog::undecided) return;
         if (answer.isDirect) return display.showAlert(makeAlertLog(log, true), nullptr);
         [[fallthrough]];
     case LeagueActionType::Destory:
@@ -183,7 +179,7 @@ std::string makeAlertLog(const GuildLeagueLog* log, bool direct) {
     switch (log->getType()) {
     case GuildLeagueLog::plunder:
         if (direct) return tr("STRING_GUILD_LEAGUE_TIPS25_1", guild, resource, fortress);
-        if (log->getStatus() == kPlunderWon) return tr("STRING_GUILD_LEAGUE_TIPS25_2", resource, fortress);
+        if (log->getStatus() == GuildLeagueLog::won) return tr("STRING_GUILD_LEAGUE_TIPS25_2", resource, fortress);
         return tr("STRING_GUILD_LEAGUE_TIPS25_3", guild);
     case GuildLeagueLog::destroy: return tr("STRING_GUILD_LEAGUE_TIPS25_4", fortress, resource);
     case GuildLeagueLog::recover: return tr("STRING_GUILD_LEAGUE_TIPS25_5", fortress);

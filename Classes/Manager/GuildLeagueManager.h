@@ -59,6 +59,7 @@ public:
     bool isSocketOn() const { return m_socketOn; }
     /// Whether the server has let the player into the league.
     bool isSocketEnter() const { return m_inLeague; }
+    /// False from a failure until the reconnect, so that nobody pays for an action that cannot be sent.
     bool isSocketLive() const;
 
     void sendEnterGuildLeagueRequest();

@@ -33,6 +33,10 @@ void Area::route(const std::string& path, std::function<void(Request&)> handler)
     claim(m_rules->routes, path, {std::move(handler), true});
 }
 
+void Area::routeInClear(const std::string& path, std::function<void(Request&)> handler) {
+    claim(m_rules->routes, path, {.handler = std::move(handler), .needsLogin = true, .answersInClear = true});
+}
+
 void Area::openRoute(const std::string& path, std::function<void(Request&)> handler) {
     claim(m_rules->routes, path, {std::move(handler), false});
 }

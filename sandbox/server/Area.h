@@ -23,6 +23,7 @@ struct Rules {
     struct Route {
         std::function<void(Request&)> handler;
         bool needsLogin;
+        bool answersInClear = false;
     };
 
     std::map<std::string, Route> routes;
@@ -48,6 +49,8 @@ public:
 
     /// Answers a path of the HTTP API for a player who has logged in.
     void route(const std::string& path, std::function<void(Request&)> handler);
+    /// The same with a reply that is not encrypted, as the game expects of an opponent search.
+    void routeInClear(const std::string& path, std::function<void(Request&)> handler);
     /// Answers a path that comes before the login.
     void openRoute(const std::string& path, std::function<void(Request&)> handler);
     /// Answers a socket request on either port; the handler's parameters say which. Defined in Peer.h.

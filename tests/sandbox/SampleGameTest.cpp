@@ -142,7 +142,9 @@ TEST_F(SampleGame, ColumnsNameOnlyRowsThatExist) {
         {"building_info", "model_id", "building_model_info"},
         {"dungeon_monster_info", "monster_id", "monster_info"},
         {"guild_boss_info", "monster_id", "monster_info"},
+        {"guild_compaign_shop_list", "item_id", "item_info"},
         {"guild_dungeon_info", "top_dungeon_id", "guild_top_dungeon_info"},
+        {"guild_league_shop_list", "item_id", "item_info"},
         {"guild_shop_item", "item_id", "item_info"},
         {"drop_map_info", "id", "item_info"},
     };

@@ -149,6 +149,8 @@ class GuildLeagueLog : public Record<GuildLeagueLog> {
 
     /// The types.
     enum : int { plunder = 0, destroy = 1, recover = 2 };
+    /// The statuses of a plunder; any other means that it was driven off.
+    enum : int { undecided = 0, won = 2 };
 
     using Record::create;
     static GuildLeagueLog* create(const SocketGuildLeagueLog& message);

@@ -6,6 +6,7 @@
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Home/GuildLayer.h"
 #include "Scene/Guild/Joining/GuildNewLayer.h"
+#include "Scene/Guild/League/GuildLeagueLayer.h"
 #include "Scene/Guild/Shop/GuildShopLayer.h"
 
 namespace {
@@ -59,6 +60,11 @@ void GuildScene::activateGuildDungeonListLayer(int topDungeonId) {
     m_dungeonList->updateInfo();
 }
 
+void GuildScene::activateGuildLeagueLayer() {
+    switchTo(getGuildLeagueLayer());
+    m_league->initData();
+}
+
 void GuildScene::switchTo(Node* layer, bool takesTouches) {
     if (m_current) {
         m_current->setVisible(false);
@@ -97,4 +103,8 @@ GuildShopLayer* GuildScene::getGuildShopLayer() {
 
 GuildDungeonListLayer* GuildScene::getGuildDungeonListLayer() {
     return host(m_dungeonList, kFrontZ);
+}
+
+GuildLeagueLayer* GuildScene::getGuildLeagueLayer() {
+    return host(m_league, kFrontZ);
 }

@@ -5,6 +5,7 @@
 class GuildBuildLayer;
 class GuildDungeonListLayer;
 class GuildLayer;
+class GuildLeagueLayer;
 class GuildNewLayer;
 class GuildShopLayer;
 
@@ -24,12 +25,14 @@ public:
     void viewGuildBuildLayer();
     void activateGuildShopLayer();
     void activateGuildDungeonListLayer(int topDungeonId);
+    void activateGuildLeagueLayer();
 
     GuildLayer* getGuildLayer();
     GuildNewLayer* getGuildNewLayer();
     GuildBuildLayer* getGuildBuildLayer();
     GuildShopLayer* getGuildShopLayer();
     GuildDungeonListLayer* getGuildDungeonListLayer();
+    GuildLeagueLayer* getGuildLeagueLayer();
 
 private:
     template <class Screen>
@@ -43,4 +46,5 @@ private:
     GuildBuildLayer* m_buildings = nullptr;
     GuildShopLayer* m_shop = nullptr;
     GuildDungeonListLayer* m_dungeonList = nullptr;
+    GuildLeagueLayer* m_league = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "sandbox/server/handlers/Ladders.h"
 
+#include "sandbox/server/handlers/Guilds.h"
+
 namespace server {
 namespace {
 
@@ -113,6 +115,17 @@ Value describeOpponent(Player& player) {
                    {"vip_level", player.info()["vip_level"]},
                    {"battle_power", power},
                    {"server", kServerId}});
+}
+
+Value summaryOf(Player& player) {
+    Value summary = player.info();
+    summary["hero"] = fightingHeroes(player);
+    summary["battle_power"] = describeOpponent(player)["battle_power"];
+    if (player.guildId() == 0) return summary;
+    summary["guildName"] = guilds::of(player)["guild_name"];
+    summary["guildPost"] = guilds::postNameOf(player);
+    summary["post"] = guilds::postOf(player);
+    return summary;
 }
 
 }  // namespace server

@@ -34,6 +34,8 @@ struct Ladder {
 Value fightingHeroes(Player& player);
 /// "id", "name", "gender", "figure", "level", "vip_level", "battle_power" and "server".
 Value describeOpponent(Player& player);
+/// What the popup of another player shows: their record, heroes, battle power, guild and post.
+Value summaryOf(Player& player);
 
 /// The player's place in the arena; 0 before their first visit.
 int arenaRankOf(const Player& player);

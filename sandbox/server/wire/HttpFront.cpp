@@ -102,7 +102,9 @@ std::string answerEncryptedCall(const std::string& path, const httplib::Request&
     if (!query) throw HttpError{badRequest, "the query does not decrypt"};
     const Parameters parameters = parseParameters(*query);
     if (!post && !parameters.empty() && !parameters.contains("version")) throw HttpError{badRequest, "no version"};
-    return cipher.seal(answerCall(path, parameters, cookie));
+    const std::string reply = answerCall(path, parameters, cookie);
+    const auto route = rules().routes.find(path);
+    return route != rules().routes.end() && route->second.answersInClear ? reply : cipher.seal(reply);
 }
 
 std::string answerDownload(const std::string& path, const httplib::Request& http, const fs::path& folder) {

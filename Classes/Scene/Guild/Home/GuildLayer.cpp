@@ -289,7 +289,8 @@ void GuildLayer::battleTouched() {
 void GuildLayer::leagueTouched() {
     AudioManager::playUIOpenEffect();
     if (!m_leagueOpen) return TipsLayer::TipsOn("跨服战暂未开启");
-    guild::requireHallLevel(gameConstant(KEY_GUILD_FORTRESS_OPEN_LEVEL), "STRING_GUILD_SHOP_TIP8");
+    if (!guild::requireHallLevel(gameConstant(KEY_GUILD_FORTRESS_OPEN_LEVEL), "STRING_GUILD_SHOP_TIP8")) return;
+    if (getGuildScene()) getGuildScene()->activateGuildLeagueLayer();
 }
 
 void GuildLayer::setTouched() {

@@ -1,4 +1,5 @@
 #include "Manager/Assets.h"
+#include "Scene/Guild/Campaign/GuildCompaignScene.h"
 #include "Scene/Guild/GuildScene.h"
 #include "Scene/Transition/Screens/Screens.h"
 
@@ -13,14 +14,17 @@ Scene* processGuild(const SceneParams& params) {
     loadTownUnlessFromCity(params);
 
     constexpr int kLeaguePanel = 2;
-    return GuildScene::scene(params.getInt("originalPanel") != kLeaguePanel);
+    const bool opensLeague = params.getInt("originalPanel") == kLeaguePanel;
+    GuildScene* scene = GuildScene::scene(!opensLeague);
+    if (opensLeague) scene->activateGuildLeagueLayer();
+    return scene;
 }
 
 Scene* processGuildCompaign(const SceneParams& params) {
     loadArenaSheets();
     assets::loadSheet("image/ui/guild_compaign-0");
     loadTownUnlessFromCity(params);
-    return nullptr;  // GuildCompaignScene::scene()
+    return GuildCompaignScene::scene();
 }
 
 }  // namespace screens

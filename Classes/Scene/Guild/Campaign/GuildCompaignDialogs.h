@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Scene/Shared/Ladder/CrossServerRankLayer.h"
+#include "Scene/Shared/Shop/MedalShopLayer.h"
+#include "Widget/Dialog/RulesDialog.h"
+
+/// The rules, with the tables of the grades and their rewards.
+class GuildCompaignRuleLayer : public RulesDialog {
+public:
+    GuildCompaignRuleLayer();
+
+private:
+    void addSection(const char* heading, int firstText, int lastText);
+    /// The numbers of the texts over the two columns.
+    void addColumnHeads(int left, int right);
+    void addTableRow(const std::string& left, const std::string& right);
+};
+
+class GuildCompaignRankLayer : public CrossServerRankLayer {
+public:
+    GuildCompaignRankLayer();
+};
+
+/// Six goods for the campaign's medals, which also pay for restocking.
+class GuildCompaignShopLayer : public MedalShopLayer {
+public:
+    GuildCompaignShopLayer();
+};

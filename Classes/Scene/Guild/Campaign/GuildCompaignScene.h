@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Widget/Kit/ScreenLayer.h"
+
+class ActivateLayer;
+class FightAllowance;
+class FormationStrip;
+class GuildCompaignOpponent;
+class GuildCompaignPanel;
+class OpponentSearchLayer;
+
+/// The guild campaign: a ladder across servers, in which the host picks each opponent.
+class GuildCompaignScene : public Scene {
+public:
+    static Scene* scene();
+};
+
+class GuildCompaignLayer : public ScreenLayer {
+public:
+    GuildCompaignLayer();
+    ~GuildCompaignLayer() override;
+
+    void onEnter() override;
+
+private:
+    void addFightControls();
+    void addDialogs();
+    /// A button of the top row, which opens that dialog.
+    void addDoor(int index, const char* picture, ActivateLayer* dialog, std::function<void()> prepare = {});
+
+    void getCompaignInfo();
+    void getCompaignInfoSuccessed(const char* body);
+    void updatePlayerCompaign();
+
+    // A fight, step by step.
+    void onClickFight();
+    void searchOpponentSuccessed(const char* body);
+    void battleTouched();
+    void startBattle();
+    void startBattleSuccessed(const char* body);
+    void hideSearch();
+    void apiFailed();
+
+    void returnMain();
+
+    bool m_canBattle = false;
+    Ref<GuildCompaignOpponent> m_opponent;
+    GuildCompaignPanel* m_panel;
+    FormationStrip* m_formation;
+    FightAllowance* m_allowance = nullptr;
+    MenuItem* m_fightButton = nullptr;
+    OpponentSearchLayer* m_search = nullptr;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Widget/Dialog/DialogLayer.h"
+
+class JsonValue;
+class TableView;
+
+/// What one member has plundered.
+struct GuildLeagueRankInfo {
+    int playerId = 0;
+    int resource = 0;
+
+    /// From an object of amounts by player id, the highest first.
+    static std::vector<GuildLeagueRankInfo> ranking(const JsonValue& amounts);
+};
+
+/// The guild's best plunderers of this league and of the last. They are fetched at every opening.
+class GuildLeagueBattleRankLayer : public DialogLayer {
+public:
+    GuildLeagueBattleRankLayer();
+
+    void onactivatedEnd() override;
+
+private:
+    /// One of the two lists.
+    struct Board {
+        /// With which the names of its pictures end.
+        int number;
+        float left;
+        float width;
+        bool showsResource;
+        std::vector<GuildLeagueRankInfo> entries = {};
+        TableView* table = nullptr;
+    };
+
+    void addBoard(Board& board);
+    static Node* makeRow(const Board& board, int index);
+    void getRankSuccessed(const char* body);
+    void apiFailed();
+
+    Board m_current{.number = 1, .left = 245, .width = 454, .showsResource = true};
+    Board m_previous{.number = 2, .left = 15, .width = 231, .showsResource = false};
+};

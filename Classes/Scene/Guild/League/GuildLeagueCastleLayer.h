@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Manager/GuildLeagueManager.h"
+#include "Scene/Guild/League/LeagueRules.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class CompaignOpponent;
+class GuildFriendTips;
+class GuildLeagueLayer;
+class GuildLeagueMember;
+class LeagueGroup;
+
+/// One castle in a running fight, and what the player can do to it. The game host sells a permit for each action,
+/// which then goes to the league's server; a plunder goes on into a battle against the defender whom that names.
+class GuildLeagueCastleLayer : public DialogLayer, public GuildLeagueCastleListener {
+public:
+    explicit GuildLeagueCastleLayer(GuildLeagueLayer* screen);
+    ~GuildLeagueCastleLayer() override;
+
+    /// A null status changes nothing.
+    void updateInfo(const GuildLeagueStatus* status, bool isOwn);
+    league::GuildRef getGuild() const { return m_guild; }
+
+    void getOpponentInfo(int playerId, int logId) override;
+    void closeTouched() override;
+
+private:
+    Label* addFact(const char* captionPicture, Vec2 position);
+    Node* addAction(const char* picture, int actionType, float dx);
+    /// Gives their battle power.
+    int showDefenders(const LeagueGroup& group);
+    void defenderTouched(const GuildLeagueMember& figure);
+    void getFriendInfoSuccessed(const char* body);
+
+    void actionTouched(int actionType);
+    bool requireDamagedFortress() const;
+    void permitSuccessed(int actionType, const char* body);
+    void sendAction(int actionType, const GuildLeagueStatus& own, int playerId);
+    void startWaiting();
+    void stopWaiting();
+
+    void fetchOpponent();
+    void getOpponentInfoSuccessed(const char* body);
+    /// Counts an attempt. After too many, the player is told and logged out.
+    bool mayTryAgain();
+    void checkResource();
+    void startBattle();
+
+    /// Null once the screen is gone, which a late reply may find.
+    const GuildLeagueStatus* statusOf(league::GuildRef guild) const;
+    const GuildLeagueStatus* ownStatus() const { return statusOf({}); }
+
+    Weak<GuildLeagueLayer> m_screen;
+    league::GuildRef m_guild;
+    int m_opponentId = 0;
+    Ref<CompaignOpponent> m_opponent;
+    int m_attempts = 0;
+    bool m_waiting = false;
+
+    Label* m_name;
+    Label* m_rank;
+    Label* m_fortress;
+    Label* m_resource;
+    Label* m_power;
+    Label* m_bonus;
+    Node* m_defenders;
+    Node* m_recoverButton;
+    Node* m_destroyButton;
+    Node* m_plunderButton;
+    GuildFriendTips* m_memberPopup = nullptr;
+};

@@ -1,0 +1,203 @@
+#include "Scene/Guild/League/GuildLeagueDefenderLayer.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/Notifications.h"
+#include "Manager/Reply.h"
+#include "Manager/Stores.h"
+#include "Model/Guild/GuildLeagueRecords.h"
+#include "Model/Guild/GuildRecords.h"
+#include "Model/Social/FriendInfo.h"
+#include "Scene/Guild/League/GuildLeagueMember.h"
+#include "Scene/Guild/League/LeagueRules.h"
+#include "Web/WebApi.h"
+#include "Widget/Icon/LittleHeroViewItem.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Overlay/CommitLayer.h"
+#include "Widget/Tips/HeroInfoTips.h"
+
+namespace {
+
+constexpr Size kRowSize{707, 190};
+constexpr float kRowsInView = 1.75f;
+constexpr Vec2 kPortraitPosition{66, 136};
+constexpr int kHeroPanelZ = 5;
+
+std::set<int> chosenDefenders() {
+    const GuildLeagueDefender* posts = playerData()->getGuildLeagueDefender();
+    return posts ? posts->getDefenderSetSet() : std::set<int>();
+}
+
+/// The posts for which `holder` names somebody.
+int countFilled(const GuildLeagueDefender& posts, int (GuildLeagueDefender::*holder)(int) const) {
+    int count = 0;
+    for (int post = 1; post <= GuildLeagueDefender::kPosts; ++post) count += (posts.*holder)(post) != 0;
+    return count;
+}
+
+}  // namespace
+
+GuildLeagueRosterLayer::GuildLeagueRosterLayer(int level, const char* title) : DialogLayer(level) {
+    addFrame(frames::kWide, title);
+    m_table = ui::table(
+        panel(), {64, 56, kRowSize.width, kRowSize.height * kRowsInView}, controlPriority(2),
+        {.size = kRowSize, .count = [this] { return countRows(); }, .make = [this](int i) { return makeRow(i); }});
+    onAnyTouch([this] { hideHeroInfoTips(); });
+}
+
+void GuildLeagueRosterLayer::activate() {
+    DialogLayer::activate();
+    hideHeroInfoTips();
+}
+
+void GuildLeagueRosterLayer::hideHeroInfoTips() {
+    if (m_heroPanel) m_heroPanel->setVisible(false);
+}
+
+Node* GuildLeagueRosterLayer::makeRow(int index) {
+    Sprite* row = Sprite::create("guild_league_cell_bg.png");
+    fillRow(row, index);
+    return row;
+}
+
+void GuildLeagueRosterLayer::showTeam(Node* row, const FriendInfo& player) {
+    GuildLeagueMember* portrait = ui::place(row, make<GuildLeagueMember>(), kPortraitPosition);
+    portrait->updateInfo(&player);
+    onTap(portrait, [this, heroId = player.getCastellanHeroId()] { heroTouched(heroId); });
+    ui::label(row, player.getPlayerName(), 18, {122, 152}, GAME_DEFAULT_TIPS_COLOR_3).anchor(Anchor::left);
+    ui::label(row, fmt::format("{}{}", tr("STRING_GUILD_LEAGUE_TIPS11"), player.getBattlePower()), 18, {122, 122})
+        .anchor(Anchor::left);
+
+    float x = kPortraitPosition.x;
+    for (const PlayerHero* hero : player.getHeroArray()) {
+        if (hero->getIsCastellan()) continue;
+        Node* card = ui::place(row, LittleHeroViewItem::create(hero), {x, 51}).scale(0.75f);
+        onTap(card, [this, heroId = hero->getId()] { heroTouched(heroId); });
+        x += 88;
+    }
+}
+
+void GuildLeagueRosterLayer::markAsDefender(Node* row) {
+    ui::sprite(row, "guild_league_label_formation_cur.png", {610, 140});
+}
+
+void GuildLeagueRosterLayer::addRowButton(Node* row, const char* picture, std::function<void()> touched) {
+    ui::button(ui::gameMenu(row, controlPriority(3)), picture, {610, 56}, [touched = std::move(touched)] {
+        AudioManager::playUIOpenEffect();
+        touched();
+    });
+}
+
+void GuildLeagueRosterLayer::heroTouched(int heroId) {
+    AudioManager::playUIOpenEffect();
+    if (heroId == 0) return;
+    WebApi::getHeroSimpleInfo(heroId,
+                              {this, &GuildLeagueRosterLayer::viewHeroInfoTips, &GuildLeagueRosterLayer::apiFailed});
+}
+
+void GuildLeagueRosterLayer::viewHeroInfoTips(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    if (!m_heroPanel) {
+        m_heroPanel = ui::place(this, BaseHeroInfoTips::create(), ui::visibleCenter() + Vec2(-200, -6)).z(kHeroPanelZ);
+    }
+    m_heroPanel->updateInfo(SimpleHeroInfo::create(reply->data()));
+    m_heroPanel->setVisible(true);
+}
+
+// ---- The chooser
+
+GuildLeagueDefenderLayer2::GuildLeagueDefenderLayer2() : GuildLeagueRosterLayer(2, "guild_league_label_choose.png") {}
+
+GuildLeagueDefenderLayer2::~GuildLeagueDefenderLayer2() = default;
+
+void GuildLeagueDefenderLayer2::onactivatedEnd() {
+    GuildLeagueRosterLayer::onactivatedEnd();
+    std::vector<PlayerGuildInfo*> members = playerData()->getGuildMemberVector();
+    std::ranges::stable_sort(members, GuildLeagueMemberSort{chosenDefenders()});
+    m_members.assign(members.begin(), members.end());
+    table()->reloadData();
+}
+
+void GuildLeagueDefenderLayer2::fillRow(Node* row, int index) {
+    const int playerId = m_members.at(index)->getPlayerId();
+    if (chosenDefenders().contains(playerId)) {
+        markAsDefender(row);
+    } else {
+        addRowButton(row, "guild_league_btn_battle.png", [this, playerId] { changeBattlePlayer(playerId); });
+    }
+    if (const FriendInfo* player = playerData()->getGuildFriendInfo(playerId)) showTeam(row, *player);
+}
+
+void GuildLeagueDefenderLayer2::changeBattlePlayer(int playerId) {
+    const auto own = league::ownGuild();
+    if (playerId == 0 || !own) return;
+    WebApi::setGuildLeagueDefender(own->serverId, own->guildId, m_post, playerId,
+                                   {this, &GuildLeagueDefenderLayer2::changeBattlePlayerSuccessed});
+}
+
+void GuildLeagueDefenderLayer2::changeBattlePlayerSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::guildLeagueDefender);
+    deactivate();
+    Notifications::post(Topic::kGuildDefenderChange);
+}
+
+// ---- The formation
+
+GuildLeagueDefenderLayer::GuildLeagueDefenderLayer() : GuildLeagueRosterLayer(1, "guild_league_label_formation.png") {
+    Notifications::observe(Topic::kGuildDefenderChange, this, &GuildLeagueDefenderLayer::updateMember);
+}
+
+void GuildLeagueDefenderLayer::onactivatedEnd() {
+    GuildLeagueRosterLayer::onactivatedEnd();
+    updateMember();
+}
+
+void GuildLeagueDefenderLayer::updateMember() {
+    league::clearDepartedDefenders();
+    table()->reloadData();
+}
+
+int GuildLeagueDefenderLayer::countRows() const {
+    return GuildLeagueDefender::kPosts;
+}
+
+void GuildLeagueDefenderLayer::fillRow(Node* row, int index) {
+    const int post = index + 1;
+    const auto choose = [this, post] { activateMemberLayer(post); };
+    const GuildLeagueDefender* posts = playerData()->getGuildLeagueDefender();
+    const int playerId = posts ? posts->getDefenderSet(post) : 0;
+    if (!playerData()->isGuildMember(playerId)) {
+        ui::place(row, make<GuildLeagueMember>(), kPortraitPosition);
+        ui::label(row, tr("STRING_GUILD_LEAGUE_TIPS10"), 20, {122, 136}, GAME_DEFAULT_TIPS_COLOR_1)
+            .anchor(Anchor::left);
+        addRowButton(row, "guild_league_btn_battle.png", choose);
+    } else if (const FriendInfo* player = playerData()->getGuildFriendInfo(playerId)) {
+        markAsDefender(row);
+        showTeam(row, *player);
+        addRowButton(row, "guild_league_btn_change.png", choose);
+    }
+}
+
+void GuildLeagueDefenderLayer::apiFailed() {
+    Reply::failed();
+}
+
+void GuildLeagueDefenderLayer::activateMemberLayer(int post) {
+    const GuildLeagueDefender* posts = playerData()->getGuildLeagueDefender();
+    if (posts && countFilled(*posts, &GuildLeagueDefender::getDefender) >= playerData()->getGuildMemberCount()) {
+        return TipsLayer::TipsOn("无可上阵的成员!");
+    }
+    ui::lazyChild(this, m_chooser)->activate();
+    m_chooser->setIdx(post);
+}
+
+void GuildLeagueDefenderLayer::closeTouched() {
+    AudioManager::playUICloseEffect();
+    const GuildLeagueDefender* posts = playerData()->getGuildLeagueDefender();
+    if (!posts || countFilled(*posts, &GuildLeagueDefender::getDefenderSet) == GuildLeagueDefender::kPosts) {
+        return deactivate();
+    }
+    CommitLayer::CommitOn(tr("STRING_GUILD_LEAGUE_TIPS21"), weakCall(this, &GuildLeagueDefenderLayer::deactivate));
+}
