@@ -27,6 +27,7 @@ void offer(Value& reply, const std::string& key, const Value& value) {
 }
 
 void addChanges(Value& reply, const Value& before, const Value& after) {
+    if (reply.isArray()) return;
     for (const std::string& key : after.getMemberNames()) {
         const Value changed = changesOf(before[key], after[key]);
         offer(reply, key == "PlayerInfo" ? "playerInfo" : key, changed);

@@ -131,6 +131,8 @@ TEST_F(SampleGame, ColumnsNameOnlyRowsThatExist) {
         {"hero_sold_info", "item_id", "item_info"},
         {"hero_advance", "item_id", "item_info"},
         {"hero_star", "item_id", "item_info"},
+        {"expedition_shop_list", "item_id", "item_info"},
+        {"team_compaign_judge", "item_id_2", "item_info"},
         {"destiny_info", "relevant_hero_1", "model_info"},
         {"destiny_info", "relevant_hero_2", "model_info"},
         {"destiny_info", "relevant_hero_3", "model_info"},

@@ -40,15 +40,15 @@ Sprite* ScreenLayer::addTitle(const std::string& picture) {
     return board;
 }
 
-void ScreenLayer::addBorder() {
-    addBorderTo(m_background);
+void ScreenLayer::addBorder(float height) {
+    addBorderTo(m_background, height);
 }
 
-void ScreenLayer::addBorderTo(Node* background) {
+void ScreenLayer::addBorderTo(Node* background, float height) {
     for (const float dx : {-kBorderReach, kBorderReach}) {
-        ui::sprite(background, "common_border_line_2.png", ui::midline(background, 230, dx))
-            .scale(1, 0.82f)
-            .z(kBorderZ);
+        Node* side =
+            ui::sprite(background, "common_border_line_2.png", ui::midline(background, height / 2, dx)).z(kBorderZ);
+        side->setScaleY(height / side->getHeight());
         ui::sprite(background, "icon_decoration_3.png", ui::midline(background, 0, dx))
             .anchor(Anchor::bottom)
             .z(kBorderZ + 1);

@@ -7,6 +7,8 @@ class TopBanner;
 /// The frame of a full-screen layer. A subclass calls the `add...` functions that it needs, `addBackground` first.
 class ScreenLayer : public TouchLayer {
 public:
+    static constexpr float kBorderHeight = 460;
+
     /// A scene's own layer: it takes touches at priority 0 without swallowing, and its menu has the default priority.
     ScreenLayer();
     /// A panel that covers another screen: it is black behind, swallows touches at `touchPriority`, and its menu is one
@@ -17,7 +19,7 @@ public:
     bool onTouchBegan(Touch& touch) override;
 
     /// What `addBorder` adds, for a dialog that fills the screen.
-    static void addBorderTo(Node* background);
+    static void addBorderTo(Node* background, float height = kBorderHeight);
 
 protected:
     /// For a screen whose menus are not to have the default priority; call it before adding anything.
@@ -28,7 +30,7 @@ protected:
     /// The title board on the background, holding a caption picture unless that is empty.
     Sprite* addTitle(const std::string& picture);
     /// The lines and corner pieces at the sides and the bottom of the background.
-    void addBorder();
+    void addBorder(float height = kBorderHeight);
     /// The plain resource bar, at the top left.
     TopBanner* addTopBanner(int z = 101);
     /// The return button at the top left, in a menu of its own above the banner. It plays no sound itself.

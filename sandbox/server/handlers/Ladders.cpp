@@ -97,10 +97,21 @@ Value Ladder::topScores() const {
     return arrayOf(entries);
 }
 
+Value grownHero(Player& player, int heroId) {
+    Value hero = player.hero(heroId);
+    const Value& growth = master("mst_occupation_grow")
+                              .row({{"occupation_id", hero["occupation_id"].asInt()}, {"star", hero["star"].asInt()}});
+    for (const std::string key : {"attack_point_min", "attack_point_max", "defence_point", "health_point"}) {
+        add(hero[key], hero["level"].asInt() * growth["base_" + key].asInt() +
+                           hero["occupation_level"].asInt() * growth[key].asInt());
+    }
+    return hero;
+}
+
 Value fightingHeroes(Player& player) {
     Value heroes(Json::arrayValue);
-    heroes.append(player.hero(player.info()["castellan_hero_id"].asInt()));
-    for (const int heroId : player.formation()) heroes.append(player.hero(heroId));
+    heroes.append(grownHero(player, player.info()["castellan_hero_id"].asInt()));
+    for (const int heroId : player.formation()) heroes.append(grownHero(player, heroId));
     return heroes;
 }
 

@@ -30,6 +30,8 @@ struct Ladder {
     Value topScores() const;
 };
 
+/// A hero as sent to an opponent, whose game takes the attributes as they come: with the growth of its levels.
+Value grownHero(Player& player, int heroId);
 /// The castellan and the formation, as they are sent to an opponent.
 Value fightingHeroes(Player& player);
 /// "id", "name", "gender", "figure", "level", "vip_level", "battle_power" and "server".

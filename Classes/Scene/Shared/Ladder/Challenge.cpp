@@ -1,6 +1,8 @@
 #include "Scene/Shared/Ladder/Challenge.h"
 
 #include "Manager/BattleNeeds.h"
+#include "Manager/Stores.h"
+#include "Model/Hero/PlayerHero.h"
 #include "Widget/Overlay/TipsLayer.h"
 
 std::optional<Reply> acceptSearchReply(const char* body) {
@@ -15,4 +17,18 @@ void checkHeroResources(std::initializer_list<std::vector<PlayerHero*>> teams, s
     BattleNeeds needs;
     for (const auto& team : teams) needs.addHeroes(team);
     needs.fetch(std::move(onReady), std::move(onFailed));
+}
+
+std::vector<PlayerHero*> ownedHeroes(const std::vector<int>& heroIds) {
+    std::vector<PlayerHero*> heroes;
+    for (const int id : heroIds) {
+        if (PlayerHero* hero = playerData()->getPlayerHeroById(id)) heroes.push_back(hero);
+    }
+    return heroes;
+}
+
+int teamPower(const std::vector<int>& heroIds) {
+    int power = 0;
+    for (PlayerHero* hero : ownedHeroes(heroIds)) power += hero->getBattleCount();
+    return power;
 }

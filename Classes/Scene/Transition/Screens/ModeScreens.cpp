@@ -1,7 +1,9 @@
 #include "Manager/Assets.h"
 #include "Scene/Arena/CompaignScene.h"
 #include "Scene/Dungeon/DungeonScene.h"
+#include "Scene/Expedition/ExpeditionScene.h"
 #include "Scene/Mission/MissionScene.h"
+#include "Scene/TeamCampaign/TeamCompaignScene.h"
 #include "Scene/Transition/Screens/Screens.h"
 
 namespace screens {
@@ -42,7 +44,7 @@ Scene* processExpedition(const SceneParams& params) {
     assets::loadArmature(kStageMarker);
     assets::loadArmature(kGradeUnlocked);
     loadTownUnlessFromCity(params);
-    return nullptr;  // ExpeditionScene::scene()
+    return ExpeditionScene::scene();
 }
 
 Scene* processTeamCompaign(const SceneParams& params) {
@@ -52,7 +54,7 @@ Scene* processTeamCompaign(const SceneParams& params) {
         assets::loadSheet("image/major/major-0");
         assets::loadSheet("image/fort/fort-0");
     }
-    return nullptr;  // TeamCompaignScene::scene()
+    return TeamCompaignScene::scene();
 }
 
 }  // namespace screens

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Scene/Expedition/ExpeditionOpponent.h"
+#include "Scene/Expedition/ExpeditionRules.h"
+#include "Widget/Kit/ScreenLayer.h"
+
+class ExpeditionHeroCard;
+
+/// Covers the map while the player picks the heroes for a fight, and starts it.
+class ExpeditionHeroLayer : public ScreenLayer {
+public:
+    ExpeditionHeroLayer(ExpeditionOpponent opponent, int expeditionId);
+
+private:
+    void addFrame();
+    void addHeroList();
+    void addTeam();
+
+    void updateInfo();
+    void onClickItem(int heroId);
+    void onClickHero(int slot);
+
+    void onClickFight();
+    void startBattle();
+    void startExpeditionBattleSuccessed(const char* body);
+
+    ExpeditionOpponent m_opponent;
+    int m_expeditionId;
+    /// Hero ids, packed from the first slot.
+    std::vector<int> m_team = expeditionRules::storedTeam();
+    /// By hero id.
+    std::map<int, ExpeditionHeroCard*> m_entries;
+    std::array<Node*, expeditionRules::kTeamSize> m_slots;
+    Label* m_power;
+};

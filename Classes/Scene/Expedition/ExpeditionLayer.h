@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Widget/Kit/ScreenLayer.h"
+
+class ExpeditionMap;
+class ExpeditionOpponentTips;
+class ExpeditionRewardLayer;
+class ExpeditionRuleLayer;
+class ExpeditionScene;
+class ExpenditonShopLayer;
+class RewardTips;
+class ScrollView;
+
+/// The expedition's chain of fights and chests on its long map.
+class ExpeditionLayer : public ScreenLayer {
+public:
+    explicit ExpeditionLayer(ExpeditionScene* scene);
+
+    void onEnter() override;
+
+private:
+    void addMap();
+    void addSideBar();
+
+    void updateInfo();
+    void markNext(int nodeId, Vec2 position);
+    void updateResetsLeft();
+    void getExpeditionInfoSuccess(const char* body);
+
+    void onClickItem(int nodeId);
+    void chestTouched(const ExpeditionMap& chest);
+    void getExpeditionOpponentSuccessed(const char* body);
+    void getExpeditionRewardSuccessed(const char* body);
+
+    void onClickReset();
+    void resetExpeditionMapSuccessed(const char* body);
+    void onClickRule();
+    void onClickShop();
+    void onClickReturn();
+
+    int m_chosenNode = 0;
+    ScrollView* m_map;
+    Menu* m_nodes;
+    Node* m_arrow;
+    RewardTips* m_coinTip;
+    Label* m_resetsLeft;
+    ExpeditionOpponentTips* m_opponentDialog;
+    ExpeditionRewardLayer* m_rewardDialog;
+    ExpeditionRuleLayer* m_rules = nullptr;
+    ExpenditonShopLayer* m_shop = nullptr;
+};

@@ -1,0 +1,17 @@
+#include "Scene/Expedition/ExpeditionScene.h"
+
+#include "Scene/Expedition/ExpeditionHeroLayer.h"
+#include "Scene/Expedition/ExpeditionLayer.h"
+#include "Widget/Kit/Build.h"
+
+Scene* ExpeditionScene::scene() {
+    return make<ExpeditionScene>();
+}
+
+ExpeditionScene::ExpeditionScene() {
+    add(make<ExpeditionLayer>(this));
+}
+
+void ExpeditionScene::activateExpeditionHeroLayer(const ExpeditionOpponent& opponent, int expeditionId) {
+    ui::place(this, make<ExpeditionHeroLayer>(opponent, expeditionId)).z(100);
+}

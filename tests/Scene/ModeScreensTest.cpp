@@ -1,0 +1,125 @@
+#include "Model/Hero/PlayerHero.h"
+#include "Model/Mode/DungeonRecords.h"
+#include "Model/Mode/ExpeditionRecords.h"
+#include "Model/Mode/TeamCompaignRecords.h"
+#include "Model/Player/PlayerInfo.h"
+#include "Scene/Dungeon/DungeonRules.h"
+#include "Scene/Dungeon/DungeonScene.h"
+#include "Scene/Expedition/ExpeditionRules.h"
+#include "Scene/Transition/Screens/Screens.h"
+#include "Util/Util.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+class ModeScreens : public ScreenFixture {
+protected:
+    static void givePlayer(int vipLevel, int energy) {
+        const auto json =
+            fmt::format(R"({{"id":1,"player_level":30,"vip_level":{},"energy":{},"energy_update_time":{}}})", vipLevel,
+                        energy, Util::getCurrentTime());
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(json), false);
+    }
+
+    /// The hero's level is its id, which tells its card from the others.
+    static void giveHero(int id) {
+        playerData()->setPlayerHero(
+            fromJson<PlayerHero>(fmt::format(R"({{"id":{0},"level":{0},"monster_id":121,"model_id":121}})", id)));
+    }
+
+    void show(Scene* screen) {
+        Director::shared().replaceScene(screen);
+        run(0.1f);
+        deliverAll();
+        takeReceived();
+    }
+
+    void openFirstDungeon(int clearStatus, int resetsUsed) {
+        playerData()->setPlayerDungeon(fromJson<PlayerDungeon>(
+            fmt::format(R"({{"dungeon_id":13,"clear_status":{},"reset_times":{},"start_time":{}}})", clearStatus,
+                        resetsUsed, Util::getCurrentTime())));
+        show(screens::processDungeon({{"dungeonId", 13}, {"fromCity", true}}));
+    }
+
+    void openTeamCampaign() {
+        givePlayer(0, 0);
+        for (const int id : {41, 42, 43}) giveHero(id);
+        replyNext(R"({"playerTeamCompaign":{"formation_1":"[41,43]","formation_2":"[]","formation_3":"[42]"}})");
+        show(screens::processTeamCompaign({{"fromFort", true}}));
+    }
+
+    bool anythingSent() {
+        deliverAll();
+        return !takeReceived().empty();
+    }
+};
+
+TEST_F(ModeScreens, ADungeonStartsOnlyWithTenEnergy) {
+    for (const int energy : {9, 10}) {
+        givePlayer(0, energy);
+        openFirstDungeon(PlayerDungeon::notStarted, 0);
+        static_cast<DungeonScene*>(scene())->guide12_5Touched();
+        EXPECT_EQ(anythingSent(), energy == 10);
+    }
+}
+
+TEST_F(ModeScreens, ADungeonResetNeedsAVipAllowanceAndTwentyEnergy) {
+    const struct {
+        int vipLevel, used, energy;
+        const char* count;
+        bool sent;
+    } cases[] = {
+        {0, 0, 20, " 0", false}, {3, 2, 20, " (0/2)", false}, {3, 1, 19, " (1/2)", false}, {3, 1, 20, " (1/2)", true}};
+    for (const auto& [vipLevel, used, energy, count, sent] : cases) {
+        givePlayer(vipLevel, energy);
+        openFirstDungeon(PlayerDungeon::cleared, used);
+        tap("dungeon_btn_reset.png");
+        EXPECT_TRUE(shown(count)) << count;
+        tap("btn_commit.png");
+        EXPECT_EQ(anythingSent(), sent) << count << energy;
+    }
+}
+
+TEST_F(ModeScreens, MinionsAreFetchedWithTheirDungeon) {
+    givePlayer(0, 0);
+    EXPECT_TRUE(dungeonRules::needsAhead(20).models.contains(87));
+    EXPECT_FALSE(dungeonRules::needsAhead(34).models.contains(103));
+    EXPECT_TRUE(dungeonRules::needsOfRun(34).models.contains(103));
+}
+
+TEST_F(ModeScreens, TheStoredExpeditionTeamLeavesOutTheDeadAndTheSold) {
+    for (const int id : {1, 2, 3}) giveHero(id);
+    for (const char* record : {R"({"hero_id":1,"position":4,"blood":1})", R"({"hero_id":2,"position":2,"blood":0})",
+                               R"({"hero_id":3,"position":1,"blood":9})", R"({"hero_id":4,"position":3,"blood":9})"})
+        playerData()->setPlayerExpeditionHero(fromJson<PlayerExpeditionHero>(record));
+    EXPECT_EQ(expeditionRules::storedTeam(), (std::vector{3, 1}));
+}
+
+TEST_F(ModeScreens, ARefusedSwapOfTeamsIsTakenBack) {
+    openTeamCampaign();
+    const auto heightOfLastTeam = [] { return shown("42")->getWorldBoundingBox().minY(); };
+    const float home = heightOfLastTeam();
+    tap("team_compaign_btn_change.png");
+    tap("team_compaign_btn_changing.png");
+    answerNext({.body = sealed(R"({"code":2,"msg":"Not now"})")});
+    tap("team_compaign_btn_arrow.png");
+    deliverAll();
+    EXPECT_TRUE(shown("Not now"));
+    EXPECT_EQ(heightOfLastTeam(), home);
+}
+
+TEST_F(ModeScreens, TheSearchClosesWhenTheLastMatchIsGoneMeanwhile) {
+    openTeamCampaign();
+    answerNext({.body = R"({"code":1,"data":{"id":2001}})"});
+    tap("team_compaign_btn_fight.png");
+    deliverAll();
+    takeReceived();
+    ASSERT_TRUE(shown("team_compaign_lbl_serach.png"));
+
+    playerData()->getPlayerTeamCompaign()->setCompaignTimes(5);
+    run(3.5f);
+    EXPECT_FALSE(shown("team_compaign_lbl_serach.png"));
+    EXPECT_FALSE(anythingSent());
+}
+
+}  // namespace
