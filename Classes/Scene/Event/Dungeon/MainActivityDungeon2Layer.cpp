@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kGrades = 4;
-constexpr int kBannerPriority = -140;
 constexpr Size kRewardViewSize{500, 100};
 constexpr float kRewardStep = 100;
 /// What the dungeon's boss casts.
@@ -58,7 +57,7 @@ void MainActivityDungeon2Layer::addScreenFrame() {
     const Vec2 corner = ui::visiblePoint(Anchor::topLeft);
     ui::place(this, TopBanner::create(TopBanner::plain), corner)
         .scale(ui::scaleFactor())
-        ->setTouchPriority(kBannerPriority);
+        ->setTouchPriority(controlPriority());
     ui::button(ui::menu(this, controlPriority()), "btn_return.png", corner + Vec2(76, -37),
                {this, &DialogLayer::closeTouched})
         .scale(ui::scaleFactor());
