@@ -1,7 +1,12 @@
 #pragma once
 
 #include "Scene/Shared/Ladder/CrossServerRankLayer.h"
+#include "Scene/Shared/Ladder/LadderLogLayer.h"
+#include "Scene/Shared/Ladder/OpponentSearchLayer.h"
 #include "Widget/Dialog/RulesDialog.h"
+
+using TeamCompaignLogLayer = LadderLogLayer;
+using TeamOpponentSearchLayer = OpponentSearchLayer;
 
 class TeamCompaignRankLayer : public CrossServerRankLayer {
 public:

@@ -11,8 +11,6 @@
 #include "Scene/Shared/Ladder/Challenge.h"
 #include "Scene/Shared/Ladder/FightAllowance.h"
 #include "Scene/Shared/Ladder/Grades.h"
-#include "Scene/Shared/Ladder/LadderLogLayer.h"
-#include "Scene/Shared/Ladder/OpponentSearchLayer.h"
 #include "Scene/TeamCampaign/TeamCompaignDialogs.h"
 #include "Scene/TeamCampaign/TeamSettingLayer.h"
 #include "Scene/Transition/TransitionScene.h"
@@ -57,7 +55,7 @@ TeamCompaignLayer::TeamCompaignLayer() {
     addTeams();
     addFightColumn();
     addReturnButton({this, &TeamCompaignLayer::returnTouched});
-    auto* search = make<OpponentSearchLayer>("team_compaign", weakCall(this, &TeamCompaignLayer::battleTouched));
+    auto* search = make<TeamOpponentSearchLayer>("team_compaign", weakCall(this, &TeamCompaignLayer::battleTouched));
     m_search = ui::place(this, search).z(kDialogZ);
     scheduleOnce(&TeamCompaignLayer::getCompaignInfo, 0);
 }
@@ -84,7 +82,7 @@ void TeamCompaignLayer::addButtons() {
     addButton("team_compaign_btn_rule.png", {558, 530}, opening(make<TeamCompaignRuleLayer>(), kDialogZ));
     addButton("team_compaign_btn_rank.png", {748, 530}, opening(make<TeamCompaignRankLayer>(), kDialogZ));
     addButton("team_compaign_btn_record.png", {938, 530},
-              opening(make<LadderLogLayer>(WebApi::getTeamCompaignLog), kDialogZ));
+              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog), kDialogZ));
     m_changeButton =
         addButton("team_compaign_btn_change.png", kChangeButtonPlace, {this, &TeamCompaignLayer::changeTouched});
     addButton("team_compaign_btn_set.png", {768, 452}, {this, &TeamCompaignLayer::activateSettingLayer});
