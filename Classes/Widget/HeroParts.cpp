@@ -33,6 +33,15 @@ const std::vector<int>& slotsInColumns() {
     return slots;
 }
 
+void showOffHandFrame(EquipmentIcon* slot, int occupation) {
+    switch (occupation) {
+    case Occupation::warrior: slot->setBg("icon_border_offHand_shield.png"); break;
+    case Occupation::mage: slot->setBg("icon_border_offHand_ball.png"); break;
+    case Occupation::hunter: slot->setBg("icon_border_offHand_bows.png"); break;
+    case Occupation::priest: slot->setBg("icon_border_offHand_book.png"); break;
+    }
+}
+
 void showAttackIcon(Sprite* icon, int occupation) {
     if (occupation == Occupation::warrior || occupation == Occupation::hunter) icon->setPicture("icon_attack_1.png");
     if (occupation == Occupation::mage || occupation == Occupation::priest) icon->setPicture("icon_attack_2.png");

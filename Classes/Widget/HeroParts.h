@@ -13,7 +13,8 @@ EquipmentIcon* equipmentSlot(int slot);
 inline constexpr int kSlotsPerColumn = 4;
 const std::vector<int>& slotsInColumns();
 
-/// Both leave the picture as it is for an unknown occupation.
+/// These leave the picture as it is for an unknown occupation.
+void showOffHandFrame(EquipmentIcon* slot, int occupation);
 void showAttackIcon(Sprite* icon, int occupation);
 void showOccupationFlag(Sprite* flag, int occupation);
 

@@ -35,6 +35,6 @@ class PlayerExploration : public Record<PlayerExploration> {
     FIELD(int, FinishTime, "finish_time");
     FIELD(int, UpdateTime, "update_time");
 
-    /// The statuses; the higher ones are the ways to have finished.
-    enum : int { notStarted = 0, underWay = 1 };
+    /// The statuses.
+    enum : int { notStarted = 0, underWay = 1, succeeded = 2, failed = 3, rewarded = 4 };
 };

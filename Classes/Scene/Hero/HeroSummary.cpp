@@ -18,16 +18,6 @@ constexpr int kBetterPieceTag = 100;
 constexpr float kSlotSpacing = 80;
 constexpr float kTextWidth = 170;
 
-const char* offHandFrame(int occupation) {
-    switch (occupation) {
-    case Occupation::warrior: return "icon_border_offHand_shield.png";
-    case Occupation::mage: return "icon_border_offHand_ball.png";
-    case Occupation::hunter: return "icon_border_offHand_bows.png";
-    case Occupation::priest: return "icon_border_offHand_book.png";
-    default: return nullptr;
-    }
-}
-
 void showWithin(Label* label, const std::string& text, float width, float fullScale) {
     label->setText(text);
     label->setScale(std::min(fullScale, width / std::max(label->getWidth(), 1.0f)));
@@ -98,7 +88,7 @@ void HeroSummary::showExperience(const PlayerHero& hero) {
 }
 
 void HeroSummary::showEquipment(const PlayerHero& hero) {
-    if (const char* frame = offHandFrame(hero.getOccupationId())) m_slotIcons[EquipmentSlot::offHand]->setBg(frame);
+    ui::showOffHandFrame(m_slotIcons[EquipmentSlot::offHand], hero.getOccupationId());
 
     m_slotsWithBetterPiece = slotsWithBetterPiece(hero, playerData()->getPlayerInfo()->getPlayerLevel());
     for (const auto& [slot, icon] : m_slotIcons) {

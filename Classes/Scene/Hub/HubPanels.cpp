@@ -10,9 +10,13 @@
 #include "Scene/Event/Rank/MainActivityRankLayer.h"
 #include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
 #include "Scene/Event/SevenDay/MainSevenDayLayer.h"
+#include "Scene/Hub/MajorScene.h"
 #include "Scene/Hub/Profile/MainUserInfoLayer.h"
+#include "Scene/Manor/Heroes/ManorHeroLayer.h"
 #include "Scene/Manor/ManorCastleLayer.h"
+#include "Scene/Manor/ManorMarketLayer.h"
 #include "Scene/Manor/Mine/ManorGoldOreLayer.h"
+#include "Scene/Manor/Smithy/ManorSmithyLayer.h"
 #include "Scene/Transition/SceneParams.h"
 #include "Widget/Dialog/ActivateLayer.h"
 
@@ -49,6 +53,12 @@ const Row* findRow(HubPanel id) {
         row<MainActivityInitialLayer>(HubPanel::initialGift),
         row<MainActivitySpecialLayer>(HubPanel::limitedSale),
         row<MainUserInfoLayer>(HubPanel::profile),
+        row<MainBagLayer>(HubPanel::bag),
+        row<ManorCastleLayer>(HubPanel::castle),
+        row<ManorGoldOreLayer>(HubPanel::goldMine),
+        row<ManorMarketLayer>(HubPanel::market),
+        row<ManorSmithyLayer>(HubPanel::smithy),
+        row<MainUserInfoLayer>(HubPanel::profile),
     };
     const auto found = std::ranges::find(rows, id, &Row::id);
     return found == rows.end() ? nullptr : &*found;
@@ -65,6 +75,6 @@ void prepareHubPanel(HubPanel id, ActivateLayer& panel, const SceneParams& param
     if (const Row* found = findRow(id)) found->prepare(panel, params);
 }
 
-Node* createManorHeroLayer(MajorScene* /*scene*/) {
-    return nullptr;
+Node* createManorHeroLayer(MajorScene* scene) {
+    return make<ManorHeroLayer>(MenuCallback(scene, &MajorScene::deactivateManorHeroLayer));
 }

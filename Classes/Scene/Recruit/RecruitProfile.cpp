@@ -69,14 +69,18 @@ RecruitDestinyItem::RecruitDestinyItem(const DestinyInfo& destiny) : Sprite("rec
     ui::lineUpWithin(effect, {14, 36}, width, 5);
 }
 
-RecruitProfile::RecruitProfile(TouchLayer* owner) : Sprite("image/ui/recruit_detail_bg.jpg"), m_owner(owner) {
+RecruitProfile::RecruitProfile(TouchLayer* owner)
+    : RecruitProfile(owner, [](const DestinyInfo& destiny) { return make<RecruitDestinyItem>(destiny); }) {}
+
+RecruitProfile::RecruitProfile(TouchLayer* owner, DestinyCell destinyCell)
+    : Sprite("image/ui/recruit_detail_bg.jpg"), m_owner(owner) {
     addFigure();
     addAttributes();
     m_skillRow = ui::node(this, {406, 272});
     m_destinyTable = ui::table(this, {360, 3, kDestinyCell.width, 180}, owner->controlPriority(),
                                {.size = kDestinyCell,
                                 .count = [this] { return static_cast<int>(m_destinies.size()); },
-                                .make = [this](int index) { return make<RecruitDestinyItem>(*m_destinies[index]); }});
+                                .make = [this, destinyCell](int index) { return destinyCell(*m_destinies[index]); }});
     m_skillTips = ui::place(owner, make<RecruitSkillTips>()).z(200).hidden();
     owner->onAnyTouch(weakCall(this, &RecruitProfile::hideTips));
 }

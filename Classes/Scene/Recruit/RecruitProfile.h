@@ -35,8 +35,12 @@ public:
 /// the figure is left to its dialog. It needs the sheet "image/ui/recruit-0".
 class RecruitProfile : public Sprite {
 public:
+    using DestinyCell = std::function<Node*(const DestinyInfo&)>;
+
     /// `owner` is the dialog, whose touches open and close the skill tooltip.
     explicit RecruitProfile(TouchLayer* owner);
+    /// With other rows for the destinies than `RecruitDestinyItem`.
+    RecruitProfile(TouchLayer* owner, DestinyCell destinyCell);
 
     void updateInfo(const MonsterInfo& monster);
     void hideTips();

@@ -1,6 +1,9 @@
 #include "Widget/Kit/RewardRow.h"
 
+#include "Manager/Stores.h"
 #include "Model/Codes.h"
+#include "Model/Item/EquipmentRecords.h"
+#include "Model/Item/ItemRecords.h"
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
@@ -21,6 +24,16 @@ BaseIcon* goodsIcon(const Goods& goods) {
     BaseIcon* icon = isEquipment ? static_cast<BaseIcon*>(EquipmentIcon::create(goods.id)) : ItemIcon::create(goods.id);
     if (goods.count > (isEquipment ? 1 : 0)) icon->setCount(goods.count);
     return icon;
+}
+
+std::string goodsPicture(const Goods& goods) {
+    if (goods.type == GoodsKind::item) {
+        if (const ItemInfo* item = masterData()->getItemInfo(goods.id)) return pictures::item(item->getIconNum());
+    } else if (goods.type == GoodsKind::equipment) {
+        if (const EquipmentInfo* piece = masterData()->getEquipmentInfo(goods.id))
+            return pictures::equipment(piece->getIconNum());
+    }
+    return {};
 }
 
 std::vector<Goods> goodsOf(const FiveItemReward& reward) {

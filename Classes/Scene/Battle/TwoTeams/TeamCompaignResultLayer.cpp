@@ -7,22 +7,12 @@
 #include "Scene/Battle/TwoTeams/TeamCompaignBattleScene.h"
 #include "Scene/Shared/Ladder/Grades.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Kit/RewardRow.h"
 
 namespace {
 
 constexpr Color4 kRoundShade{6, 3, 2, 100};
 constexpr float kFigureSize = 30;
-
-/// Empty for goods of an unknown kind or id.
-std::string pictureOf(const Goods& goods) {
-    if (goods.type == GoodsKind::item) {
-        if (const ItemInfo* item = masterData()->getItemInfo(goods.id)) return pictures::item(item->getIconNum());
-    } else if (goods.type == GoodsKind::equipment) {
-        if (const auto* piece = masterData()->getEquipmentInfo(goods.id))
-            return pictures::equipment(piece->getIconNum());
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -90,7 +80,7 @@ void TeamCompaignResultLayer::addRewards(const TwoGoodsReward* reward, Vec2 firs
     for (int i = 0; i < std::ssize(slots); ++i) {
         if (slots[i].id < 1) continue;
         const Vec2 place = first + Vec2(step * i, 0);
-        ui::remotePicture(m_panel, pictureOf(slots[i]), place);
+        ui::remotePicture(m_panel, ui::goodsPicture(slots[i]), place);
         addFigure(m_panel, fmt::format("x{}", slots[i].count), kFigureSize, place + Vec2(countOffset, 0), GAME_WHITE);
     }
 }

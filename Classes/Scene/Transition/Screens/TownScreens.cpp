@@ -3,6 +3,7 @@
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Fort/FortScene.h"
 #include "Scene/Hub/MajorScene.h"
 #include "Scene/Transition/Screens/Screens.h"
 
@@ -37,7 +38,7 @@ Scene* processFort(const SceneParams&) {
     assets::loadSheet("image/fort/fort-0");
     assets::loadSheet("image/major/major-0");
     AudioManager::playBackgroundMusic(kTownMusic);
-    return nullptr;  // FortScene::scene()
+    return FortScene::scene();
 }
 
 Scene* processShop([[maybe_unused]] const SceneParams& params) {

@@ -1,0 +1,119 @@
+#include "Scene/Fort/Exploration/ExplorationCells.h"
+
+#include "Manager/Stores.h"
+#include "Model/Codes.h"
+#include "Model/Records.h"
+#include "Scene/Fort/Exploration/ExplorationLayer.h"
+#include "Util/Util.h"
+#include "Widget/Icon/PictureRequest.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Kit/RewardRow.h"
+
+namespace {
+
+constexpr const char* kCellPicture = "exploration_item_bg.png";
+constexpr const char* kFont = "font/exploration.fnt";
+
+void addReward(Node* parent, const Goods& reward, Vec2 position) {
+    if (reward.id < 1) return;
+    ui::remotePicture(parent, ui::goodsPicture(reward), position).scale(0.6f);
+    ui::label(parent, fmt::format("x{}", reward.count), 20, position + Vec2(30, 0)).anchor(Anchor::left);
+}
+
+}  // namespace
+
+const ExplorationInfo* taskOf(const PlayerExploration& trip) {
+    return masterData()->getExplorationInfo(trip.getExplorationId());
+}
+
+std::string durationText(const ExplorationInfo& task) {
+    constexpr int kMinutesPerHour = 60;
+    return std::to_string(task.getTaskTime() / kMinutesPerHour) + tr("STRING_TIME_HOUR");
+}
+
+void addTripRewards(Node* parent, const ExplorationInfo& task, Vec2 first, float spacing) {
+    addReward(parent, {task.getItemType1(), task.getItemId1(), task.getItemCount1()}, first);
+    addReward(parent, {task.getItemType2(), task.getItemId2(), task.getItemCount2()}, first + Vec2(spacing, 0));
+}
+
+PartySlots::PartySlots(float spacing, float scale, const char* vacancyPicture)
+    : m_spacing(spacing), m_slotScale(scale), m_vacancyPicture(vacancyPicture) {}
+
+void PartySlots::show(const std::vector<int>& heroIds) {
+    removeAllChildren();
+    for (int index = 0; index < kSize; ++index) {
+        const bool vacant = index >= std::ssize(heroIds);
+        if (vacant && !m_vacancyPicture) break;
+        Node* slot = ui::sprite(this, "hero_border_2.png", {index * m_spacing, 0}).scale(m_slotScale);
+        if (vacant) {
+            ui::sprite(slot, m_vacancyPicture);
+        } else if (const PlayerHero* hero = playerData()->getPlayerHeroById(heroIds[index])) {
+            ui::remotePicture(slot, pictures::portrait(hero->getModelId()), slot->getContentCenter());
+        }
+    }
+}
+
+NewExplorationCell::NewExplorationCell(const PlayerExploration& trip) : Sprite(kCellPicture) {
+    const Node* duration = ui::bitmapLabel(this, tr("STRING_EXPLORATION_TIPS_0"), {30, 36}, kFont).anchor(Anchor::left);
+    ui::bitmapLabel(this, tr("STRING_EXPLORATION_TIPS_1"), {480, 59}, kFont).anchor(Anchor::left);
+    const ExplorationInfo* task = taskOf(trip);
+    if (!task) return;
+    ui::label(this, task->getName(), 26, {30, 82}, GAME_DEFAULT_TITLE_COLOR).anchor(Anchor::left);
+    ui::label(this, durationText(*task), 20, ui::rightOf(duration, 10), GAME_GREEN).anchor(Anchor::left);
+    addTripRewards(this, *task, {610, 59}, 150);
+}
+
+StartedTripCell::StartedTripCell(const PlayerExploration& trip) : Sprite(kCellPicture) {
+    constexpr const char* kUnknownPlace = "荒芜之地";
+    const ExplorationInfo* task = taskOf(trip);
+    ui::label(this, task ? task->getName() : kUnknownPlace, 26, {430, 88}, GAME_DEFAULT_TITLE_COLOR)
+        .anchor(Anchor::left);
+    ui::place(this, make<PartySlots>(78, 0.7f), {56, 59})->show(trip.getFormation());
+}
+
+MenuItem* StartedTripCell::addButton(const char* picture, int touchPriority, MenuCallback callback) {
+    return ui::grayButton(ui::gameMenu(this, touchPriority), picture, {835, 59}, std::move(callback));
+}
+
+ExploringCell::ExploringCell(ExplorationLayer* screen, const PlayerExploration& trip)
+    : StartedTripCell(trip), m_screen(screen), m_tripId(trip.getId()) {
+    m_timeLeft = ui::label(this, "", 20, {430, 57}, GAME_GREEN).anchor(Anchor::left);
+    Node* trough = ui::sprite(this, "exploration_progress_bg.png", {430, 27}).anchor(Anchor::left);
+    m_bar = ui::bar(trough, "exploration_progress_bar.png", trough->getContentCenter(), Util::rand() * 100);
+    m_doing = ui::bitmapLabel(trough, "", trough->getContentCenter()).scale(0.85f);
+    addButton("exploration_btn_call.png", screen->controlPriority(), [this] { m_screen->askToRecall(m_tripId); });
+
+    schedule(&ExploringCell::updateTips, kSecondsPerMinute);
+    schedule(&ExploringCell::updateProgress, 1);
+    updateTips();
+}
+
+void ExploringCell::updateTips() {
+    constexpr int kFlavourTexts = 10;
+    const PlayerExploration* trip = playerData()->getPlayerExplorationById(m_tripId);
+    if (!trip) return;
+    const int left = std::max(0, fort::secondsLeft(*trip));
+    m_timeLeft->setText(
+        tr("STRING_EXPLORATION_TIPS_7", left / kSecondsPerHour, left % kSecondsPerHour / kSecondsPerMinute));
+    if (left > 0)
+        return m_doing->setText(tr(fmt::format("STRING_EXPLORATION_RAND_TEXT_{}", Util::rand(0, kFlavourTexts))));
+
+    unscheduleAll();
+    m_bar->setPercentage(100);
+    m_screen->checkExploration();
+}
+
+void ExploringCell::updateProgress() {
+    const float next = m_bar->getPercentage() + 2;
+    m_bar->setPercentage(next > 100 ? 0 : next);
+}
+
+ExploredCell::ExploredCell(ExplorationLayer* screen, const PlayerExploration& trip) : StartedTripCell(trip) {
+    const bool failed = trip.getStatus() == PlayerExploration::failed;
+    const bool rewarded = trip.getStatus() == PlayerExploration::rewarded;
+    const char* outcome = failed ? "exploration_icon_fail.png" : "exploration_icon_success.png";
+    ui::sprite(this, rewarded ? "exploration_icon_received.png" : outcome, {430, 38}).anchor(Anchor::left);
+    if (rewarded) return;
+    const auto claim = [screen, tripId = trip.getId()] { screen->activateExplorationRewardLayer(tripId); };
+    addButton("exploration_btn_reward.png", screen->controlPriority(), claim)->setEnabled(!failed);
+}

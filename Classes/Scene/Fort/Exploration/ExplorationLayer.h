@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Scene/Fort/FortRules.h"
+#include "Scene/Fort/FortScreen.h"
+
+class ExplorationDetailLayer;
+class ExplorationRewardLayer;
+class MenuItemScaleImage;
+class TableView;
+
+/// The trips that heroes are sent on: those on offer, those under way and the finished ones.
+class ExplorationLayer : public FortScreen {
+public:
+    ExplorationLayer();
+
+    // What the rows ask for. The questions and dialogs are the screen's, since any reload destroys the rows.
+
+    /// Asks the server how the trips stand, unless it is being asked.
+    void checkExploration();
+    void askToRecall(int tripId);
+    void activateExplorationRewardLayer(int tripId);
+
+private:
+    void addTabs(Node* board);
+    void addTable(Node* board);
+    Node* makeCell(const PlayerExploration& trip);
+
+    /// Changes the tab without listing its trips.
+    void setType(fort::TripTab tab);
+    void updateInfo();
+    void tabTouched(fort::TripTab tab);
+    void activateExplorationDetailLayer(const PlayerExploration& trip);
+
+    void checkSuccessed(const char* body);
+    void checkFailed();
+    void callbackSuccessed(const char* body);
+
+    fort::TripTab m_tab = fort::TripTab::offered;
+    std::vector<Ref<PlayerExploration>> m_trips;
+    bool m_checking = false;
+    std::map<fort::TripTab, MenuItemScaleImage*> m_tabs;
+    Node* m_hint = nullptr;
+    TableView* m_table = nullptr;
+    ExplorationDetailLayer* m_sendDialog = nullptr;
+    ExplorationRewardLayer* m_rewardDialog = nullptr;
+};

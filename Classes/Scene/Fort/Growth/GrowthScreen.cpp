@@ -1,0 +1,70 @@
+#include "Scene/Fort/Growth/GrowthScreen.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/Stores.h"
+#include "Widget/Dialog/RulesDialog.h"
+#include "Widget/Icon/ItemIcon.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Tips/ItemTips.h"
+
+GrowthScreen::GrowthScreen(const char* title, const char* boardPicture) {
+    addTopBanner();
+    addTitle(title)->setZOrder(1);
+    m_board = addBoard(boardPicture, 68);
+    m_boardMenu = ui::menu(m_board, controlPriority());
+    m_itemTips = ui::place(this, ItemTips::create(), {694, 100}).anchor(Anchor::bottomRight).z(100).hidden();
+    onAnyTouch([this] { m_itemTips->setVisible(false); });
+}
+
+void GrowthScreen::addRequiredLevel(Vec2 position) {
+    ui::sprite(m_board, "hero_star_lbl_level.png", position);
+    m_requiredLevel = ui::label(m_board, "--", 20, position + Vec2(50, 0), GAME_BLACK);
+    ui::sprite(m_board, "hero_star_icon_arrow.png", position + Vec2(20, -70));
+}
+
+ItemIcon* GrowthScreen::addMaterial(Vec2 position) {
+    ItemIcon* icon = ui::place(m_board, ItemIcon::create(), position);
+    onTap(icon, [this, icon] { showItemTips(icon->getItemId()); });
+    return icon;
+}
+
+MenuItem* GrowthScreen::addStepButton(const char* picture, Vec2 position, MenuCallback callback) {
+    m_currency = ui::sprite(m_board, "icon_coin.png", position + Vec2(90, 0));
+    m_price = ui::label(m_board, "----", 20, position + Vec2(110, 0)).anchor(Anchor::left);
+    return ui::grayButton(m_boardMenu, picture, position, std::move(callback)).enabled(false);
+}
+
+void GrowthScreen::addRules(Vec2 buttonPosition, const Rules& rules) {
+    RulesDialog* dialog = ui::place(this, make<RulesDialog>(3, rules.title, Size(360, 450))).z(200);
+    dialog->page()->addHeading(rules.heading);
+    dialog->page()->addTexts(rules.keyFormat, 1, rules.count);
+    ui::button(m_boardMenu, "hero_star_icon_tips.png", buttonPosition, [dialog] {
+        AudioManager::playUIOpenEffect();
+        dialog->activate();
+    });
+}
+
+void GrowthScreen::showRequiredLevel(std::optional<int> level, int have) {
+    m_requiredLevel->setText(level ? std::to_string(*level) : "--");
+    m_requiredLevel->setColor(level && have < *level ? GAME_RED : GAME_BLACK);
+}
+
+void GrowthScreen::showPrice(std::optional<int> price, int have, bool inCoins) {
+    m_currency->setPicture(inCoins ? "icon_coin.png" : "icon_diamond.png");
+    m_price->setText(price ? std::to_string(*price) : "----");
+    m_price->setColor(price && have < *price ? GAME_RED : GAME_WHITE);
+}
+
+void GrowthScreen::showMaterial(ItemIcon* icon, int itemId, int needed) {
+    const ItemInfo* item = masterData()->getItemInfo(itemId);
+    if (!item) return icon->updateInfo();
+    icon->updateInfo(item);
+    icon->setCurAndNeed(ownedCount(itemId), needed);
+}
+
+void GrowthScreen::showItemTips(int itemId) {
+    const ItemInfo* item = masterData()->getItemInfo(itemId);
+    if (!item) return;
+    m_itemTips->updateInfo(item);
+    m_itemTips->setVisible(true);
+}

@@ -1,0 +1,111 @@
+#include "Scene/Fort/Growth/HeroAdvancedLayer.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/Reply.h"
+#include "Manager/Stores.h"
+#include "Model/Records.h"
+#include "Scene/Fort/FortRules.h"
+#include "Scene/Fort/Growth/GrowthPanel.h"
+#include "Scene/Fort/Growth/HeroAdvancedSuccessLayer.h"
+#include "Web/WebApi.h"
+#include "Widget/Icon/HeroViewItem.h"
+#include "Widget/Icon/ItemIcon.h"
+#include "Widget/Icon/LittleHeroViewItem.h"
+#include "Widget/Kit/Build.h"
+
+HeroAdvancedLayer::HeroAdvancedLayer() : GrowthScreen("hero_advanced_lbl_title.png", "image/ui/hero_advanced_bg.jpg") {
+    addHeroList();
+    m_card = ui::place(board(), HeroViewItem::create(), {280, 325}).scale(1.2f);
+    m_current = ui::place(board(), make<HeroAdvancedPanel>(), {480, 325});
+    m_next = ui::place(board(), make<HeroAdvancedPanel>(), {835, 325});
+    addRequiredLevel({635, 375});
+
+    ui::sprite(board(), "hero_star_lbl_expense.png", {250, 70});
+    m_material = addMaterial({370, 70});
+    m_contract = addMaterial({510, 70});
+    m_contract->setVisible(false);
+    m_button = addStepButton("hero_advanced_btn_advance.png", {670, 70}, {this, &HeroAdvancedLayer::heroAdvance});
+    addRules({920, 70}, {.title = "hero_advanced_lbl_star_tips.png",
+                         .heading = "hero_advanced_lbl_up_rule.png",
+                         .keyFormat = "STRING_HERO_ADVANCED_RULE_TIPS_%d",
+                         .count = 2});
+    updateInfo();
+}
+
+void HeroAdvancedLayer::addHeroList() {
+    ui::sprite(board(), "hero_advanced_lbl_tips.png", ui::fromTopLeft(board(), {90, 10}));
+    ui::sprite(board(), "arrow_bottom.png", {92, 24});
+    m_table = ui::table(board(), {15, 35, 155, 455}, controlPriority(),
+                        {.size = {155, 125},
+                         .count = [this] { return static_cast<int>(m_heroes.size()); },
+                         .make = [this](int index) { return makeCell(index); },
+                         .onTap = [this](int index) { select(index); }});
+}
+
+Node* HeroAdvancedLayer::makeCell(int index) const {
+    Node* card = LittleHeroViewItem::create(m_heroes[index]);
+    if (index == m_selected) {
+        const Size frame(card->getWidth() + 12, card->getHeight() + 12);
+        ui::stretched(card, "icon_border_select.png", frame, card->getContentCenter(), {30, 30}).z(100);
+    }
+    return card;
+}
+
+void HeroAdvancedLayer::updateInfo() {
+    const auto heroes = fort::advanceCandidates(playerData()->getPlayerHeroArray());
+    if (heroes.empty()) return;
+    m_heroes.assign(heroes.begin(), heroes.end());
+    select(static_cast<int>(heroes.size()) - 1);
+}
+
+void HeroAdvancedLayer::select(int index) {
+    if (std::exchange(m_selected, index) != index) updateHeroInfo();
+}
+
+void HeroAdvancedLayer::updateHeroInfo() {
+    const PlayerHero& hero = *m_heroes[m_selected];
+    m_table->reloadKeepingOffset();
+    m_card->updateInfo(&hero, true);
+    m_current->updateInfo(hero, false);
+    m_next->updateInfo(hero, true);
+    showCosts(hero, fort::nextAdvance(hero));
+}
+
+void HeroAdvancedLayer::showCosts(const PlayerHero& hero, const HeroAdvancedInfo* step) {
+    const auto contract = step ? fort::contractItem(hero, *step) : std::nullopt;
+    m_button->setEnabled(step != nullptr);
+    m_contract->setVisible(contract.has_value());
+    if (!step) {
+        showRequiredLevel(std::nullopt);
+        m_material->updateInfo();
+        showPrice(std::nullopt);
+        return;
+    }
+    showRequiredLevel(step->getLevel(), hero.getLevel());
+    showMaterial(m_material, step->getItemId(), step->getItemCount());
+    if (contract) showMaterial(m_contract, *contract, step->getContractCount());
+    showPrice(step->getCurrencyCount(), fort::purseFor(*step), step->costsCoins());
+}
+
+void HeroAdvancedLayer::heroAdvance() {
+    AudioManager::playUIOpenEffect();
+    const PlayerHero& hero = *m_heroes[m_selected];
+    const HeroAdvancedInfo* step = fort::nextAdvance(hero);
+    if (!step) return;
+    if (const char* refusal = fort::advanceRefusal(hero, *step)) return ui::tip(refusal);
+    WebApi::heroAdvance(hero.getId(), {this, &HeroAdvancedLayer::heroAdvanceSuccessed, Reply::failed});
+}
+
+void HeroAdvancedLayer::heroAdvanceSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerInfo.withNotices(), keys::playerItemArray, keys::playerBagItemArray);
+    auto* advanced = reply->record<PlayerHero>("playerHero");
+    if (!advanced) return;
+    playerData()->setPlayerHero(advanced);
+    ui::lazyChild(this, m_result)->show(advanced);
+    for (Ref<PlayerHero>& hero : m_heroes) {
+        if (hero->getId() == advanced->getId()) hero = advanced;
+    }
+    updateHeroInfo();
+}

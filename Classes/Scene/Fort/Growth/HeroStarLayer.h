@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Scene/Fort/Growth/GrowthScreen.h"
+
+class HeroStarPanel;
+class HeroViewItem;
+
+/// Raises the castellan's star.
+class HeroStarLayer : public GrowthScreen {
+public:
+    HeroStarLayer();
+
+private:
+    void updateInfo();
+    void upStar();
+    void upStarSuccessed(const char* body);
+
+    HeroViewItem* m_card;
+    HeroStarPanel* m_current;
+    HeroStarPanel* m_next;
+    ItemIcon* m_material;
+    MenuItem* m_button;
+};

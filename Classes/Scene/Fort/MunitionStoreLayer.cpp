@@ -1,0 +1,186 @@
+#include "Scene/Fort/MunitionStoreLayer.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/Reply.h"
+#include "Manager/Stores.h"
+#include "Model/Codes.h"
+#include "Model/Records.h"
+#include "Util/Util.h"
+#include "Web/WebApi.h"
+#include "Widget/Icon/BaseIcon.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Kit/Checks.h"
+#include "Widget/Kit/RewardRow.h"
+#include "Widget/List/CardGrid.h"
+
+namespace {
+
+constexpr const char* kMedalPicture = "image/item/dj0604.png";
+constexpr int kMostAtOnce = 99;
+
+/// What the store tells of an item or a piece of equipment.
+struct Ware {
+    std::string name;
+    std::string description;
+    int grade;
+    int owned;
+};
+
+std::optional<Ware> wareOf(const MunitionStoreInfo& goods) {
+    const int id = goods.getItemId();
+    if (goods.getItemType() == GoodsKind::item) {
+        if (const ItemInfo* item = masterData()->getItemInfo(id))
+            return Ware{item->getName(), item->getDescription(), item->getGrade(), ownedCount(id)};
+    } else if (goods.getItemType() == GoodsKind::equipment) {
+        const auto spares =
+            std::ranges::count(playerData()->getPlayerEquipmentArray(), id, &PlayerEquipment::getEquipmentId);
+        if (const EquipmentInfo* piece = masterData()->getEquipmentInfo(id))
+            return Ware{piece->getName(), piece->getDescription(), piece->getGrade(), static_cast<int>(spares)};
+    }
+    return std::nullopt;
+}
+
+Node* iconOf(const MunitionStoreInfo& goods) {
+    return ui::goodsIcon({goods.getItemType(), goods.getItemId(), 0});
+}
+
+/// Gives the label of the amount.
+Label* addMedalStrip(Node* parent, Vec2 position) {
+    Node* strip = ui::sprite(parent, "count_bg.png", position);
+    ui::sprite(strip, kMedalPicture, {30, strip->getHeight() / 2}).scale(0.5f);
+    return ui::bitmapLabel(strip, "", strip->getContentCenter() + Vec2(8, 0))
+        .scale(0.8f)
+        .color(GAME_DEFAULT_CONTENT_COLOR_1);
+}
+
+int ownedMedals() {
+    const PlayerTeamCompaign* campaign = playerData()->getPlayerTeamCompaign();
+    return campaign ? campaign->getMedal() : 0;
+}
+
+}  // namespace
+
+/// One of the goods. It stays blank for goods that the master data lacks.
+class MunitionShopCell : public Sprite {
+public:
+    explicit MunitionShopCell(MunitionStoreInfo* goods)
+        : Sprite("image/ui/shop_cell.png"), m_frame(ui::sprite(this, "image/ui/shop_cell_selected.png").hidden()) {
+        const auto ware = wareOf(*goods);
+        if (!ware) return;
+        m_goods = goods;
+        ui::label(this, ware->name, 20, ui::midline(this, 144), Util::getGradeColor(ware->grade));
+        ui::place(this, iconOf(*goods), ui::midline(this, 88));
+        addMedalStrip(this, ui::midline(this, 25))->setText(std::to_string(goods->getMedal()));
+    }
+
+    /// Null for a blank cell.
+    const MunitionStoreInfo* getGoods() const { return m_goods; }
+    void select(bool selected) { m_frame->setVisible(selected); }
+
+private:
+    Node* m_frame;
+    Ref<MunitionStoreInfo> m_goods;
+};
+
+MunitionStoreLayer::MunitionStoreLayer() {
+    addCounters();
+    addTitle("munition_store_lbl_title.png")->setZOrder(1);
+    m_board = addBoard("image/ui/munition_store_bg.jpg", 38);
+    ui::sprite(m_board, "munition_store_lbl_tips.png", {290, 435});
+    addOrderForm();
+    addGoods();
+    updateInfo();
+}
+
+void MunitionStoreLayer::addCounters() {
+    const Vec2 position = ui::fromTopLeft(background(), {350, 38});
+    Node* vip = ui::sprite(background(), "top_bg_vip.png", position);
+    ui::bitmapLabel(vip, std::to_string(playerData()->getPlayerInfo()->getVipLevel()), {116, 24}).color(GAME_YELLOW);
+    Node* purse = ui::sprite(background(), "top_bg_diamond.png", position + Vec2(220, 5));
+    ui::sprite(purse, kMedalPicture, {20, 19}).scale(0.65f);
+    m_medals = ui::bitmapLabel(purse, "0", {90, 19}, "font/ui_font_4.fnt").scale(0.85f);
+}
+
+void MunitionStoreLayer::addOrderForm() {
+    m_details = ui::node(m_board);
+    ui::label(m_board, tr("STRING_MUNITION_STORE_TIPS_0"), 20, {640, 210}, GAME_DEFAULT_TIPS_COLOR_1);
+    Node* strip = ui::sprite(m_board, "munition_store_num_bg.png", {800, 210});
+    m_quantityLabel =
+        ui::bitmapLabel(strip, "", strip->getContentCenter()).scale(0.8f).color(GAME_DEFAULT_CONTENT_COLOR_1);
+    ui::label(m_board, tr("STRING_MUNITION_STORE_TIPS_1"), 20, {640, 140}, GAME_DEFAULT_TIPS_COLOR_1);
+    m_total = addMedalStrip(m_board, {790, 140});
+
+    Menu* buttons = ui::menu(m_board, controlPriority());
+    ui::button(buttons, "btn_minus_1.png", {720, 210}, [this] { changeQuantity(-1); });
+    ui::button(buttons, "btn_plus_1.png", {880, 210}, [this] { changeQuantity(1); });
+    ui::button(buttons, "munition_store_btn_exchange.png", {760, 60}, {this, &MunitionStoreLayer::onClickExchange});
+}
+
+void MunitionStoreLayer::addGoods() {
+    std::vector<Node*> cells;
+    for (MunitionStoreInfo* goods : masterData()->getMunitionStoreArray()) {
+        auto* cell = make<MunitionShopCell>(goods);
+        onTap(cell, [this, cell] { select(cell); });
+        if (cells.empty()) select(cell);
+        cells.push_back(cell);
+    }
+    ui::place(m_board, CardGrid::create({575, 395}, 3, {190, 185}, controlPriority()), {5, 15})->setCards(cells);
+}
+
+void MunitionStoreLayer::select(MunitionShopCell* cell) {
+    if (m_selected) m_selected->select(false);
+    m_selected = cell;
+    m_selected->select(true);
+    m_quantity = 1;
+    updateInfo();
+}
+
+const MunitionStoreInfo* MunitionStoreLayer::getSelectedGoods() const {
+    return m_selected ? m_selected->getGoods() : nullptr;
+}
+
+int MunitionStoreLayer::getTotal() const {
+    const MunitionStoreInfo* goods = getSelectedGoods();
+    return goods ? goods->getMedal() * m_quantity : 0;
+}
+
+void MunitionStoreLayer::updateInfo() {
+    m_medals->setText(std::to_string(ownedMedals()));
+    m_quantityLabel->setText(std::to_string(m_quantity));
+    m_total->setText(std::to_string(getTotal()));
+    if (playerData()->getPlayerTeamCompaign()) m_total->setColor(ownedMedals() >= getTotal() ? GAME_WHITE : GAME_RED);
+
+    m_details->removeAllChildren();
+    const MunitionStoreInfo* goods = getSelectedGoods();
+    const auto ware = goods ? wareOf(*goods) : std::nullopt;
+    if (!ware) return;
+    ui::place(m_details, iconOf(*goods), {660, 370});
+    ui::label(m_details, ware->name, 20, {810, 390}, GAME_DEFAULT_TIPS_COLOR_3);
+    ui::label(m_details, tr("STRING_COMPAIGN_SHOP_TIPS_1", ware->owned), 20, {810, 350}, GAME_DEFAULT_CONTENT_COLOR_1);
+    ui::paragraph(m_details, ware->description, 20, 280, {615, 320});
+}
+
+void MunitionStoreLayer::changeQuantity(int change) {
+    AudioManager::playUIOpenEffect();
+    if (getTotal() == 0) return;
+    m_quantity = std::clamp(m_quantity + change, 1, kMostAtOnce);
+    updateInfo();
+}
+
+void MunitionStoreLayer::onClickExchange() {
+    AudioManager::playUIOpenEffect();
+    const MunitionStoreInfo* goods = getSelectedGoods();
+    if (!ui::require(goods != nullptr, "STRING_MUNITION_STORE_TIPS_3") || !playerData()->getPlayerTeamCompaign())
+        return;
+    if (!ui::require(ownedMedals() >= getTotal(), "STRING_MUNITION_STORE_TIPS_2")) return;
+    if (!ui::requireBagRoom(goods->getItemType() == GoodsKind::equipment ? m_quantity : 1)) return;
+    WebApi::exchangeItem(goods->getId(), m_quantity, {this, &MunitionStoreLayer::exchangeSuccessed, Reply::failed});
+}
+
+void MunitionStoreLayer::exchangeSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerItemArray.withNotices(), keys::playerEquipmentArray.withNotices(),
+                 keys::playerBagItemArray, keys::playerTeamCompaign);
+    updateInfo();
+}

@@ -1,0 +1,71 @@
+#include "Scene/Manor/Heroes/ManorHeroBonus.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/Reply.h"
+#include "Manager/Stores.h"
+#include "Model/Manor/ManorRecords.h"
+#include "Model/Player/PlayerInfo.h"
+#include "Scene/Manor/ManorRules.h"
+#include "Web/WebApi.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Kit/Checks.h"
+
+ManorHeroItem::ManorHeroItem(const ManorHero& bonus, int touchPriority, std::function<void(ManorHeroItem*)> onActivate)
+    : Sprite("image/ui/manor_hero_scroll.png"), m_bonus(&bonus) {
+    const auto addLine = [this](const std::string& text, float rise) {
+        return ui::label(this, text, 20, getContentCenter() + Vec2(0, rise), GAME_DEFAULT_CONTENT_COLOR_1);
+    };
+    const int attribute = manor::shownAttribute(bonus.getAttId(), playerData()->getPlayerInfo()->getGender());
+    addLine(tr("STRING_MANOR_HERO_TIPS_3", bonus.getHeroNum()), 70);
+    addLine(tr(fmt::format("STRING_MANOR_HERO_TIPS_5_{}", attribute), bonus.getAttValue()), 40);
+    m_progress = addLine("", 0);
+
+    const auto onClickActive = [this, onActivate = std::move(onActivate)] {
+        AudioManager::playUIOpenEffect();
+        onActivate(this);
+    };
+    m_button = ui::grayButton(ui::gameMenu(this, touchPriority), "manor_hero_btn_active.png", ui::midline(this, 50),
+                              onClickActive);
+    updateInfo();
+}
+
+void ManorHeroItem::updateInfo() {
+    const int collected = manor::collectedHeroCount();
+    const bool activated = playerData()->getPlayerManorHeroById(m_bonus->getId()) != nullptr;
+    m_progress->setText(tr("STRING_MANOR_HERO_TIPS_4", collected, m_bonus->getHeroNum()));
+    if (activated) m_button->changeImage("manor_hero_btn_actived.png");
+    m_button->setEnabled(!activated && collected >= m_bonus->getHeroNum());
+}
+
+ManorHeroTips::ManorHeroTips() : DialogLayer(3) {
+    addAlertPanel({460, 200});
+    ui::label(panel(), tr("STRING_MANOR_HERO_TIPS_6"), 20, {180, 150}, GAME_DEFAULT_CONTENT_COLOR_1);
+    ui::sprite(panel(), "icon_coin.png", {100, 110});
+    m_price = ui::label(panel(), "", 20, {130, 110}).anchor(Anchor::left);
+    ui::button(menu(), "btn_commit.png", ui::midline(panel(), 45, -80), {this, &ManorHeroTips::onClickSure});
+    ui::button(menu(), "btn_cancel.png", ui::midline(panel(), 45, 80), {this, &DialogLayer::closeTouched});
+}
+
+void ManorHeroTips::updateInfo(ManorHeroItem* item) {
+    m_item = item;
+    m_price->setText(fmt::format("x{}", item->getBonus().getCoinNum()));
+}
+
+void ManorHeroTips::onClickSure() {
+    const ManorHero& bonus = m_item->getBonus();
+    if (!ui::requireCoins(bonus.getCoinNum())) return;
+    WebApi::activateManorHero(bonus.getId(), {this, &ManorHeroTips::activeSuccess, &ManorHeroTips::apiFailed});
+}
+
+void ManorHeroTips::activeSuccess(const char* body) {
+    if (const auto reply = Reply::accept(body)) {
+        reply->store(keys::playerInfo.withNotices(), keys::playerManorHero);
+        m_item->updateInfo();
+    }
+    deactivate();
+}
+
+void ManorHeroTips::apiFailed() {
+    Reply::failed();
+    deactivate();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class MenuItemScaleImage;
+
+/// One bonus of the collection: what it asks for, what it gives, and its button.
+class ManorHeroItem : public Sprite {
+public:
+    ManorHeroItem(const ManorHero& bonus, int touchPriority, std::function<void(ManorHeroItem*)> onActivate);
+
+    const ManorHero& getBonus() const { return *m_bonus; }
+    void updateInfo();
+
+private:
+    Ref<const ManorHero> m_bonus;
+    Label* m_progress;
+    MenuItemScaleImage* m_button;
+};
+
+/// Asks whether to pay for a bonus.
+class ManorHeroTips : public DialogLayer {
+public:
+    ManorHeroTips();
+
+    void updateInfo(ManorHeroItem* item);
+
+private:
+    void onClickSure();
+    void activeSuccess(const char* body);
+    void apiFailed();
+
+    Ref<ManorHeroItem> m_item;
+    Label* m_price;
+};

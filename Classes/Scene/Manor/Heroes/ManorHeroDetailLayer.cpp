@@ -1,0 +1,50 @@
+#include "Scene/Manor/Heroes/ManorHeroDetailLayer.h"
+
+#include "Manager/Assets.h"
+#include "Manager/Stores.h"
+#include "Model/Records.h"
+#include "Scene/Manor/ManorRules.h"
+#include "Scene/Recruit/RecruitProfile.h"
+#include "Widget/HeroParts.h"
+#include "Widget/Kit/Build.h"
+
+ManorHeroDestinyItem::ManorHeroDestinyItem(const DestinyInfo& destiny)
+    : Sprite("image/ui/manor_hero_recruit_destiny.png") {
+    constexpr Color3 kMissingHero{80, 80, 80};
+    constexpr Color3 kPale{255, 248, 222};
+    const auto word = [this](const std::string& text, Color3 color = GAME_WHITE) -> Node* {
+        return ui::bitmapLabel(this, text, {}).scale(0.75f).color(color);
+    };
+    ui::label(this, destiny.getName(), 22, {54, 69}, GAME_DEFAULT_TIPS_COLOR_3).anchor(Anchor::bottomLeft).shadow();
+
+    std::vector<Node*> heroes{word(tr("STRING_DESTINY_TIPS_1"))};
+    for (const auto& [name, owned] : ui::destinyHeroes(destiny))
+        heroes.push_back(ui::label(this, name, 20, {}, owned ? GAME_DEFAULT_CONTENT_COLOR_2 : kMissingHero));
+    heroes.push_back(word(tr("STRING_DESTINY_TIPS_2")));
+    ui::lineUpWithin(heroes, {43, 45}, getWidth() - 56, 5);
+
+    const bool active = destiny.isActive(playerData()->getPlayerHeroModelIdSet());
+    std::vector<Node*> effect{word(ui::destinyEffect(destiny), active ? GAME_FLAG_GREEN : kPale)};
+    if (!active) effect.push_back(word(tr("STRING_EFFECT_OFF"), GAME_FLAG_RED));
+    ui::lineUp(effect, {43, 20}, 5);
+}
+
+ManorHeroDetailLayer::ManorHeroDetailLayer() : DialogLayer(2) {
+    assets::loadSheet("image/ui/recruit-0");
+    addFrame(frames::kWide);
+    const auto destinyCell = [](const DestinyInfo& destiny) { return make<ManorHeroDestinyItem>(destiny); };
+    m_profile = ui::place(panel(), make<RecruitProfile>(this, destinyCell), panel()->getContentCenter() - Vec2(0, 18));
+    m_owned = ui::label(m_profile, "", 28, {170, 120});
+}
+
+void ManorHeroDetailLayer::updateInfo(const MonsterInfo& hero) {
+    const bool collected = manor::isCollected(hero.getId());
+    m_owned->setText(tr(collected ? "STRING_MANOR_HERO_TIPS_1" : "STRING_MANOR_HERO_TIPS_2"));
+    m_owned->setColor(collected ? GAME_DEFAULT_CONTENT_COLOR_1 : GAME_RED);
+    m_profile->updateInfo(hero);
+}
+
+void ManorHeroDetailLayer::closeTouched() {
+    m_profile->hideTips();
+    DialogLayer::closeTouched();
+}

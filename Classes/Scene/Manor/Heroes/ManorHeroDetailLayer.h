@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class RecruitProfile;
+
+/// One destiny in three lines: its name, the heroes that it needs, and what it gives.
+class ManorHeroDestinyItem : public Sprite {
+public:
+    explicit ManorHeroDestinyItem(const DestinyInfo& destiny);
+};
+
+/// Introduces a hero of the catalogue, and tells whether the player has collected it.
+class ManorHeroDetailLayer : public DialogLayer {
+public:
+    ManorHeroDetailLayer();
+
+    void updateInfo(const MonsterInfo& hero);
+    void closeTouched() override;
+
+private:
+    RecruitProfile* m_profile;
+    Label* m_owned;
+};

@@ -1,0 +1,109 @@
+#include "Scene/Manor/Heroes/ManorHeroLayer.h"
+
+#include "Manager/Stores.h"
+#include "Model/Codes.h"
+#include "Model/Records.h"
+#include "Scene/Manor/Heroes/ManorHeroBonus.h"
+#include "Scene/Manor/Heroes/ManorHeroDetailLayer.h"
+#include "Scene/Manor/ManorRules.h"
+#include "Util/RecordLists.h"
+#include "Widget/Icon/LittleHeroViewItem.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/List/ScrollView.h"
+
+namespace {
+
+constexpr int kTouchPriority = -140;
+constexpr int kEveryOccupation = 0;
+constexpr int kDialogZ = 200;
+
+std::string filterPicture(int occupation, bool chosen) {
+    return fmt::format("manor_hero_btn_{}{}.png", occupation, chosen ? "" : "_b");
+}
+
+/// Gives the list room for so many rows and one more, and shows its top.
+void showRows(ScrollView* list, int rows, float rowHeight) {
+    list->setContainerSize({list->getViewSize().width, (rows + 1) * rowHeight + 1});
+    list->scrollToTop();
+    list->hideOutside();
+}
+
+}  // namespace
+
+ManorHeroLayer::ManorHeroLayer(MenuCallback onReturn) : ScreenLayer(kTouchPriority) {
+    addBackground();
+    addTopBanner();
+    addTitle("manor_hero_lbl_hero.png");
+    Node* board =
+        ui::sprite(background(), "image/ui/manor_hero_bg.jpg", background()->getContentCenter() - Vec2(0, 68));
+    addFilters(board);
+    m_portraits = addList(board, {board->getWidth() / 2 - 520, 5, 700, 440});
+    addBonuses(board);
+    addBorder();
+    addReturnButton(std::move(onReturn));
+    updateInfo(kEveryOccupation);
+}
+
+void ManorHeroLayer::addFilters(Node* board) {
+    Menu* filters = ui::menu(board, controlPriority());
+    for (int occupation = kEveryOccupation; occupation <= Occupation::priest; ++occupation) {
+        const auto filter = [this, occupation] { updateInfo(occupation); };
+        m_filters.push_back(
+            ui::button(filters, filterPicture(occupation, false), Vec2(70 + 120 * occupation, 446), filter)
+                .anchor(Anchor::bottom));
+    }
+}
+
+ScrollView* ManorHeroLayer::addList(Node* board, Rect frame) {
+    ScrollView* list = ui::scrollView(board, frame, controlPriority());
+    list->setOnScroll([list] { list->hideOutside(); });
+    return list;
+}
+
+void ManorHeroLayer::addBonuses(Node* board) {
+    constexpr float kRowHeight = 215;
+    ScrollView* list = addList(board, {board->getWidth() - 272, 5, 262, 490});
+    const std::vector<ManorHero*> bonuses = masterData()->getManoHeroArray();
+    const int count = static_cast<int>(bonuses.size());
+    for (int index = 0; index < count; ++index) {
+        auto* item = make<ManorHeroItem>(*bonuses[index], controlPriority(),
+                                         [this](ManorHeroItem* ready) { activateManorHeroTips(ready); });
+        ui::place(list, item, {0, (count - index) * kRowHeight}).anchor(Anchor::bottomLeft);
+    }
+    showRows(list, count, kRowHeight);
+}
+
+void ManorHeroLayer::updateInfo(int occupation) {
+    constexpr int kColumns = 5;
+    constexpr Size kCell{130, 130};
+    for (int index = 0; index < std::ssize(m_filters); ++index)
+        m_filters[index]->changeImage(filterPicture(index, index == occupation));
+
+    const auto heroes = filtered(masterData()->getHeroArray(), [occupation](const HeroInfo* hero) {
+        return occupation == kEveryOccupation || hero->getOccupationId() == occupation;
+    });
+    const int rows = static_cast<int>(heroes.size()) / kColumns;
+    m_portraits->getContainer()->removeAllChildren();
+    for (int index = 0; const HeroInfo* hero : heroes) {
+        const Vec2 corner = ui::gridPosition(index++, kColumns, {70, rows * kCell.height}, kCell);
+        LittleHeroViewItem* card =
+            ui::place(m_portraits, LittleHeroViewItem::create(), corner).anchor(Anchor::bottomLeft);
+        card->updateInfo(hero->getId(), !manor::isCollected(hero->getId()));
+        onTap(card, [this, heroId = hero->getId()] { activateManorHeroDetailLayer(heroId); });
+    }
+    showRows(m_portraits, rows, kCell.height);
+}
+
+void ManorHeroLayer::activateManorHeroDetailLayer(int heroId) {
+    const MonsterInfo* hero = masterData()->getMonsterInfo(heroId);
+    if (!hero) return;
+    ui::lazyChild(this, m_detail)->setZOrder(kDialogZ);
+    m_detail->updateInfo(*hero);
+    m_detail->activate();
+}
+
+void ManorHeroLayer::activateManorHeroTips(ManorHeroItem* item) {
+    ui::lazyChild(this, m_question)->setZOrder(kDialogZ);
+    m_question->updateInfo(item);
+    m_question->activate();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Widget/Kit/ScreenLayer.h"
+
+class ManorHeroDetailLayer;
+class ManorHeroItem;
+class ManorHeroTips;
+class MenuItemScaleImage;
+class ScrollView;
+
+/// The heroes' hall: the catalogue of all heroes, and the bonuses for collecting them.
+class ManorHeroLayer : public ScreenLayer {
+public:
+    explicit ManorHeroLayer(MenuCallback onReturn);
+
+private:
+    void addFilters(Node* board);
+    ScrollView* addList(Node* board, Rect frame);
+    void addBonuses(Node* board);
+
+    /// Lists the heroes of an occupation, or all of them for 0.
+    void updateInfo(int occupation);
+    void activateManorHeroDetailLayer(int heroId);
+    void activateManorHeroTips(ManorHeroItem* item);
+
+    /// By occupation.
+    std::vector<MenuItemScaleImage*> m_filters;
+    ScrollView* m_portraits;
+    ManorHeroDetailLayer* m_detail = nullptr;
+    ManorHeroTips* m_question = nullptr;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Scene/Shared/Shop/SlotShopLayer.h"
+
+/// Asks whether to pay diamonds for new goods.
+class MarketResetLayer : public DialogLayer {
+public:
+    explicit MarketResetLayer(std::function<void()> onReset);
+
+private:
+    void commitTouched();
+    void resetItemSuccessed(const char* body);
+
+    std::function<void()> m_onReset;
+};
+
+/// The market: six goods for coins or diamonds, which the server renews three times a day.
+class ManorMarketLayer : public SlotShopLayer {
+public:
+    ManorMarketLayer();
+
+    void onactivatedEnd() override;
+    void ondeactivatedEnd() override;
+
+protected:
+    const SlotShop* getShop() const override;
+    std::optional<SlotOffer> findOffer(int goodsId) const override;
+    bool requirePayment(const SlotOffer& offer) const override;
+    void sendPurchase(int slot, int goodsId, const WebCallbacks& callbacks) const override;
+    void storePurchase(const Reply& reply) const override;
+
+private:
+    void lockSlots();
+    void showCountDown();
+    void getMarketInfoSuccessed(const char* body);
+    void resetTouched();
+
+    Label* m_countDown;
+    MarketResetLayer* m_resetDialog = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Widget/Dialog/DialogLayer.h"
+
+class RadioMenu;
+class SmithyDecomposePage;
+class SmithyEnchantPage;
+
+/// The smithy's panel, with a page for enchanting and one for decomposing.
+class ManorSmithyLayer : public DialogLayer {
+public:
+    ManorSmithyLayer();
+
+    /// Always opens on enchanting, with no hero chosen.
+    void activate() override;
+    void closeTouched() override;
+
+private:
+    enum class Page { enchant, decompose };
+
+    void addTabs();
+    void changeType(Page page);
+
+    SmithyEnchantPage* m_enchantPage;
+    SmithyDecomposePage* m_decomposePage;
+    RadioMenu* m_tabs = nullptr;
+    MenuItem* m_enchantTab = nullptr;
+};

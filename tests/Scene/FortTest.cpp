@@ -1,0 +1,135 @@
+#include "Manager/Stores.h"
+#include "Model/Records.h"
+#include "Scene/Fort/FortRules.h"
+#include "Scene/Fort/FortScene.h"
+#include "Scene/Transition/TransitionManager.h"
+#include "support/RecordIds.h"
+#include "support/ScreenFixture.h"
+
+using namespace testing;
+
+namespace {
+
+class FortRulesTest : public BareGameFixture {
+protected:
+    static PlayerExploration* trip(int id, int status, int start = 0, int finish = 0) {
+        return fromJson<PlayerExploration>(fmt::format(
+            R"({{"id": {}, "status": {}, "start_time": {}, "finish_time": {}}})", id, status, start, finish));
+    }
+
+    static PlayerHero* hero(int id, std::string_view fields) {
+        return fromJson<PlayerHero>(fmt::format(R"({{"id": {}, {}}})", id, fields));
+    }
+
+    static void own(int coins, int diamonds, int stones, int contracts) {
+        playerData()->setPlayerInfo(
+            fromJson<PlayerInfo>(fmt::format(R"({{"coin": {}, "diamond": {}}})", coins, diamonds)), false);
+        for (const auto& [id, count] : {std::pair(40, stones), {500, contracts}})
+            playerData()->setPlayerItem(
+                fromJson<PlayerItem>(fmt::format(R"({{"item_id": {}, "item_count": {}}})", id, count)));
+    }
+};
+
+TEST_F(FortRulesTest, EachTabListsItsTripsInItsOrder) {
+    using enum fort::TripTab;
+    const std::vector trips{trip(1, 0, 1),    trip(2, 1, 10),   trip(3, 1, 10), trip(4, 1, 20), trip(5, 2, 9, 1),
+                            trip(6, 4, 0, 3), trip(7, 3, 0, 2), trip(8, 0, 5),  trip(9, 5)};
+    EXPECT_THAT(idsOf(fort::tripsOf(offered, trips)), ElementsAre(1, 8));
+    EXPECT_THAT(idsOf(fort::tripsOf(running, trips)), ElementsAre(4, 3, 2));
+    EXPECT_THAT(idsOf(fort::tripsOf(finished, trips)), ElementsAre(6, 7, 5));
+
+    EXPECT_STREQ(fort::recallQuestionKey(std::vector(5, trip(1, 0))), "STRING_EXPLORATION_TIPS_8");
+    EXPECT_STREQ(fort::recallQuestionKey(std::vector(6, trip(1, 0))), "STRING_EXPLORATION_TIPS_9");
+}
+
+TEST_F(FortRulesTest, OnlyHeroesOfTenStarsAdvanceAndTheFurthestComesLast) {
+    const std::vector heroes{hero(1, R"("star": 10, "advance": 1)"),
+                             hero(2, R"("star": 9)"),
+                             hero(3, R"("star": 12, "is_castellan": 1)"),
+                             hero(4, R"("star": 11)"),
+                             hero(5, R"("star": 10, "level": 5, "occupation_id": 2)"),
+                             hero(6, R"("star": 10, "level": 5, "occupation_id": 1)"),
+                             hero(7, R"("star": 10, "level": 4, "occupation_id": 4)")};
+    EXPECT_THAT(idsOf(fort::advanceCandidates(heroes)), ElementsAre(7, 6, 5, 4, 1));
+}
+
+TEST_F(FortRulesTest, AnAdvanceIsRefusedForTheFirstThingThatIsShort) {
+    addRow("mst_hero_sold_info", {{"id", 100}, {"item_id", 500}});
+    preloadCache();
+    const struct {
+        int level, monster, currency, coins, diamonds, stones, contracts;
+        const char* refusal;
+    } cases[] = {
+        {30, 100, 2, 50, 0, 5, 2, nullptr},
+        {29, 100, 2, 0, 0, 0, 0, "STRING_HERO_ADVANCED_TIPS_2"},
+        {30, 100, 2, 0, 0, 4, 2, "STRING_HERO_ADVANCED_TIPS_3"},
+        {30, 100, 2, 50, 0, 5, 1, "STRING_HERO_ADVANCED_TIPS_3"},
+        {30, 101, 2, 50, 0, 5, 0, nullptr},
+        {30, 100, 2, 49, 99, 5, 2, "STRING_HERO_ADVANCED_TIPS_4"},
+        {30, 100, 1, 99, 49, 5, 2, "STRING_HERO_ADVANCED_TIPS_5"},
+    };
+    for (const auto& each : cases) {
+        own(each.coins, each.diamonds, each.stones, each.contracts);
+        auto* step = fromJson<HeroAdvancedInfo>(
+            R"({"level": 30, "item_id": 40, "item_count": 5, "contract_count": 2, "currency_count": 50})");
+        step->setCurrencyType(each.currency);
+        const PlayerHero* candidate =
+            hero(1, fmt::format(R"("level": {}, "monster_id": {})", each.level, each.monster));
+        EXPECT_STREQ(fort::advanceRefusal(*candidate, *step), each.refusal) << "case " << &each - cases;
+    }
+}
+
+TEST_F(FortRulesTest, AStarCostsTheDifferenceOfTheEnhancements) {
+    addRows("mst_occupation_cost", {{{"id", 1}, {"level", 7}, {"star", 2}, {"cost_sum", 300}},
+                                    {{"id", 2}, {"level", 7}, {"star", 3}, {"cost_sum", 420}}});
+    preloadCache();
+    const auto* next = fromJson<HeroStarInfo>(R"({"level": 30, "item_id": 40, "item_count": 5})");
+    const auto can = [next](int level, int enhancements) {
+        return fort::canStarUp(
+            *hero(1, fmt::format(R"("star": 2, "level": {}, "occupation_level": {})", level, enhancements)), *next);
+    };
+    own(120, 0, 5, 0);
+    EXPECT_TRUE(can(30, 7));
+    EXPECT_FALSE(can(29, 7));
+    EXPECT_FALSE(can(30, 8));
+    own(119, 0, 5, 0);
+    EXPECT_FALSE(can(30, 7));
+    EXPECT_TRUE(can(30, 0));
+}
+
+class FortScreenTest : public ScreenFixture {
+protected:
+    /// Enters the fort as a player whose bag has no room, and opens a building.
+    static void open(FORT_BUILD building) {
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"player_level": 30, "player_figure": 902})"), false);
+        Scene* fort = TransitionManager::sharedInstance()->createScene(SceneIdentifier::fort);
+        Director::shared().replaceScene(fort);
+        run(0.1f);
+        static_cast<FortLayer*>(fort->getChildren().front().get())->buildTouched(building);
+        run(0.1f);
+    }
+};
+
+TEST_F(FortScreenTest, AnUnknownTripShowsNothingOfTheOneBeforeAndCannotBeSent) {
+    playerData()->setPlayerExploration(fromJson<PlayerExploration>(R"({"id": 1, "exploration_id": 1})"));
+    playerData()->setPlayerExploration(fromJson<PlayerExploration>(R"({"id": 2, "exploration_id": 999})"));
+    open(FORT_BUILD::exploration);
+    tap("Reed Beds");
+    ASSERT_TRUE(shown("0/1000"));
+    tap("tips_close.png");
+    tap("exploration_item_bg.png");
+    EXPECT_TRUE(shown("0/0"));
+    EXPECT_FALSE(shown(masterData()->getExplorationInfo(1)->getDescription()));
+    EXPECT_FALSE(static_cast<MenuItem*>(shown("exploration_btn_send.png")->getParent())->isEnabled());
+}
+
+TEST_F(FortScreenTest, ARewardIsNotClaimedIntoAFullBag) {
+    playerData()->setPlayerExploration(fromJson<PlayerExploration>(R"({"id": 1, "exploration_id": 1, "status": 2})"));
+    open(FORT_BUILD::exploration);
+    tap("exploration_btn_explored_select.png");
+    tap("exploration_btn_reward.png");
+    tap("btn_get.png");
+    EXPECT_TRUE(shown("Your bag is full."));
+}
+
+}  // namespace
