@@ -132,9 +132,6 @@ void exchangeItem(Request& request) {
 const Area fort("fort", [](Area& area) {
     area.seedPlayer(offerTrips);
     area.onNewDay(offerTrips);
-    area.setting("teamMedals", [](Player& player, const std::string& count) {
-        player["playerTeamCompaign"]["medal"] = toInt(count);
-    });
     area.route("game/exploration/sendHero", sendHero);
     area.route("game/exploration/checkExploration", checkTrips);
     area.route("game/exploration/callback", recall);
