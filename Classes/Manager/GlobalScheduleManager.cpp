@@ -2,7 +2,6 @@
 
 #include "Manager/ActivateManager.h"
 #include "Manager/GameConstantManager.h"
-#include "Manager/GuideListener.h"
 #include "Manager/GuideTriggers.h"
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Notifications.h"
@@ -13,6 +12,7 @@
 #include "Model/Player/AccountRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/PlayerRecord.h"
+#include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Transition/RunningScreen.h"
 #include "Util/Util.h"
 #include "Widget/Overlay/AlertLayer.h"
@@ -23,8 +23,13 @@ namespace {
 constexpr float kNoticeInterval = 1.0f / 60;
 constexpr float kCheckInterval = 1.0f / 30;
 
+/// Nothing for a screen that is about to be left, which would take whatever is shown on it along.
+std::optional<SceneIdentifier> stayingScreen() {
+    return Director::shared().getNextScene() ? std::nullopt : runningScreen();
+}
+
 bool noticeGold(int) {
-    const auto screen = runningScreen();
+    const auto screen = stayingScreen();
     if (!screen || screen == SceneIdentifier::missionBattle) return false;
     AlertLayer::AlertOn(tr("STRING_MANOR_GOLD_ORE_TIPS_8"));
     Notifications::post(Topic::kPostNotificationGold);
@@ -33,7 +38,7 @@ bool noticeGold(int) {
 
 bool noticeLevelUp(int) {
     if (ActivateManager::sharedInstance()->levelUpLayerOn()) return true;
-    const auto screen = runningScreen();
+    const auto screen = stayingScreen();
     if (screen != SceneIdentifier::hub && screen != SceneIdentifier::missions) return false;
     LevelUpLayer::LevelUpOn();
     return true;
@@ -50,7 +55,7 @@ bool noticeCompaignCD(int) {
 }
 
 bool noticeGuideStep(int step) {
-    return noticeGuild(step, runningScreen());
+    return noticeGuild(step, stayingScreen());
 }
 
 int nextFreeRecruitTime(const PlayerRecord& record) {
@@ -198,6 +203,7 @@ void GlobalScheduleManager::startCompaignCD() {
 
 void GlobalScheduleManager::startGuild(int step) {
     // A second post of one step would stack two overlays.
-    if (isDue(GLOBAL_EVENT_TYPE::guide, step) || GuideListener::current().stepOnShow() == step) return;
+    const GuideViewLayer* overlay = GuideViewLayer::current();
+    if (isDue(GLOBAL_EVENT_TYPE::guide, step) || (overlay && overlay->getStep() == step)) return;
     makeDue({.type = GLOBAL_EVENT_TYPE::guide, .value = step, .callback = noticeGuideStep});
 }

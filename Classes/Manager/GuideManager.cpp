@@ -2,7 +2,6 @@
 
 #include "Manager/GameConstantManager.h"
 #include "Manager/GlobalScheduleManager.h"
-#include "Manager/GuideListener.h"
 #include "Manager/PreferenceManager.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
@@ -11,6 +10,7 @@
 #include "Model/Manor/ManorRecords.h"
 #include "Model/Player/PlayerGuide.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Transition/RunningScreen.h"
 #include "Web/WebApi.h"
 #include "Widget/Overlay/TipsLayer.h"
@@ -156,7 +156,7 @@ void GuideManager::checkGuide2_2() {
 }
 
 void GuideManager::viewGuide(int step) {
-    GuideListener::current().viewGuide(step);
+    GuideViewLayer::GuideViewOn(step);
 }
 
 bool GuideManager::guideBattle() const {
@@ -175,9 +175,9 @@ void GuideManager::raiseGuideStep(int step) {
 }
 
 void GuideManager::guideEnhanceUpdate() {
-    GuideListener& overlay = GuideListener::current();
-    if (!overlay.stepOnShow()) return;
-    if (m_enhanceTimes++ == kUrgedEnhancements) return overlay.removeGuide();
+    GuideViewLayer* overlay = GuideViewLayer::current();
+    if (!overlay) return;
+    if (m_enhanceTimes++ == kUrgedEnhancements) return GuideViewLayer::GuideViewOff();
 
     const PlayerInfo* player = playerData()->getPlayerInfo();
     const PlayerHero* castellan = player ? playerData()->getPlayerHeroById(player->getCastellanHeroId()) : nullptr;
@@ -188,9 +188,9 @@ void GuideManager::guideEnhanceUpdate() {
     const auto* growth = masterData()->getOccupationGrowInfo(castellan->getOccupationId(), castellan->getStar());
     if (cost && growth && level < growth->getLimitPerLevel() * castellan->getLevel()) {
         if (player->getCoin() >= cost->getCost()) {
-            return overlay.setGuideText(tr(fmt::format("STRING_GUIDE_LABEL_7_2_{}", m_enhanceTimes)));
+            return overlay->updateLabel(tr(fmt::format("STRING_GUIDE_LABEL_7_2_{}", m_enhanceTimes)));
         }
         TipsLayer::TipsOn(tr("STRING_ERROR_COIN_NOT_ENOUGH"));
     }
-    overlay.removeGuide();
+    GuideViewLayer::GuideViewOff();
 }

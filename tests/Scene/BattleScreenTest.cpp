@@ -1,7 +1,10 @@
+#include "AI/Controller/DefenceBattles.h"
 #include "AI/Controller/TwoTeamBattles.h"
+#include "AI/Entity/AncientEntity.h"
 #include "AI/Entity/EntityManager.h"
 #include "AI/Entity/HeroEntity.h"
 #include "AI/Entity/HeroTeamEntity.h"
+#include "Manager/PreferenceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Scene/Battle/Dungeon/DungeonBattleScene.h"
@@ -9,6 +12,10 @@
 #include "Scene/Battle/Dungeon/DungeonResultLayer.h"
 #include "Scene/Battle/Preparation/Battles.h"
 #include "Scene/Battle/TwoTeams/TwoTeamBattleLayer.h"
+#include "Scene/Guide/Battle/GuideBattleManager.h"
+#include "Scene/Guide/Battle/GuideMenuLayer.h"
+#include "Scene/Guide/Battle/GuideScene.h"
+#include "Scene/Guide/GuideViewLayer.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -150,6 +157,56 @@ struct PausingGuide : DungeonGuide {
     void onGuideCombatFrame(float) override {}
     void guideBattleResult(bool) override {}
 };
+
+TEST_F(Preparation, TheScriptPassesOverAnAbsentSkillAndEndsWithItsScene) {
+    playerData()->setPlayerManorSkill(fromJson<PlayerManorSkill>(R"({"skill_id_4": 400})"));
+    GuideBattleManager& script = *GuideBattleManager::sharedInstance();
+    Director::shared().replaceScene(processGuideDungeonBattle(script));
+    run(3);
+    tap("guide_circle.png");
+    ASSERT_EQ(script.getGuideFlag(), 2);
+
+    script.guideBattleStep(5);
+    EXPECT_EQ(script.getGuideFlag(), 2) << "a step waits for the one before it";
+    script.onGuideCombatFrame(1.1f);
+    EXPECT_EQ(script.getGuideFlag(), 4);
+    EXPECT_FALSE(GuideViewLayer::current());
+    script.guideBattleStep(5);
+    EXPECT_EQ(GuideViewLayer::current()->getMark(), Director::shared().getVisibleCenter() + Vec2(568 - 55, -130));
+
+    Director::shared().replaceScene(Scene::create());
+    run(0.1f);
+    EXPECT_FALSE(script.getInGuideBattle());
+}
+
+TEST_F(Preparation, ALostTutorialBattleGetsItsResultAndItsMilestone) {
+    Director::shared().replaceScene(processGuide([](GuideBattleEntity* battle) {
+        battle->getAncientEntity()->getBuildingInfo()->setCurHealthPoint(0);
+        return GuideScene::scene(battle);
+    }));
+    run(6);
+    EXPECT_TRUE(shown("battle_btn_again.png"));
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 45);
+    EXPECT_FALSE(PreferenceManager::sharedInstance()->getGuideBattle());
+    Director::shared().end();
+}
+
+TEST_F(Preparation, TheTutorialBattlesTauntPassesAndItsClosingWordsLeadAway) {
+    Director::shared().replaceScene(processGuide(GuideScene::scene));
+    run(0.1f);
+    auto& hud = dynamic_cast<GuideMenuLayer&>(*scene()->getChildren().back());
+    hud.showMonsterDialog();
+    EXPECT_TRUE(shown("guide_guider_1.png"));
+    run(3.1f);
+    EXPECT_FALSE(shown("guide_guider_1.png"));
+
+    hud.showClosing();
+    run(1.1f);
+    EXPECT_TRUE(shown("task_arrow.png"));
+    TouchDispatcher::shared().begin({{0, {500, 300}}});
+    TouchDispatcher::shared().end({{0, {500, 300}}});
+    EXPECT_TRUE(Director::shared().getNextScene());
+}
 
 TEST_F(Preparation, TheScriptedDungeonHidesItsButtonsAndWaitsForItsGuide) {
     playerData()->setPlayerManorSkill(fromJson<PlayerManorSkill>(R"({"skill_id_2": 200})"));

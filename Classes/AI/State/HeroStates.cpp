@@ -111,11 +111,17 @@ private:
                                                          battle->getMonsterTeamEntity()->getMonsterEntityArray());
     }
 
+    /// The tutorial's boss has to stay where its first lesson marks it.
+    static bool awaitsFirstLesson(const HeroEntity& hero) {
+        const BattleController* battle = hero.getController();
+        return battle && battle->getListener().isGuideBattle() && battle->getListener().getGuideFlag() == 0;
+    }
+
     /// The major hero picks the monster that the whole team fights.
     static GameEntity* teamTarget(HeroEntity& hero) {
         const HeroEntity* major = hero.getMajorHero();
         if (major != &hero) return major ? major->getLivingTarget() : nullptr;
-        GameEntity* monster = nearestMonster(hero);
+        GameEntity* monster = awaitsFirstLesson(hero) ? nullptr : nearestMonster(hero);
         if (!monster) hero.setTargetEntityId(kNoEntity);
         return monster;
     }

@@ -318,6 +318,7 @@ bag::Price MainBagLayer::getUnlockSumCost(int targetCapacity) const {
 
 void MainBagLayer::guide8_2Adjust() {
     scrollsToScraps = true;
+    if (isActivate()) updateInfo(BAG_TYPE::refresh);
 }
 
 void MainBagLayer::guide8_3Touched() {

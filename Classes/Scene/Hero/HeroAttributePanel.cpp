@@ -151,7 +151,7 @@ void HeroAttributePanel::enhanceTouched() {
     const PlayerHero* hero = this->hero();
     const OccupationCostInfo* next = hero ? nextCostOf(*hero) : nullptr;
     const OccupationGrowInfo* growth = hero ? growthOf(*hero) : nullptr;
-    if (!next || !growth) return;
+    if (!next || !growth) return GuideManager::sharedInstance()->guideEnhanceUpdate();
 
     const bool belowLimit = hero->getOccupationLevel() < growth->getLimitPerLevel() * hero->getLevel();
     if (!ui::require(belowLimit, "STRING_HERO_ENHANCE_TIPS_1") || !ui::requireCoins(next->getCost())) {
@@ -166,10 +166,11 @@ void HeroAttributePanel::enhanceTouched() {
 
 void HeroAttributePanel::enhanceSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
-    if (!reply) return;
-    reply->store(keys::playerInfo, keys::playerHero);
-    heroLayer()->updateHeroInfo();
-    appearUpInfo();
+    if (reply) {
+        reply->store(keys::playerInfo, keys::playerHero);
+        heroLayer()->updateHeroInfo();
+        appearUpInfo();
+    }
     GuideManager::sharedInstance()->guideEnhanceUpdate();
 }
 

@@ -1,5 +1,6 @@
 #include "Scene/Hub/MainTipsLayer.h"
 
+#include "Manager/ActivateManager.h"
 #include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Notifications.h"
@@ -43,7 +44,6 @@ MainTipsLayer::MainTipsLayer(MajorScene* scene) : m_scene(scene) {
     ui::button(ui::menu(this, kClosePriority), "tips_close.png", ui::visiblePoint(Anchor::top) + Vec2(155, -88),
                {this, &MainTipsLayer::onClickClose})
         .scale(0.7f);
-    updateTipsInfo();
 }
 
 void MainTipsLayer::addBanner() {
@@ -83,7 +83,9 @@ int MainTipsLayer::getOffsetId(int level) {
 
 void MainTipsLayer::onEnter() {
     Layer::onEnter();
-    Notifications::observe(Topic::kUpdateTipsInfo, this, &MainTipsLayer::updateTipsInfo);
+    for (const char* topic : {Topic::kUpdateTipsInfo, Topic::kHideMenuGuide, Topic::kShowMenuGuide})
+        Notifications::observe(topic, this, &MainTipsLayer::updateTipsInfo);
+    updateTipsInfo();
 }
 
 void MainTipsLayer::onExit() {
@@ -93,7 +95,8 @@ void MainTipsLayer::onExit() {
 
 void MainTipsLayer::updateTipsInfo() {
     const MstTipsInfo* hint = currentHint();
-    setVisible(hint != nullptr);
+    // The banner would lie over what the tutorial is showing.
+    setVisible(hint && !ActivateManager::sharedInstance()->guideLayerOn());
     if (!hint) return;
 
     const int type = hint->getType();

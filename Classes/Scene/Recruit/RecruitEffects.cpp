@@ -142,3 +142,9 @@ void RecruitEffects::scatterSparks(Vec2 position, float scale) {
     m_sparks->restart();
     if (m_cues.onLanding) m_cues.onLanding();
 }
+
+void addRecruitCircle(Node* button, int kind) {
+    constexpr const char* kCircles[] = {"Lowercircle", "Intermediatecircle", "SeniorCircle"};
+    Animation* circle = Animation::createNumbered(kCircles[kind - 1], 3, 0, 30, 0.0668f);
+    button->addCentered(ColorSprite::create(), 1)->runAction(forever(AnimateBlend::create(circle, kBlendAdditive)));
+}

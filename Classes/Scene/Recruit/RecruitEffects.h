@@ -50,3 +50,6 @@ private:
     Ref<Action> m_flashAction;
     Ref<Action> m_landingAction;
 };
+
+/// The light that circles on the button of a kind of recruit.
+void addRecruitCircle(Node* button, int kind);

@@ -1,6 +1,5 @@
 #include "Scene/Recruit/RecruitLayer.h"
 
-#include "AI/Item/AnimateBlend.h"
 #include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/GameConstantManager.h"
@@ -64,7 +63,6 @@ RecruitLayer::RecruitLayer() {
 }
 
 void RecruitLayer::addKinds() {
-    constexpr const char* kCircles[kRecruitKinds] = {"Lowercircle", "Intermediatecircle", "SeniorCircle"};
     for (int kind = 1; kind <= kRecruitKinds; ++kind) {
         const Vec2 column = ui::visibleCenter() + Vec2(ui::centeredOffset(kind - 1, kRecruitKinds, 273), 0);
         m_kinds[kind - 1] = ui::place(this, make<RecruitKindPanel>(kind), column + Vec2(0, 88));
@@ -73,8 +71,7 @@ void RecruitLayer::addKinds() {
                                       {this, &RecruitLayer::recruitTouched})
                                .scale(0.9f)
                                .tag(kKindTagBase + kind);
-        Animation* circle = Animation::createNumbered(kCircles[kind - 1], 3, 0, 30, 0.0668f);
-        button->addCentered(ColorSprite::create(), 1)->runAction(forever(AnimateBlend::create(circle, kBlendAdditive)));
+        addRecruitCircle(button, kind);
     }
 }
 

@@ -1,17 +1,11 @@
 #include "Scene/Start/SelectScene.h"
 
-#include "Manager/PreferenceManager.h"
+#include "Manager/GuideManager.h"
 #include "Scene/Start/NewPlayer/SelectGenderLayer.h"
 #include "Scene/Start/NewPlayer/SelectNameLayer.h"
-#include "Web/WebApi.h"
 
 void reachCreationStep(CreationStep step) {
-    constexpr int kCreationGuide = 10;
-    PreferenceManager* settings = PreferenceManager::sharedInstance();
-    const int number = static_cast<int>(step);
-    if (settings->getGuideStep() >= number) return;
-    settings->setGuideStep(number);
-    WebApi::updateGuide(kCreationGuide, number);
+    GuideManager::sharedInstance()->raiseGuideStep(static_cast<int>(step));
 }
 
 SelectScene* SelectScene::scene(int /*originalPanel*/) {

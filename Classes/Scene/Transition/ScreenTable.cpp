@@ -1,6 +1,8 @@
 #include "Scene/Transition/ScreenTable.h"
 
 #include "Scene/Battle/Preparation/Battles.h"
+#include "Scene/Guide/Battle/GuideBattleManager.h"
+#include "Scene/Guide/Battle/GuideScene.h"
 #include "Scene/Transition/Screens/Screens.h"
 
 const ScreenRow* findScreen(SceneIdentifier screen) {
@@ -28,6 +30,9 @@ const ScreenRow* findScreen(SceneIdentifier screen) {
         {guildCampaign, ordinary, processGuildCompaign},
 
         {missionBattle, battle, processBattle},
+        {tutorialBattle, battle, [](const SceneParams&) { return processGuide(GuideScene::scene); }},
+        {tutorialDungeonBattle, battle,
+         [](const SceneParams&) { return processGuideDungeonBattle(*GuideBattleManager::sharedInstance()); }},
         {dungeonBattle, battle, processDungeonBattle},
         {guildBossBattle, battle, processGuildBattle},
         {statisticsBattle, battle, processStatistics},

@@ -3,7 +3,6 @@
 #include "Manager/ActivateManager.h"
 #include "Manager/AudioManager.h"
 #include "Manager/GuideManager.h"
-#include "Manager/PreferenceManager.h"
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
@@ -35,12 +34,8 @@ std::string brokenAtFirstBlank(std::string text) {
 
 /// Reaching level 3 moves the tutorial on.
 void advanceTutorial(int level) {
-    constexpr int kGuide = 10;
-    constexpr int kStep = 49;
-    PreferenceManager* settings = PreferenceManager::sharedInstance();
-    if (level != 3 || settings->getGuideStep() >= kStep) return;
-    settings->setGuideStep(kStep);
-    WebApi::updateGuide(kGuide, kStep);
+    constexpr int kMilestone = 49;
+    if (level == 3) GuideManager::sharedInstance()->raiseGuideStep(kMilestone);
 }
 
 }  // namespace
@@ -88,7 +83,7 @@ void LevelUpLayer::commitTouched() {
     AudioManager::playUIOpenEffect();
     if (playerLevel() >= levelUpStep())
         WebApi::levelUpReward({this, &LevelUpLayer::levelUpRewardSuccessed, Reply::failed});
-    scheduleOnce("close", 0, [this](float) { removeFromParent(); });
+    removeFromParent();  // at once, or a quick reply would find it up and drop the next level's dialog
 }
 
 void LevelUpLayer::levelUpRewardSuccessed(const char* body) {

@@ -14,6 +14,8 @@ constexpr int kCoolDownSeconds = 600;
 constexpr int kFailureInterval = 4;
 constexpr int kRecruitDailyTask = 5;
 constexpr int kMale = 1;
+/// Where the guide to recruiting resumes once its hero is on the list.
+constexpr int kRecruitedSubStep = 4;
 
 struct Kind {
     int cost;
@@ -90,6 +92,7 @@ void recruit(Request& request) {
     int monsterId = 0;
     if (request.has("guide")) {
         monsterId = player.info()["gender"].asInt() == kMale ? 136 : 137;
+        player["playerGuide"]["guide_3_id"] = kRecruitedSubStep;
     } else if (kind != 1 || add(player.notes()["cheapRecruits"], 1) % kFailureInterval != 0) {
         monsterId = drawHero(player, kind);
     }

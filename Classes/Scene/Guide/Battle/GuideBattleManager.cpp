@@ -1,0 +1,105 @@
+#include "Scene/Guide/Battle/GuideBattleManager.h"
+
+#include "Manager/Stores.h"
+#include "Model/Hero/HeroRecords.h"
+#include "Scene/Battle/Dungeon/DungeonBattleScene.h"
+#include "Scene/Guide/Battle/GuideBattleResultLayer.h"
+#include "Scene/Guide/GuideViewLayer.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+
+struct Lesson {
+    int step;
+    int overlayStep;
+    /// The castellan's skill that it teaches, if any.
+    std::optional<int> skillSlot;
+};
+
+constexpr Lesson kLessons[] = {{1, 1400, {}}, {3, 1402, 1}, {5, 1404, 4}, {7, 1406, 2}, {9, 1408, 3}};
+constexpr int kTargetPicked = 2;
+/// Of combat, before the first skill is taught.
+constexpr float kSecondsToFirstSkill = 1;
+constexpr float kRemarkSeconds = 3;
+
+bool hasSkill(int slot) {
+    const PlayerManorSkill* skills = playerData()->getPlayerManorSkill();
+    return skills && skills->getSkillId(slot) != 0;
+}
+
+/// A small guide in the corner, who does not hold the battle up.
+void remark(Scene* scene, const std::string& text) {
+    Sprite* figure = ui::sprite(scene, "guide_guider.png", ui::visiblePoint(Anchor::bottomRight) + Vec2(-40, 40))
+                         .flipped()
+                         .scale(0.5f)
+                         .anchor(Anchor::bottomRight)
+                         .z(ZORDER_GUIDE);
+    ui::paragraph(ui::sprite(figure, "guide_info_bg_1.png", {-110, 150}).flipped(), text, 34, 280, {15, 88});
+    figure->runAction(sequence(delay(kRemarkSeconds), removeSelf()));
+}
+
+}  // namespace
+
+GuideBattleManager* GuideBattleManager::sharedInstance() {
+    static GuideBattleManager instance;
+    return &instance;
+}
+
+bool GuideBattleManager::getInGuideBattle() const {
+    return m_layer && m_layer->isRunning();
+}
+
+void GuideBattleManager::registerDungeonBattleLayer(DungeonBattleLayer* layer) {
+    m_layer = layer;
+    m_guideFlag = 0;
+    m_inBattleTime = 0;
+}
+
+void GuideBattleManager::guideBattleStep(int step) {
+    const auto lesson = std::ranges::find(kLessons, step, &Lesson::step);
+    if (!getInGuideBattle() || lesson == std::end(kLessons) || m_guideFlag != step - 1) return;
+    if (lesson->skillSlot && !hasSkill(*lesson->skillSlot)) {
+        m_guideFlag = step + 1;
+        return;
+    }
+    m_guideFlag = step;
+    m_layer->pauseGame();
+    if (lesson->skillSlot) m_layer->hud()->showSkillBtn(*lesson->skillSlot);
+    GuideViewLayer::GuideViewOn(lesson->overlayStep);
+}
+
+void GuideBattleManager::onGuideCombatFrame(float dt) {
+    if (m_guideFlag != kTargetPicked) return;
+    m_inBattleTime += dt;
+    if (m_inBattleTime > kSecondsToFirstSkill) guideBattleStep(kTargetPicked + 1);
+}
+
+void GuideBattleManager::resume() {
+    ++m_guideFlag;
+    m_layer->resumeGame();
+}
+
+void GuideBattleManager::pickTarget(Vec2 screenPoint) {
+    if (!getInGuideBattle()) return;
+    resume();
+    m_layer->touchAtPoint(screenPoint);
+    remark(Director::shared().getRunningScene(), tr("STRING_GUIDE_LABEL_14_0_1"));
+}
+
+void GuideBattleManager::castSkill(int slot) {
+    if (!getInGuideBattle()) return;
+    resume();
+    m_layer->hud()->skillTouched(slot);
+}
+
+void GuideBattleManager::guideBattleResult(bool won) {
+    m_won = won;
+    GuideViewLayer::GuideViewOff();  // a lesson may have begun in the battle's last frame
+    auto* result = make<GuideBattleResultLayer>();
+    result->updateInfo(won);
+    Director::shared().getRunningScene()->addChild(result, ZORDER_GUIDE);
+}
+
+void GuideBattleManager::returnTouched() {
+    if (getInGuideBattle()) m_layer->backCallback();
+}

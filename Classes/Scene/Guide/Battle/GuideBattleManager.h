@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Prelude.h"
+#include "Scene/Battle/Dungeon/DungeonGuide.h"
+
+/// The script of the tutorial's dungeon battle. Its odd steps pause the battle and show a lesson, and the player's tap
+/// on the mark is the even step that follows.
+class GuideBattleManager : public DungeonGuide {
+public:
+    static GuideBattleManager* sharedInstance();
+
+    /// True for as long as the scripted battle is on screen, however it is left.
+    bool getInGuideBattle() const;
+    /// Whether the last scripted battle was won.
+    bool getBattleResult() const { return m_won; }
+
+    void registerDungeonBattleLayer(DungeonBattleLayer* layer) override;
+    int getGuideFlag() const override { return m_guideFlag; }
+    void guideBattleStep(int step) override;
+    void onGuideCombatFrame(float dt) override;
+    void guideBattleResult(bool won) override;
+
+    // The player's answers to the lessons
+    void pickTarget(Vec2 screenPoint);
+    void castSkill(int slot);
+    /// Leaves the battle for the town.
+    void returnTouched();
+
+private:
+    void resume();
+
+    Weak<DungeonBattleLayer> m_layer;
+    int m_guideFlag = 0;
+    float m_inBattleTime = 0;
+    bool m_won = true;
+};

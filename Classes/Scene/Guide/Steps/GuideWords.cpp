@@ -1,0 +1,162 @@
+#include "Scene/Guide/Steps/GuideWords.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/GlobalScheduleManager.h"
+#include "Manager/GuideManager.h"
+#include "Scene/Guide/GuideViewLayer.h"
+#include "Scene/Hub/MajorBuild.h"
+#include "Scene/Hub/MajorScene.h"
+#include "Widget/Kit/Build.h"
+
+const GuideStep* findGuideStep(int id) {
+    static const guide::Steps tables[] = {guide::firstSteps(), guide::laterSteps()};
+    for (const guide::Steps& steps : tables) {
+        if (const auto found = std::ranges::find(steps, id, &GuideStep::id); found != steps.end()) return &*found;
+    }
+    return nullptr;
+}
+
+namespace guide {
+namespace {
+
+GuideAct say(std::string key, GuideSpeech::Side side, GuidePlace figure) {
+    return [=](GuideViewLayer& overlay) {
+        overlay.getSpeech()->say(tr(key), side, figure());
+        overlay.setMaskVisible(true);
+    };
+}
+
+}  // namespace
+
+// ---- Places
+
+GuidePlace from(Vec2 anchor, float x, float y) {
+    return [=] { return ui::visiblePoint(anchor) + Vec2(x, y); };
+}
+
+GuidePlace center(float x, float y) {
+    return from(Anchor::center, x, y);
+}
+
+GuidePlace mid(float x, float y) {
+    return [=] { return ui::visibleCenter() + Vec2(x, y) * ui::scaleFactor(); };
+}
+
+GuidePlace top(float x, float y) {
+    return [=] {
+        const float belowTop = ui::visibleRect().size.height / 2 - y;
+        return ui::visiblePoint(Anchor::top) + Vec2(x, -belowTop) * ui::scaleFactor();
+    };
+}
+
+GuidePlace operator+(GuidePlace place, Vec2 offset) {
+    return [=] { return place() + offset; };
+}
+
+// ---- Showing
+
+GuideAct sayLeft(std::string key, GuidePlace figure) {
+    return say(std::move(key), GuideSpeech::Side::left, std::move(figure));
+}
+
+GuideAct sayRight(std::string key, GuidePlace figure) {
+    return say(std::move(key), GuideSpeech::Side::right, std::move(figure));
+}
+
+void hideMask(GuideViewLayer& overlay) {
+    overlay.setMaskVisible(false);
+}
+
+GuideAct cutOut(GuidePlace place, Vec2 scale) {
+    return [=](GuideViewLayer& overlay) { overlay.cutOutMask(place(), scale * ui::scaleFactor()); };
+}
+
+GuideAct markBelow(GuidePlace place) {
+    return [=](GuideViewLayer& overlay) { overlay.setFlagShowAndArrowBottom(true, place()); };
+}
+
+GuideAct markAbove(GuidePlace place) {
+    return [=](GuideViewLayer& overlay) { overlay.setFlagShowAndArrowBottom(false, place()); };
+}
+
+GuideAct copy(std::function<Node*()> makeCopy, GuidePlace place) {
+    return [=](GuideViewLayer& overlay) { overlay.addCopy(makeCopy(), place ? place() : overlay.getMark()); };
+}
+
+GuideAct copyPicture(std::string picture) {
+    return copy([=] { return Sprite::create(picture); });
+}
+
+GuideAct copyScaled(std::string picture) {
+    return copy([=] {
+        Sprite* sprite = Sprite::create(picture);
+        sprite->setScale(ui::scaleFactor());
+        return sprite;
+    });
+}
+
+GuideAct copyBuilding(MAJOR_BUILD building, GuidePlace place) {
+    const auto makeBuilding = [=] {
+        MajorBuild* copied = MajorBuild::create(building);
+        copied->updateInfo();
+        return copied;
+    };
+    return copy(makeBuilding, std::move(place));
+}
+
+// ---- Moving on
+
+void close(GuideViewLayer& overlay) {
+    overlay.removeFromParent();
+}
+
+GuideAct next(int step) {
+    return [=](GuideViewLayer& overlay) { overlay.updateInfo(step); };
+}
+
+GuideAct post(int step) {
+    return [=](GuideViewLayer&) { GlobalScheduleManager::sharedInstance()->start(GLOBAL_EVENT_TYPE::guide, step); };
+}
+
+GuideAct local(int subStep) {
+    return [=](GuideViewLayer& overlay) { overlay.storeProgress(subStep); };
+}
+
+GuideAct send(int subStep) {
+    return [=](GuideViewLayer& overlay) { overlay.sendProgress(subStep); };
+}
+
+GuideAct save(int subStep) {
+    return all({local(subStep), send(subStep)});
+}
+
+GuideAct milestone(int number) {
+    return [=](GuideViewLayer&) { GuideManager::sharedInstance()->raiseGuideStep(number); };
+}
+
+void checkGuides(GuideViewLayer&) {
+    GuideManager::sharedInstance()->checkGuideImmediate();
+}
+
+void openSound(GuideViewLayer&) {
+    AudioManager::playUIOpenEffect();
+}
+
+// ---- Acting on the screen
+
+GuideAct all(Acts acts) {
+    return [=](GuideViewLayer& overlay) {
+        for (const GuideAct& act : acts) act(overlay);
+    };
+}
+
+GuideAct showTown(float offset) {
+    return all({hook(&MajorScene::closeActivateLayer), hook(&MajorScene::setOriginalOffset, offset)});
+}
+
+GuideAct markReturn(std::string key, float x) {
+    return all({sayLeft(std::move(key), from(Anchor::topLeft, 300, -210)), markBelow(from(Anchor::topLeft, x, -37)),
+                copyScaled("btn_return.png")});
+}
+
+}  // namespace guide
