@@ -149,6 +149,10 @@ TEST_F(SampleGame, ColumnsNameOnlyRowsThatExist) {
         {"guild_league_shop_list", "item_id", "item_info"},
         {"guild_shop_item", "item_id", "item_info"},
         {"drop_map_info", "id", "item_info"},
+        {"daily_task_info", "item_id", "item_info"},
+        {"main_task", "item_id_2", "item_info"},
+        {"sign_up_info", "item_id_3", "item_info"},
+        {"level_reward_info", "item_id_3", "item_info"},
     };
     for (const auto& [table, column, target] : references) {
         const std::string dangling =

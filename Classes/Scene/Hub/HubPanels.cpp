@@ -17,6 +17,11 @@
 #include "Scene/Manor/ManorMarketLayer.h"
 #include "Scene/Manor/Mine/ManorGoldOreLayer.h"
 #include "Scene/Manor/Smithy/ManorSmithyLayer.h"
+#include "Scene/Social/Chat/MainChatLayer.h"
+#include "Scene/Social/Friends/MainFriendLayer.h"
+#include "Scene/Task/MainDailyTaskLayer.h"
+#include "Scene/Task/MainSignLayer.h"
+#include "Scene/Task/MainTaskLayer.h"
 #include "Scene/Transition/SceneParams.h"
 #include "Widget/Dialog/ActivateLayer.h"
 
@@ -35,6 +40,10 @@ Row row(HubPanel id, void (*prepare)(Panel&, const SceneParams&) = nullptr) {
             [prepare](ActivateLayer& panel, const SceneParams& params) {
                 if (prepare) prepare(static_cast<Panel&>(panel), params);
             }};
+}
+
+void prepareSignIn(MainSignLayer& panel, const SceneParams& params) {
+    if (params.has("showLevel")) panel.setShowLevel(params.getBool("showLevel"));
 }
 
 const Row* findRow(HubPanel id) {
@@ -59,6 +68,11 @@ const Row* findRow(HubPanel id) {
         row<ManorMarketLayer>(HubPanel::market),
         row<ManorSmithyLayer>(HubPanel::smithy),
         row<MainUserInfoLayer>(HubPanel::profile),
+        row<MainChatLayer>(HubPanel::chat),
+        row<MainFriendLayer>(HubPanel::friends),
+        row<MainDailyTaskLayer>(HubPanel::dailyTasks),
+        row<MainTaskLayer>(HubPanel::mainTasks),
+        row<MainSignLayer>(HubPanel::signIn, prepareSignIn),
     };
     const auto found = std::ranges::find(rows, id, &Row::id);
     return found == rows.end() ? nullptr : &*found;

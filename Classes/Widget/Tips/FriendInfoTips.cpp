@@ -10,8 +10,6 @@
 namespace {
 constexpr int kLevel = 4;
 constexpr float kRise = -6;
-/// Players see their ids raised by this.
-constexpr int kShownIdOffset = 5000;
 constexpr const char* kNoGuildText = "STRING_FRIEND_TIPS_7";
 }  // namespace
 

@@ -11,6 +11,9 @@ class SimpleHeroInfo;
 /// derive from it and put their buttons into `menu()`.
 class FriendInfoTips : public DialogLayer {
 public:
+    /// Players see their ids raised by this.
+    static constexpr int kShownIdOffset = 5000;
+
     /// The content hangs from the top of the panel; more height leaves room for buttons below it.
     explicit FriendInfoTips(Size panelSize = {508, 320});
 

@@ -31,6 +31,7 @@ Vec2 besideBox(const Rect& box, Size tip, TipSide side) {
     case TipSide::left: return {left, box.minY() + tip.height / 2};
     case TipSide::rightCentered: return {right, box.center().y};
     case TipSide::leftCentered: return {left, box.center().y};
+    case TipSide::aboveOrBelow: return {box.center().x, box.minY() - tip.height / 2};
     case TipSide::inward:
     case TipSide::above: break;
     }
@@ -41,6 +42,7 @@ Vec2 besideBox(const Rect& box, Size tip, TipSide side) {
 
 Vec2 placeTip(const Rect& box, Size tip, TipSide side, const Rect& visible) {
     if (side == TipSide::inward) side = box.center().x < visible.center().x ? TipSide::right : TipSide::left;
+    if (side == TipSide::aboveOrBelow && box.center().y <= visible.center().y) side = TipSide::above;
     return holdInside(besideBox(box, tip, side), tip, visible);
 }
 
@@ -87,6 +89,12 @@ Node* IconTips::showEquipment(int equipmentId, const Node* beside) {
     ui::lazyChild(this, m_equipmentTips)->updateInfo(equipment);
     m_equipmentTips->setTouchPriority(m_owner->controlPriority(kScrollPrioritySteps));
     return showBeside(m_equipmentTips, beside, m_equipmentSide);
+}
+
+void IconTips::showItemAt(int itemId, Vec2 world) {
+    if (Node* tip = showItem(itemId, this)) {
+        tip->setPosition(toNodeSpace(holdInside(world, tip->getContentSize(), ui::visibleRect())));
+    }
 }
 
 void IconTips::hide() {

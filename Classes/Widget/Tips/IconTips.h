@@ -18,6 +18,8 @@ enum class TipSide {
     rightCentered,
     leftCentered,
     above,
+    /// Whichever faces the middle of the screen.
+    aboveOrBelow,
 };
 
 /// The middle of a tooltip beside a box, moved as little as is needed to lie inside `visible`.
@@ -39,6 +41,8 @@ public:
     /// These show a tooltip beside any node and give it, for a caller that wants it elsewhere. Null for an unknown id.
     Node* showItem(int itemId, const Node* beside);
     Node* showEquipment(int equipmentId, const Node* beside);
+    /// An item's tooltip with its middle as near to a world point as the screen allows.
+    void showItemAt(int itemId, Vec2 world);
     void hide();
 
 private:

@@ -68,13 +68,6 @@ void setGuide(Request& request) {
     request.player()["playerGuide"][guideKey(request.number("guideId"))] = request.number("guideValue");
 }
 
-/// The counts are whatever the areas of mail and friends have noted under these names.
-void hubInfo(Request& request) {
-    for (const char* count : {"unreadMessageCount", "sendEnergyCount", "friendRequireCount"}) {
-        request.reply[count] = request.player().notes().get(count, 0);
-    }
-}
-
 void finishGuides(Player& player) {
     constexpr int kGuideCount = 13;
     constexpr int kPastEveryStep = 99;
@@ -96,10 +89,7 @@ const Area character("character", [](Area& area) {
     area.route("game/game/changeName", changeName);
     area.route("game/game/changeFigure", changeFigure);
     area.route("game/game/setPlayerGuideInfo", setGuide);
-    area.route("game/game/mainSceneInfo2", hubInfo);
     area.route("game/sign/active", redeemCode);
-    area.setting("unread",
-                 [](Player& player, const std::string& count) { player.notes()["unreadMessageCount"] = toInt(count); });
 });
 
 }  // namespace

@@ -71,6 +71,11 @@ void sweep(Request& request) {
     request.reply["result"] = 1;
 }
 
+Value& noteOpened(Player& player, const Value& chest) {
+    return player["playerMissionChestArray"].append(player.newRecord(
+        object({{"chest_id", chest["id"]}, {"top_mission_id", chest["top_mission_id"]}, {"grade", chest["grade"]}})));
+}
+
 void getChest(Request& request) {
     Player& player = request.player();
     const int chapter = request.number("topMissionId");
@@ -82,9 +87,7 @@ void getChest(Request& request) {
     }
     require(!player.find("playerMissionChestArray", "chest_id", chest["id"].asInt()), "This chest is empty.");
 
-    const Value opened =
-        player.newRecord(object({{"chest_id", chest["id"]}, {"top_mission_id", chapter}, {"grade", grade}}));
-    request.reply["playerMissionChest"] = player["playerMissionChestArray"].append(opened);
+    request.reply["playerMissionChest"] = noteOpened(player, chest);
     for (const Value& reward : parse(chest["reward"].asString())) {
         player.grantGoods(GoodsKind::item, reward["id"].asInt(), reward["count"].asInt());
     }
@@ -102,6 +105,8 @@ void seed(Player& player) {
     if (!player.isVeteran()) return;
     setMissions(player, kVeteranMissions);
     recordStars(player, kVeteranMissions + 1, 2);
+    // A chest left shut would put its hint over the town and its panels.
+    noteOpened(player, master("mst_mission_chest_info").row({{"top_mission_id", 1}, {"grade", 1}}));
     // These open the first chapter's hardest grade, which is a fair fight for the veteran's heroes.
     for (const int grade : {2, 3}) {
         for (const Value& mission : master("mst_mission_info").where({{"top_mission_id", 1}, {"grade", grade}})) {
@@ -115,6 +120,9 @@ const Area missions("missions", [](Area& area) {
     area.route("game/mission/sweep", sweep);
     area.route("game/mission/getChest", getChest);
     area.seedPlayer(seed);
+    area.setting("chests", [](Player& player, const std::string& count) {
+        player["playerMissionChestArray"].resize(toInt(count));
+    });
     area.setting("missions", [](Player& player, const std::string& value) { setMissions(player, toInt(value)); });
 });
 

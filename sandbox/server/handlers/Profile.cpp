@@ -6,6 +6,8 @@ namespace server {
 namespace {
 
 constexpr int kVeteranLevel = 60;
+/// The lowest that may chat.
+constexpr int kVeteranVip = 9;
 constexpr int kEnergyMax = 120;
 constexpr int kMale = 1;
 constexpr int kFemale = 2;
@@ -31,8 +33,9 @@ void makeVeteran(Player& player) {
     player.grant(Currency::summon, 5'000);
     player.grant(Currency::reputation, 20'000);
     player.info()["max_bag_capacity"] = 96;
-    player.info()["vip_level"] = 5;
-    if (const Value* vip = master("mst_vip_info").find({{"id", 5}})) player.info()["vip_exp"] = (*vip)["cost_diamond"];
+    player.info()["vip_level"] = kVeteranVip;
+    if (const Value* vip = master("mst_vip_info").find({{"id", kVeteranVip}}))
+        player.info()["vip_exp"] = (*vip)["cost_diamond"];
 }
 
 /// The first resident is as strong as the veteran, and each next one is a level lower.

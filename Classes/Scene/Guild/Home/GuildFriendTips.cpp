@@ -3,11 +3,11 @@
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
 #include "Model/Guild/GuildRecords.h"
-#include "Model/Player/SocialRecords.h"
 #include "Model/Social/FriendInfo.h"
 #include "Scene/Guild/GuildAction.h"
 #include "Scene/Guild/GuildRules.h"
 #include "Scene/Guild/Home/GuildLayer.h"
+#include "Scene/Social/SocialRules.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Overlay/CommitLayer.h"
@@ -16,12 +16,6 @@ namespace {
 
 constexpr int kPostDialogLevel = 5;
 constexpr int kDeputyPost = 2;
-
-bool isFriend(int playerId) {
-    return std::ranges::any_of(playerData()->getPlayerFriendArray(), [playerId](const PlayerFriend* friendship) {
-        return friendship->getPlayerId1() == playerId || friendship->getPlayerId2() == playerId;
-    });
-}
 
 }  // namespace
 
@@ -44,7 +38,7 @@ void GuildFriendTips::updateInfo(const FriendInfo* player, bool isMember) {
     const auto mayDo = [&](GUILD_EVENT event) {
         return isMember && guild::mayActOn(guild::ownPost(), event, player->getPostId());
     };
-    m_addButton->setVisible(isMember && !guild::isSelf(getPlayerId()) && !isFriend(getPlayerId()));
+    m_addButton->setVisible(isMember && !guild::isSelf(getPlayerId()) && !social::isFriend(getPlayerId()));
     m_postButton->setVisible(mayDo(GUILD_EVENT::setPost));
     m_fireButton->setVisible(mayDo(GUILD_EVENT::fireMember));
 }

@@ -5,6 +5,8 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Fort/FortScene.h"
 #include "Scene/Hub/MajorScene.h"
+#include "Scene/Shop/ShopScene.h"
+#include "Scene/Social/Mail/MessageScene.h"
 #include "Scene/Transition/Screens/Screens.h"
 
 namespace screens {
@@ -41,17 +43,17 @@ Scene* processFort(const SceneParams&) {
     return FortScene::scene();
 }
 
-Scene* processShop([[maybe_unused]] const SceneParams& params) {
+Scene* processShop(const SceneParams& params) {
     assets::loadSheet("image/ui/shop-0");
     assets::loadAplSheet("image/ui/shop_apl-0");
-    return nullptr;  // ShopScene::scene(params.getInt("originalType", 1), params.getInt("page_num"))
+    return ShopScene::scene(params.getInt("originalType", 1), params.getInt("page_num"));
 }
 
 Scene* processMessage(const SceneParams&) {
     assets::loadSheet("image/ui/message-0");
     assets::loadAplSheet("image/ui/message_apl-0");
     assets::loadSheet("image/ui/bug-0");
-    return nullptr;  // MessageScene::scene()
+    return MessageScene::scene();
 }
 
 }  // namespace screens

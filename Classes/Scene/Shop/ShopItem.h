@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Prelude.h"
+
+class EquipmentIcon;
+class ItemIcon;
+
+/// One of the shop's four cells of goods.
+class ShopItem : public Sprite {
+public:
+    /// `onBuy` is given the id of the goods on show.
+    explicit ShopItem(std::function<void(int goodsId)> onBuy);
+
+    /// Null hides the cell.
+    void updateInfo(const ShopItemInfo* goods);
+
+    /// Hidden while the goods are equipment.
+    ItemIcon* getItemIcon() const { return m_itemIcon; }
+
+private:
+    void showIcon(const ShopItemInfo& goods);
+    void describeRecharge(const ShopItemInfo& goods);
+    void describeDailyLimit(const ShopItemInfo& goods);
+    void describeVipLimit(const ShopItemInfo& goods);
+    void describePrices(const ShopItemInfo& goods);
+    void addLine(const std::string& text, int row, Color3 color);
+    /// Gives the amount's label.
+    Node* addPrice(const char* captionKey, int moneyType, int amount, int row);
+
+    int m_goodsId = 0;
+    ItemIcon* m_itemIcon;
+    EquipmentIcon* m_equipmentIcon;
+    Label* m_name;
+    /// Holds the three lines under the name.
+    Node* m_info;
+    Node* m_recommendation;
+    MenuItem* m_buyButton;
+};

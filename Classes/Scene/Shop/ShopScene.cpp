@@ -1,0 +1,219 @@
+#include "Scene/Shop/ShopScene.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/PreferenceManager.h"
+#include "Manager/Reply.h"
+#include "Manager/Stores.h"
+#include "Model/Activity/SubscriptionEvents.h"
+#include "Model/Codes.h"
+#include "Model/Item/ItemRecords.h"
+#include "Model/Item/ShopRecords.h"
+#include "Scene/Shop/ShopBuyNumLayer.h"
+#include "Scene/Shop/ShopItem.h"
+#include "Scene/Shop/ShopRecharge.h"
+#include "Scene/Shop/ShopVipLayer.h"
+#include "Scene/Shop/VipStrip.h"
+#include "Scene/Transition/TransitionScene.h"
+#include "Web/WebApi.h"
+#include "Widget/Icon/ItemIcon.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Kit/Checks.h"
+#include "Widget/Overlay/CommitLayer.h"
+#include "Widget/Tips/IconTips.h"
+
+namespace {
+
+/// Ahead of the menus, so that every touch hides the tooltip.
+constexpr int kTouchPriority = -130;
+constexpr int kDialogZ = 200;
+constexpr int kFirstTabTag = 100;
+constexpr float kSecondsBetweenPresses = 1;
+/// Items of this kind take no room in the bag.
+constexpr int kUnbaggedItem = 6;
+
+int tagOf(SHOP_TYPE type) {
+    return kFirstTabTag + static_cast<int>(type);
+}
+
+bool isOwnedMonthCard(const ShopItemInfo& goods) {
+    const PlayerActivityYueka* card = playerData()->getPlayerActivityYueka();
+    return goods.getShopItemId() == ActivityYuekaParams::kShopItemId && card && card->isEffect();
+}
+
+bool needsBagRoom(const ShopItemInfo& goods) {
+    if (goods.getShopItemType() != GoodsKind::item) return true;
+    const ItemInfo* item = masterData()->getItemInfo(goods.getShopItemId());
+    return !item || item->getType() != kUnbaggedItem;
+}
+
+}  // namespace
+
+Scene* ShopScene::scene(int type, int page) {
+    auto* scene = make<ShopScene>();
+    scene->add(make<ShopLayer>())->setShopType(static_cast<SHOP_TYPE>(type), page);
+    return scene;
+}
+
+ShopLayer::ShopLayer() {
+    setTouchPriority(kTouchPriority);
+    addBackground();
+    addTopBanner();
+    addTitle("shop_label.png");
+    addVipStrip();
+    addGoodsPanel();
+    addTabs();
+    addReturnButton({this, &ShopLayer::returnMainTouched})->setPositionX(ui::visibleRect().minX() + 79);
+
+    m_countDialog =
+        ui::place(this, make<ShopBuyNumLayer>([this](int id, int count) { shopBuy(id, count); })).z(kDialogZ);
+    m_vipDialog = ui::place(this, make<ShopVipLayer>([this](SHOP_TYPE type) { setShopType(type, 0); })).z(kDialogZ);
+    m_recharge = add(make<ShopRecharge>(weakCall(this, &ShopLayer::refresh)));
+
+    m_vipStrip->updateVipInfo();
+    showTab(SHOP_TYPE::recharge, 0);
+}
+
+ShopLayer::~ShopLayer() = default;
+
+void ShopLayer::addVipStrip() {
+    m_vipStrip = ui::place(background(), make<VipStrip>(IconTips::addTo(this)), {234, 294});
+    ui::button(menu(), "shop_btn_view_vip.png", m_vipStrip->getPosition() + Vec2(0, 102),
+               {this, &ShopLayer::viewVipTouched});
+}
+
+void ShopLayer::addGoodsPanel() {
+    Node* panel = ui::sprite(background(), "shop_bg_2.png", {682, 291});
+    IconTips* tips = IconTips::addTo(this, TipSide::aboveOrBelow);
+    for (int i = 0; i < kGoodsPerPage; ++i) {
+        m_cells[i] = ui::place(panel, make<ShopItem>([this](int goodsId) { buyTouched(goodsId); }),
+                               ui::gridPosition(i, 2, {171, 333}, {280, 206}));
+        tips->attach(m_cells[i]->getItemIcon());
+    }
+
+    Node* plate = ui::sprite(panel, "shop_num_bg.png", ui::midline(panel, -20, 13));
+    m_pageLabel = ui::label(plate, "", 20, plate->getContentCenter());
+    ui::button(menu(), "btn_previous.png", panel->getPosition() + Vec2(-137, -240), [this] { turnPage(-1); });
+    ui::button(menu(), "btn_next.png", panel->getPosition() + Vec2(163, -240), [this] { turnPage(1); });
+}
+
+void ShopLayer::addTabs() {
+    using enum SHOP_TYPE;
+    m_tabs = ui::radioMenu(background());
+    Vec2 position(1006, 470);
+    for (const auto& [type, name] :
+         {std::pair{recharge, "recharge"}, {daily, "daily"}, {hero, "hero"}, {vipPacks, "vip"}}) {
+        ui::tab(m_tabs, fmt::format("shop_btn_{}_1.png", name), fmt::format("shop_btn_{}_2.png", name), position,
+                [this, chosen = type] { setShopType(chosen, 0); })
+            .tag(tagOf(type));
+        position.y -= 80;
+    }
+}
+
+// ---- Tabs and pages
+
+void ShopLayer::setShopType(SHOP_TYPE type, int page) {
+    if (type == m_type) return;
+    AudioManager::playUIOpenEffect();
+    showTab(type, page);
+}
+
+void ShopLayer::goRecharge() {
+    if (m_type != SHOP_TYPE::recharge) showTab(SHOP_TYPE::recharge, 0);
+}
+
+void ShopLayer::showTab(SHOP_TYPE type, int page) {
+    if (auto* button = m_tabs->getChildByTag<MenuItem>(tagOf(type))) m_tabs->setSelectedItem_(button);
+    m_type = type;
+    m_page = std::max(page, 0);
+    const std::vector<ShopItemInfo*> goods = masterData()->getShopItemArrayByType(static_cast<int>(type));
+    m_goods.assign(goods.begin(), goods.end());
+    updateShopItemInfo();
+}
+
+int ShopLayer::pageCount() const {
+    return (static_cast<int>(m_goods.size()) + kGoodsPerPage - 1) / kGoodsPerPage;
+}
+
+void ShopLayer::turnPage(int step) {
+    AudioManager::playUIOpenEffect();
+    if (step > 0 ? m_page + 1 >= pageCount() : m_page == 0) return;
+    m_page += step;
+    updateShopItemInfo();
+}
+
+void ShopLayer::updateShopItemInfo() {
+    m_pageLabel->setText(fmt::format("{}/{}", m_page + 1, pageCount()));
+    int index = m_page * kGoodsPerPage;
+    for (ShopItem* cell : m_cells) {
+        cell->updateInfo(index < std::ssize(m_goods) ? m_goods[index].get() : nullptr);
+        ++index;
+    }
+}
+
+void ShopLayer::refresh() {
+    m_vipStrip->updateVipInfo();
+    updateShopItemInfo();
+}
+
+void ShopLayer::viewVipTouched() {
+    AudioManager::playUIOpenEffect();
+    m_vipDialog->activate();
+}
+
+void ShopLayer::returnMainTouched() {
+    AudioManager::playUICloseEffect();
+    TransitionScene::switchDirectlyTo(SceneIdentifier::hub, SceneIdentifier::shop);
+}
+
+// ---- Buying
+
+bool ShopLayer::takePress() {
+    if (std::exchange(m_clicked, true)) return false;
+    scheduleOnce("allow-press", kSecondsBetweenPresses, [this](float) { m_clicked = false; });
+    return true;
+}
+
+void ShopLayer::buyTouched(int goodsId) {
+    ShopItemInfo* goods = masterData()->getShopItemInfo(goodsId);
+    if (!goods || !takePress()) return;
+    AudioManager::playUIOpenEffect();
+    if (isOwnedMonthCard(*goods)) return ui::tip("STRING_ACTIVITY_TIPS_5");
+
+    const auto type = static_cast<SHOP_TYPE>(goods->getType());
+    if (type == SHOP_TYPE::recharge) {
+        m_recharge->order(goodsId);
+    } else if (type == SHOP_TYPE::vipPacks) {
+        if (ui::requireBagRoom()) shopBuy(goodsId, 1);
+    } else if (!needsBagRoom(*goods) || ui::requireBagRoom()) {
+        m_countDialog->updateInfo(goods);
+        m_countDialog->activate();
+    }
+}
+
+void ShopLayer::shopBuy(int goodsId, int count) {
+    const ShopItemInfo* goods = masterData()->getShopItemInfo(goodsId);
+    if (!goods) return;
+    if (const auto refusal = shop::refusalOf(*goods, count)) return refuse(*refusal);
+    if (const auto hint = shop::vipHintOf(goods->getShopItemId())) {
+        PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(*hint, TipType::kVipLevel);
+    }
+    WebApi::shopBuy(goodsId, count, {this, &ShopLayer::shopBugSuccessed, Reply::failed});
+}
+
+void ShopLayer::refuse(shop::Refusal refusal) {
+    switch (refusal) {
+    case shop::Refusal::vipTooLow: return ui::tip("STRING_SHOP_TIPS_9");
+    case shop::Refusal::limitReached: return ui::tip("STRING_SHOP_TIPS_4");
+    case shop::Refusal::coins: return ui::tip("STRING_ERROR_COIN_NOT_ENOUGH");
+    case shop::Refusal::diamonds:
+        return CommitLayer::CommitOn(tr("STRING_RECHARGE_DIAMOND_TIPS"), weakCall(this, &ShopLayer::goRecharge));
+    }
+}
+
+void ShopLayer::shopBugSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerEquipmentArray.withNotices(), keys::playerBagItemArray, keys::playerInfo.withNotices(),
+                 keys::playerItem.withNotices(), keys::playerShopRecord, keys::playerActivityYueka, keys::annexArray);
+    refresh();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Scene/Shop/ShopRules.h"
+#include "Widget/Kit/ScreenLayer.h"
+
+class RadioMenu;
+class ShopBuyNumLayer;
+class ShopItem;
+class ShopRecharge;
+class ShopVipLayer;
+class VipStrip;
+
+/// The shop screen.
+class ShopScene : public Scene {
+public:
+    /// `type` is a `SHOP_TYPE`. Pages count from 0; the recharge tab always opens on its first.
+    static Scene* scene(int type, int page);
+};
+
+/// The goods in four tabs, four a page, beside the player's VIP level.
+class ShopLayer : public ScreenLayer {
+public:
+    ShopLayer();
+    ~ShopLayer() override;
+
+    /// Does nothing when that tab is the current one.
+    void setShopType(SHOP_TYPE type, int page);
+
+private:
+    static constexpr int kGoodsPerPage = 4;
+
+    void addVipStrip();
+    void addGoodsPanel();
+    void addTabs();
+    void showTab(SHOP_TYPE type, int page);
+    int pageCount() const;
+    void updateShopItemInfo();
+    void refresh();
+
+    void turnPage(int step);
+    void goRecharge();
+    void viewVipTouched();
+    void returnMainTouched();
+    void buyTouched(int goodsId);
+    /// True at most once a second, for all the cells together.
+    bool takePress();
+    void shopBuy(int goodsId, int count);
+    void refuse(shop::Refusal refusal);
+    void shopBugSuccessed(const char* body);
+
+    SHOP_TYPE m_type = SHOP_TYPE::recharge;
+    int m_page = 0;
+    std::vector<Ref<ShopItemInfo>> m_goods;
+    bool m_clicked = false;
+
+    VipStrip* m_vipStrip = nullptr;
+    std::array<ShopItem*, kGoodsPerPage> m_cells{};
+    Label* m_pageLabel = nullptr;
+    RadioMenu* m_tabs = nullptr;
+    ShopBuyNumLayer* m_countDialog = nullptr;
+    ShopVipLayer* m_vipDialog = nullptr;
+    ShopRecharge* m_recharge = nullptr;
+};

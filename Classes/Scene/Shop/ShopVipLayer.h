@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Scene/Shop/ShopRules.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class TabView;
+
+/// The player's VIP level, and a page for each level that tells what it grants.
+class ShopVipLayer : public DialogLayer {
+public:
+    /// `showTab` is how the dialog's two buttons lead back into the shop.
+    explicit ShopVipLayer(std::function<void(SHOP_TYPE)> showTab);
+
+    /// Shows the player's progress and turns to the page of their level.
+    void updateInfo();
+
+    void onactivatedEnd() override;
+    void closeTouched() override;
+
+private:
+    void addProgress();
+    void addPages();
+    void addShopButton(const char* picture, Vec2 position, SHOP_TYPE tab);
+    void pageChange(int page);
+
+    std::function<void(SHOP_TYPE)> m_showTab;
+    Label* m_level = nullptr;
+    ProgressTimer* m_bar = nullptr;
+    Label* m_barLabel = nullptr;
+    Node* m_nextLevel = nullptr;
+    Label* m_pageTitle = nullptr;
+    TabView* m_pages = nullptr;
+};

@@ -1,0 +1,152 @@
+#include "Scene/Social/Chat/MainChatLayer.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/Reply.h"
+#include "Manager/Stores.h"
+#include "Model/Guild/GuildRecords.h"
+#include "Model/Social/FriendInfo.h"
+#include "Scene/Social/Chat/ChatMessage.h"
+#include "Scene/Social/PlayerCards.h"
+#include "Scene/Social/SocialRules.h"
+#include "Util/Util.h"
+#include "Web/WebApi.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+constexpr int kFewestRows = 4;
+constexpr int kLongestLine = 60;
+constexpr float kListHeight = 402;
+constexpr float kInputY = 44;
+}  // namespace
+
+MainChatLayer::MainChatLayer() {
+    addPanel("image/ui/common_bg_10.png");
+    menu()->setTouchPriority(controlPriority(3));
+    ui::sprite(panel(), "icon_decoration_2.png", ui::belowTop(panel(), 4));
+    addCloseButton({24, 20});
+    addChannels();
+    addLines();
+    addInput();
+}
+
+void MainChatLayer::addChannels() {
+    m_channels = ui::radioMenu(panel(), controlPriority());
+    m_worldButton = ui::tab(m_channels, "chat_btn_all_1.png", "chat_btn_all_2.png", {70, 510},
+                            [this] { changeChannel(Channel::world); });
+    ui::tab(m_channels, "chat_btn_guild_1.png", "chat_btn_guild_2.png", {170, 510},
+            [this] { changeChannel(Channel::guild); });
+}
+
+void MainChatLayer::addLines() {
+    const float width = ChatMessage::kSize.width;
+    Node* divider = ui::sprite(panel(), "image/ui/common_line_1.png", ui::midline(panel(), 482));
+    divider->setScaleX(width / divider->getWidth());
+
+    m_table = ui::table(panel(), {ui::midline(panel(), 78, -width / 2), {width, kListHeight}}, controlPriority(),
+                        {.size = ChatMessage::kSize,
+                         .count = [this] { return std::max(lineCount(), kFewestRows); },
+                         .make = [this](int index) { return make<ChatMessage>(lineAt(index)); },
+                         .onTap = [this](int index) { tableCellTouched(index); }});
+    m_table->setSwallowsTouches(true);
+    ui::sprite(panel(), "arrow_top.png", {855, 475});
+    ui::sprite(panel(), "arrow_bottom.png", {855, 85});
+}
+
+void MainChatLayer::addInput() {
+    const Node* well = ui::sprite(panel(), "chat_input_bg_2.png", ui::midline(panel(), kInputY));
+    m_input = ui::textField(panel(), {well->getWidth() - 80, well->getHeight() - 14}, well->getPosition(),
+                            controlPriority(2), 22);
+    m_input->setPlaceholder(tr("STRING_CHAT_TIPS_2"));
+    m_input->setFontColor(GAME_BLACK);
+    m_input->setPlaceholderColor(GAME_BLACK);
+    m_input->setMaxLength(kLongestLine);
+    ui::button(menu(), "chat_btn_enter.png", {panel()->getWidth() - 60, kInputY}, {this, &MainChatLayer::enterTouched});
+}
+
+// ---- Showing and hiding
+
+void MainChatLayer::activate() {
+    DialogLayer::activate();
+    ChatManager::sharedInstance()->registerMainChatLayer(this);
+    returnToWorld();
+    updateChatInfo();
+}
+
+void MainChatLayer::ondeactivatedEnd() {
+    DialogLayer::ondeactivatedEnd();
+    ChatManager::sharedInstance()->closeMainChatLayer();
+}
+
+void MainChatLayer::closeTouched() {
+    AudioManager::playUIOpenEffect();
+    deactivate();
+}
+
+// ---- Lines
+
+int MainChatLayer::lineCount() const {
+    const ChatManager* chat = ChatManager::sharedInstance();
+    return m_channel == Channel::world ? chat->getWorldChatDequeCount() : chat->getGuildChatDequeCount();
+}
+
+ChatInfo* MainChatLayer::lineAt(int index) const {
+    const ChatManager* chat = ChatManager::sharedInstance();
+    return m_channel == Channel::world ? chat->getWorldChatItemAtIdx(index) : chat->getGuildChatItemAtIdx(index);
+}
+
+void MainChatLayer::updateChatInfo() {
+    if (!isActivate()) return;
+    m_table->reloadData();
+    const Vec2 top = m_table->getContentOffset();
+    m_table->setContentOffset({top.x, std::max(top.y, 0.0f)});
+}
+
+void MainChatLayer::returnToWorld() {
+    m_channel = Channel::world;
+    m_channels->setSelectedItem_(m_worldButton);
+}
+
+void MainChatLayer::changeChannel(Channel channel) {
+    const PlayerGuildInfo* membership = playerData()->getPlayerGuildInfo();
+    if (channel == Channel::guild && (!membership || membership->getGuildId() == 0)) {
+        ui::tip("STRING_GUILD_LABEL_0_7");
+        return returnToWorld();
+    }
+    m_channel = channel;
+    updateChatInfo();
+}
+
+void MainChatLayer::enterTouched() {
+    AudioManager::playUIOpenEffect();
+    const int now = Util::getCurrentTime();
+    const PlayerInfo* player = playerData()->getPlayerInfo();
+    const auto refusal = social::chatRefusal({.secondsSinceLastLine = now - m_lastSendTime,
+                                              .vipLevel = player->getVipLevel(),
+                                              .playerLevel = player->getPlayerLevel(),
+                                              .chatLevel = playerData()->getChatLevel(),
+                                              .empty = m_input->getText().empty()});
+    if (refusal) return TipsLayer::TipsOn(*refusal);
+
+    m_lastSendTime = now;
+    if (m_channel == Channel::world) {
+        ChatManager::sharedInstance()->sendChatRequest(m_input->getText());
+    } else {
+        ChatManager::sharedInstance()->sendGuildChatRequest(m_input->getText());
+    }
+    m_input->setText("");
+}
+
+// ---- The speaker's card
+
+void MainChatLayer::tableCellTouched(int index) {
+    const auto* row = m_table->getCell(index)->getChildByTag<ChatMessage>(Node::kNoTag);
+    if (!row || row->getSenderId() == 0) return;
+    WebApi::getFriendInfo(row->getSenderId(), {this, &MainChatLayer::getFriendInfoSuccessed, Reply::failed});
+}
+
+void MainChatLayer::getFriendInfoSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    ui::lazyChild(this, m_card)->activate();
+    m_card->updateInfo(FriendInfo::create(reply->data()));
+}

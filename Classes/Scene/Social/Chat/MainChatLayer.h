@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Manager/ChatManager.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class ChatFriendTips;
+class RadioMenu;
+class TableView;
+
+/// The hub's chat panel. It shows the lines that `ChatManager` keeps, and sends the player's own.
+class MainChatLayer : public DialogLayer, public ChatPanelListener {
+public:
+    MainChatLayer();
+
+    /// Shows the newest lines of the chosen channel.
+    void updateChatInfo() override;
+
+    /// Always opens on the world channel.
+    void activate() override;
+    void ondeactivatedEnd() override;
+    void closeTouched() override;
+
+private:
+    enum class Channel { world, guild };
+
+    void addChannels();
+    void addLines();
+    void addInput();
+    int lineCount() const;
+    ChatInfo* lineAt(int index) const;
+
+    void returnToWorld();
+    void changeChannel(Channel channel);
+    void enterTouched();
+    void tableCellTouched(int index);
+    void getFriendInfoSuccessed(const char* body);
+
+    int m_lastSendTime = 0;
+    Channel m_channel = Channel::world;
+    RadioMenu* m_channels = nullptr;
+    MenuItem* m_worldButton = nullptr;
+    TableView* m_table = nullptr;
+    TextField* m_input = nullptr;
+    ChatFriendTips* m_card = nullptr;
+};

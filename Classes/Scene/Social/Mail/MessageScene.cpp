@@ -1,0 +1,50 @@
+#include "Scene/Social/Mail/MessageScene.h"
+
+#include "Manager/AudioManager.h"
+#include "Scene/Social/Mail/BugReportPage.h"
+#include "Scene/Social/Mail/MailPage.h"
+#include "Scene/Transition/TransitionScene.h"
+#include "Widget/Kit/Build.h"
+
+Scene* MessageScene::scene() {
+    auto* scene = make<MessageScene>();
+    scene->addChild(make<MessageLayer>());
+    return scene;
+}
+
+MessageLayer::MessageLayer() {
+    addBackground();
+    addTopBanner();
+    Node* book =
+        ui::sprite(background(), "image/ui/message_bg.jpg", ui::midline(background(), 0)).anchor(Anchor::bottom);
+    addBorder();
+    addTabs(book);
+    m_mail = ui::place(book, make<MailPage>());
+    m_bugReport = ui::place(book, make<BugReportPage>()).hidden();
+    addReturnButton({this, &MessageLayer::returnMain});
+}
+
+void MessageLayer::addTabs(Node* book) {
+    RadioMenu* tabs = ui::radioMenu(book);
+    tabs->setSelectedItem_(ui::tab(tabs, "message_page_get_1.png", "message_page_get_2.png", {906, 500},
+                                   [this] { setMessageType(true); }));
+    ui::tab(tabs, "bug_btn_1.png", "bug_btn_2.png", {906, 380}, [this] { setMessageType(false); });
+}
+
+void MessageLayer::onEnter() {
+    ScreenLayer::onEnter();
+    m_mail->scheduleOnce(&MailPage::getAllMessage, 0);
+}
+
+void MessageLayer::setMessageType(bool mail) {
+    AudioManager::playUIOpenEffect();
+    m_mail->clearSelection();
+    m_mail->setVisible(mail);
+    m_bugReport->setVisible(!mail);
+    if (mail) m_mail->getAllMessage();
+}
+
+void MessageLayer::returnMain() {
+    AudioManager::playUICloseEffect();
+    TransitionScene::switchDirectlyTo(SceneIdentifier::hub, SceneIdentifier::mail);
+}

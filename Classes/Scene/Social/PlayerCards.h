@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Widget/Tips/FriendInfoTips.h"
+
+/// A player's popup that can grow to make room for one button.
+class FriendActionTips : public FriendInfoTips {
+protected:
+    FriendActionTips(const std::string& buttonPicture, MenuCallback action);
+
+    void show(const FriendInfo* player, bool withButton);
+
+private:
+    Node* m_button;
+};
+
+/// The chat's popup, which offers friendship.
+class ChatFriendTips : public FriendActionTips {
+public:
+    ChatFriendTips();
+
+    void updateInfo(const FriendInfo* player);
+
+private:
+    void addTouched();
+    void addFriendSuccessed(const char* body);
+};
+
+/// The popup of the friends panel, which can end a friendship.
+class PlayerFriendTips : public FriendActionTips {
+public:
+    explicit PlayerFriendTips(std::function<void()> onDeleted);
+
+    void updateInfo(const FriendInfo* player, bool deletable) { show(player, deletable); }
+
+private:
+    void deleteTouched();
+    void deleteFriendSuccessed(const char* body);
+
+    std::function<void()> m_onDeleted;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Model/Activity/ActivityFwd.h"
+#include "Scene/Task/TaskList.h"
+
+enum class MAJOR_BUILD;
+
+/// A row of the daily tasks, which is filled once.
+class DailyTaskCell : public TaskRow {
+public:
+    explicit DailyTaskCell(ActivateLayer* panel);
+
+    void updateInfo(const DailyTaskInfo& task);
+    /// Today's diamonds of the player's month card.
+    void updateInfo(const PlayerActivityYueka& card);
+    /// The advertisement of the card.
+    void updateInfo(const ActivityYuekaParams& offer);
+
+private:
+    void describe(const std::string& name, const std::string& content, int exp, const std::vector<Goods>& items);
+    void describeCard(const std::string& title, int diamonds);
+    void addClaimButton();
+    void addCountDown(int opensAt);
+
+    void getRewardTouched();
+    void getYuekaRewardTouched();
+    void gotoTaskTouched();
+    void gotoChapter(const DailyTaskInfo& task);
+    /// Closes the panel and has the hub open one of its own.
+    void gotoBuilding(MAJOR_BUILD place, const char* topic);
+    void completeTaskSuccessed(const char* body);
+    void receiveActivityYuekaSuccessed(const char* body);
+
+    Weak<ActivateLayer> m_panel;
+    int m_taskId = 0;
+};

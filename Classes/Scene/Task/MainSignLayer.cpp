@@ -1,0 +1,168 @@
+#include "Scene/Task/MainSignLayer.h"
+
+#include "Manager/Assets.h"
+#include "Manager/AudioManager.h"
+#include "Manager/Notifications.h"
+#include "Manager/Stores.h"
+#include "Model/Player/RewardRecords.h"
+#include "Scene/Hub/HubRules.h"
+#include "Scene/Task/SignCells.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Tips/IconTips.h"
+
+namespace {
+constexpr Size kRowSize{792, 180};
+constexpr Size kListSize{792, 344};
+constexpr Size kTabBorder{184, 66};
+constexpr int kListZ = 100;
+}  // namespace
+
+MainSignLayer::MainSignLayer() {
+    assets::loadSheet("image/ui/sign_up-0");
+    assets::loadAplSheet("image/ui/sign_up_apl-0");
+    addPanel("image/ui/common_bg_6.png");
+    addCloseButton(frames::kEvent.closeInset);
+    addTitle();
+    addTabs();
+    addList();
+    m_tips = IconTips::addTo(this);
+}
+
+MainSignLayer::~MainSignLayer() = default;
+
+void MainSignLayer::addTitle() {
+    constexpr const char* kTitleFont = "font/sign_title_font.fnt";
+    Node* plate = ui::sprite(panel(), "bk_title.png", ui::midline(panel(), 420));
+    ui::sprite(plate, "stars.png");
+    ui::sprite(plate, "btn_activity_reward.png", {0, plate->getHeight() / 2});
+    ui::bitmapLabel(plate, tr("STRING_SIGN_UP_TIP2"), plate->getContentCenter() + Vec2(0, 14), kTitleFont);
+    ui::bitmapLabel(plate, tr("STRING_SIGN_UP_TIP3"), plate->getContentCenter() - Vec2(0, 12), kTitleFont);
+}
+
+/// The plate stands beside the panel, and the two are centred and fitted to the screen together.
+void MainSignLayer::addTabs() {
+    m_tabPlate = ui::sprite(panel(), "bk_left.png", {10, 470}).anchor(Anchor::topRight).z(-1);
+    const float plateWidth = m_tabPlate->getWidth();
+    const float scale = std::min(ui::scaleFactor(), ui::visibleRect().size.width / (panel()->getWidth() + plateWidth));
+    panel()->setScale(scale);
+    panel()->setPosition(ui::visibleCenter() + Vec2((plateWidth - 10) / 2 * scale, 0));
+
+    Menu* tabs = ui::menu(m_tabPlate, controlPriority());
+    const auto addTab = [&](const char* normal, const char* selected, Tab tab) {
+        auto* button = MenuItemSelectImage::create(normal, selected, [this, tab] { chooseTab(tab); });
+        button->setBorderSize(kTabBorder);
+        return ui::place(tabs, button).hidden();
+    };
+    m_signInButton = addTab("btn_sgin_up_normal.png", "btn_sgin_up.png", Tab::signIn);
+    m_levelButton = addTab("btn_level_reward_normal.png", "btn_level_reward.png", Tab::levels);
+}
+
+void MainSignLayer::addList() {
+    const auto makeRow = [this](int index) -> Node* {
+        if (m_tab == Tab::signIn) return make<SignCell>(this, index, *m_days[index]);
+        return make<LevelCell>(this, *m_levels[index]);
+    };
+    m_table = ui::table(panel(), {ui::midline(panel(), 22, -kListSize.width / 2), kListSize}, controlPriority(),
+                        {.size = kRowSize, .count = [this] { return rowCount(m_tab); }, .make = makeRow})
+                  .z(kListZ);
+}
+
+// ---- Showing and hiding
+
+/// The rows are loaded here, since the hub's reply with the level rewards may arrive while the panel pops in.
+void MainSignLayer::activate() {
+    const std::vector<SignUpInfo*> days = masterData()->getSignUpInfoArray();
+    const std::vector<LevelRewardInfo*> levels = masterData()->getLevelRewardInfoArray();
+    m_days.assign(days.begin(), days.end());
+    m_levels.assign(levels.begin(), levels.end());
+    DialogLayer::activate();
+}
+
+void MainSignLayer::onactivatedEnd() {
+    DialogLayer::onactivatedEnd();
+    updateInfo(false);
+}
+
+void MainSignLayer::closeTouched() {
+    m_tab = Tab::signIn;
+    AudioManager::playUIOpenEffect();
+    m_tips->hide();
+    deactivate();
+}
+
+void MainSignLayer::onEnter() {
+    DialogLayer::onEnter();
+    for (const char* topic : {Topic::kUpdateSignUp, Topic::kUpdateLevelReward}) {
+        Notifications::observe(topic, this, [this] {
+            if (isActivate()) updateInfo(true);
+        });
+    }
+}
+
+void MainSignLayer::onExit() {
+    Notifications::removeAll(this);
+    DialogLayer::onExit();
+}
+
+// ---- The two tabs
+
+int MainSignLayer::rowCount(Tab tab) const {
+    return static_cast<int>(tab == Tab::signIn ? m_days.size() : m_levels.size());
+}
+
+int MainSignLayer::claimedCount(Tab tab) {
+    return static_cast<int>(tab == Tab::signIn ? playerData()->getPlayerSignedRewardArray().size()
+                                               : playerData()->getPlayerSignedLevelRewardArray().size());
+}
+
+bool MainSignLayer::hasClaimable(Tab tab) {
+    return tab == Tab::signIn ? !playerData()->getPlayerUnSignedRewardArray().empty()
+                              : !playerData()->getPlayerUnSignedLevelRewardArray().empty();
+}
+
+void MainSignLayer::updateInfo(bool keepOffset) {
+    m_table->reloadKeepingOffset();
+    const bool hasSignIn = claimedCount(Tab::signIn) < rowCount(Tab::signIn);
+    const bool hasLevels = claimedCount(Tab::levels) < rowCount(Tab::levels);
+    showTabButtons(hasSignIn, hasLevels);
+
+    if (!hasSignIn && !hasLevels) return closeTouched();
+    if (!hasLevels) {
+        chooseTab(Tab::signIn);
+    } else if (!hasSignIn || m_prefersLevels || (hasClaimable(Tab::levels) && !hasClaimable(Tab::signIn))) {
+        chooseTab(Tab::levels);
+    }
+    if (!keepOffset) scrollToFirstUnclaimed();
+}
+
+void MainSignLayer::showTabButtons(bool hasSignIn, bool hasLevels) {
+    const Vec2 first = ui::belowTop(m_tabPlate, 80, -5);
+    m_signInButton->setVisible(hasSignIn);
+    m_signInButton->setPosition(first);
+    m_levelButton->setVisible(hasLevels);
+    m_levelButton->setPosition(hasSignIn ? first - Vec2(0, 100) : first);
+
+    const Vec2 corner(10, m_signInButton->getHeight() / 2 + 25);
+    showFlag(m_signInButton, hasLevels && hasClaimable(Tab::signIn), corner);
+    showFlag(m_levelButton, hasSignIn && hasClaimable(Tab::levels), corner);
+    markChosenTab();
+}
+
+void MainSignLayer::markChosenTab() {
+    m_signInButton->select(m_tab == Tab::signIn);
+    m_levelButton->select(m_tab == Tab::levels);
+}
+
+void MainSignLayer::chooseTab(Tab tab) {
+    if (std::exchange(m_tab, tab) == tab) return;
+    markChosenTab();
+    m_tips->hide();
+    AudioManager::playUIOpenEffect();
+    m_table->reloadData();
+    scrollToFirstUnclaimed();
+}
+
+void MainSignLayer::scrollToFirstUnclaimed() {
+    const Vec2 offset(0, m_table->getMinOffset().y + claimedCount(m_tab) * kRowSize.height);
+    m_table->setContentOffset(m_table->clampOffset(offset));
+}

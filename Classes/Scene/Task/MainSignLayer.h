@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Model/Fwd.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class IconTips;
+class MenuItemSelectImage;
+class TableView;
+
+/// The hub's panel of the sign-in and the level rewards. The server decides which of them can be claimed.
+class MainSignLayer : public DialogLayer {
+public:
+    MainSignLayer();
+    ~MainSignLayer() override;
+
+    /// Makes the panel prefer the level rewards, until it is told otherwise.
+    void setShowLevel(bool preferred) { m_prefersLevels = preferred; }
+    IconTips* getItemTips() const { return m_tips; }
+
+    void activate() override;
+    void onactivatedEnd() override;
+    void closeTouched() override;
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    enum class Tab { signIn, levels };
+
+    void addTitle();
+    void addTabs();
+    void addList();
+    int rowCount(Tab tab) const;
+    static int claimedCount(Tab tab);
+    static bool hasClaimable(Tab tab);
+
+    void updateInfo(bool keepOffset);
+    void showTabButtons(bool hasSignIn, bool hasLevels);
+    void markChosenTab();
+    void chooseTab(Tab tab);
+    void scrollToFirstUnclaimed();
+
+    std::vector<Ref<SignUpInfo>> m_days;
+    std::vector<Ref<LevelRewardInfo>> m_levels;
+    Tab m_tab = Tab::signIn;
+    bool m_prefersLevels = false;
+    Node* m_tabPlate = nullptr;
+    MenuItemSelectImage* m_signInButton = nullptr;
+    MenuItemSelectImage* m_levelButton = nullptr;
+    TableView* m_table = nullptr;
+    IconTips* m_tips = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Scene/Task/TaskList.h"
+
+/// The hub's panel of the story tasks: the current one of each type.
+class MainTaskLayer : public TaskListLayer {
+public:
+    MainTaskLayer();
+    ~MainTaskLayer() override;
+
+    void onactivatedEnd() override;
+
+private:
+    int collectRows() override;
+    Node* makeRow(int index) override;
+    void playerTaskSuccessed(const char* body);
+
+    std::vector<Ref<MainTaskInfo>> m_tasks;
+};
+
+/// One of its rows.
+class TaskCell : public TaskRow {
+public:
+    TaskCell(const MainTaskInfo& task, int touchPriority);
+
+private:
+    void getRewardTouched();
+    void gotoTaskTouched();
+    void completeTaskSuccessed(const char* body);
+
+    int m_taskId;
+};

@@ -1,0 +1,112 @@
+#include "Scene/Task/SignCells.h"
+
+#include "Manager/AudioManager.h"
+#include "Manager/Notifications.h"
+#include "Manager/PreferenceManager.h"
+#include "Manager/Reply.h"
+#include "Manager/Stores.h"
+#include "Model/Item/ItemRecords.h"
+#include "Model/Player/RewardRecords.h"
+#include "Scene/Task/MainSignLayer.h"
+#include "Web/WebApi.h"
+#include "Widget/Icon/ItemIcon.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Kit/RewardRow.h"
+#include "Widget/Tips/IconTips.h"
+
+namespace {
+
+constexpr int kClaimed = 1;
+constexpr int kLevelRewardHint = 6;
+constexpr Vec2 kButtonPosition{700, 85};
+constexpr Vec2 kTipOffset{-10, -150};
+
+template <class Record>
+std::optional<int> signedStateOf(const Record* record) {
+    return record ? std::optional(record->getSigned()) : std::nullopt;
+}
+
+/// Stores what a claim gave and the records under `recordsKey`. False when nothing was given; a refusal is not shown.
+bool takeClaim(const char* body, const ReplyKey& recordsKey) {
+    const auto reply = Reply::accept(body, {.showsRefusal = false});
+    if (!reply) return false;
+    if (reply->has("bagCapacity")) {
+        ui::tip("STRING_ACTIVE_CODE_TIP6");
+        return false;
+    }
+    reply->store(keys::playerInfo.withNotices(), keys::playerItemArray.withNotices(), keys::playerBagItemArray);
+    if (!reply->get("annexArray").empty()) ui::tip("STRING_ACTIVE_CODE_TIP2");
+    reply->store(recordsKey);
+    return true;
+}
+
+}  // namespace
+
+RewardClaimRow::RewardClaimRow(MainSignLayer* panel, const std::string& title, const FiveItemReward& reward,
+                               std::optional<int> signedState)
+    : m_rewardId(reward.getId()) {
+    setPicture("bk_right.png");
+    ui::bitmapLabel(this, title, {30, 152}, "font/sign_up_font.fnt").anchor(Anchor::left);
+    Vec2 position(80, 84);
+    for (const Goods& item : ui::goodsOf(reward)) {
+        addItem(panel, item, position);
+        position.x += 112;
+    }
+
+    if (signedState == kClaimed) {
+        ui::sprite(this, "icon_getted.png", kButtonPosition);
+        return;
+    }
+    ui::grayButton(ui::gameMenu(this, panel->controlPriority()), "btn_get_sign.png", kButtonPosition, [this] {
+        AudioManager::playUIOpenEffect();
+        claim();
+    }).enabled(signedState.has_value());
+}
+
+void RewardClaimRow::addItem(MainSignLayer* panel, const Goods& item, Vec2 position) {
+    Node* touchArea = ui::node(this, position).anchor(Anchor::center);
+    touchArea->setContentSize({100, 100});
+    panel->onTap(touchArea, [panel, touchArea, itemId = item.id] {
+        panel->getItemTips()->showItemAt(itemId, touchArea->getWorldBoundingBox().center() + kTipOffset);
+    });
+
+    ItemIcon* icon = touchArea->addCentered(ItemIcon::create());
+    const ItemInfo* info = masterData()->getItemInfo(item.id);
+    if (!info) return;
+    icon->updateInfo(info);
+    if (item.count >= 1) icon->setCount(item.count);
+    ui::label(this, info->getName(), 12, position - Vec2(0, 56), GAME_DEFAULT_CONTENT_COLOR_1);
+}
+
+SignCell::SignCell(MainSignLayer* panel, int index, const SignUpInfo& day)
+    : RewardClaimRow(panel, tr("STRING_SIGN_UP", index + 1), day,
+                     signedStateOf(playerData()->getPlayerSignRewardById(day.getId()))) {}
+
+void SignCell::claim() {
+    const std::vector<PlayerSignReward*> waiting = playerData()->getPlayerUnSignedRewardArray();
+    const int first = waiting.empty() ? 1 : waiting.front()->getRewardId();
+    if (rewardId() > first) return ui::tip("STRING_SIGN_UP_TIP", first);
+    WebApi::signUp(rewardId(), {this, &SignCell::signUpSuccessed, Reply::failed});
+}
+
+void SignCell::signUpSuccessed(const char* body) {
+    if (!takeClaim(body, keys::playerSignRewardArray)) return;
+    Notifications::post(Topic::kUpdateSignUp);
+    Notifications::post(Topic::kUpdateActivityInfo);
+}
+
+LevelCell::LevelCell(MainSignLayer* panel, const LevelRewardInfo& level)
+    : RewardClaimRow(panel, tr("STRING_SIGN_LEVEL_REWARD", level.getId()), level,
+                     signedStateOf(playerData()->getPlayerLevelRewardById(level.getId()))) {}
+
+void LevelCell::claim() {
+    WebApi::levelSign(rewardId(), {this, &LevelCell::levelRewardSuccessed, Reply::failed});
+}
+
+void LevelCell::levelRewardSuccessed(const char* body) {
+    if (!takeClaim(body, keys::playerLevelRewardArray)) return;
+    PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(rewardId(), kLevelRewardHint);
+    Notifications::post(Topic::kUpdateTipsInfo);
+    Notifications::post(Topic::kUpdateLevelReward);
+    Notifications::post(Topic::kUpdateActivityInfo);
+}

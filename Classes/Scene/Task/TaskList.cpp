@@ -1,0 +1,76 @@
+#include "Scene/Task/TaskList.h"
+
+#include "Manager/AudioManager.h"
+#include "Widget/Icon/ItemIcon.h"
+#include "Widget/Kit/Build.h"
+
+namespace {
+constexpr Size kListSize{792, 394};
+constexpr int kListZ = 100;
+}  // namespace
+
+void TaskListLayer::addList(const std::string& titlePicture, float rowHeight) {
+    addFrame(frames::kWide, titlePicture);
+    const ui::Rows rows{.size = {kListSize.width, rowHeight},
+                        .count = [this] { return m_rowCount; },
+                        .make = [this](int index) { return makeRow(index); }};
+    m_table = ui::table(panel(), {ui::midline(panel(), 20, -kListSize.width / 2), kListSize}, controlPriority(), rows)
+                  .z(kListZ);
+}
+
+void TaskListLayer::updateInfo() {
+    m_rowCount = collectRows();
+    m_table->reloadKeepingOffset();
+}
+
+void TaskListLayer::closeTouched() {
+    AudioManager::playUIOpenEffect();
+    deactivate();
+}
+
+void TaskListLayer::onEnter() {
+    DialogLayer::onEnter();
+    Notifications::observe(m_topic, this, &TaskListLayer::updateInfo);
+}
+
+void TaskListLayer::onExit() {
+    Notifications::removeAll(this);
+    DialogLayer::onExit();
+}
+
+TaskRow::TaskRow(const std::string& background, int touchPriority) : m_menu(ui::gameMenu(this, touchPriority)) {
+    setPicture(background);
+}
+
+void TaskRow::addPicture(const std::string& path) {
+    ui::remotePicture(this, path, {60, getHeight() / 2});
+}
+
+void TaskRow::addText(const std::string& text, float fontSize, float y, Color3 color) {
+    ui::label(this, text, fontSize, {kTextX, y}, color).anchor(Anchor::left);
+}
+
+void TaskRow::addRewards(const std::string& expPicture, int exp, const std::vector<Goods>& items, float iconScale,
+                         Vec2 start) {
+    std::vector<Node*> line;
+    const auto addReward = [&](Node* picture, int amount) {
+        line.push_back(picture);
+        line.push_back(ui::bitmapLabel(this, fmt::format("x{}", amount), {}).scale(0.85f));
+    };
+    if (exp != 0) addReward(ui::sprite(this, expPicture), exp);
+    for (const Goods& item : items) addReward(ui::place(this, ItemIcon::create(item.id)).scale(iconScale), item.count);
+    ui::lineUp(line, start, 5);
+}
+
+void TaskRow::addCount(const tasks::Progress& progress, float y) {
+    if (!progress.count) return;
+    ui::label(this, fmt::format("{}/{}", progress.count->done, progress.count->needed), 20, {kButtonX, y},
+              ui::enoughColor(progress.finished));
+}
+
+void TaskRow::addButton(const std::string& picture, float y, std::function<void()> action) {
+    ui::button(m_menu, picture, {kButtonX, y}, [action = std::move(action)] {
+        AudioManager::playUIOpenEffect();
+        action();
+    });
+}

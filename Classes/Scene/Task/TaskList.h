@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Model/Shared/Rewards.h"
+#include "Scene/Task/TaskRules.h"
+#include "Widget/Dialog/DialogLayer.h"
+
+class TableView;
+
+/// What the panels of the daily and the main tasks share: a wide frame around a list that is redrawn on a notification.
+class TaskListLayer : public DialogLayer {
+public:
+    /// Takes the rows from the stores; the list stays where the player left it.
+    void updateInfo();
+
+    void closeTouched() override;
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    explicit TaskListLayer(const char* topic) : m_topic(topic) {}
+
+    void addList(const std::string& titlePicture, float rowHeight);
+    /// Gives the number of rows.
+    virtual int collectRows() = 0;
+    virtual Node* makeRow(int index) = 0;
+
+private:
+    const char* m_topic;
+    TableView* m_table = nullptr;
+    int m_rowCount = 0;
+};
+
+/// A row of either list: a picture at the left, texts and rewards in the middle, progress and a button at the right.
+class TaskRow : public Sprite {
+protected:
+    static constexpr float kTextX = 147;
+    static constexpr float kButtonX = 708;
+
+    TaskRow(const std::string& background, int touchPriority);
+
+    void addPicture(const std::string& path);
+    void addText(const std::string& text, float fontSize, float y, Color3 color);
+    /// From `start` rightwards: the experience, unless it is 0, and the items, each with its amount.
+    void addRewards(const std::string& expPicture, int exp, const std::vector<Goods>& items, float iconScale,
+                    Vec2 start);
+    void addCount(const tasks::Progress& progress, float y);
+    /// The button plays the open sound before its action.
+    void addButton(const std::string& picture, float y, std::function<void()> action);
+
+private:
+    Menu* m_menu;
+};

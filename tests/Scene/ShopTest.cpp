@@ -1,0 +1,101 @@
+#include "Manager/Stores.h"
+#include "Manager/StringManager.h"
+#include "Model/Records.h"
+#include "Scene/Shop/ShopRecharge.h"
+#include "Scene/Shop/ShopRules.h"
+#include "Widget/Overlay/LoadingFlagLayer.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+TEST(ShopCount, StaysBetweenOneAndTheMaximum) {
+    const std::array<int, 4> cases[] = {{11, -10, 99, 1}, {12, -10, 99, 2}, {95, 10, 99, 99},
+                                        {1, -1, 99, 1},   {3, 1, 3, 3},     {1, 10, 0, 1}};
+    for (const auto& [count, step, maximum, expected] : cases) {
+        EXPECT_EQ(shop::steppedCount(count, step, maximum), expected) << count << " by " << step;
+    }
+}
+
+using ShopRules = BareGameFixture;
+
+TEST_F(ShopRules, DailyAndHeroGoodsShareThePotionLimitAndPacksHaveTheirOwn) {
+    addRow("mst_vip_info", {{"id", 2}, {"energy_potion_limit", 3}});
+    preloadCache();
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"vip_level": 2, "diamond": 100})"), false);
+    auto* goods = fromJson<ShopItemInfo>(R"({"id": 1, "money_type": 1, "money_count": 50, "vip_limit": 2})");
+    auto* record = fromJson<PlayerShopRecord>(R"({"shop_goods_id": 1, "max_times": 5, "times": 3})");
+    record->setUpdateTime(kNow);
+    playerData()->setPlayerShopRecord(record);
+    for (const int type : {1, 2, 3, 4, 5}) {
+        record->setShopGoodsType(type);
+        EXPECT_EQ(shop::refusalOf(*goods, 2) == shop::Refusal::limitReached, type == 2 || type == 3) << type;
+    }
+    EXPECT_EQ(shop::refusalOf(*goods, 3), shop::Refusal::diamonds);
+    goods->setVipLimit(3);
+    EXPECT_EQ(shop::refusalOf(*goods, 3), shop::Refusal::vipTooLow);
+    EXPECT_FALSE(shop::vipProgress()) << "the next level has no row";
+}
+
+class Recharge : public ScreenFixture {
+protected:
+    Recharge() {
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 1, "diamond": 10})"), false);
+        scene()->addChild(m_recharge);
+    }
+
+    static bool isWaiting() { return LoadingFlagLayer::sharedInstance()->getParent() != nullptr; }
+
+    /// Orders and pays; the order's own reply is of no account here.
+    void pay() {
+        answerNext({.status = 500});
+        m_recharge->order(1);
+        deliverAll();
+        takeReceived();
+        m_recharge->onOrderSuccess("", {});
+    }
+
+    /// Lets that many waits pass, and gives the number of questions that reached the server.
+    size_t verifications(int waits) {
+        for (int i = 0; i < waits; ++i) {
+            run(10.5f);
+            deliverAll();
+        }
+        return takeReceived().size();
+    }
+
+    int m_credits = 0;
+    Ref<ShopRecharge> m_recharge = make<ShopRecharge>([this] { ++m_credits; });
+};
+
+TEST_F(Recharge, EveryOrderHasAllOfItsTries) {
+    pay();
+    replyNext(R"({"verified": 1, "playerInfo": {"id": 1, "diamond": 10}})");
+    replyNext(R"({"verified": 0})");
+    EXPECT_EQ(verifications(3), 2u);
+    EXPECT_TRUE(shown(tr("STRING_SHOP_BUY_TIPS_5")));
+
+    pay();
+    for (int i = 0; i < 4; ++i) answerNext({.status = 500});
+    EXPECT_EQ(verifications(5), 4u);
+    EXPECT_FALSE(isWaiting());
+    EXPECT_EQ(m_credits, 0);
+}
+
+TEST_F(Recharge, ACreditWithoutAPurchaseRecordStillRefreshesTheShop) {
+    pay();
+    replyNext(R"({"verified": 1, "playerInfo": {"id": 1, "diamond": 70}})");
+    EXPECT_EQ(verifications(1), 1u);
+    EXPECT_EQ(m_credits, 1);
+    EXPECT_FALSE(shown(tr("STRING_SHOP_BUY_TIPS_7")));
+    EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(Recharge, LeavingDuringTheWaitReleasesTheSpinner) {
+    pay();
+    EXPECT_TRUE(isWaiting());
+    m_recharge->removeFromParent();
+    EXPECT_FALSE(isWaiting());
+    EXPECT_EQ(verifications(1), 0u);
+}
+
+}  // namespace
