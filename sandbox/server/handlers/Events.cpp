@@ -5,6 +5,7 @@
 
 #include "sandbox/server/handlers/EventCalendar.h"
 #include "sandbox/server/handlers/Ladders.h"
+#include "sandbox/server/handlers/Mail.h"
 
 namespace server {
 namespace {
@@ -52,7 +53,8 @@ void buySale(Request& request) {
     } else {
         player.charge(Currency::diamond, sale["price"].asInt());
         player["playerActivitySale"] = player.newRecord(object({{"sale_id", sale["idx"]}, {"times", times}}));
-        grantLines(player, sale["reward"]);
+        sendMail(player, "Your bundle", "Thank you for shopping at the limited sale.",
+                 {sale["reward"].begin(), sale["reward"].end()});
     }
 }
 
