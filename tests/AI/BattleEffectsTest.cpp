@@ -78,6 +78,16 @@ TEST_F(BattleEffects, HitEffectsGoByIdAndDefaultToTheSpark) {
     EXPECT_THAT(missingEffects(), IsEmpty());
 }
 
+TEST_F(BattleEffects, AMonsterSoundsOneBlowInHalfASecond) {
+    std::vector<std::size_t> heard;
+    for (int blow = 0; blow < 3; ++blow) {
+        m_target->onAttack({.damage = 1, .effect = HitEffect::kFire}, m_caster);
+        heard.push_back(m_sounds.size());
+        m_target->updateGame(0.25f);
+    }
+    EXPECT_THAT(heard, ElementsAre(1, 1, 2));
+}
+
 TEST_F(BattleEffects, LabelsSpreadOverFivePlacesWhichTheyFreeAgain) {
     const engine::Ref<BNLGenerator> numbers = BNLGenerator::create(100, 200);
     Node* view = m_screen->add(make<Node>());

@@ -115,6 +115,19 @@ TEST_F(BattleModes, ADungeonIsWonWithItsBossAndReportsTheKillsThatCount) {
     EXPECT_TRUE(survivor->isIdle());
 }
 
+TEST_F(BattleModes, FourDungeonsReportOnlyTheirBoss) {
+    for (const int dungeonId : {15, 16, 19, 20}) {
+        m_dungeonId = dungeonId;
+        prepare(BattleType::dungeon);
+        HeroEntity* hero = addHero({300, 300});
+        const std::vector victims{addMonster({900, 300}), addBoss(1, {900, 400})};
+        start();
+        for (MonsterEntity* victim : victims) kill(victim, hero);
+        EXPECT_THAT(told("killMonster"), SizeIs(dungeonId == 15 || dungeonId == 20 ? 1 : 0)) << dungeonId;
+        EXPECT_THAT(told("killBoss"), SizeIs(1));
+    }
+}
+
 TEST_F(BattleModes, InADungeonHeroesRecoverAndHurryOnlyBetweenFights) {
     prepare(BattleType::dungeon);
     HeroEntity* hero = addHero({300, 300});
@@ -179,6 +192,10 @@ TEST_F(BattleModes, AGuildBossFallsOnlyByTheServersWord) {
     boss->onSocketAttackCallBack(0);
     EXPECT_EQ(step(), won);
     EXPECT_THAT(told("updateBossBloodInfo"), ElementsAre("120", "0"));
+
+    runEffects(kAnimationSeconds + m_frame);
+    boss->onSocketAttackCallBack(0);
+    EXPECT_TRUE(boss->isDead()) << "a later notice does not start the death again";
 }
 
 TEST_F(BattleModes, TheStatisticsBattleCountsDamageAndNeverEnds) {

@@ -77,6 +77,16 @@ TEST_F(Buffs, AFlooredAttackGetsBackOnlyWhatItLost) {
     EXPECT_EQ(stats(m_target).getRealAttackPointMax(), 60);
 }
 
+TEST_F(Buffs, AGainThatEndsAtTheFloorLeavesNoSurplus) {
+    give(m_weak, BuffNodeTTZR.with(50, 1));
+    give(m_weak, BuffNodeCFS.with(140, 3), 2);
+    EXPECT_EQ(attackOf(m_weak), 10);
+    runEffects(2);
+    EXPECT_EQ(attackOf(m_weak), 1);
+    runEffects(2);
+    EXPECT_EQ(attackOf(m_weak), 100);
+}
+
 TEST_F(Buffs, ATickMayKillItsOwner) {
     give(m_weak, BuffNodeTTZR.with(50, 9), 1);
     give(m_weak, BuffNodeZS.with(5000, 9, 1), 2);

@@ -2,6 +2,8 @@
 #include "AI/Item/AnimationSystem.h"
 #include "AI/Item/FighterItems.h"
 #include "Manager/Stores.h"
+#include "Model/Battle/ModelInfo.h"
+#include "Widget/MapItem.h"
 #include "support/BattleFixture.h"
 
 using namespace testing;
@@ -36,6 +38,52 @@ TEST_F(FighterView, LeftFacingsMirrorTheRightOnes) {
         runEffects(m_frame);
         EXPECT_EQ(body->getPictureName(), picture);
         EXPECT_EQ(body->isFlipX(), mirrored);
+    }
+}
+
+TEST_F(FighterView, TheBladeLightGoesByAttackAndFacing) {
+    writeResource("effect/daoguang/991/991_daoguang.ExportJson", R"({"armatures": [{"name": "991_daoguang",
+        "bones": [], "movements": [{"name": "a"}, {"name": "b"}, {"name": "c"}, {"name": "d"}]}]})");
+    addRow("mst_model_info", {{"id", 991}});
+    const std::tuple<int, MoveDirection, int, float> cases[] = {
+        {13, upRight, 0, 1}, {13, downLeft, 1, -1}, {14, upLeft, 2, -1}, {14, downRight, 3, 1}, {14, right, -1, 1}};
+    for (const auto& [attack, facing, movement, scale] : cases) {
+        masterData()->getModelInfo(991)->setAttackIdArray({attack});
+        HeroItem* view = HeroItem::create(991);
+        view->setDirection(facing);
+        view->playAttackAction({});
+        const auto& light = dynamic_cast<Armature&>(*view->getChildren().back());
+        EXPECT_EQ(light.getMovementIndex(), movement);
+        EXPECT_EQ(light.getScaleX(), scale);
+    }
+}
+
+TEST_F(FighterView, ABuildingShowsOneBlowAtATimeAndExplodesInItsOwnArt) {
+    const std::tuple<int, std::string, int> models[] = {{10000, "renleijidi", 0}, {10001, "jinglingjidi", 1}};
+    for (const auto& [modelId, art, hitMovement] : models) {
+        const auto artOf = [](const Node* view) {
+            std::vector<std::pair<std::string, int>> shown;
+            for (const Node* part : view->getChildren()) {
+                if (const auto* armature = dynamic_cast<const Armature*>(part))
+                    shown.emplace_back(armature->getPictureName(), armature->getMovementIndex());
+            }
+            return shown;
+        };
+        prepare(BattleType::mission);
+        const Node* view = addBuilding({200, 500}, 1000, modelId)->getGameItem();
+        addHero({1900, 100});
+        MonsterEntity* monster = addMonster({1900, 1900});
+        start();
+        step();
+        for (int round = 0; round < 2; ++round) {
+            for (int blow = 0; blow < 3; ++blow) m_building->onAttack({10}, monster);
+            EXPECT_THAT(artOf(view), ElementsAre(Pair(art, 0), Pair(art, 1), Pair("renleijidihit_a", hitMovement),
+                                                 Pair("renleijidihit", hitMovement)));
+            runEffects(3);
+        }
+        m_building->die();
+        EXPECT_THAT(artOf(view), ElementsAre(Pair(art + "forbaozha", 0)));
+        EXPECT_THAT(artOf(m_map->getMapItem()), ElementsAre(Pair(art + "forbaozha", 1)));
     }
 }
 

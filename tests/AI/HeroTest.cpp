@@ -192,6 +192,26 @@ TEST_F(Hero, ALeaderThatBurnsToDeathHandsOverAndTakesItsHaloAlong) {
     EXPECT_EQ(priest->getPlayerHero()->getRealAttackPointMin(), 100);
 }
 
+TEST_F(Hero, AHaloThatASurvivorSharesComesBackOnceTheDeathHasPlayed) {
+    prepare(BattleType::statistics);
+    HeroEntity* first = addHero({100, 100}, {.skills = {2901}});
+    const HeroEntity* second = addHero({100, 200}, {.skills = {2901}});
+    MonsterEntity* monster = addMonster({1900, 1900}, kPost);
+    start();
+    kill(first, monster);
+    EXPECT_FALSE(second->getRealBuff(2901, 0));
+    run(5);
+    EXPECT_TRUE(second->getRealBuff(2901, 0));
+}
+
+TEST_F(Hero, OnlySomeKindsOfSkillAreAnnounced) {
+    prepare(BattleType::mission);
+    HeroEntity* hero = addHero({100, 100}, {.skills = {2001, 2201}});
+    start();
+    for (SkillInfo* skill : hero->getPlayerHero()->getSkillArray()) hero->playSkill(skill);
+    EXPECT_THAT(m_screen->eventsOf("showSkill"), ElementsAre("1 " + hero->getSkillInfo(2000)->getName()));
+}
+
 TEST_F(Hero, ATapChoosesTheMonsterInFrontOrElseThePlaceToWalkTo) {
     prepare(BattleType::statistics);
     const HeroEntity* hero = addHero({100, 100});

@@ -162,6 +162,21 @@ TEST_F(Monster, APatrolWalksBackAndForthAtHalfSpeedUntilItsLeaderIsGone) {
     EXPECT_EQ(stateOf(patrol[1]), "MonsterStandState");
 }
 
+TEST_F(Monster, TheFirstOfATeamWalksWhereTheTeamIsSent) {
+    prepare(BattleType::statistics);
+    addHero({100, 100});
+    const MonsterEntity* first = addMonster({900, 900});
+    const MonsterEntity* second = addMonster({900, 1000});
+    start();
+    m_monsters->moveTeamToPointInMap({1300, 900});
+    run(1);
+    EXPECT_EQ(first->getPosition(), Vec2(1100, 900));
+    run(2);
+    EXPECT_EQ(first->getPosition(), Vec2(1300, 900));
+    EXPECT_EQ(stateOf(first), "MonsterStandState");
+    EXPECT_EQ(second->getPosition(), Vec2(900, 1000));
+}
+
 TEST_F(Monster, AStationaryBossHoldsOutAgainstAHeroItCannotReachAndRecoversAlone) {
     const std::pair<int, std::string> bosses[] = {{1267, "HK"}, {2223, "HYZW"}};
     for (const auto& [id, initials] : bosses) {
@@ -227,6 +242,18 @@ TEST_F(Monster, ALeapingBossLandsOnTheLastHero) {
         EXPECT_EQ(stateOf(boss), "MonsterChaseState");
         EXPECT_EQ(boss->getTargetEntity(), last);
     }
+}
+
+TEST_F(Monster, ALeapingBossThatIsKilledByTheAnswerToItsLandingStaysDead) {
+    addRow("mst_skill_info", {{"id", 1499}, {"trigger_type", 2}, {"rate", 100}, {"skill_value", "[100,0]"}});
+    prepare(BattleType::dungeon);
+    addHero({1000, 1500}, {.moveSpeed = 0, .skills = {1499}});
+    MonsterEntity* boss = addBoss(1441, {1000, 1000}, {.health = 100});
+    start();
+    step();
+    boss->playSkill(masterData()->getSkillInfo(5011), kNoEntity);
+    EXPECT_EQ(run(1), BattleResult::won);
+    EXPECT_TRUE(boss->isDying());
 }
 
 }  // namespace

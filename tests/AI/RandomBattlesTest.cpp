@@ -1,4 +1,4 @@
-// Whole battles between random teams, watched for what must hold in every one.
+// Whole battles between random teams, played more than once. BattleSoakTest.cpp watches what happens within them.
 
 #include "AI/Controller/BaseBattleEntity.h"
 #include "support/SampleBattles.h"
@@ -18,11 +18,8 @@ protected:
         addFoes(type);
         start(rolls);
 
-        m_result = BattleResult::running;
-        while (m_result == BattleResult::running && m_time < kTimeLimit && !HasFailure()) {
+        while (m_time < kTimeLimit && step() == BattleResult::running) {
             if (type != BattleType::arena && pick(150) == 0) tapAtRandom();
-            m_result = step();
-            checkFighters();
         }
 
         std::vector<std::string> story;
@@ -31,8 +28,6 @@ protected:
             story.push_back(fmt::format("{}: {} on {}", impact.time, impact.hit.damage, impact.to - first));
         return story;
     }
-
-    BattleResult m_result = BattleResult::running;
 
 private:
     void addFoes(BattleType type) {
@@ -45,17 +40,6 @@ private:
     }
 
     void tapAtRandom() { battleAs<BaseBattleEntity>().touchAtPoint({400 + pick(700), 100 + pick(500)}); }
-
-    void checkFighters() const {
-        for (GameEntity* fighter : m_fighters) {
-            const float health = healthOf(fighter);
-            ASSERT_THAT(health, AllOf(Ge(0), Le(fighter->getBattleNumericalModel()->getRealHealthPoint())));
-            ASSERT_TRUE(std::isfinite(fighter->getPosition().length()));
-            if (m_result == BattleResult::running && fighter->asHero()) {
-                ASSERT_EQ(health == 0, fighter->isOutOfGame()) << "at " << m_time;
-            }
-        }
-    }
 };
 
 constexpr BattleType kModes[] = {BattleType::arena, BattleType::mission, BattleType::dungeon};
@@ -66,19 +50,6 @@ TEST_F(RandomBattles, TheSameSeedGivesTheSameBattle) {
         EXPECT_THAT(story, SizeIs(Gt(30)));
         EXPECT_EQ(play(type, 1, 5), story);
         EXPECT_NE(play(type, 1, 6), story);
-    }
-}
-
-TEST_F(RandomBattles, MostEndAndAllStayWithinBounds) {
-    constexpr int kBattles = 12;
-    for (const BattleType type : kModes) {
-        int ended = 0;
-        for (int seed = 0; seed < kBattles; ++seed) {
-            SCOPED_TRACE(fmt::format("type {}, seed {}", static_cast<int>(type), seed));
-            play(type, seed, seed);
-            ended += m_result != BattleResult::running;
-        }
-        EXPECT_GT(ended, kBattles / 2) << "type " << static_cast<int>(type);
     }
 }
 

@@ -260,7 +260,11 @@ void BattleFixture::addWaves(Vec2 origin, const Stats& stats, int count, int tim
     line.set("monster_id", monster->getId()).set("position_x", int(origin.x)).set("position_y", int(origin.y));
     line.set("refresh_count", count).set("refresh_times", times);
     line.set("refresh_start_second", startSecond).set("refresh_step_second", stepSecond);
-    m_timetable.emplace_back(MissionMonsterInfo::create(line));
+    addWaves(MissionMonsterInfo::create(line));
+}
+
+void BattleFixture::addWaves(MissionMonsterInfo* line) {
+    m_timetable.emplace_back(line);
 }
 
 void BattleFixture::admit(GameEntity* fighter) {
@@ -284,7 +288,7 @@ BattleController* BattleFixture::makeController() {
     switch (currentBattleType()) {
     case BattleType::tutorial: return GuideBattleEntity::create(m_map, building(), heroes, m_monsters, spawner(), {});
     case BattleType::mission: return BattleEntity::createWithData(1, m_map, building(), heroes, m_monsters, spawner());
-    case BattleType::dungeon: return DungeonBattleEntity::create(kDungeonId, m_map, heroes, m_monsters);
+    case BattleType::dungeon: return DungeonBattleEntity::create(m_dungeonId, m_map, heroes, m_monsters);
     case BattleType::statistics: return StatisticsBattleEntity::create(m_map, heroes, m_monsters);
     case BattleType::guildBoss: return GuildBattleEntity::create(1, 1, 1, 0, m_map, heroes, m_monsters);
     case BattleType::teamCampaign:

@@ -111,7 +111,6 @@ protected:
     static constexpr float kAnimationSeconds = 0.5f;
     static constexpr float kFadeSeconds = 1.2f;
     static constexpr int kCellWidth = 32;
-    static constexpr int kDungeonId = 1;
 
     BattleFixture();
     ~BattleFixture() override;
@@ -140,6 +139,7 @@ protected:
     AncientEntity* addBuilding(Vec2 position, int health, int modelId = 10000);
     /// A line of the spawner's timetable, whose first group comes at `startSecond`.
     void addWaves(Vec2 origin, const Stats& stats, int count, int times = 1, int startSecond = 0, int stepSecond = 1);
+    void addWaves(MissionMonsterInfo* line);
 
     /// Makes the teams and the mode's controller, seeds the generator and casts the heroes' set-up skills.
     void start(std::uint32_t seed = 1);
@@ -183,6 +183,7 @@ protected:
     /// Seconds for each frame. A power of two keeps sums of frames exact.
     float m_frame = 1.0f / 32;
     float m_time = 0;
+    int m_dungeonId = 1;
     Ref<Map> m_map;
     Ref<RecordingScreen> m_screen;
     Ref<MonsterTeamEntity> m_monsters;

@@ -21,8 +21,7 @@ constexpr HealthBand kAnyHealth;
 
 /// The duration of the whirlwind that HLD repeats; 0 without its row.
 float whirlwindSeconds() {
-    const SkillInfo* skill = CacheManager::sharedInstance()->getSkillInfo(305);
-    const auto values = skill ? firstValues<4>(skill->getSkillValue()) : std::nullopt;
+    const auto values = firstValues<4>(valuesOfSkill(305));
     return values ? static_cast<float>(values->back()) : 0;
 }
 

@@ -12,9 +12,17 @@
 
 namespace {
 
-constexpr int kYSLMDungeonMonsterId = 440;
-constexpr int kTutorialBossDungeonMonsterId = 2705;
 constexpr float kDefaultEnrageSeconds = 15;
+
+// YSLM rallies once: near death it gets back to this share of its health.
+constexpr HealthBand kNearDeath = below(10);
+constexpr float kRalliedShare = 0.8f;
+
+// The tutorial's boss calls for three steps of the scripted battle, two by its clock and one by its health.
+constexpr int kTutorialBossDungeonMonsterId = 2705;
+constexpr float kGuideStep5Second = 17;
+constexpr float kGuideStep7Second = 28;
+constexpr HealthBand kGuideStep9Health = below(25);
 
 bool isHealthRule(const VoiceRule& rule) {
     return rule.moment == VoiceRule::Moment::health;
@@ -86,8 +94,7 @@ float BossScript::getGuildBossKBStartTime() const {
 }
 
 float BossScript::getBossKBLastTime() const {
-    const SkillInfo* skill = CacheManager::sharedInstance()->getSkillInfo(kEnrageSkillId);
-    const auto values = skill ? firstValues<4>(skill->getSkillValue()) : std::nullopt;
+    const auto values = firstValues<4>(valuesOfSkill(kEnrageSkillId));
     return values ? static_cast<float>(values->back()) : kDefaultEnrageSeconds;
 }
 
@@ -109,17 +116,20 @@ void BossScript::advance(float dt) {
 }
 
 void BossScript::rallyWhenNearDeath() {
-    if (m_hasRallied || m_monster.isOutOfGame() || !below(10).contains(healthShareOf(m_monster))) return;
+    if (m_hasRallied || m_monster.isOutOfGame() || !kNearDeath.contains(healthShareOf(m_monster))) return;
     m_hasRallied = true;
-    statsOf(m_monster).setCurHealthPoint(0.8f * statsOf(m_monster).getRealHealthPoint());
+    statsOf(m_monster).setCurHealthPoint(kRalliedShare * statsOf(m_monster).getRealHealthPoint());
     m_voice.playBossSound("djt2");
 }
 
 void BossScript::driveTutorial() {
     BattleListener& screen = m_monster.getListener();
-    if (m_battleSecond >= 17 && screen.getGuideFlag() == 4) screen.guideBattleStep(5);
-    if (m_battleSecond >= 28 && screen.getGuideFlag() == 6) screen.guideBattleStep(7);
-    if (below(25).contains(healthShareOf(m_monster)) && screen.getGuideFlag() == 8) screen.guideBattleStep(9);
+    const auto callWhenNext = [&screen](int step) {
+        if (screen.getGuideFlag() == step - 1) screen.guideBattleStep(step);
+    };
+    if (m_battleSecond >= kGuideStep5Second) callWhenNext(5);
+    if (m_battleSecond >= kGuideStep7Second) callWhenNext(7);
+    if (kGuideStep9Health.contains(healthShareOf(m_monster))) callWhenNext(9);
 }
 
 // Voice

@@ -10,6 +10,9 @@ struct BossLines;
 struct BossPlan;
 struct VoiceRule;
 
+/// The one dungeon monster that runs its script also where it is no boss.
+inline constexpr int kYSLMDungeonMonsterId = 440;
+
 /// The scripted side of a monster, chosen by its dungeon or guild monster id. Most monsters have no routine.
 class BossScript {
 public:

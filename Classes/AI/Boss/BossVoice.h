@@ -9,8 +9,6 @@ public:
     void playBossSound(std::string key) { m_queue.push_back(std::move(key)); }
     /// Starts the next line once the last has ended.
     void update(float dt);
-    /// The effect id of the line spoken last; 0 before the first.
-    int getSoundEffectId() const { return m_soundEffectId; }
     /// Cuts the present line short and speaks this one at once, if it is not null. The queue stays.
     void interruptWith(const char* key) const;
 

@@ -1,6 +1,7 @@
 #include "AI/Buff/BuffSystem.h"
 
 #include "AI/Entity/GameEntity.h"
+#include "Model/Battle/BattleNumericalModel.h"
 
 namespace {
 
@@ -56,6 +57,16 @@ void BuffSystem::calcBuffRecoverEffect(int& heal) {
     visitNewestFirst([&heal](BuffNode& buff) {
         if (buff.getType() == BuffHook::healing && !buff.isWaitingForClear()) buff.buffRecoverEffect(heal);
     });
+}
+
+void BuffSystem::restoreAttack(float minimumTaken, float maximumTaken) {
+    BattleNumericalModel* stats = m_owner->getBattleNumericalModel();
+    const float minimum = stats->getRealAttackPointMin() + minimumTaken - m_minAttackOwed;
+    const float maximum = stats->getRealAttackPointMax() + maximumTaken - m_maxAttackOwed;
+    stats->setRealAttackPointMin(minimum);
+    stats->setRealAttackPointMax(maximum);
+    m_minAttackOwed = stats->getRealAttackPointMin() - minimum;
+    m_maxAttackOwed = stats->getRealAttackPointMax() - maximum;
 }
 
 BuffNode* BuffSystem::newestOf(int skillId, int subId) const {

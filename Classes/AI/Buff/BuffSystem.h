@@ -29,6 +29,10 @@ public:
     void calcBuffRecoverEffect(int& heal);
     void calcOnRecoverEffect(int& heal, int /*sourceId*/) { calcBuffRecoverEffect(heal); }
 
+    /// Undoes a buff's change of the owner's attack. What the attack's floor keeps from being taken off is owed, and
+    /// settled by the next change that is undone, so that the attack is its old self when the last has ended.
+    void restoreAttack(float minimumTaken, float maximumTaken);
+
     const std::vector<Ref<BuffNode>>& getBuffs() const { return m_buffs; }
 
 private:
@@ -38,4 +42,6 @@ private:
 
     GameEntity* m_owner;
     std::vector<Ref<BuffNode>> m_buffs;
+    float m_minAttackOwed = 0;
+    float m_maxAttackOwed = 0;
 };

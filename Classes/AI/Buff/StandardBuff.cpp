@@ -1,5 +1,6 @@
 #include "AI/Buff/StandardBuff.h"
 
+#include "AI/Buff/BuffSystem.h"
 #include "AI/Entity/EntityManager.h"
 #include "AI/Entity/GameEntity.h"
 #include "Model/Battle/BattleNumericalModel.h"
@@ -74,9 +75,8 @@ void StandardBuff::undoChanges(GameEntity& fighter) const {
     BattleNumericalModel* stats = fighter.getBattleNumericalModel();
     for (int change = 0; change < changeCount(); ++change) {
         const BuffType type = *kind().changes[change];
-        if (type == BuffType::attackDown) {
-            stats->setRealAttackPointMin(stats->getRealAttackPointMin() + m_minAttackTaken);
-            stats->setRealAttackPointMax(stats->getRealAttackPointMax() + m_maxAttackTaken);
+        if (type == BuffType::attackUp || type == BuffType::attackDown) {
+            fighter.getBuffSystem()->restoreAttack(m_minAttackTaken, m_maxAttackTaken);
         } else {
             BuffUtil::handleEndBuff(type, amountOf(change), stats);
         }

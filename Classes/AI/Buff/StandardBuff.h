@@ -34,7 +34,7 @@ private:
     float m_elapsed = 0;
     float m_sinceTick = 0;
     bool m_applied = false;
-    /// What an attack debuff really took, which is less than its amount where the attack reached its floor.
+    /// What the buff really took off the attack: less than its amount at the attack's floor, and negative for a gain.
     float m_minAttackTaken = 0;
     float m_maxAttackTaken = 0;
 };

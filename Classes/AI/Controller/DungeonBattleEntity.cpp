@@ -83,9 +83,7 @@ void DungeonBattleEntity::recoverHealth(float dt) {
     if (m_inBattle) {
         m_recoveryTimer = 0;
     } else if (completesSecond(m_recoveryTimer, dt)) {
-        for (HeroEntity* hero : getHeroTeamEntity()->getAllHeroEntityArray()) {
-            if (!hero->isOutOfGame()) hero->recoverHealth();
-        }
+        for (HeroEntity* hero : getHeroTeamEntity()->getLivingHeroes()) hero->recoverHealth();
     }
 }
 

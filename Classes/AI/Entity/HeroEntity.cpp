@@ -103,8 +103,7 @@ HeroEntity* HeroEntity::getMajorHero() const {
 }
 
 std::vector<HeroEntity*> HeroEntity::getLivingTeam() const {
-    if (!m_team) return {};
-    return filtered(m_team->getAllHeroEntityArray(), [](const HeroEntity* hero) { return !hero->isOutOfGame(); });
+    return m_team ? m_team->getLivingHeroes() : std::vector<HeroEntity*>();
 }
 
 // States

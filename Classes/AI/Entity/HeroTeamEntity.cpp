@@ -54,6 +54,10 @@ std::vector<HeroEntity*> HeroTeamEntity::getAllHeroEntityArray() {
     return heroes;
 }
 
+std::vector<HeroEntity*> HeroTeamEntity::getLivingHeroes() {
+    return filtered(getAllHeroEntityArray(), [](const HeroEntity* hero) { return !hero->isOutOfGame(); });
+}
+
 void HeroTeamEntity::addHeroEntity(HeroEntity* hero) {
     hero->setHeroTeamEntity(this);
     hero->setMap(m_map);
@@ -88,10 +92,10 @@ void HeroTeamEntity::moveTeamToPointInMap(Vec2 point) {
 
 void HeroTeamEntity::attackMonster(MonsterEntity* monster) {
     const EntityId monsterId = monster->getEntityId();
-    for (HeroEntity* hero : getAllHeroEntityArray()) {
+    for (HeroEntity* hero : getLivingHeroes()) {
         const bool isAtIt =
             hero->getTargetEntityId() == monsterId && hero->isInState(HeroAttackState::sharedInstance());
-        if (!hero->isOutOfGame() && !isAtIt) hero->chase(monsterId);
+        if (!isAtIt) hero->chase(monsterId);
     }
 }
 

@@ -29,6 +29,8 @@ public:
     std::vector<HeroEntity*> getMinorHeroEntityArray() const;
     /// The major hero, chosen anew if there is none, and then the others. Heroes may be out of the game.
     std::vector<HeroEntity*> getAllHeroEntityArray();
+    /// Those of them that are in the game.
+    std::vector<HeroEntity*> getLivingHeroes();
 
     /// Takes a hero back in, and chooses the major hero among all.
     void addHeroEntity(HeroEntity* hero);

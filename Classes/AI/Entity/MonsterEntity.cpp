@@ -26,8 +26,6 @@ constexpr float kSoundCoolDown = 0.5f;
 /// How far beyond the window's left and bottom edges a monster still counts as on the screen.
 constexpr float kScreenMargin = 100;
 
-/// The one dungeon monster that runs a script without being a boss.
-constexpr int kScriptedMinion = 440;
 /// The dungeon monsters that have a death line without being bosses.
 constexpr int kMinionsWithLastWords[] = {1015, 1219};
 
@@ -37,10 +35,6 @@ float secondsToNextVisibleCheck() {
 
 bool inDungeon() {
     return currentBattleType() == BattleType::dungeon;
-}
-
-void playOneOf(const std::vector<std::string>& sounds) {
-    if (!sounds.empty()) AudioManager::playEffect(sounds[Util::rand(0, static_cast<int>(sounds.size()))]);
 }
 
 }  // namespace
@@ -114,7 +108,7 @@ void MonsterEntity::updateGame(float dt) {
 }
 
 void MonsterEntity::updateBossScript(float dt) {
-    if (inDungeon() && (isBoss() || m_info->getDungeonMonsterId() == kScriptedMinion)) {
+    if (inDungeon() && (isBoss() || m_info->getDungeonMonsterId() == kYSLMDungeonMonsterId)) {
         m_script->updateBossData(dt);
         m_script->processBossSound(dt);
     } else if (isGuildBoss()) {
@@ -149,13 +143,15 @@ std::vector<GameEntity*> MonsterEntity::getAllies() const {
 }
 
 std::vector<GameEntity*> MonsterEntity::getOpponents() const {
-    const std::vector<HeroEntity*> heroes = getHeroes();
+    const BaseBattleEntity* controller = getBaseBattleEntity();
+    if (!controller) return {};
+    const std::vector<HeroEntity*> heroes = controller->getHeroTeamEntity()->getAllHeroEntityArray();
     return {heroes.begin(), heroes.end()};
 }
 
-std::vector<HeroEntity*> MonsterEntity::getHeroes() const {
+std::vector<HeroEntity*> MonsterEntity::getLivingHeroes() const {
     const BaseBattleEntity* controller = getBaseBattleEntity();
-    return controller ? controller->getHeroTeamEntity()->getAllHeroEntityArray() : std::vector<HeroEntity*>();
+    return controller ? controller->getHeroTeamEntity()->getLivingHeroes() : std::vector<HeroEntity*>();
 }
 
 // States
@@ -310,12 +306,6 @@ void MonsterEntity::playSkill(SkillInfo* skill, EntityId targetId) {
     SkillManager::playSkill(skill, getEntityId(), targetId != kNoEntity ? targetId : getTargetEntityId());
 }
 
-void MonsterEntity::playAttackSound() {
-    if (m_attackSoundCoolDown > 0) return;
-    m_attackSoundCoolDown = kSoundCoolDown;
-    playOneOf(getGameItem()->getModelInfo()->getAttackSoundArray());
-}
-
 void MonsterEntity::die() {
     getGameItem()->playDieAction(whileAlive(this, [this] { changeState(MonsterDeadState::sharedInstance()); }));
     playDeathSound();
@@ -333,7 +323,8 @@ void MonsterEntity::playDeathSound() {
 }
 
 void MonsterEntity::playDieSound() {
-    playOneOf(getGameItem()->getModelInfo()->getDieSoundArray());
+    const std::vector<std::string>& sounds = getGameItem()->getModelInfo()->getDieSoundArray();
+    if (!sounds.empty()) AudioManager::playEffect(sounds[Util::rand(0, static_cast<int>(sounds.size()))]);
 }
 
 // Lying in wait
@@ -358,7 +349,7 @@ void MonsterEntity::checkVisible(float dt) {
 }
 
 void MonsterEntity::checkWarningDistance() {
-    const HeroEntity* hero = AttackPriorityManager::selectTargetHero(this, getHeroes());
+    const HeroEntity* hero = AttackPriorityManager::selectTargetHero(this, getLivingHeroes());
     if (!hero) return;
     chase(hero->getEntityId());
     alarmGroup(hero->getEntityId());

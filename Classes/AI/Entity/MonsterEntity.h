@@ -46,8 +46,8 @@ public:
     BattleListener& getListener() const;
     std::vector<GameEntity*> getAllies() const override;
     std::vector<GameEntity*> getOpponents() const override;
-    /// The opponents, as heroes; the major hero comes first.
-    std::vector<HeroEntity*> getHeroes() const;
+    /// The opponents that are in the game; the major hero comes first.
+    std::vector<HeroEntity*> getLivingHeroes() const;
 
     // States
 
@@ -83,8 +83,6 @@ public:
     void playSkill(SkillInfo* skill, EntityId targetId);
     /// Plays the death and its sound.
     void die();
-    /// Plays one of the model's attack sounds, unless a hit or attack sound has just played.
-    void playAttackSound();
 
     /// Whether the death is reported to the server.
     bool getConnectServerAfterDie() const { return m_connectServerAfterDie; }

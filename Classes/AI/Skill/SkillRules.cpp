@@ -30,6 +30,11 @@ Hit shareOfHealth(const GameEntity& fighter, int percent) {
     return {.damage = static_cast<int>(percentOf(statsOf(fighter).getCurHealthPoint(), percent))};
 }
 
+std::vector<int> valuesOfSkill(int skillId) {
+    const SkillInfo* skill = CacheManager::sharedInstance()->getSkillInfo(skillId);
+    return skill ? skill->getSkillValue() : std::vector<int>();
+}
+
 bool rollBelow(int chance) {
     return Util::rand(0, 100) < chance;
 }
@@ -74,9 +79,8 @@ std::optional<Diagonal> diagonalOf(MoveDirection facing) {
 }
 
 float artScale(int reach, int referenceSkillId) {
-    const SkillInfo* reference = CacheManager::sharedInstance()->getSkillInfo(referenceSkillId);
-    const int referenceReach =
-        reference && !reference->getSkillValue().empty() ? reference->getSkillValue().front() : 0;
+    const std::vector<int> reference = valuesOfSkill(referenceSkillId);
+    const int referenceReach = reference.empty() ? 0 : reference.front();
     return referenceReach == 0 ? 1 : static_cast<float>(reach) / static_cast<float>(referenceReach);
 }
 

@@ -40,6 +40,9 @@ std::optional<std::array<int, kCount>> firstValues(const std::vector<int>& value
     return first;
 }
 
+/// The values of the skill with that id; none when it has no row.
+std::vector<int> valuesOfSkill(int skillId);
+
 // Chance
 
 /// Passes `chance` times in a hundred.

@@ -28,13 +28,9 @@ constexpr float kBarrageInterval = 1.5f;
 constexpr int kLeapSkillId = 5011;
 constexpr float kLandingDistance = 10;
 
-std::vector<HeroEntity*> livingHeroesOf(const MonsterEntity& boss) {
-    return filtered(boss.getHeroes(), [](const HeroEntity* hero) { return !hero->isOutOfGame(); });
-}
-
 HeroEntity* bestHeroInReach(const MonsterEntity& boss) {
     HeroEntity* best = nullptr;
-    for (HeroEntity* hero : livingHeroesOf(boss)) {
+    for (HeroEntity* hero : boss.getLivingHeroes()) {
         if (boss.isWithinReach(*hero) && AttackPriorityManager::compareAttackPriority(best, hero)) best = hero;
     }
     return best;
@@ -46,8 +42,7 @@ void forgetFight(MonsterEntity& boss) {
 }
 
 void landOn(GameEntity& target, MonsterEntity& boss) {
-    const SkillInfo* skill = CacheManager::sharedInstance()->getSkillInfo(kLeapSkillId);
-    const auto values = skill ? firstValues<3>(skill->getSkillValue()) : std::nullopt;
+    const auto values = firstValues<3>(valuesOfSkill(kLeapSkillId));
     if (!values) return;
     const auto [percent, flat, stunSeconds] = *values;
 
@@ -94,7 +89,7 @@ void StationaryStandState::exit(MonsterEntity* boss) {
 }
 
 const HeroEntity* StationaryStandState::findIntruder(const MonsterEntity& boss) const {
-    return firstOf(livingHeroesOf(boss), [&](const HeroEntity* hero) {
+    return firstOf(boss.getLivingHeroes(), [&](const HeroEntity* hero) {
         const float bodies = m_boss == StationaryBoss::hk ? boss.getRadius() + hero->getRadius() : 0;
         return boss.distanceTo(*hero) < boss.getMonsterInfo()->getWarningDistance() + bodies;
     });
@@ -142,7 +137,7 @@ void HYZWMonsterSkillState::execute(MonsterEntity* boss, float dt) {
     if (m_timer < kBarrageInterval) return;
     m_timer = 0;
 
-    const std::vector<HeroEntity*> heroes = livingHeroesOf(*boss);
+    const std::vector<HeroEntity*> heroes = boss->getLivingHeroes();
     if (heroes.empty()) return boss->dropTarget();
     if (const HeroEntity* hero = bestHeroInReach(*boss)) {
         boss->setTargetEntityId(hero->getEntityId());
@@ -156,7 +151,7 @@ BossLeapState::BossLeapState(const std::string& initials)
     : MonsterState(initials + "MonsterLeapState", Messaging::accepted), m_initials(initials) {}
 
 void BossLeapState::enter(MonsterEntity* boss) {
-    const std::vector<HeroEntity*> candidates = filtered(livingHeroesOf(*boss), [boss](const HeroEntity* hero) {
+    const std::vector<HeroEntity*> candidates = filtered(boss->getLivingHeroes(), [boss](const HeroEntity* hero) {
         return boss->distanceTo(*hero) > std::numeric_limits<float>::min();
     });
     if (candidates.empty()) return boss->stand();

@@ -16,9 +16,7 @@ using Values = std::vector<int>;
 constexpr int kCastellanReach = 180;
 
 std::vector<HeroEntity*> livingHeroes(BaseBattleEntity& battle) {
-    std::vector<HeroEntity*> heroes = battle.getHeroTeamEntity()->getAllHeroEntityArray();
-    std::erase_if(heroes, [](const HeroEntity* hero) { return hero->isOutOfGame(); });
-    return heroes;
+    return battle.getHeroTeamEntity()->getLivingHeroes();
 }
 
 /// Tells the player if there is none.
