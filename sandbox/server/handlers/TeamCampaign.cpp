@@ -96,14 +96,21 @@ void beginDay(Player& player) {
     ladder.beginDay(player);
 }
 
-/// Deals the heroes out to the teams in turn.
+/// A resident fields every hero. An account begins with only its formation, since a hero in a team cannot be sold.
+std::vector<int> firstMembers(Player& player) {
+    if (!player.isResident()) return player.formation();
+    std::vector<int> heroIds;
+    for (const Value& hero : player["playerHeroArray"]) {
+        if (!hero["is_castellan"].asBool()) heroIds.push_back(hero["id"].asInt());
+    }
+    heroIds.resize(std::min(heroIds.size(), kTeams * kTeamSize));
+    return heroIds;
+}
+
 void seed(Player& player) {
     ladder.beginDay(player);
     std::array<std::vector<int>, kTeams> teams;
-    for (std::size_t dealt = 0; const Value& hero : std::as_const(player.state())["playerHeroArray"]) {
-        if (!hero["is_castellan"].asBool() && dealt < kTeams * kTeamSize)
-            teams[dealt++ % kTeams].push_back(hero["id"].asInt());
-    }
+    for (std::size_t dealt = 0; const int heroId : firstMembers(player)) teams[dealt++ % kTeams].push_back(heroId);
     Value& standing = player[ladder.record];
     for (int team = 1; team <= kTeams; ++team) standing[formationKey(team)] = toText(teams[team - 1]);
     standing["score"] = player.isNewcomer() ? 0 : player.level() * kScorePerLevel;
