@@ -9,6 +9,10 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # Battle arithmetic is float32 step by step, the same on every processor.
 add_compile_options(-ffp-contract=off)
+if(CMAKE_CXX_FLAGS MATCHES undefined)
+    # Thrift casts a byte from the wire to its type enum first, and refuses unknown values afterwards.
+    add_compile_options(-fno-sanitize=enum)
+endif()
 # The library's own calls and objects need not be replaceable from outside.
 add_compile_options(-fno-semantic-interposition)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)

@@ -36,7 +36,10 @@ std::optional<Image> decodeCommon(const std::string& bytes, std::string& error) 
         error = "no whole PNG, JPEG or packed texture";
         return {};
     }
-    const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    // Left to guess, SDL would offer a damaged file to every decoder that it has.
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface surface(IMG_isPNG(source) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+    SDL_RWclose(source);
     std::optional<Image> image = surface ? toImage(*surface) : std::nullopt;
     if (!image) error = SDL_GetError();
     return image;

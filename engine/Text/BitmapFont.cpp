@@ -39,15 +39,20 @@ std::shared_ptr<const BitmapFont> BitmapFont::load(const std::string& file) {
     // Never destroyed, so that it can be used while the process exits.
     static auto* const fonts = new std::map<std::string, std::shared_ptr<const BitmapFont>>;
     if (const auto found = fonts->find(file); found != fonts->end()) return found->second;
+    std::shared_ptr<const BitmapFont> font = read(file);
+    if (font) fonts->emplace(file, font);
+    return font;
+}
 
-    const auto font = std::make_shared<BitmapFont>();
+std::shared_ptr<const BitmapFont> BitmapFont::read(const std::string& file) {
+    auto font = std::make_shared<BitmapFont>();
     std::istringstream stream(FileUtils::read(file).value_or(""));
     for (std::string line; std::getline(stream, line);) font->readLine(line, file);
     if (!font->m_texture || font->m_lineHeight <= 0 || font->m_glyphs.empty()) {
         reportMissing("font", file);
         return nullptr;
     }
-    return (*fonts)[file] = font;
+    return font;
 }
 
 void BitmapFont::readLine(const std::string& line, const std::string& file) {

@@ -17,6 +17,8 @@ public:
 
     /// Read once and kept; null, reported as missing, when the file or its picture is absent or bad.
     static std::shared_ptr<const BitmapFont> load(const std::string& file);
+    /// The same, read anew and not kept.
+    static std::shared_ptr<const BitmapFont> read(const std::string& file);
 
     Texture* getTexture() const { return m_texture.get(); }
     float getLineHeight() const { return m_lineHeight; }

@@ -87,7 +87,9 @@ TEST_F(Files, AProcessKilledWhileItWritesSettingsLeavesWholeOnes) {
     Settings::setString("bulk", bulk);
     for (int round = 1; round <= 10; ++round) {
         const pid_t writer = fork();
-        for (int count = 0; writer == 0; ++count) Settings::setInt("count", count);
+        if (writer == 0) {
+            for (int count = 0;; ++count) Settings::setInt("count", count);
+        }
         usleep(round * 1700);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

@@ -27,6 +27,14 @@ struct Art {
     constexpr explicit Art(const char* name, std::optional<Blend> blend = {}) : name(name), blend(blend) {}
     constexpr explicit operator bool() const { return name != nullptr; }
 
+    /// A copy with one member changed.
+    template <class Value>
+    constexpr Art with(Value Art::*member, Value value) const {
+        Art changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
     constexpr Art playing(int index) const { return with(&Art::movement, index); }
     constexpr Art scaled(float x, float y) const { return with(&Art::scale, Vec2(scale.x * x, scale.y * y)); }
     constexpr Art scaled(float factor) const { return scaled(factor, factor); }
@@ -40,12 +48,4 @@ struct Art {
     Armature* play() const;
     /// The same, but it leaves its parent when it has played, and then calls `played`, which may be empty.
     Armature* playOnce(std::function<void()> played = {}) const;
-
-private:
-    template <class Value>
-    constexpr Art with(Value Art::*member, Value value) const {
-        Art changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
