@@ -1,12 +1,15 @@
 #include "Manager/AudioManager.h"
 
 #include "Manager/PreferenceManager.h"
+#include "Manager/Stores.h"
+#include "Model/Mode/MissionRecords.h"
 
 namespace {
 
 using Keys = std::vector<std::string>;
 
 constexpr const char* kFormat = "ogg";
+constexpr int DEFAULT_MAP_ID = 1;
 
 std::string musicFile(const std::string& name) {
     return "music/background/" + name;
@@ -83,6 +86,13 @@ void AudioManager::playBackgroundMusic(const std::string& name) {
     if (!isAudioOn() || name.empty() || name == current) return;
     current = name;
     Audio::playMusic(musicFile(name));
+}
+
+void AudioManager::playMapMusic() {
+    const MapInfo* map = masterData()->getMapInfo(PreferenceManager::sharedInstance()->getMapId(DEFAULT_MAP_ID));
+    if (!map) return;
+    preloadBackgroundMusic(map->getBackgroundMusic());
+    playBackgroundMusic(map->getBackgroundMusic());
 }
 
 void AudioManager::resumeBackgroundMusic() {

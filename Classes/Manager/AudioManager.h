@@ -10,6 +10,8 @@ public:
 
     /// Loops the track, whose name carries its extension. The current track is not restarted.
     static void playBackgroundMusic(const std::string& name);
+    /// Plays the track of the map that the player was on last.
+    static void playMapMusic();
     static void resumeBackgroundMusic();
     static void stopBackgroundMusic();
     static bool hasBackgroundMusicCur();

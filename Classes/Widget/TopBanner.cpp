@@ -170,6 +170,6 @@ void TopBanner::useItemSuccessed(const char* body) {
     if (!reply) return;
     reply->store(keys::playerInfo.withNotices(), keys::playerItemArray, keys::playerBagItemArray);
     if (const ItemInfo* item = masterData()->getItemInfo(m_usedItemId)) {
-        ui::tip("STRING_USE_ITEM_ENERGY", item->getName(), JsonValue::parse(item->getTypeValue())["count"].asInt());
+        ui::tip("STRING_USE_ITEM_ENERGY", item->getName(), item->getPotionAmount());
     }
 }

@@ -88,6 +88,22 @@ TEST_F(Resources, TheChainsKeepTheirOrdersAndTheirOwnPacks) {
     EXPECT_THAT(m_events, ElementsAre("ready", "ready"));
 }
 
+TEST_F(Resources, AVersionMarksAWholeHundredOfSkillsUnlessItIsAsGoodAsZero) {
+    m_resources.addSkillResourceVersion(1205, 0.5f);
+    m_resources.addModelResourceVersion(7, 5e-8f);
+    EXPECT_TRUE(m_resources.isSkillResourceExist(1290));
+    EXPECT_FALSE(m_resources.isSkillResourceExist(1300) || m_resources.isModelResourceExist(7));
+    m_resources.removeSkillResourceVersion(1200);
+    EXPECT_FALSE(m_resources.isSkillResourceExist(1205));
+}
+
+TEST_F(Resources, FetchingEverythingAsksOnlyForWhatIsMissing) {
+    m_resources.initResourceVersion();
+    m_resources.downloadAllResource(note("ready"));
+    EXPECT_THAT(downloads(), ElementsAre("/res/model/m066.zip")) << "the first that is not packaged, and it fails";
+    EXPECT_THAT(m_events, IsEmpty());
+}
+
 TEST_F(Resources, WithoutAServerNothingIsLeftHanging) {
     const Ref<ServerInfo> server = playerData()->getCurrentServerInfo();
     playerData()->setCurrentServerInfo(nullptr);

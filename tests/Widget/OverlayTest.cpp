@@ -1,4 +1,5 @@
 #include "Manager/ActivateManager.h"
+#include "Manager/PreferenceManager.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Item/ShopRecords.h"
 #include "Model/Player/PlayerInfo.h"
@@ -186,6 +187,19 @@ TEST_F(Overlays, TheLevelUpDialogClaimsTheRewardOfItsStepOnlyOnceThatIsReached) 
     EXPECT_FALSE(ActivateManager::sharedInstance()->levelUpLayerOn());
 }
 
+TEST_F(Overlays, TheThirdLevelMovesTheTutorialOnOnce) {
+    addRow("mst_level_up_reward_info", {{"id", 3}});
+    setPlayer(R"("player_level": 4)");
+    playerData()->setPlayerRecord(fromJson<PlayerRecord>(R"({"level_up_step": 3})"));
+    for (int showing = 0; showing < 2; ++showing) {
+        LevelUpLayer::LevelUpOn();
+        LevelUpLayer::LevelUpOff();
+    }
+    deliverAll();
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 49);
+    EXPECT_THAT(takeReceived(), ElementsAre(testing::Field(&Received::query, testing::HasSubstr("=49"))));
+}
+
 TEST_F(Overlays, ThePotionDialogRefusesInOrderOfBagLimitAndDiamonds) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("max_bag_capacity": 0, "vip_level": 99)", "STRING_ERROR_BAG_NOT_ENOUGH"},
@@ -201,6 +215,8 @@ TEST_F(Overlays, ThePotionDialogRefusesInOrderOfBagLimitAndDiamonds) {
         tap("btn_buy.png");
         EXPECT_TRUE(shown(tr(refusal))) << refusal;
     }
+    tap("tips_close.png");
+    EXPECT_TRUE(shown("btn_use.png")) << "the diamond notice blocks the dialog beneath it";
     deliverAll();
     EXPECT_THAT(takeReceived(), IsEmpty());
 }

@@ -1,7 +1,9 @@
+#include "Model/Activity/SubscriptionEvents.h"
 #include "Model/Hero/PlayerHero.h"
 #include "Model/Item/EquipmentRecords.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Mode/MissionRecords.h"
+#include "Model/Mode/TeamCompaignRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Social/FriendInfo.h"
 #include "Widget/Button/ShiftBtn.h"
@@ -137,6 +139,81 @@ TEST_F(Widgets, AReusedIconOrCardShowsOnlyWhatIsWantedNow) {
     }
 }
 
+TEST_F(Widgets, APictureIsGrayWhileItsHeroIsDeadOrItsIconDisabled) {
+    BasePic* portrait = ui::remotePicture(scene(), "", {});
+    for (const bool dead : {true, true, false}) {
+        portrait->setDie(dead);
+        portrait->setPic(pictures::portrait(121));
+        loadPictures();
+        EXPECT_EQ(portrait->getIsGray(), dead);
+        EXPECT_EQ(portrait->getChildren().size(), dead ? 1u : 0u);
+    }
+
+    ItemIcon* icon = ui::place(scene(), ItemIcon::create());
+    icon->setGray(true);
+    icon->setPicEnable(false);
+    icon->updateInfo(42);
+    loadPictures();
+    EXPECT_TRUE(dynamic_cast<GraySprite&>(*shown("image/item/dj0042.png")).getIsGray());
+}
+
+TEST_F(Widgets, TheExperienceBarHoldsItsAmountsWithinTheLevel) {
+    ExpBar* bar = ui::place(scene(), ExpBar::create({300, 20}));
+    bar->updateExp(5, 0, 10);
+    EXPECT_TRUE(shown("1/1"));
+    bar->updateExp(5, 200, -3);
+    EXPECT_TRUE(shown("0/200"));
+    bar->updateExp(playerData()->getLevelLimit(), 200, 80);
+    EXPECT_TRUE(shown(tr("STRING_LEVEL_MAX_EXP")));
+}
+
+TEST_F(Widgets, AnItemsTooltipPricesByKindAndWorksOutTheMonthCard) {
+    ItemTips* tips = ui::place(scene(), ItemTips::create());
+    const auto describe = [tips](int id, int kind) {
+        tips->updateInfo(fromJson<ItemInfo>(
+            fmt::format(R"({{"id": {}, "type": {}, "cost": 0, "description": "Plain"}})", id, kind)));
+    };
+    describe(123, 6);
+    EXPECT_TRUE(shown("Plain") && !shown("Cannot be sold"));
+
+    auto* card = make<ActivityYuekaParams>();
+    card->setEffect(120);
+    card->setDuration(30);
+    playerData()->setActivityYueka(card);
+    describe(123, 6);
+    EXPECT_TRUE(shown("Gives 120 diamonds a day for 30 days: 3600 in all."));
+    describe(124, 1);
+    EXPECT_TRUE(shown("Plain") && shown("Cannot be sold"));
+}
+
+TEST_F(Widgets, AWornPieceCountsItsSetAndPreviewsAnEnchantmentFromItsPlainValues) {
+    const auto wear = [](int id, int templateId, const char* values) {
+        auto* piece = fromJson<PlayerEquipment>(fmt::format(
+            R"({{"id": {}, "equipment_id": {}, "hero_id": 1, "set_id": 1, "grade": 4, {}}})", id, templateId, values));
+        playerData()->setPlayerEquipment(piece, false);
+        return piece;
+    };
+    wear(8, 411, R"("type": 1)");
+    const PlayerEquipment* helm =
+        wear(9, 403, R"("type": 3, "defence_point": 104, "hit_rate": -15, "enchant_flag": 1)");
+    playerData()->setPlayerHero(fromJson<PlayerHero>(heroJson(1, 121, R"("weapon_id": 8, "head_id": 9)")));
+    ui::place(scene(), EquipmentTips::create(), {400, 20})->updateInfo(helm, 2);
+    shoot("enchant-preview");
+
+    const std::pair<const char*, Color3> lines[] = {
+        {"Defence+114", GAME_FLAG_GREEN},
+        {"20", GAME_FLAG_GREEN},
+        {"Hit+15%", GAME_FLAG_GREEN},
+        {"Runic Set(2/11)", GAME_YELLOW},
+        {"Runic Sword", GAME_YELLOW},
+        {"Runic Bow", GAME_GRAY},
+        {"2 pieces: Defence +120", GAME_FLAG_GREEN},
+        {"4 pieces: Health +600", GAME_GRAY},
+        {"Enchanted", GAME_GOLDEN},
+    };
+    for (const auto& [text, color] : lines) EXPECT_TRUE(shown(text) && shown(text)->getColor() == color) << text;
+}
+
 TEST_F(Widgets, TooltipsDescribeAndCompare) {
     scene()->add(make<FramedScreen>());
     ui::place(scene(), ItemTips::create(), {200, 300})->updateInfo(85);
@@ -162,19 +239,33 @@ TEST_F(Widgets, TooltipsDescribeAndCompare) {
 TEST_F(Widgets, APlayersPopupOpensTheHeroThatIsTapped) {
     auto* popup = scene()->add(make<FriendInfoTips>());
     popup->updateInfo(fromJson<FriendInfo>(fmt::format(
-        R"({{"id": 123, "player_name": "Odile", "player_level": 31, "player_figure": 900, "battle_power": 8200, "hero": [{}, {}, {}]}})",
+        R"({{"id": 123, "player_name": "Odile", "player_level": 31, "player_figure": 900, "castellan_hero_id": 1, "battle_power": 8200, "hero": [{}, {}, {}]}})",
         heroJson(1, 121, R"("is_castellan": 1)"), heroJson(2, 122), heroJson(3, 123))));
     popup->activate();
     loadPictures();
     EXPECT_TRUE(shown("ID:5123") && shown("---") && !shown("image/hero/xtx121.png"));
 
-    replyNext(fmt::format(R"({{"battle_power": 1234567, "equipement_power": 1999, "hero": {}}})",
-                          heroJson(3, 123, R"("weapon_id": 313, "head_id": 403)")));
+    replyNext(fmt::format(
+        R"({{"battle_power": 1234567, "equipement_power": 1999, "hero": {}}})",
+        heroJson(3, 123, R"("weapon_id": 313, "parry_rate": 125, "skill_id_1": 701, "destiny_ids": "[77777,9001]")")));
+    addRow("mst_destiny_info", {{"id", 9001}, {"type", 6}, {"rate", 50}});
     tap("image/hero/xtx123.png");
     deliverAll();
     shoot("player-popup");
     EXPECT_THAT(takeReceived().at(0).query, testing::StartsWith("heroId=3&"));
     EXPECT_TRUE(shown("Power:1,234,567") && shown("Gear score:249"));
+    EXPECT_TRUE(shown("Parry: 12.5%") && shown("Lv 1"));
+    EXPECT_EQ(shown("Parry + 5%")->getPositionY(), 66) << "an unknown destiny takes no line";
+
+    popup->setServerId(2);
+    answerNext({.body = sealed(R"({"code": 0, "msg": "Gone"})")});
+    tap("image/hero/xtx900.png");
+    deliverAll();
+    const Received abroad = takeReceived().at(0);
+    EXPECT_THAT(abroad.path, testing::StartsWith("/other/"));
+    EXPECT_THAT(abroad.query, testing::StartsWith("heroId=1&serverId=2"));
+    tap("btn_commit.png");
+    EXPECT_TRUE(shown("Gear score:249")) << "a refusal leaves the panel as it was";
 
     tap("tips_close.png");
     EXPECT_FALSE(shown("Gear score:249"));
@@ -192,7 +283,7 @@ TEST(LevelProgress, RunsFromTheLastLevelsExperienceToThisOnes) {
 
 TEST_F(Widgets, TheBannerFollowsTheStoreAndItsPlusButtonUsesAnEnergyItem) {
     ui::sprite(scene(), "image/ui/loading_1.jpg");
-    ui::place(scene(), TopBanner::create(TopBanner::withCastellan), {0, 640});
+    TopBanner* banner = ui::place(scene(), TopBanner::create(TopBanner::withCastellan), {0, 640});
     playerData()->setPlayerInfo(
         fromJson<PlayerInfo>(fmt::format(
             R"({{"player_name": "Wren", "player_figure": 900, "player_level": 2, "coin": 1234567, "energy": 59, "energy_max": 60, "energy_update_time": {}}})",
@@ -212,6 +303,15 @@ TEST_F(Widgets, TheBannerFollowsTheStoreAndItsPlusButtonUsesAnEnergyItem) {
     deliverAll();
     EXPECT_THAT(takeReceived().at(0).query, testing::StartsWith("itemId=5&"));
     EXPECT_TRUE(shown("60/60"));
+
+    playerData()->getPlayerInfo()->setEnergy(50);
+    playerData()->getPlayerInfo()->setEnergyUpdateTime(kNow - 800);
+    run(1.1f);
+    EXPECT_TRUE(shown("52/60")) << "two periods of six minutes have passed";
+
+    banner->showMedal();
+    playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"medal": 345})"), false);
+    EXPECT_TRUE(shown("345") && !shown("52/60") && !shown("icon_plus.png"));
 }
 
 TEST_F(Widgets, TheDropListGroupsByChapterAndOffersOnlyOpenMissions) {
@@ -281,6 +381,14 @@ TEST_F(Widgets, ButtonsInAListGiveWayToADragAndTabsKeepTheirChoice) {
     drag({300, 300}, {304, 300}, 0.1f);
     EXPECT_EQ(presses, 1);
 
+    Node* small = ui::button(ui::menu(scene()), "btn_use.png", {600, 500}, {}).scale(0.8f);
+    TouchDispatcher::shared().begin({{0, small->getPosition()}});
+    run(0.2f);
+    EXPECT_FLOAT_EQ(small->getScale(), 0.68f);
+    TouchDispatcher::shared().cancelAll();
+    run(0.2f);
+    EXPECT_FLOAT_EQ(small->getScale(), 0.8f);
+
     RadioMenu* tabs = ui::radioMenu(scene());
     MenuItem* left = ui::tab(tabs, "btn_buy.png", "btn_get.png", {100, 100}, {});
     MenuItem* right = ui::tab(tabs, "btn_buy.png", "btn_get.png", {300, 100}, [&] { ++presses; });
@@ -326,6 +434,14 @@ TEST_F(Widgets, AMapKeepsOnlyTheTilesAroundTheView) {
     playerData()->setBattleType(BattleType::tutorial);
     centerOn(9, false);
     EXPECT_EQ(map->getChildren().size(), 24u);
+}
+
+TEST_F(Widgets, TheManorsMapIsOnePictureThatCanBeChanged) {
+    MapItem* map = ui::place(scene(), MapItem::createWithData("image/ui/loading_1.jpg", 1, 1));
+    map->updateManor();
+    map->changeManor("image/ui/loading_2.jpg");
+    EXPECT_EQ(map->getChildren().size(), 1u);
+    EXPECT_EQ(shown("image/ui/loading_2.jpg")->getBoundingBox().origin, Vec2());
 }
 
 TEST_F(Widgets, TheMinimapScalesItsMarkerAndStaysEmptyWithoutAPicture) {

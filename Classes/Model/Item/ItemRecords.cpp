@@ -5,6 +5,10 @@ void readField(const RecordSource& source, const FieldDeclaration& field, std::o
     goods = object.isObject() ? std::optional(Goods::fromJson(object)) : std::nullopt;
 }
 
+int ItemInfo::getPotionAmount() const {
+    return JsonValue::parse(m_TypeValue)["count"].asInt();
+}
+
 bool ItemInfo::initWithJson(const JsonValue& object) {
     Record::initWithJson(object);
     m_SortOrder = 0;

@@ -22,6 +22,9 @@ class ItemInfo : public Record<ItemInfo> {
     FIELD(int, SortOrder, "sort_order", .logged = false);              // the bag lists the highest first
     FIELD(int, Cost, "cost", .logged = false);                         // what it sells for
 
+    /// The energy or experience that a potion gives; 0 for an item whose value names no amount.
+    int getPotionAmount() const;
+
     /// Only a row gives the sort order and the two conversions.
     bool initWithJson(const JsonValue& object) override;
 };

@@ -80,7 +80,7 @@ void BagExpPotionCell::updateInfo(int potionItemId) {
     const ItemInfo* potion = masterData()->getItemInfo(potionItemId);
     if (!potion) return;
 
-    m_exp += JsonValue::parse(potion->getTypeValue())["count"].asInt();
+    m_exp += potion->getPotionAmount();
     m_levelTarget = masterData()->getCurLevelByExp(m_exp);
     const bool passesPlayer = m_levelTarget > playerLevel();
     if (passesPlayer) {

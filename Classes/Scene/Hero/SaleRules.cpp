@@ -28,7 +28,7 @@ std::vector<Goods> returnedPotions(int experience) {
     std::vector<Goods> potions;
     for (const int itemId : kPotionsBySize) {
         const ItemInfo* potion = masterData()->getItemInfo(itemId);
-        const int size = potion ? JsonValue::parse(potion->getTypeValue())["count"].asInt() : 0;
+        const int size = potion ? potion->getPotionAmount() : 0;
         if (size < 1 || experience < size) continue;
         potions.push_back({GoodsKind::item, itemId, experience / size});
         experience %= size;

@@ -3,9 +3,7 @@
 #include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/NewItemLogManager.h"
-#include "Manager/PreferenceManager.h"
 #include "Manager/Stores.h"
-#include "Model/Mode/MissionRecords.h"
 #include "Model/Player/TipsRecords.h"
 #include "Scene/Transition/RunningScreen.h"
 #include "Scene/Transition/ScreenTable.h"
@@ -19,7 +17,6 @@ namespace {
 
 constexpr int kTouchPriority = 999;
 constexpr int kPictureCount = 7;
-constexpr int DEFAULT_MAP_ID = 1;
 
 bool playsOwnMusic(SceneIdentifier screen) {
     using enum SceneIdentifier;
@@ -30,13 +27,6 @@ bool playsOwnMusic(SceneIdentifier screen) {
 bool beginsInSilence(SceneIdentifier screen) {
     return playsOwnMusic(screen) || screen == SceneIdentifier::expeditionBattle ||
            screen == SceneIdentifier::guildLeagueBattle;
-}
-
-void playMapMusic() {
-    const MapInfo* map = masterData()->getMapInfo(PreferenceManager::sharedInstance()->getMapId(DEFAULT_MAP_ID));
-    if (!map) return;
-    AudioManager::preloadBackgroundMusic(map->getBackgroundMusic());
-    AudioManager::playBackgroundMusic(map->getBackgroundMusic());
 }
 
 void addTip(Sprite* picture) {
@@ -117,7 +107,7 @@ Scene* TransitionLayer::prepareTarget() const {
 }
 
 void TransitionLayer::processReplaceScene(Scene* scene) {
-    if (returnsToMapMusic(m_target, m_source)) playMapMusic();
+    if (returnsToMapMusic(m_target, m_source)) AudioManager::playMapMusic();
     runAction(call([this, next = Ref<Scene>(scene)] { processDelayReplaceScene(next); }));
 }
 

@@ -12,10 +12,9 @@ constexpr int kShownIcons = 4;
 std::string pictureOf(int skillId, int subId) {
     if (skillId != 0) {
         const SkillInfo* skill = masterData()->getSkillInfo(skillId);
-        return skill ? fmt::format("image/skill/jn{:05}.jpg", skill->getIconId()) : std::string();
+        return skill ? pictures::skill(skill->getIconId()) : std::string();
     }
-    if (subId == BuffSubId::kHolyShield || subId == BuffSubId::kBloodlust)
-        return fmt::format("image/skill/jnc{:03}.jpg", subId / 10);
+    if (subId == BuffSubId::kHolyShield || subId == BuffSubId::kBloodlust) return pictures::castellanSkill(subId);
     return subId == BuffSubId::kSpeedUp ? "image/skill/jnjiasu.jpg" : "";
 }
 

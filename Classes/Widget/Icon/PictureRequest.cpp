@@ -19,6 +19,14 @@ std::string equipment(int iconNumber) {
     return fmt::format("image/equipment/zb{:05}.png", iconNumber);
 }
 
+std::string skill(int iconId) {
+    return fmt::format("image/skill/jn{:05}.jpg", iconId);
+}
+
+std::string castellanSkill(int skillId) {
+    return fmt::format("image/skill/jnc{:03}.jpg", skillId / 10);
+}
+
 std::string portrait(int modelId) {
     return fmt::format("image/hero/xtx{:03}.png", modelId);
 }

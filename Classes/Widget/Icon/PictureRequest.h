@@ -11,7 +11,6 @@ public:
     void cancel() { m_path.clear(); }
 
     bool wants(const std::string& path) const { return m_path == path; }
-    bool wantsAny() const { return !m_path.empty(); }
 
 private:
     std::string m_path;
@@ -22,6 +21,9 @@ namespace pictures {
 
 std::string item(int iconNumber);
 std::string equipment(int iconNumber);
+std::string skill(int iconId);
+/// All levels of a castellan's skill, which differ in the id's last digit, share a picture.
+std::string castellanSkill(int skillId);
 /// Of a hero's model or a player's figure: the head, the whole body and the round head of the top banner.
 std::string portrait(int modelId);
 std::string body(int modelId);

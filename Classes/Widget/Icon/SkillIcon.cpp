@@ -30,14 +30,14 @@ void SkillIcon::updateInfo(int skillId) {
 
 void SkillIcon::updateInfo(const SkillInfo* skill) {
     if (!skill) return updateInfo();
-    showSkill(skill->getId(), fmt::format("image/skill/jn{:05}.jpg", skill->getIconId()), skill->getLevel());
+    showSkill(skill->getId(), pictures::skill(skill->getIconId()), skill->getLevel());
 }
 
 void SkillIcon::updateInfo(const CastellanSkillInfo* skill) {
     if (!skill) return updateInfo();
     // The id holds the skill's number in its tens and its level less one in its last digit.
     const int id = skill->getId();
-    showSkill(id, fmt::format("image/skill/jnc{:03}.jpg", id / 10), id % 10 + 1);
+    showSkill(id, pictures::castellanSkill(id), id % 10 + 1);
 }
 
 void SkillIcon::showSkill(int skillId, const std::string& picture, int level) {

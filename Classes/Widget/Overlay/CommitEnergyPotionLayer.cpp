@@ -45,7 +45,7 @@ PotionOffer currentOffer() {
 
 int potionEnergy() {
     const ItemInfo* potion = masterData()->getItemInfo(kPotionItem);
-    return potion ? JsonValue::parse(potion->getTypeValue())["count"].asInt() : 0;
+    return potion ? potion->getPotionAmount() : 0;
 }
 
 void showAmount(Label* label, const std::string& text, bool enough) {
@@ -65,7 +65,8 @@ CommitEnergyPotionLayer::CommitEnergyPotionLayer() : Overlay(ZORDER_COMMIT) {
     const DialogFrame& frame = frames::kNarrow;
     m_background = ui::sprite(this, frame.picture, ui::visibleCenter() + Vec2(0, frame.rise)).scale(ui::scaleFactor());
     frame.decorate(m_background, "label_tips.png");
-    Menu* menu = ui::menu(m_background, getTouchPriority() - 1);
+    // At the layer's own priority, so that the diamond notice, which opens on top, also shuts out these buttons.
+    Menu* menu = ui::menu(m_background, getTouchPriority());
     addPotion();
     addBuyColumn(menu);
     addUseColumn(menu);

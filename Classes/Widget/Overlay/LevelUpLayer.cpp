@@ -32,10 +32,11 @@ std::string brokenAtFirstBlank(std::string text) {
     return text;
 }
 
-/// Reaching level 3 moves the tutorial on.
+/// One level has a lesson of its own, which this dialog begins.
 void advanceTutorial(int level) {
+    constexpr int kLessonLevel = 3;
     constexpr int kMilestone = 49;
-    if (level == 3) GuideManager::sharedInstance()->raiseGuideStep(kMilestone);
+    if (level == kLessonLevel) GuideManager::sharedInstance()->raiseGuideStep(kMilestone);
 }
 
 }  // namespace

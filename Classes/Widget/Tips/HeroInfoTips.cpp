@@ -25,19 +25,15 @@ BaseHeroInfoTips::BaseHeroInfoTips()
     addEquipmentSlots();
     addAttributes();
     addAssessments();
-    ui::bitmapLabel(this, tr("STRING_SKILL"), {24, 184})
-        .anchor(Anchor::left)
-        .scale(0.8f)
-        .color(GAME_DEFAULT_TIPS_COLOR_1);
-    ui::bitmapLabel(this, tr("STRING_DESTINY"), {24, 88})
-        .anchor(Anchor::left)
-        .scale(0.8f)
-        .color(GAME_DEFAULT_TIPS_COLOR_1);
+    for (const auto& [key, y] : {std::pair("STRING_SKILL", 184), std::pair("STRING_DESTINY", 88)}) {
+        ui::bitmapLabel(this, tr(key), {24, y}).anchor(Anchor::left).scale(0.8f).color(GAME_DEFAULT_TIPS_COLOR_1);
+    }
 }
 
 void BaseHeroInfoTips::addEquipmentSlots() {
     for (int index = 0; const int slot : ui::slotsInColumns()) {
-        const auto [column, row] = std::div(index++, ui::kSlotsPerColumn);
+        const int column = index / ui::kSlotsPerColumn;
+        const int row = index++ % ui::kSlotsPerColumn;
         m_equipment[slot] =
             ui::place(this, ui::equipmentSlot(slot), {50 + column * 70, 520 - row * 70}).scale(0.85f).z(100);
     }

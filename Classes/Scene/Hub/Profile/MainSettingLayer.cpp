@@ -25,13 +25,6 @@ const char* reminderPicture(int kind) {
     return settings()->getPushOn(kind) ? "btn_on.png" : "btn_off.png";
 }
 
-void playMusicOfLastMap() {
-    const MapInfo* map = masterData()->getMapInfo(settings()->getMapId(1));
-    if (!map) return;
-    AudioManager::preloadBackgroundMusic(map->getBackgroundMusic());
-    AudioManager::playBackgroundMusic(map->getBackgroundMusic());
-}
-
 }  // namespace
 
 MainSettingLayer::MainSettingLayer() : DialogLayer(1) {
@@ -71,7 +64,7 @@ void MainSettingLayer::onClickTurnAudio() {
     const bool on = !settings()->isAudioOn();
     settings()->setAudioOn(on);
     if (on) {
-        playMusicOfLastMap();
+        AudioManager::playMapMusic();
     } else {
         AudioManager::stopBackgroundMusic();
     }

@@ -1,6 +1,7 @@
 #include "Manager/Assets.h"
 #include "Scene/Start/IntroScene.h"
 #include "Scene/Start/SelectScene.h"
+#include "Scene/Start/StartRules.h"
 #include "Scene/Start/StartScene.h"
 #include "Scene/Transition/Screens/Screens.h"
 
@@ -36,8 +37,8 @@ Scene* processSelect(const SceneParams& params) {
     assets::loadArmature("effect/ui_effect/nanlingzhuvfx.ExportJson");
     assets::loadArmature("effect/ui_effect/nvlingzhuvfx.ExportJson");
     assets::loadArmature("effect/ui_effect/xuanren.ExportJson");
-    loadIdleSheets(1000, 4);
-    loadIdleSheets(2000, 3);
+    loadIdleSheets(castellanModelOf(Castellan::hunter), 4);
+    loadIdleSheets(castellanModelOf(Castellan::mage), 3);
     assets::loadCommonSheets();
     assets::loadSheet("image/ui/select-0");
     assets::loadAplSheet("image/ui/select_apl-0");

@@ -7,6 +7,7 @@
 #include "Scene/Hub/MajorScene.h"
 #include "Scene/Shop/ShopScene.h"
 #include "Scene/Social/Mail/MessageScene.h"
+#include "Scene/Start/StartRules.h"
 #include "Scene/Transition/Screens/Screens.h"
 
 namespace screens {
@@ -19,7 +20,7 @@ void loadCastellanAtlases() {
     const PlayerInfo* player = playerData()->getPlayerInfo();
     if (!player) return;
     const int figure = player->getPlayerModel();
-    if (figure == 1000 || figure == 2000) return;
+    if (figure == castellanModelOf(Castellan::hunter) || figure == castellanModelOf(Castellan::mage)) return;
     AtlasManager::load(AtlasManager::getAtlasPathArray(masterData()->getModelCastellanInfo(figure)));
 }
 
