@@ -8,6 +8,8 @@ namespace {
 
 constexpr const char* kWorldRoom = "chat-world";
 constexpr unsigned kLinesKept = 30;
+/// The type of a guild line, whose "extra" is the speaker's post.
+constexpr int kLineWithPost = 1;
 
 /// Refuses a player who is not in that guild.
 std::string guildRoom(const Player& player, int guildId) {
@@ -26,6 +28,7 @@ ChatItem itemOf(const Value& line) {
     item.figure = speaker.info()["player_figure"].asInt();
     item.createTime = line["time"].asInt();
     item.extra = line["extra"].asString();
+    item.type = item.extra.empty() ? 0 : kLineWithPost;
     return item;
 }
 
