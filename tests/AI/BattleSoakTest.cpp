@@ -205,7 +205,7 @@ private:
         EXPECT_LT(m_time - lastImpact, kLongestLull) << "the teams have stopped fighting";
     }
 
-    /// What the player, the camera and the guild's server do in a second.
+    /// What the player, the camera, the guild's server and bad luck do in a second.
     void meddle() {
         auto& battle = battleAs<BaseBattleEntity>();
         if (const HeroEntity* leader = battle.getMajorHeroEntity())
@@ -218,7 +218,16 @@ private:
             break;
         default: attackNearestMonster();
         }
+        if (pick(40) == 0) fellAHero();
         if (m_guildBoss) m_guildBoss->onSocketAttackCallBack(static_cast<int>(healthOf(m_guildBoss) - m_guildDamage));
+    }
+
+    /// Monsters go for the leader, so by themselves they seldom kill a hero and leave the others time to see it return.
+    void fellAHero() {
+        const std::vector<MonsterEntity*> monsters = m_monsters->getMonsterEntityArray();
+        if (monsters.empty()) return;
+        const std::vector<HeroEntity*> heroes = monsters.back()->getLivingHeroes();
+        if (heroes.size() > 1) kill(heroes[pick(std::ssize(heroes))], monsters.back());
     }
 
     // Afterwards
