@@ -8,6 +8,7 @@
 #include "Scene/Guild/Campaign/CampaignRules.h"
 #include "Scene/Guild/League/GuildLeagueBattleRankLayer.h"
 #include "Scene/Guild/League/GuildLeagueCastleLayer.h"
+#include "Scene/Guild/League/GuildLeagueDefenderLayer.h"
 #include "Scene/Guild/League/GuildLeagueInfoPanel.h"
 #include "Scene/Guild/League/GuildLeagueLayer.h"
 #include "Scene/Guild/League/GuildLeagueMember.h"
@@ -97,11 +98,49 @@ TEST_F(GuildLeagueTest, NewsReranksTheCastlesButNeitherMovesNorAddsOne) {
     EXPECT_FALSE(shown("guild_league_btn_plunder.png")) << "an empty castle opens nothing";
 }
 
+TEST_F(GuildLeagueTest, AGuildWithoutAGroupSeesNoMapEvenInAFight) {
+    GuildLeagueStatus* own = castle(1, 0);
+    own->setGroupId(0);
+    startFight({own});
+    EXPECT_TRUE(shown("guild_league_bg_1_1.png"));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LEAGUE_TIPS17_2")));
+    EXPECT_FALSE(shown(tr("STRING_GUILD_LEAGUE_TIPS8")));
+    EXPECT_FALSE(shown("guild_league_btn_log.png"));
+}
+
+TEST_F(GuildLeagueTest, TheMembersAreFetchedAgainAfterFiveMinutes) {
+    for (const auto& [age, query] : {std::pair(300, "getAll=0"), {301, "getAll=1"}}) {
+        playerData()->setGuildInfoRefreshTime(Util::getCurrentTime() - age);
+        m_screen->initData();
+        deliverAll();
+        EXPECT_THAT(takeReceived(), testing::Contains(testing::Field(&Received::query, testing::HasSubstr(query))));
+    }
+}
+
+TEST_F(GuildLeagueTest, NoChooserOpensOnceEveryMemberStandsOnAPost) {
+    addMember(71);
+    playerData()->setGuildLeagueDefender(parsed<GuildLeagueDefender>(R"("defender_3":71)"));
+    m_screen->add(make<GuildLeagueDefenderLayer>())->activate();
+    run(0.5f);
+    drag({560, 200}, {560, 240}, 2);
+    tap("guild_league_btn_battle.png");
+    EXPECT_TRUE(shown("无可上阵的成员!"));
+}
+
+TEST_F(GuildLeagueTest, ARankingThatCannotBeFetchedCloses) {
+    answerNext({.status = 500});
+    tap("guild_league_btn_rank.png");
+    deliverAll();
+    run(0.2f);
+    EXPECT_EQ(takeReceived().size(), 1u);
+    EXPECT_FALSE(shown("guild_league_label_plunder_rank_1.png"));
+}
+
 TEST_F(GuildLeagueTest, TheLogKeepsTheNewestFifty) {
     const auto entry = [](int id) { return parsed<GuildLeagueLog>(R"("id":{})", id); };
     LeagueGroup group;
     group.enter({}, {entry(2), entry(1)}, {}, {}, {});
-    for (int id = 3; id <= 51; ++id) group.addLog(entry(id));
+    for (int id = 3; id <= 51; ++id) group.addLogs({entry(id)});
     EXPECT_EQ(group.getGuildLeagueLogAtIdx(0)->getId(), 2);
     EXPECT_EQ(group.getGuildLeagueLogAtIdx(49)->getId(), 51);
     EXPECT_EQ(group.getGuildLeagueLogAtIdx(50), nullptr);

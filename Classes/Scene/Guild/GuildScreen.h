@@ -15,6 +15,9 @@ public:
     void viewGuildNewLayer();
 
 protected:
+    /// The return button, under the dialogs, so that it is dimmed while they keep it from being pressed.
+    void addWayBack(MenuCallback touched, std::optional<int> touchPriority = {});
+
     // What return buttons do: to the guild's home, and to the hub.
     void returnGuild();
     void returnMain();

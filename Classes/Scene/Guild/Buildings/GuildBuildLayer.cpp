@@ -8,7 +8,7 @@
 
 GuildBuildLayer::GuildBuildLayer() {
     addBackground();
-    addReturnButton({this, &GuildBuildLayer::returnGuild});
+    addWayBack({this, &GuildBuildLayer::returnGuild});
     addTopBanner(5);
     addTitle("guild_label_build.png");
 

@@ -101,6 +101,8 @@ GuildCompaignRankLayer::GuildCompaignRankLayer()
                             .replyKey = "playerGuildCompaignRankArray",
                             .storeOwnScore = storeOwnScore}) {}
 
+GuildCompaignLogLayer::GuildCompaignLogLayer() : LadderLogLayer(WebApi::getGuildCompaignLog) {}
+
 GuildCompaignShopLayer::GuildCompaignShopLayer() : MedalShopLayer(campaignShop()) {
     ui::sprite(panel(), "guild_compaign_icon_figure.png", {100, 18}).anchor(Anchor::bottom);
     ui::sprite(panel(), "guild_compaign_lbl_update_time.png", {530, 45});

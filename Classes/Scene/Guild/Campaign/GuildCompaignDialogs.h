@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scene/Shared/Ladder/CrossServerRankLayer.h"
+#include "Scene/Shared/Ladder/LadderLogLayer.h"
 #include "Scene/Shared/Shop/MedalShopLayer.h"
 #include "Widget/Dialog/RulesDialog.h"
 
@@ -19,6 +20,11 @@ private:
 class GuildCompaignRankLayer : public CrossServerRankLayer {
 public:
     GuildCompaignRankLayer();
+};
+
+class GuildCompaignLogLayer : public LadderLogLayer {
+public:
+    GuildCompaignLogLayer();
 };
 
 /// Six goods for the campaign's medals, which also pay for restocking.

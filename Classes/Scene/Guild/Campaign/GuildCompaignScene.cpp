@@ -12,7 +12,6 @@
 #include "Scene/Shared/Ladder/Challenge.h"
 #include "Scene/Shared/Ladder/FightAllowance.h"
 #include "Scene/Shared/Ladder/FormationStrip.h"
-#include "Scene/Shared/Ladder/LadderLogLayer.h"
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/RecordLists.h"
@@ -58,7 +57,7 @@ void GuildCompaignLayer::addFightControls() {
 void GuildCompaignLayer::addDialogs() {
     addDoor(0, "guild_compaign_btn_rule.png", make<GuildCompaignRuleLayer>());
     addDoor(1, "guild_compaign_btn_rank.png", make<GuildCompaignRankLayer>());
-    addDoor(2, "guild_compaign_btn_record.png", make<LadderLogLayer>(WebApi::getGuildCompaignLog));
+    addDoor(2, "guild_compaign_btn_record.png", make<GuildCompaignLogLayer>());
     addDoor(3, "guild_compaign_btn_shop.png", make<GuildCompaignShopLayer>(),
             [] { masterData()->initAllGuildCompaignShopList(); });
     const auto onFound = weakCall(this, &GuildCompaignLayer::battleTouched);

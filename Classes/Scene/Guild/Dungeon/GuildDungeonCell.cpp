@@ -1,13 +1,13 @@
 #include "Scene/Guild/Dungeon/GuildDungeonCell.h"
 
 #include "Manager/AudioManager.h"
+#include "Manager/BattleNeeds.h"
 #include "Manager/Reply.h"
 #include "Manager/ResourceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Battle/MonsterInfo.h"
 #include "Model/Guild/GuildDungeonRecords.h"
 #include "Model/Guild/GuildRecords.h"
-#include "Model/Hero/PlayerHero.h"
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Transition/TransitionScene.h"
@@ -103,16 +103,14 @@ void GuildDungeonCell::checkCDTimeSuccess(const char* body) {
 }
 
 void GuildDungeonCell::checkResource() {
-    std::set<int> models = guild::getExtraDungeonModelSet(m_dungeon->getId());
-    std::set<int> skills = guild::getDungeonSkillSet(m_dungeon->getId());
-    if (const MonsterInfo* boss = guild::bossMonster(m_dungeon->getBossId())) models.insert(boss->getModelId());
-    for (const PlayerHero* hero : playerData()->getPlayerHeroBattleArray()) {
-        models.insert(hero->getModelId());
-        for (int slot = 1; slot <= PlayerHero::kSkillSlots; ++slot) skills.insert(hero->getSkillId(slot));
+    BattleNeeds needs{.models = guild::getExtraDungeonModelSet(m_dungeon->getId()),
+                      .skills = guild::getDungeonSkillSet(m_dungeon->getId()),
+                      .maps = {m_dungeon->getMapName()}};
+    needs.addHeroes(playerData()->getPlayerHeroBattleArray());
+    if (const GuildBossInfo* boss = masterData()->getGuildBossInfo(m_dungeon->getBossId())) {
+        needs.addMonster(boss->getMonsterId());
     }
-    skills.erase(0);
-    ResourceManager::sharedInstance()->checkGameResource(models, skills, {m_dungeon->getMapName()},
-                                                         weakCall(this, &GuildDungeonCell::onBattle));
+    needs.fetch(weakCall(this, &GuildDungeonCell::onBattle));
 }
 
 void GuildDungeonCell::onBattle() {

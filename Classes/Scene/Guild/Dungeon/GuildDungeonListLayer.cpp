@@ -43,7 +43,7 @@ void GuildDungeonListLayer::addButtons() {
     ui::button(buttons, "guild_btn_hurt.png", ui::visiblePoint(Anchor::topRight) + Vec2(-150, -100) * ui::scaleFactor(),
                {this, &GuildDungeonListLayer::onClickHurt})
         .scale(ui::scaleFactor());
-    addReturnButton({this, &GuildDungeonListLayer::onClickReturn})->getParent()->setTouchPriority(kMenuPriority);
+    addWayBack({this, &GuildDungeonListLayer::onClickReturn}, kMenuPriority);
 }
 
 void GuildDungeonListLayer::addTable() {

@@ -57,7 +57,7 @@ GuildLayer::GuildLayer() {
     ui::stretched(background(), "guild_bk_panel.png", {306, 558}, {kFactsX, 287});
     addGuildFacts();
     addButtonStrip();
-    addReturnButton({this, &GuildLayer::returnMain});
+    addWayBack({this, &GuildLayer::returnMain});
 }
 
 void GuildLayer::addValuesBar() {

@@ -8,8 +8,12 @@
 #include "Widget/Button/ShiftBtn.h"
 #include "Widget/Kit/Build.h"
 
+namespace {
+constexpr int kLevel = 1;
+}  // namespace
+
 GuildLeagueArrangeLayer::GuildLeagueArrangeLayer(std::function<void()> onChanged)
-    : DialogLayer(1), m_onChanged(std::move(onChanged)) {
+    : DialogLayer(kLevel), m_onChanged(std::move(onChanged)) {
     addFrame(frames::kSmall, "guild_league_label_arrange.png");
     for (const char* name : {"tue", "thur", "sta"}) addDay(name);
     ui::button(menu(), "guild_league_btn_commit.png", ui::midline(panel(), 54),

@@ -11,11 +11,16 @@
 
 namespace {
 
+constexpr int kLevel = 1;
 constexpr int kRowsInView = 6;
 constexpr float kRowHeight = 55;
 constexpr float kNameColumn = 140;
 constexpr float kResourceColumn = 360;
 constexpr const char* kNobody = "---";
+
+bool guildLeagueRankInfoSort(const GuildLeagueRankInfo& a, const GuildLeagueRankInfo& b) {
+    return a.resource > b.resource;
+}
 
 std::string memberName(int playerId) {
     const FriendInfo* member = playerData()->getGuildFriendInfo(playerId);
@@ -29,11 +34,11 @@ std::vector<GuildLeagueRankInfo> GuildLeagueRankInfo::ranking(const JsonValue& a
     for (const std::string& id : amounts.keys()) {
         entries.push_back({StringUtil::toInt(id), amounts[id].isInt() ? amounts[id].asInt() : 0});
     }
-    std::ranges::stable_sort(entries, std::greater(), &GuildLeagueRankInfo::resource);
+    std::ranges::stable_sort(entries, guildLeagueRankInfoSort);
     return entries;
 }
 
-GuildLeagueBattleRankLayer::GuildLeagueBattleRankLayer() : DialogLayer(1) {
+GuildLeagueBattleRankLayer::GuildLeagueBattleRankLayer() : DialogLayer(kLevel) {
     addFrame(frames::kList);
     addBoard(m_current);
     addBoard(m_previous);

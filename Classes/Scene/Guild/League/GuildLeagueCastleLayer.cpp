@@ -21,17 +21,20 @@
 
 namespace {
 
+constexpr int kLevel = 1;
 constexpr float kLongestWait = 10;
 constexpr int kMostAttempts = 3;
+constexpr int kPlunderCost = 25;
+constexpr int kDestroyOrRecoverCost = 20;
 
 /// In league power.
 int costOf(int actionType) {
-    return actionType == GuildLeagueLog::plunder ? 25 : 20;
+    return actionType == GuildLeagueLog::plunder ? kPlunderCost : kDestroyOrRecoverCost;
 }
 
 }  // namespace
 
-GuildLeagueCastleLayer::GuildLeagueCastleLayer(GuildLeagueLayer* screen) : DialogLayer(1), m_screen(screen) {
+GuildLeagueCastleLayer::GuildLeagueCastleLayer(GuildLeagueLayer* screen) : DialogLayer(kLevel), m_screen(screen) {
     addStretchedPanel("image/ui/tips_bg.png", {508, 380}, -6);
     addCloseButton();
     m_name = ui::label(panel(), "", 22, {254, 348}, GAME_DEFAULT_TIPS_COLOR_3);

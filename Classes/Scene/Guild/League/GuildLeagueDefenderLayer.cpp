@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr int kFormationLevel = 1;
+constexpr int kChooserLevel = 2;
 constexpr Size kRowSize{707, 190};
 constexpr float kRowsInView = 1.75f;
 constexpr Vec2 kPortraitPosition{66, 136};
@@ -106,7 +108,8 @@ void GuildLeagueRosterLayer::viewHeroInfoTips(const char* body) {
 
 // ---- The chooser
 
-GuildLeagueDefenderLayer2::GuildLeagueDefenderLayer2() : GuildLeagueRosterLayer(2, "guild_league_label_choose.png") {}
+GuildLeagueDefenderLayer2::GuildLeagueDefenderLayer2()
+    : GuildLeagueRosterLayer(kChooserLevel, "guild_league_label_choose.png") {}
 
 GuildLeagueDefenderLayer2::~GuildLeagueDefenderLayer2() = default;
 
@@ -145,7 +148,8 @@ void GuildLeagueDefenderLayer2::changeBattlePlayerSuccessed(const char* body) {
 
 // ---- The formation
 
-GuildLeagueDefenderLayer::GuildLeagueDefenderLayer() : GuildLeagueRosterLayer(1, "guild_league_label_formation.png") {
+GuildLeagueDefenderLayer::GuildLeagueDefenderLayer()
+    : GuildLeagueRosterLayer(kFormationLevel, "guild_league_label_formation.png") {
     Notifications::observe(Topic::kGuildDefenderChange, this, &GuildLeagueDefenderLayer::updateMember);
 }
 

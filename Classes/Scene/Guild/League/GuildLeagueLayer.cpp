@@ -95,7 +95,7 @@ void GuildLeagueLayer::addButtons() {
     const auto add = [this](const char* picture, Vec2 position, void (GuildLeagueLayer::*touched)()) {
         return ui::button(menu(), picture, position, {this, touched});
     };
-    addReturnButton({this, &GuildLeagueLayer::returnGuild})->getParent()->setZOrder(0);  // under the dialogs
+    addWayBack({this, &GuildLeagueLayer::returnGuild});
     m_logButton = add("guild_league_btn_log.png", {510, 42}, &GuildLeagueLayer::logTouched).hidden();
     add("guild_league_btn_change_formation.png", {812, 116}, &GuildLeagueLayer::changeFormationTouched);
     add("guild_league_btn_apply.png", {676, 44}, &GuildLeagueLayer::applyTouched);
@@ -188,10 +188,8 @@ void GuildLeagueLayer::updateBattleStatus(const Standings& standings, const Logs
     if (!league::ownGuild()) return;
     for (GuildLeagueDefender* posts : defenders) m_group.update(posts);
     updateStandings(standings);
-    for (GuildLeagueLog* log : logs) {
-        m_map->createAction(*log);
-        m_group.addLog(log);
-    }
+    for (const GuildLeagueLog* log : logs) m_map->createAction(*log);
+    m_group.addLogs(logs);
     m_map->updateGuildLeagueLog();
     if (isOpen(m_log)) m_log->updateLog();
 }

@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr int kLevel = 1;
 constexpr Size kRowSize{688, 60};
 constexpr int kRowsInView = 6;
 
@@ -26,7 +27,7 @@ public:
 
 }  // namespace
 
-GuildLeagueLogLayer::GuildLeagueLogLayer(const LeagueGroup& group) : DialogLayer(1) {
+GuildLeagueLogLayer::GuildLeagueLogLayer(const LeagueGroup& group) : DialogLayer(kLevel) {
     addFrame(frames::kList, "guild_league_label_log.png");
     m_table = ui::table(
         panel(), {12, 26, kRowSize.width, kRowSize.height * kRowsInView}, controlPriority(),

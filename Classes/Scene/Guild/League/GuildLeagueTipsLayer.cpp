@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr int kLevel = 1;
 constexpr Size kPageSize{390, 214};
 constexpr int kRuleCount = 13;
 
@@ -45,7 +46,7 @@ void addRewardTable(ScrollColumn* page, const char* titleKey, const char* placeK
 
 }  // namespace
 
-GuildLeagueTipsLayer::GuildLeagueTipsLayer() : RulesDialog(1, "guild_league_label_rule.png", kPageSize, 264) {
+GuildLeagueTipsLayer::GuildLeagueTipsLayer() : RulesDialog(kLevel, "guild_league_label_rule.png", kPageSize, 264) {
     for (int rule = 1; rule <= kRuleCount; ++rule) {
         page()->addText(tr(fmt::format("STRING_GUILD_LEAGUE_TIPS19_{}", rule)))->setColor(GAME_DEFAULT_TIPS_COLOR_3);
     }

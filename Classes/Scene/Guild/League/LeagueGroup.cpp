@@ -64,8 +64,8 @@ void LeagueGroup::update(GuildLeagueDefender* defenders) {
     replaceIfKnown(m_defenders, defenders);
 }
 
-void LeagueGroup::addLog(GuildLeagueLog* log) {
-    m_logs.emplace_back(log);
+void LeagueGroup::addLogs(const News::Logs& logs) {
+    m_logs.insert(m_logs.end(), logs.begin(), logs.end());
     while (m_logs.size() > kLogsKept) m_logs.pop_front();
 }
 

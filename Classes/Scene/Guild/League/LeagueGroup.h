@@ -27,7 +27,7 @@ public:
     void update(GuildLeagueStatus* status);
     void update(GuildLeagueDefender* defenders);
     /// Only the newest fifty are kept.
-    void addLog(GuildLeagueLog* log);
+    void addLogs(const News::Logs& logs);
 
     /// Gives every status its local rank.
     void sortGuildLeagueStatus();

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Model/Fwd.h"
-#include "Widget/Dialog/DialogLayer.h"
+#include "Scene/Shared/Shop/SlotShopParts.h"
 
 class GuildShopLayer;
-class ItemIcon;
 
 /// Confirms a purchase in the guild's shop.
-class GuildShopCommitLayer : public DialogLayer {
+class GuildShopCommitLayer : public SlotShopCommitLayer {
 public:
     explicit GuildShopCommitLayer(GuildShopLayer* screen);
 
@@ -15,16 +14,10 @@ public:
     void updateInfo(GuildShopInfo* entry, GuildShopRecord* purchases);
 
 private:
-    void addPriceRow();
-    void commitTouched();
+    void buy();
     void buyItemSuccessed(const char* body);
 
     Weak<GuildShopLayer> m_screen;
     Ref<GuildShopInfo> m_entry;
     Ref<GuildShopRecord> m_purchases;
-    ItemIcon* m_icon;
-    Label* m_name;
-    Label* m_owned;
-    Label* m_description;
-    Label* m_price = nullptr;
 };

@@ -39,7 +39,7 @@ GuildShopLayer::GuildShopLayer() {
     addBorder();
     ui::aplSprite(background(), "image/npc/npcgoblin", {255, 0}).anchor(Anchor::bottom).scale(1.3f);
     addShelves();
-    addReturnButton({this, &GuildShopLayer::returnGuild})->getParent()->setTouchPriority(kMenuPriority);
+    addWayBack({this, &GuildShopLayer::returnGuild}, kMenuPriority);
     updateInfo();
 }
 

@@ -69,8 +69,8 @@ SlotShopCommitLayer::SlotShopCommitLayer(const SlotShopLayer::Look& look)
     : DialogLayer(look.purchaseLevel), m_ownedKey(look.ownedKey) {
     addFrame(frames::kSmall);
     m_icon = ui::place(panel(), ItemIcon::create(), {150, 243});
-    m_name = ui::label(panel(), "", look.nameSize, {200, 265}).anchor(Anchor::left);
-    m_owned = ui::label(panel(), "", 18, {200, 232}, GAME_DEFAULT_CONTENT_COLOR_1).anchor(Anchor::left);
+    m_name = ui::label(panel(), "", look.nameSize, {290, 265});
+    m_owned = ui::label(panel(), "", 18, {290, 232}, GAME_DEFAULT_CONTENT_COLOR_1);
     Sprite* well = ui::sprite(panel(), "item_description_bg.png", ui::midline(panel(), 162));
     m_description = ui::label(well, "", look.descriptionSize, well->getContentCenter()).wrap(400, HAlign::center);
     ui::sprite(panel(), "label_buy_cost.png", {150, 105});

@@ -1,0 +1,112 @@
+// What the guild's dungeon, shop and campaign make of replies that the stand-in server never sends.
+
+#include "Manager/Assets.h"
+#include "Manager/Stores.h"
+#include "Manager/StringManager.h"
+#include "Model/Records.h"
+#include "Scene/Guild/Campaign/GuildCompaignScene.h"
+#include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
+#include "Scene/Guild/Dungeon/GuildRecordLayer.h"
+#include "Scene/Guild/Shop/GuildShopLayer.h"
+#include "Scene/Transition/Screens/Screens.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+class GuildScreensTest : public ScreenFixture {
+protected:
+    GuildScreensTest() { screens::processGuild({}); }
+    ~GuildScreensTest() override { playerData()->clearGuildInfo(); }
+
+    /// Shows the first chapter, whose bosses are 1 to 5.
+    void showBosses(std::string_view data) {
+        if (!m_bosses) m_bosses = scene()->add(make<GuildDungeonListLayer>());
+        m_bosses->setTopDungeonId(kChapter);
+        replyNext(data);
+        m_bosses->updateInfo();
+        deliverAll();
+    }
+
+    static void addMember(int playerId, const char* name) {
+        playerData()->addGuildMemberInfo(fromJson<PlayerGuildInfo>(fmt::format(R"({{"player_id":{}}})", playerId)));
+        playerData()->addGuildPlayerInfo(
+            fromJson<PlayerInfo>(fmt::format(R"({{"id":{},"player_name":"{}"}})", playerId, name)));
+    }
+
+    static constexpr int kChapter = 3;
+    GuildDungeonListLayer* m_bosses = nullptr;
+};
+
+TEST_F(GuildScreensTest, BossesKeepTheirStatesThroughAnEmptyReplyAndNeedAFightLeft) {
+    playerData()->setPlayerGuildInfo(fromJson<PlayerGuildInfo>(R"({"guild_id":5,"guild_value":0})"), false);
+    showBosses(R"({"playerGuildDungeon":[{"boss_id":1,"blood":0},{"boss_id":2,"blood":10}]})");
+    showBosses(R"({"playerGuildDungeon":[]})");
+    EXPECT_TRUE(shown("guild_icon_killed.png"));
+
+    takeReceived();
+    tap("guild_btn_start.png");
+    deliverAll();
+    EXPECT_TRUE(shown(tr("STRING_GUILD_VALUE_NOT_ENOUGH")));
+    EXPECT_THAT(takeReceived(), testing::IsEmpty());
+}
+
+TEST_F(GuildScreensTest, DamageHasAPageForEachBossAndLeavesOutFormerMembers) {
+    showBosses("{}");
+    GuildRecordLayer* records = scene()->add(make<GuildRecordLayer>(m_bosses, kChapter));
+    records->activate();
+    run(0.3f);
+    tap("guild_hurt_btn_pre.png");
+    EXPECT_TRUE(shown("Damage-Cinder Deep")) << "there are no pages to turn";
+
+    addMember(71, "Ada");
+    addMember(72, "Bede");
+    showBosses(R"({"playerGuildRecord":[{"id":1,"boss_id":1,"player_id":70,"hurt":900},
+                                        {"id":2,"boss_id":1,"player_id":71,"hurt":800},
+                                        {"id":3,"boss_id":2,"player_id":72,"hurt":700}]})");
+    records->updateInfo();
+    EXPECT_TRUE(shown("Ada"));
+    EXPECT_FALSE(shown("900"));
+    tap("guild_hurt_btn_pre.png");
+    EXPECT_TRUE(shown("Damage-Old Granite"));
+    EXPECT_TRUE(shown("Bede"));
+    tap("guild_hurt_btn_next.png");
+    EXPECT_TRUE(shown("Damage-Slagtail"));
+}
+
+TEST_F(GuildScreensTest, TheShopSellsNeitherWhatIsSoldOutNorToAFormerMember) {
+    playerData()->setPlayerGuildInfo(fromJson<PlayerGuildInfo>(R"({"guild_id":5,"guild_money":60})"), false);
+    playerData()->getPlayerInfo()->setMaxBagCapacity(10);
+    GuildShopLayer* shop = scene()->add(make<GuildShopLayer>());
+    replyNext(R"({"guildShopInfoArray":[{"item_id":1,"stock_count":0},{"item_id":2,"stock_count":1}]})");
+    shop->initData();
+    deliverAll();
+    tap("icon_sold.png");
+    EXPECT_FALSE(shown("btn_commit.png"));
+
+    tap("Mount Feed");
+    replyNext(R"({"notexist":1})");
+    tap("btn_commit.png");
+    deliverAll();
+    EXPECT_TRUE(shown(tr("STRING_GUILD_BUILD_TIPS_6")));
+    EXPECT_TRUE(shown("btn_commit.png"));
+    EXPECT_TRUE(shown("Mount Feed")) << "the shelves stay as they were";
+}
+
+TEST_F(GuildScreensTest, ACampaignFightThatIsRefusedAfterTheSearchClosesIt) {
+    screens::processGuildCompaign({});
+    replyNext(fmt::format(R"({{"canBattle":true,"playerGuildCompaign":{{"update_time":{}}}}})", kNow));
+    scene()->add(make<GuildCompaignLayer>());
+    run(0.1f);
+    deliverAll();
+
+    answerNext({.body = fmt::format(R"({{"code":1,"currentTime":{},"data":{{"id":9}}}})", kNow)});
+    tap("guild_compaign_btn_fight.png");
+    deliverAll();
+    ASSERT_TRUE(shown("guild_compaign_lbl_serach.png"));
+    playerData()->getPlayerGuildCompaign()->setCompaignTime(kNow + 600);
+    run(3.3f);
+    EXPECT_TRUE(shown(tr("STRING_COMPAIGN_SHOP_TIPS_7")));
+    EXPECT_FALSE(shown("guild_compaign_lbl_serach.png"));
+}
+
+}  // namespace
