@@ -96,7 +96,7 @@ TEST_F(BattleModes, ADungeonIsWonWithItsBossAndReportsTheKillsThatCount) {
     MonsterEntity* inTutorial = place(13, 0, false);
     MonsterEntity* guard = place(14, 7, false);
     const MonsterEntity* survivor = place(15, 7, false);
-    place(16, 7, true);
+    MonsterEntity* boss = place(16, 7, true);
     summoned->setIsSummoned(true);
     m_monsters->processBossGroup();
     start();
@@ -104,7 +104,10 @@ TEST_F(BattleModes, ADungeonIsWonWithItsBossAndReportsTheKillsThatCount) {
     for (MonsterEntity* victim : {ordinary, summoned, guard}) kill(victim, hero);
     m_screen->guideBattle = true;
     kill(inTutorial, hero);
+    run(2);
+    EXPECT_TRUE(boss->isIdle()) << "before the tutorial's first lesson heroes pick no target";
 
+    battleAs<BaseBattleEntity>().attackMonster(boss);
     EXPECT_EQ(run(30), won);
     EXPECT_THAT(told("killMonster"), ElementsAre("1 11"));
     EXPECT_THAT(told("killBoss"), ElementsAre("1 16"));
