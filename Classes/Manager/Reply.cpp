@@ -24,3 +24,7 @@ void Reply::failed() {
 void Reply::offerResend(HttpResponse* response) {
     ResultManager::sharedInstance()->handleFailed(response, false, true);
 }
+
+void Reply::storeAsPlayerInfo() const {
+    keys::playerInfo.storeFrom(JsonValue::object().set("playerInfo", m_data));
+}

@@ -46,6 +46,9 @@ public:
         (keys.storeFrom(m_data), ...);
     }
 
+    /// For the few calls whose "data" is the player's record itself.
+    void storeAsPlayerInfo() const;
+
     /// The record under a key, for the screen to keep; null when the key holds no object.
     template <class Record>
     Record* record(std::string_view key) const {

@@ -1,6 +1,7 @@
 #include "Manager/Stores.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Bag/HeroCheckLayer.h"
 #include "Scene/Bag/MainBagLayer.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
@@ -56,6 +57,24 @@ TEST_F(BagLesson, ScrollsTheScrapsIntoTheFifthRowAndAssemblesThem) {
 TEST_F(BagLesson, BuildsTheGridWithoutScrapsToo) {
     openForLesson();
     EXPECT_TRUE(shown("image/item/dj0421.png"));
+}
+
+using HeroChooser = BagLesson;
+
+TEST_F(HeroChooser, ReachesAPacksFifthRow) {
+    constexpr int kPack = 110;
+    JsonValue entries = JsonValue::array();
+    for (int card = 321; card <= 337; ++card) entries.append(JsonValue().set("id", card).set("count", 1));
+    masterData()->getItemInfo(kPack)->setTypeValue(entries.toString());
+    openForLesson()->getHeroCheckLayer(kPack)->activate();
+    run(0.5f);
+
+    const Vec2 inList = ui::visibleCenter() - Vec2(150, 150);
+    drag(inList, inList + Vec2(0, 200), 0.5f);
+    run(2);
+    loadPictures();
+    tap("image/item/dj0337.png");
+    EXPECT_TRUE(shown("Dame Isolde Card"));
 }
 
 }  // namespace

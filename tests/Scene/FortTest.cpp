@@ -3,6 +3,7 @@
 #include "Scene/Fort/FortRules.h"
 #include "Scene/Fort/FortScene.h"
 #include "Scene/Transition/TransitionManager.h"
+#include "Widget/Kit/Build.h"
 #include "support/RecordIds.h"
 #include "support/ScreenFixture.h"
 
@@ -101,12 +102,25 @@ class FortScreenTest : public ScreenFixture {
 protected:
     /// Enters the fort as a player whose bag has no room, and opens a building.
     static void open(FORT_BUILD building) {
-        playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"player_level": 30, "player_figure": 902})"), false);
+        playerData()->setPlayerInfo(
+            fromJson<PlayerInfo>(R"({"player_level": 30, "player_figure": 900, "gender": 2, "castellan_hero_id": 1})"),
+            false);
         Scene* fort = TransitionManager::sharedInstance()->createScene(SceneIdentifier::fort);
         Director::shared().replaceScene(fort);
         run(0.1f);
         static_cast<FortLayer*>(fort->getChildren().front().get())->buildTouched(building);
         run(0.1f);
+    }
+
+    static PlayerHero* addHero(int monsterId) {
+        PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(monsterId));
+        hero->setId(1);
+        playerData()->setPlayerHero(hero);
+        return hero;
+    }
+
+    static bool isEnabled(const std::string& button) {
+        return static_cast<MenuItem*>(shown(button)->getParent())->isEnabled();
     }
 };
 
@@ -120,7 +134,7 @@ TEST_F(FortScreenTest, AnUnknownTripShowsNothingOfTheOneBeforeAndCannotBeSent) {
     tap("exploration_item_bg.png");
     EXPECT_TRUE(shown("0/0"));
     EXPECT_FALSE(shown(masterData()->getExplorationInfo(1)->getDescription()));
-    EXPECT_FALSE(static_cast<MenuItem*>(shown("exploration_btn_send.png")->getParent())->isEnabled());
+    EXPECT_FALSE(isEnabled("exploration_btn_send.png"));
 }
 
 TEST_F(FortScreenTest, ARewardIsNotClaimedIntoAFullBag) {
@@ -130,6 +144,39 @@ TEST_F(FortScreenTest, ARewardIsNotClaimedIntoAFullBag) {
     tap("exploration_btn_reward.png");
     tap("btn_get.png");
     EXPECT_TRUE(shown("Your bag is full."));
+}
+
+TEST_F(FortScreenTest, AFailedTripHasNoRewardToClaim) {
+    playerData()->setPlayerExploration(fromJson<PlayerExploration>(R"({"id": 1, "exploration_id": 1, "status": 3})"));
+    open(FORT_BUILD::exploration);
+    tap("exploration_btn_explored_select.png");
+    EXPECT_TRUE(shown("exploration_icon_fail.png"));
+    EXPECT_FALSE(isEnabled("exploration_btn_reward.png"));
+}
+
+TEST_F(FortScreenTest, MedalsAreNotSpentOnAFullBag) {
+    playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"medal": 10})"), false);
+    open(FORT_BUILD::munitionStore);
+    tap("munition_store_btn_exchange.png");
+    EXPECT_TRUE(shown("Your bag is full."));
+}
+
+TEST_F(FortScreenTest, AHeroAtTheLastStepHasNothingToPay) {
+    addHero(160)->setAdvance(5);
+    open(FORT_BUILD::heroAdvance);
+    EXPECT_TRUE(shown(tr("STRING_HERO_ADVANCED_TIPS_1")));
+    EXPECT_TRUE(shown("----"));
+    EXPECT_FALSE(isEnabled("hero_advanced_btn_advance.png"));
+}
+
+TEST_F(FortScreenTest, ASorceressAtTheLastStarSeesHerMagicAndNoNextStar) {
+    PlayerHero* castellan = addHero(900);
+    castellan->setIsCastellan(true);
+    castellan->setStar(6);
+    open(FORT_BUILD::heroStar);
+    EXPECT_TRUE(shown(tr("STRING_HERO_STAR_TIPS_2")));
+    EXPECT_TRUE(shown(tr("STRING_HERO_STAR_TIPS_7")));
+    EXPECT_FALSE(isEnabled("hero_star_btn_up_star.png"));
 }
 
 }  // namespace

@@ -55,8 +55,7 @@ void BagExpandLayer::commitTouched() {
 void BagExpandLayer::expandSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
-    // Here the reply's "data" is the player itself.
-    keys::playerInfo.storeFrom(JsonValue::object().set("playerInfo", reply->data()));
+    reply->storeAsPlayerInfo();
     deactivate();
     if (m_bag) m_bag->updateInfo(BAG_TYPE::refresh);
 }

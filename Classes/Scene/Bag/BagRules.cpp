@@ -92,6 +92,13 @@ std::optional<std::vector<Goods>> contentsOf(const ItemInfo& pack) {
     return contents;
 }
 
+std::vector<int> destiniesOf(const ItemInfo& stone) {
+    const JsonValue fates = valueOf(stone)["fate"];
+    std::vector<int> destinyIds;
+    for (const JsonValue& fate : fates) destinyIds.push_back(fate["id"].asInt());
+    return destinyIds;
+}
+
 const RecipeInfo* recipeOf(const ItemInfo& item) {
     const int recipeId = valueOf(item)["valuel"].asInt();
     return recipeId == 0 ? nullptr : masterData()->getRecipeInfo(recipeId);

@@ -58,6 +58,8 @@ bool canGainExp(int level, int exp, int playerLevel);
 std::optional<Goods> chestKey(const ItemInfo& chest);
 /// The entries of a pack, hero pack or fate box; nothing when the text is no JSON.
 std::optional<std::vector<Goods>> contentsOf(const ItemInfo& pack);
+/// The destinies that a fate stone lists.
+std::vector<int> destiniesOf(const ItemInfo& stone);
 /// Null when the item names no recipe that exists.
 const RecipeInfo* recipeOf(const ItemInfo& item);
 /// A material that converts into something is sold only when it is marked as extra.

@@ -10,9 +10,9 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Bag/BagExpPotionLayer.h"
 #include "Scene/Bag/BagExpandLayer.h"
+#include "Scene/Bag/BagHeroCardFailureLayer.h"
 #include "Scene/Bag/BagSoldCommitLayer.h"
 #include "Scene/Bag/BagWidgets.h"
-#include "Scene/Bag/HeroCardResults.h"
 #include "Scene/Bag/HeroCheckLayer.h"
 #include "Scene/Bag/Panels/BagEquipmentLayer.h"
 #include "Scene/Bag/Panels/BagRecipeLayer.h"
@@ -21,6 +21,7 @@
 #include "Scene/Bag/Panels/HeroPanels.h"
 #include "Scene/Bag/Panels/UsePanels.h"
 #include "Scene/Hero/HeroDestinyPanel.h"
+#include "Scene/Shared/HeroShowcase.h"
 #include "Web/WebApi.h"
 #include "Widget/Dialog/DropMapLayer.h"
 #include "Widget/Icon/ItemIcon.h"
@@ -293,9 +294,7 @@ void MainBagLayer::activateExpPotionLayer(int itemId) {
 }
 
 void MainBagLayer::showHeroCardResult(const PlayerHero* newHero) {
-    ui::lazyChild(this, m_newHero)->setZOrder(kResultZ);
-    m_newHero->updateInfo(newHero);
-    m_newHero->setShown(true);
+    ui::lazyChild(this, m_newHero)->updateInfo(newHero);
 }
 
 void MainBagLayer::showHeroCardResult(int monsterId) {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr Size kPictureSize{1469, 640};
 constexpr int kTouchPriority = -100;
+constexpr int kScreenZ = 9000;
 
 struct Site {
     FORT_BUILD building;
@@ -58,11 +59,27 @@ public:
 
 FortScene* FortScene::scene() {
     auto* scene = make<FortScene>();
-    scene->addChild(make<FortLayer>());
+    scene->addChild(make<FortLayer>(scene));
     return scene;
 }
 
-FortLayer::FortLayer() {
+void FortScene::activateExplorationLayer() {
+    addChild(make<ExplorationLayer>(), kScreenZ);
+}
+
+void FortScene::activateHeroStarLayer() {
+    addChild(make<HeroStarLayer>(), kScreenZ);
+}
+
+void FortScene::activateHeroAdvancedLayer() {
+    addChild(make<HeroAdvancedLayer>(), kScreenZ);
+}
+
+void FortScene::activateMunitionStoreLayer() {
+    addChild(make<MunitionStoreLayer>(), kScreenZ);
+}
+
+FortLayer::FortLayer(FortScene* fortScene) : m_fortScene(fortScene) {
     addBuildings(addGrounds());
     TopBanner* banner = TopBanner::create(TopBanner::withCastellan);
     ui::place(this, banner, ui::visiblePoint(Anchor::topLeft)).scale(ui::scaleFactor()).z(10)->showMedal();
@@ -91,18 +108,16 @@ void FortLayer::addBuildings(Node* grounds) {
 }
 
 void FortLayer::buildTouched(FORT_BUILD building) {
-    constexpr int kScreenZ = 9000;
-    const auto open = [this](FortScreen* screen) { getParent()->addChild(screen, kScreenZ); };
     const auto leaveFor = [](SceneIdentifier target) {
         TransitionScene::switchDirectlyTo(target, SceneIdentifier::fort);
     };
 
     AudioManager::playUIOpenEffect();
     switch (building) {
-    case FORT_BUILD::exploration: open(make<ExplorationLayer>()); break;
-    case FORT_BUILD::heroStar: open(make<HeroStarLayer>()); break;
-    case FORT_BUILD::heroAdvance: open(make<HeroAdvancedLayer>()); break;
-    case FORT_BUILD::munitionStore: open(make<MunitionStoreLayer>()); break;
+    case FORT_BUILD::exploration: m_fortScene->activateExplorationLayer(); break;
+    case FORT_BUILD::heroStar: m_fortScene->activateHeroStarLayer(); break;
+    case FORT_BUILD::heroAdvance: m_fortScene->activateHeroAdvancedLayer(); break;
+    case FORT_BUILD::munitionStore: m_fortScene->activateMunitionStoreLayer(); break;
     case FORT_BUILD::teamCampaign: leaveFor(SceneIdentifier::teamCampaign); break;
     case FORT_BUILD::backToCity: leaveFor(SceneIdentifier::hub); break;
     }

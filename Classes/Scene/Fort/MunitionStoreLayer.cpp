@@ -111,8 +111,8 @@ void MunitionStoreLayer::addOrderForm() {
     m_total = addMedalStrip(m_board, {790, 140});
 
     Menu* buttons = ui::menu(m_board, controlPriority());
-    ui::button(buttons, "btn_minus_1.png", {720, 210}, [this] { changeQuantity(-1); });
-    ui::button(buttons, "btn_plus_1.png", {880, 210}, [this] { changeQuantity(1); });
+    ui::button(buttons, "btn_minus_1.png", {720, 210}, {this, &MunitionStoreLayer::onClickMinus});
+    ui::button(buttons, "btn_plus_1.png", {880, 210}, {this, &MunitionStoreLayer::onClickPlus});
     ui::button(buttons, "munition_store_btn_exchange.png", {760, 60}, {this, &MunitionStoreLayer::onClickExchange});
 }
 

@@ -20,6 +20,8 @@ private:
     const MunitionStoreInfo* getSelectedGoods() const;
     int getTotal() const;
     void updateInfo();
+    void onClickMinus() { changeQuantity(-1); }
+    void onClickPlus() { changeQuantity(1); }
     void changeQuantity(int change);
     void onClickExchange();
     void exchangeSuccessed(const char* body);

@@ -4,6 +4,7 @@
 #include "Manager/ReplyKeys.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
+#include "Scene/Bag/BagRules.h"
 #include "Scene/Bag/MainBagLayer.h"
 #include "Scene/Hero/HeroLayer.h"
 #include "Web/WebApi.h"
@@ -17,14 +18,6 @@ constexpr Rect kListFrame{-263.5f, -158.5f, 527, 323};
 constexpr float kListHeightUnderStone = 203;
 constexpr float kRowHeight = 146;
 constexpr float kLineWidth = 480;
-
-std::vector<int> destiniesOfStone(const ItemInfo* stone) {
-    std::vector<int> destinyIds;
-    if (!stone) return destinyIds;
-    const JsonValue fates = JsonValue::parse(stone->getTypeValue())["fate"];
-    for (const JsonValue& fate : fates) destinyIds.push_back(fate["id"].asInt());
-    return destinyIds;
-}
 
 }  // namespace
 
@@ -106,7 +99,7 @@ void HeroDestinyPanel::showStone(int itemId) {
     ui::label(m_stoneArea, stone ? stone->getName() : "", 22, middle - Vec2(30, 0), {200, 200, 127});
     ui::button(ui::menu(m_stoneArea), "fate_stone_btn_unuse.png", {m_stoneArea->getWidth() - 80, middle.y},
                {this, &HeroDestinyPanel::unUseDestiny});
-    showDestinies(destiniesOfStone(stone), kListHeightUnderStone, 10);
+    showDestinies(stone ? bag::destiniesOf(*stone) : std::vector<int>(), kListHeightUnderStone, 10);
 }
 
 void HeroDestinyPanel::showEmptySlot() {

@@ -319,13 +319,8 @@ void HeroLayer::saveFormation() {
     WebApi::saveFormation(formation, {this, &HeroLayer::saveFormationSuccessed, Reply::failed});
 }
 
-/// The reply's data is the player's record itself.
 void HeroLayer::saveFormationSuccessed(const char* body) {
-    const auto reply = Reply::accept(body);
-    if (!reply || !reply->data().isObject()) return;
-    PlayerInfo* player = PlayerInfo::create(reply->data());
-    player->adjustTime();
-    playerData()->setPlayerInfo(player, false);
+    if (const auto reply = Reply::accept(body)) reply->storeAsPlayerInfo();
 }
 
 // ---- Selling

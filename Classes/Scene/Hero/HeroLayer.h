@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/Fwd.h"
+#include "Scene/Hero/HeroScene.h"
 #include "Widget/Kit/ScreenLayer.h"
 
 class EquipmentIcon;
@@ -20,8 +21,6 @@ class HeroViewItemCell;
 class RadioMenu;
 class SkillCell;
 class TableView;
-
-enum class HeroPanel { none = 0, attributes = 1, equipment = 2, skills = 3, destiny = 4 };
 
 /// The frame of the hero screen: the list of heroes, the selected one's summary, four panels behind tabs, and the
 /// dialogs. It reads the store whenever it refreshes.

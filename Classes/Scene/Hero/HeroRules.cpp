@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kLargerRosterLevel = 10;
-constexpr int kFateStoneLevel = 45;
 
 bool canLearnCastellanSkill(int slot) {
     const int learnt = learntCastellanSkill(slot);
@@ -29,6 +28,10 @@ bool hasCardsFor(int skillId) {
 
 int heroLimit(int playerLevel) {
     return gameConstant(playerLevel < kLargerRosterLevel ? KEY_MAX_HERO_NUM_1 : KEY_MAX_HERO_NUM_2);
+}
+
+bool hasRoomForHero() {
+    return playerData()->getPlayerHeroCount() < heroLimit(playerData()->getPlayerInfo()->getPlayerLevel());
 }
 
 bool isDestinyLocked(const PlayerHero& hero, int playerLevel) {

@@ -5,11 +5,15 @@
 
 // What the hero screen offers and refuses. The rules read the stores and change nothing.
 
+/// The player level from which the castellan may carry a fate stone.
+inline constexpr int kFateStoneLevel = 45;
 /// The highest level of a hero's skill.
 inline constexpr int kTopSkillLevel = 12;
 
 /// How many heroes a player of that level may keep.
 int heroLimit(int playerLevel);
+/// Whether the player may keep one more.
+bool hasRoomForHero();
 /// Whether the hero's destiny tab is still closed, as the castellan's is at first.
 bool isDestinyLocked(const PlayerHero& hero, int playerLevel);
 /// The model's name, or the hero's own where the model is unknown.

@@ -2,6 +2,8 @@
 
 class HeroLayer;
 
+enum class HeroPanel { none = 0, attributes = 1, equipment = 2, skills = 3, destiny = 4 };
+
 /// The hero screen, and what the tutorial does on it in the player's stead.
 class HeroScene : public Scene {
 public:

@@ -117,9 +117,7 @@ WebCallbacks RecruitDetailLayer::replyTo(void (RecruitDetailLayer::*handler)(con
 
 void RecruitDetailLayer::recruitTouched() {
     AudioManager::playUIOpenEffect();
-    if (!requirePrice()) return;
-    const int limit = heroLimit(playerData()->getPlayerInfo()->getPlayerLevel());
-    if (!ui::require(playerData()->getPlayerHeroCount() < limit, "STRING_HERO_NUM_TIPS_1")) return;
+    if (!requirePrice() || !ui::require(hasRoomForHero(), "STRING_HERO_NUM_TIPS_1")) return;
     WebApi::employ(m_recruitId, replyTo(&RecruitDetailLayer::employSuccessed));
 }
 

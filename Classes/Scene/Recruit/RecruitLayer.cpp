@@ -15,7 +15,7 @@
 #include "Scene/Recruit/RecruitItem.h"
 #include "Scene/Recruit/RecruitKindPanel.h"
 #include "Scene/Recruit/RecruitStatusLine.h"
-#include "Scene/Recruit/RecruitSuccessLayer.h"
+#include "Scene/Shared/HeroShowcase.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Web/WebApi.h"
 #include "Widget/ColorSprite.h"
@@ -302,7 +302,6 @@ void RecruitLayer::reset() {
 
 void RecruitLayer::showRecruitResult(const PlayerHero* hero) {
     getRecruitSuccessLayer()->updateInfo(hero);
-    m_success->setShown(true);
     GuideManager::sharedInstance()->checkGuide4();
 }
 

@@ -2,7 +2,7 @@
 
 #include "Scene/Recruit/RecruitDetailLayer.h"
 #include "Scene/Recruit/RecruitLayer.h"
-#include "Scene/Recruit/RecruitSuccessLayer.h"
+#include "Scene/Shared/HeroShowcase.h"
 
 Scene* RecruitScene::scene(bool from) {
     auto* scene = make<RecruitScene>();

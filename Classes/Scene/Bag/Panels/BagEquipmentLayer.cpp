@@ -5,13 +5,13 @@
 #include "Model/Codes.h"
 #include "Model/Item/EquipmentRecords.h"
 #include "Scene/Bag/BagWidgets.h"
+#include "Scene/Hero/HeroScene.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Tips/EquipmentTips.h"
 
 namespace {
 constexpr int kScrollPriority = -132;
-constexpr int kEquipmentPanel = 2;
 }  // namespace
 
 BagEquipmentLayer::BagEquipmentLayer()
@@ -43,5 +43,5 @@ void BagEquipmentLayer::soldTouched() {
 void BagEquipmentLayer::equipTouched() {
     AudioManager::playUIOpenEffect();
     TransitionScene::switchDirectlyTo(SceneIdentifier::heroes, SceneIdentifier::hub,
-                                      {{"original_panel", kEquipmentPanel}});
+                                      {{"original_panel", static_cast<int>(HeroPanel::equipment)}});
 }

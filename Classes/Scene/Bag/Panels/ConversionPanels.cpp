@@ -2,6 +2,7 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/GuideManager.h"
+#include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Hero/MountRecords.h"
 #include "Model/Item/ItemRecords.h"
@@ -26,8 +27,7 @@ MountForm formOf(const ItemInfo& item) {
 
 }  // namespace
 
-BagConversionLayer::BagConversionLayer(const Header& header, Reply::Options replyOptions)
-    : BagItemLayer(Kind::workshop, header), m_replyOptions(replyOptions) {}
+BagConversionLayer::BagConversionLayer(const Header& header) : BagItemLayer(Kind::workshop, header) {}
 
 void BagConversionLayer::addAssembly(float y) {
     m_assembly = {ui::place(this, make<ConversionRow>("bag_icon_assemble.png"), ui::midline(this, y)),
@@ -71,7 +71,7 @@ void BagConversionLayer::disassembleTouched() {
 }
 
 void BagConversionLayer::finishConversion(const char* body, const Conversion& conversion) {
-    const auto reply = Reply::accept(body, m_replyOptions);
+    const auto reply = Reply::accept(body);
     if (!reply) return;
     reply->store(keys::playerItemArray.withNotices(), keys::playerBagItemArray, keys::annexArray);
     if (!refreshBag()) return;
@@ -82,7 +82,7 @@ void BagConversionLayer::finishConversion(const char* body, const Conversion& co
     effect->setOnFinished([effect] { effect->removeFromParent(); });
 }
 
-BagMaterialLayer::BagMaterialLayer() : BagConversionLayer({}, {.setsClock = false}) {
+BagMaterialLayer::BagMaterialLayer() : BagConversionLayer(Header{}) {
     addDescription();
     addDisassembly(kRowY, addLeftButton("bag_btn_disassemble.png", {this, &BagMaterialLayer::disassembleTouched}));
     addAssembly(kRowY);

@@ -2,7 +2,6 @@
 
 // The side panels of items that are assembled into other items or taken apart.
 
-#include "Manager/Reply.h"
 #include "Scene/Bag/Panels/BagItemLayer.h"
 
 class ConversionRow;
@@ -15,7 +14,7 @@ protected:
         MenuItem* button = nullptr;
     };
 
-    explicit BagConversionLayer(const Header& header, Reply::Options replyOptions = {});
+    explicit BagConversionLayer(const Header& header);
 
     /// The assemble button is on the right.
     void addAssembly(float y);
@@ -33,7 +32,6 @@ private:
     void disassembleSuccessed(const char* body) { finishConversion(body, m_disassembly); }
     void finishConversion(const char* body, const Conversion& conversion);
 
-    Reply::Options m_replyOptions;
     Conversion m_assembly;
     Conversion m_disassembly;
 };

@@ -19,8 +19,7 @@ namespace {
 enum class CardResult { newHero = 1, noHero = 2 };
 
 bool requireHeroRoom() {
-    const int limit = heroLimit(playerData()->getPlayerInfo()->getPlayerLevel());
-    return ui::require(playerData()->getPlayerHeroCount() < limit, "STRING_HERO_NUM_TIPS_1");
+    return ui::require(hasRoomForHero(), "STRING_HERO_NUM_TIPS_1");
 }
 
 void addHint(Node* panel, const char* textKey) {
@@ -106,7 +105,8 @@ void BagHeroCardTipsLayer::openSuccessed(const char* body) {
 HeroPackLayer::HeroPackLayer() : BagItemLayer(Kind::plain) {
     addDescription();
     addHint(this, "STRING_BAG_TIPS_13");
-    addSale();
+    m_salePrice = addSaleBox();
+    addLeftButton("bag_btn_sold.png", {this, &HeroPackLayer::offerSale});
     addRightButton("bag_btn_open.png", {this, &HeroPackLayer::openTouched});
 }
 

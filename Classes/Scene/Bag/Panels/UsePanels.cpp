@@ -6,6 +6,9 @@
 #include "Model/Hero/HeroRecords.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Bag/BagRules.h"
+#include "Scene/Hero/HeroRules.h"
+#include "Scene/Hero/HeroScene.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Web/WebApi.h"
 #include "Widget/HeroParts.h"
@@ -17,8 +20,6 @@
 namespace {
 
 constexpr int kExpPotionEffect = 5;
-constexpr int kFateStoneLevel = 45;
-constexpr int kDestinyPanel = 4;
 
 std::string neededHeroes(const DestinyInfo& destiny) {
     std::string names;
@@ -56,10 +57,8 @@ BagFateLayer::BagFateLayer()
 void BagFateLayer::showItem(const ItemInfo& stone) {
     m_content->removeAllChildren();
     ui::label(m_content, tr("STRING_FATE_TIPS_0", stone.getName()), 20, {100, 40}, textColor()).anchor(Anchor::topLeft);
-    const JsonValue fates = JsonValue::parse(stone.getTypeValue())["fate"];
-    float y = 0;
-    for (const JsonValue& fate : fates) {
-        if (const DestinyInfo* destiny = masterData()->getDestinyInfo(fate["id"].asInt())) addDestiny(*destiny, y);
+    for (float y = 0; const int destinyId : bag::destiniesOf(stone)) {
+        if (const DestinyInfo* destiny = masterData()->getDestinyInfo(destinyId)) addDestiny(*destiny, y);
         y -= 80;
     }
 }
@@ -98,7 +97,8 @@ void BagFateLayer::useSuccessed(const char* body) {
     if (m_bag->updateDestinyPenel()) {
         m_bag->closeTouched();
     } else {
-        TransitionScene::switchTo(SceneIdentifier::heroes, SceneIdentifier::hub, {{"original_panel", kDestinyPanel}});
+        TransitionScene::switchTo(SceneIdentifier::heroes, SceneIdentifier::hub,
+                                  {{"original_panel", static_cast<int>(HeroPanel::destiny)}});
     }
 }
 

@@ -35,13 +35,15 @@ MenuItem* GrowthScreen::addStepButton(const char* picture, Vec2 position, MenuCa
 }
 
 void GrowthScreen::addRules(Vec2 buttonPosition, const Rules& rules) {
-    RulesDialog* dialog = ui::place(this, make<RulesDialog>(3, rules.title, Size(360, 450))).z(200);
-    dialog->page()->addHeading(rules.heading);
-    dialog->page()->addTexts(rules.keyFormat, 1, rules.count);
-    ui::button(m_boardMenu, "hero_star_icon_tips.png", buttonPosition, [dialog] {
-        AudioManager::playUIOpenEffect();
-        dialog->activate();
-    });
+    m_rules = ui::place(this, make<RulesDialog>(3, rules.title, Size(360, 450))).z(200);
+    m_rules->page()->addHeading(rules.heading);
+    m_rules->page()->addTexts(rules.keyFormat, 1, rules.count);
+    ui::button(m_boardMenu, "hero_star_icon_tips.png", buttonPosition, {this, &GrowthScreen::onClickTips});
+}
+
+void GrowthScreen::onClickTips() {
+    AudioManager::playUIOpenEffect();
+    m_rules->activate();
 }
 
 void GrowthScreen::showRequiredLevel(std::optional<int> level, int have) {

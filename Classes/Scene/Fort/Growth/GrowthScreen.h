@@ -35,11 +35,13 @@ protected:
     static void showMaterial(ItemIcon* icon, int itemId, int needed);
 
 private:
+    void onClickTips();
     void showItemTips(int itemId);
 
     Node* m_board;
     Menu* m_boardMenu;
     ItemTips* m_itemTips;
+    RulesDialog* m_rules = nullptr;
     Label* m_requiredLevel = nullptr;
     Sprite* m_currency = nullptr;
     Label* m_price = nullptr;

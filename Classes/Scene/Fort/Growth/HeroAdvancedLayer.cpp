@@ -6,7 +6,7 @@
 #include "Model/Records.h"
 #include "Scene/Fort/FortRules.h"
 #include "Scene/Fort/Growth/GrowthPanel.h"
-#include "Scene/Fort/Growth/HeroAdvancedSuccessLayer.h"
+#include "Scene/Shared/HeroShowcase.h"
 #include "Web/WebApi.h"
 #include "Widget/Icon/HeroViewItem.h"
 #include "Widget/Icon/ItemIcon.h"
@@ -103,7 +103,15 @@ void HeroAdvancedLayer::heroAdvanceSuccessed(const char* body) {
     auto* advanced = reply->record<PlayerHero>("playerHero");
     if (!advanced) return;
     playerData()->setPlayerHero(advanced);
-    ui::lazyChild(this, m_result)->show(advanced);
+    showResult(advanced);
+    updatePlayerHero(advanced);
+}
+
+void HeroAdvancedLayer::showResult(const PlayerHero* advanced) {
+    ui::lazyChild(this, m_result)->updateInfo(advanced);
+}
+
+void HeroAdvancedLayer::updatePlayerHero(PlayerHero* advanced) {
     for (Ref<PlayerHero>& hero : m_heroes) {
         if (hero->getId() == advanced->getId()) hero = advanced;
     }

@@ -23,6 +23,8 @@ private:
     void showCosts(const PlayerHero& hero, const HeroAdvancedInfo* step);
     void heroAdvance();
     void heroAdvanceSuccessed(const char* body);
+    void showResult(const PlayerHero* advanced);
+    void updatePlayerHero(PlayerHero* advanced);
 
     /// Keeps its order for as long as the screen is open.
     std::vector<Ref<PlayerHero>> m_heroes;

@@ -90,11 +90,7 @@ void MainUserInfoLayer::setFigure(int figure) {
 }
 
 void MainUserInfoLayer::changeFigureSuccess(const char* body) {
-    if (const auto reply = Reply::accept(body); reply && reply->data().isObject()) {
-        PlayerInfo* player = PlayerInfo::create(reply->data());
-        player->adjustTime();
-        playerData()->setPlayerInfo(player, false);
-    }
+    if (const auto reply = Reply::accept(body)) reply->storeAsPlayerInfo();
     updateInfo();
 }
 

@@ -43,7 +43,7 @@ ManorHeroTips::ManorHeroTips() : DialogLayer(3) {
     ui::sprite(panel(), "icon_coin.png", {100, 110});
     m_price = ui::label(panel(), "", 20, {130, 110}).anchor(Anchor::left);
     ui::button(menu(), "btn_commit.png", ui::midline(panel(), 45, -80), {this, &ManorHeroTips::onClickSure});
-    ui::button(menu(), "btn_cancel.png", ui::midline(panel(), 45, 80), {this, &DialogLayer::closeTouched});
+    ui::button(menu(), "btn_cancel.png", ui::midline(panel(), 45, 80), {this, &ManorHeroTips::onClickCancel});
 }
 
 void ManorHeroTips::updateInfo(ManorHeroItem* item) {

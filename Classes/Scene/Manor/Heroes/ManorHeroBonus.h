@@ -28,6 +28,7 @@ public:
 
 private:
     void onClickSure();
+    void onClickCancel() { closeTouched(); }
     void activeSuccess(const char* body);
     void apiFailed();
 

@@ -23,7 +23,6 @@ using manor::MineStatus;
 namespace {
 
 constexpr const char* kEffectFile = "effect/ui_effect/kuanggongvfx.ExportJson";
-constexpr const char* kNoTimeLeft = "00:00:00";
 /// The middle of the column of facts and buttons.
 constexpr float kColumn = 730;
 constexpr bool kGuided = true;
@@ -92,7 +91,7 @@ void ManorGoldOreLayer::addFacts() {
     m_crewHint = addLine(tr("STRING_MANOR_GOLD_ORE_TIPS_7"), 413, GAME_FLAG_GREEN).hidden();
     m_limitHint = addLine(tr("STRING_MANOR_GOLD_ORE_TIPS_9"), 302, GAME_FLAG_GREEN).hidden();
     addLine(tr("STRING_MANOR_GOLD_ORE_TIPS_1"), 208, GAME_DEFAULT_TIPS_COLOR_1);
-    m_time = addLine(kNoTimeLeft, 184, GAME_WHITE);
+    m_time = addLine("00:00:00", 184, GAME_WHITE);
     addLine(tr("STRING_MANOR_GOLD_ORE_TIPS_5"), 158, GAME_DEFAULT_TIPS_COLOR_1);
     m_output = addLine("0", 134, GAME_WHITE);
 
@@ -124,7 +123,7 @@ void ManorGoldOreLayer::updateInfo() {
     if (!mine) return;
     updateStatus();
     updateMiner(*mine);
-    updateMinerTeam(manor::teamOf(manor::crewOf(*mine), masterData()->getMinerTeamInfoArray()));
+    updateMinerTeam(*mine);
     updateMinerTeamInfo(*mine);
     if (mine->getIsMining()) updateCountDown();
 }
@@ -183,8 +182,9 @@ void ManorGoldOreLayer::updateMiner(const PlayerManorBuild& mine) {
     for (int slot = 0; slot < manor::kCrewSize; ++slot) m_miners[slot]->updateInfo(crew[slot]);
 }
 
-void ManorGoldOreLayer::updateMinerTeam(std::optional<int> current) {
-    for (int index = 0; MinerTeamCell * cell : m_teamCells) cell->setEffect(current == index++);
+void ManorGoldOreLayer::updateMinerTeam(const PlayerManorBuild& mine) {
+    const std::optional<int> current = manor::teamOf(manor::crewOf(mine), masterData()->getMinerTeamInfoArray());
+    for (int index = 0; auto* cell : m_teamCells) cell->setEffect(current == index++);
     const int page = current.value_or(0);
     m_teamList->setContentOffset({-m_teamList->getViewSize().width * page, 0});
     m_teamList->setCurPage(page);

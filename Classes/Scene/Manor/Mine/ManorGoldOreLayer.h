@@ -37,7 +37,7 @@ private:
     void showPrice(int diamonds, Vec2 position);
     void updateCountDown();
     void updateMiner(const PlayerManorBuild& mine);
-    void updateMinerTeam(std::optional<int> current);
+    void updateMinerTeam(const PlayerManorBuild& mine);
     void updateMinerTeamInfo(const PlayerManorBuild& mine);
     /// Reveals a new crew; the buttons rest until every slot has called `endEffect`.
     void showEffect();

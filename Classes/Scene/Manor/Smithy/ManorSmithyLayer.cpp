@@ -26,7 +26,7 @@ void ManorSmithyLayer::addTabs() {
 void ManorSmithyLayer::activate() {
     DialogLayer::activate();
     m_tabs->setSelectedItem_(m_enchantTab);
-    changeType(Page::enchant);
+    showPage(Page::enchant);
     m_enchantPage->updateInfo(0);
 }
 
@@ -37,6 +37,10 @@ void ManorSmithyLayer::closeTouched() {
 
 void ManorSmithyLayer::changeType(Page page) {
     AudioManager::playUICloseEffect();
+    showPage(page);
+}
+
+void ManorSmithyLayer::showPage(Page page) {
     m_decomposePage->hideTips();
     m_enchantPage->setVisible(page == Page::enchant);
     m_decomposePage->setVisible(page == Page::decompose);

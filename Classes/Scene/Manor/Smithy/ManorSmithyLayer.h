@@ -20,6 +20,7 @@ private:
 
     void addTabs();
     void changeType(Page page);
+    void showPage(Page page);
 
     SmithyEnchantPage* m_enchantPage;
     SmithyDecomposePage* m_decomposePage;

@@ -99,7 +99,8 @@ void SmithyDecomposePage::decomposeTouched() {
 }
 
 void SmithyDecomposePage::decompose() {
-    if (!ui::requireBagRoom(static_cast<int>(smithy::decomposeYield(m_selection).size()))) return;
+    const int materials = static_cast<int>(smithy::decomposeYield(m_selection).size());
+    if (!ui::requireBagRoom(std::max(materials, 1))) return;
     const std::string list = JsonValue(std::vector<int>(m_selection.begin(), m_selection.end())).toString();
     logInfo("Decompose equipment : {}", list);
     const auto onReply = [this, sent = m_selection](const char* body) { decomposeEquipmentSuccessed(body, sent); };

@@ -74,8 +74,8 @@ void SmithyEnchantPage::addCosts() {
     };
     m_normalCost = addCost(171, "STRING_MANOR_SMITHY_TIPS_5_1", "icon_coin.png");
     m_seniorCost = addCost(518, "STRING_MANOR_SMITHY_TIPS_5_2", "icon_diamond.png");
-    ui::button(m_menu, "smithy_btn_enchant_normal.png", {323, 68}, [this] { enchant(smithy::normalEnchant); });
-    ui::button(m_menu, "smithy_btn_enchant_senior.png", {675, 68}, [this] { enchant(smithy::seniorEnchant); });
+    ui::button(m_menu, "smithy_btn_enchant_normal.png", {323, 68}, {this, &SmithyEnchantPage::enchant1Touched});
+    ui::button(m_menu, "smithy_btn_enchant_senior.png", {675, 68}, {this, &SmithyEnchantPage::enchant2Touched});
 }
 
 void SmithyEnchantPage::updateInfo(int heroId) {

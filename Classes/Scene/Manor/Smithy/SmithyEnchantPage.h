@@ -37,6 +37,8 @@ private:
     void updateEnchantInfo();
     void slotTouched(const EquipmentIcon* icon);
     void selectHeroTouched();
+    void enchant1Touched() { enchant(smithy::normalEnchant); }
+    void enchant2Touched() { enchant(smithy::seniorEnchant); }
     void enchant(int type);
 
     int m_heroId = 0;
