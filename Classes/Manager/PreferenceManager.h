@@ -7,9 +7,15 @@
 
 /// The kinds of player tips. A tip's "extra" is the level at which it falls due, unless said otherwise.
 namespace TipType {
-inline constexpr int kLevelTypes[] = {1, 2, 3, 4, 6};
+inline constexpr int kFormationPlace = 1;
+inline constexpr int kSmithy = 2;
+inline constexpr int kCastellanSkill = 3;
+inline constexpr int kDungeon = 4;
 inline constexpr int kVipLevel = 5;
+inline constexpr int kLevelReward = 6;
 inline constexpr int kStarChest = 7;  ///< "extra" is the chapter and "gender" the mission grade
+/// Those whose "extra" is the player level at which they fall due.
+inline constexpr int kLevelTypes[] = {kFormationPlace, kSmithy, kCastellanSkill, kDungeon, kLevelReward};
 }  // namespace TipType
 
 /// Everything that the device remembers between runs. Each setter writes the settings to disk at once.

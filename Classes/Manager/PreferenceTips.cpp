@@ -15,8 +15,7 @@ enum class TipState { notDue = 0, due = 1, done = 2 };
 constexpr int kStarChestTipsLevel = 19;
 constexpr int kStarsPerMission = 3;
 
-/// The tips of this type at these levels exist once for each gender.
-constexpr int kGenderedType = 3;
+/// The skill tips at these levels exist once for each gender.
 constexpr int kGenderedLevels[] = {7, 20, 40};
 
 const PlayerInfo* player() {
@@ -38,7 +37,7 @@ void setState(int tipId, TipState state) {
 /// Null without a player.
 const MstTipsInfo* findTip(int type, int extra) {
     if (!player()) return nullptr;
-    const bool byGender = type == kGenderedType && std::ranges::count(kGenderedLevels, extra) > 0;
+    const bool byGender = type == TipType::kCastellanSkill && std::ranges::count(kGenderedLevels, extra) > 0;
     return CacheManager::sharedInstance()->getMstTipsInfoByExtra(type, extra, byGender ? player()->getGender() : 0);
 }
 

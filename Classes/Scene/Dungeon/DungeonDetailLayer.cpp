@@ -30,8 +30,6 @@ constexpr Color3 kUnderEquipped{250, 13, 28};
 constexpr Color3 kInProgress{155, 199, 72};
 constexpr Color3 kSpent{252, 62, 29};
 constexpr int kEquipmentTipPriority = -129;
-/// The kind of hint that announces a newly opened dungeon.
-constexpr int kDungeonHint = 4;
 /// The "status" of a reset that does not start the next run.
 constexpr int kResetOnly = 0;
 
@@ -196,7 +194,7 @@ void DungeonDetailLayer::startTouched() {
     AudioManager::playUIOpenEffect();
     if (!runIs(PlayerDungeon::notStarted) || !ui::requireEnergy(gameConstant(KEY_DUNGEON_START_ENERGY))) return;
     if (const DungeonInfo* dungeon = masterData()->getDungeonInfo(m_dungeonId))
-        PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(dungeon->getOpenLevel(), kDungeonHint);
+        PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(dungeon->getOpenLevel(), TipType::kDungeon);
     WebApi::startDungeon(m_dungeonId, {this, &DungeonDetailLayer::startDungeonSuccessed, Reply::failed});
 }
 

@@ -18,8 +18,6 @@ namespace {
 
 constexpr Color3 kValueColor{241, 236, 208};
 constexpr float kLeftmostGainArrow = 36;
-/// The kind of player tip that announces a new formation card.
-constexpr int kFormationTip = 1;
 
 const OccupationGrowInfo* growthOf(const PlayerHero& hero) {
     return masterData()->getOccupationGrowInfo(hero.getOccupationId(), hero.getStar());
@@ -186,7 +184,8 @@ void HeroAttributePanel::battleTouched() {
 
     const int nextCard = static_cast<int>(playerData()->getPlayerInfo()->getFightFormation().size()) + 1;
     if (nextCard == 4 || nextCard == 5) {
-        PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(formationOpenLevel(nextCard), kFormationTip);
+        PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(formationOpenLevel(nextCard),
+                                                                     TipType::kFormationPlace);
     }
     heroLayer()->activateHeroFormationLayer(m_heroId);
 }

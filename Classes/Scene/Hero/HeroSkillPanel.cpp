@@ -21,8 +21,6 @@ constexpr float kRowHeight = 146;
 /// How far each row of an opening offset moves the list.
 constexpr float kOffsetStep = 145;
 constexpr int kCastellanRows = PlayerManorSkill::kSlots;
-/// The kind of player tip that announces a castellan skill.
-constexpr int kCastellanSkillTip = 3;
 
 }  // namespace
 
@@ -97,7 +95,8 @@ void HeroSkillPanel::skillLearnTouched(int castellanSkillId) {
 
 void HeroSkillPanel::learn(int castellanSkillId) {
     if (const CastellanSkillInfo* skill = masterData()->getCastellanSkillInfo(castellanSkillId)) {
-        PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(skill->getLevelRequire(), kCastellanSkillTip);
+        PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(skill->getLevelRequire(),
+                                                                     TipType::kCastellanSkill);
     }
     WebApi::learnCastellanSkill(castellanSkillId, replyTo(&HeroSkillPanel::skillLearnSuccessed));
 }

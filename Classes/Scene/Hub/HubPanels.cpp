@@ -10,9 +10,7 @@
 #include "Scene/Event/Rank/MainActivityRankLayer.h"
 #include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
 #include "Scene/Event/SevenDay/MainSevenDayLayer.h"
-#include "Scene/Hub/MajorScene.h"
 #include "Scene/Hub/Profile/MainUserInfoLayer.h"
-#include "Scene/Manor/Heroes/ManorHeroLayer.h"
 #include "Scene/Manor/ManorCastleLayer.h"
 #include "Scene/Manor/ManorMarketLayer.h"
 #include "Scene/Manor/Mine/ManorGoldOreLayer.h"
@@ -22,73 +20,29 @@
 #include "Scene/Task/MainDailyTaskLayer.h"
 #include "Scene/Task/MainSignLayer.h"
 #include "Scene/Task/MainTaskLayer.h"
-#include "Scene/Transition/SceneParams.h"
-#include "Widget/Dialog/ActivateLayer.h"
-
-namespace {
-
-struct Row {
-    HubPanel id;
-    std::function<ActivateLayer*()> create;
-    std::function<void(ActivateLayer&, const SceneParams&)> prepare;
-};
-
-/// `prepare` runs each time the hub fetches the panel, before it is shown.
-template <class Panel>
-Row row(HubPanel id, void (*prepare)(Panel&, const SceneParams&) = nullptr) {
-    return {id, [] { return make<Panel>(); },
-            [prepare](ActivateLayer& panel, const SceneParams& params) {
-                if (prepare) prepare(static_cast<Panel&>(panel), params);
-            }};
-}
-
-void prepareSignIn(MainSignLayer& panel, const SceneParams& params) {
-    if (params.has("showLevel")) panel.setShowLevel(params.getBool("showLevel"));
-}
-
-const Row* findRow(HubPanel id) {
-    static const std::vector<Row> rows = {
-        // One line for each panel.
-        row<MainBagLayer>(HubPanel::bag),
-        row<ManorCastleLayer>(HubPanel::castle),
-        row<ManorGoldOreLayer>(HubPanel::goldMine),
-        row<MainActivityRechargeLayer>(HubPanel::rechargeGift),
-        row<MainActivityPlanLayer>(HubPanel::investmentPlan),
-        row<MainActivityDungeonLayer>(HubPanel::dungeonTasks),
-        row<MainActivityDungeon2Layer>(HubPanel::weekdayDungeons),
-        row<MainSevenDayLayer>(HubPanel::sevenDays),
-        row<MainActivityCumulateLayer>(HubPanel::rechargeEvents),
-        row<MainActivityRankLayer>(HubPanel::rankings),
-        row<MainActivityInitialLayer>(HubPanel::initialGift),
-        row<MainActivitySpecialLayer>(HubPanel::limitedSale),
-        row<MainUserInfoLayer>(HubPanel::profile),
-        row<MainBagLayer>(HubPanel::bag),
-        row<ManorCastleLayer>(HubPanel::castle),
-        row<ManorGoldOreLayer>(HubPanel::goldMine),
-        row<ManorMarketLayer>(HubPanel::market),
-        row<ManorSmithyLayer>(HubPanel::smithy),
-        row<MainUserInfoLayer>(HubPanel::profile),
-        row<MainChatLayer>(HubPanel::chat),
-        row<MainFriendLayer>(HubPanel::friends),
-        row<MainDailyTaskLayer>(HubPanel::dailyTasks),
-        row<MainTaskLayer>(HubPanel::mainTasks),
-        row<MainSignLayer>(HubPanel::signIn, prepareSignIn),
-    };
-    const auto found = std::ranges::find(rows, id, &Row::id);
-    return found == rows.end() ? nullptr : &*found;
-}
-
-}  // namespace
 
 ActivateLayer* createHubPanel(HubPanel id) {
-    const Row* found = findRow(id);
-    return found ? found->create() : nullptr;
-}
-
-void prepareHubPanel(HubPanel id, ActivateLayer& panel, const SceneParams& params) {
-    if (const Row* found = findRow(id)) found->prepare(panel, params);
-}
-
-Node* createManorHeroLayer(MajorScene* scene) {
-    return make<ManorHeroLayer>(MenuCallback(scene, &MajorScene::deactivateManorHeroLayer));
+    switch (id) {
+    case HubPanel::goldMine: return make<ManorGoldOreLayer>();
+    case HubPanel::castle: return make<ManorCastleLayer>();
+    case HubPanel::market: return make<ManorMarketLayer>();
+    case HubPanel::smithy: return make<ManorSmithyLayer>();
+    case HubPanel::profile: return make<MainUserInfoLayer>();
+    case HubPanel::bag: return make<MainBagLayer>();
+    case HubPanel::chat: return make<MainChatLayer>();
+    case HubPanel::dailyTasks: return make<MainDailyTaskLayer>();
+    case HubPanel::friends: return make<MainFriendLayer>();
+    case HubPanel::mainTasks: return make<MainTaskLayer>();
+    case HubPanel::signIn: return make<MainSignLayer>();
+    case HubPanel::rechargeGift: return make<MainActivityRechargeLayer>();
+    case HubPanel::investmentPlan: return make<MainActivityPlanLayer>();
+    case HubPanel::dungeonTasks: return make<MainActivityDungeonLayer>();
+    case HubPanel::weekdayDungeons: return make<MainActivityDungeon2Layer>();
+    case HubPanel::sevenDays: return make<MainSevenDayLayer>();
+    case HubPanel::rechargeEvents: return make<MainActivityCumulateLayer>();
+    case HubPanel::rankings: return make<MainActivityRankLayer>();
+    case HubPanel::initialGift: return make<MainActivityInitialLayer>();
+    case HubPanel::limitedSale: return make<MainActivitySpecialLayer>();
+    }
+    return nullptr;
 }

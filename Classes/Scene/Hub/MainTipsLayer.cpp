@@ -15,12 +15,15 @@
 
 namespace {
 
-enum HintType { formationPlace = 1, smithy, castellanSkill, dungeon, vipPage, levelReward, starChest };
-
 constexpr int kBannerPriority = -160;
 constexpr int kClosePriority = -3100;
+/// A place for the banner that is clear of both rows of event buttons, from the top left of the screen.
+constexpr Vec2 kPlaceBesideEvents{630, -200};
 
-// The player levels at which the castellan's skills of the last three places open; 7, 20 and 40 share one place.
+// The player levels at which the castellan's skills open. The first three share one place in the list.
+constexpr int PLAYER_TIPS_OPEN_LEVEL_0 = 7;
+constexpr int PLAYER_TIPS_OPEN_LEVEL_1 = 20;
+constexpr int PLAYER_TIPS_OPEN_LEVEL_2 = 40;
 constexpr int PLAYER_TIPS_OPEN_LEVEL_3 = 15;
 constexpr int PLAYER_TIPS_OPEN_LEVEL_4 = 25;
 constexpr int PLAYER_TIPS_OPEN_LEVEL_5 = 35;
@@ -49,6 +52,7 @@ MainTipsLayer::MainTipsLayer(MajorScene* scene) : m_scene(scene) {
 void MainTipsLayer::addBanner() {
     m_button = ui::button(ui::menu(this, kBannerPriority), "bk_tips.png", ui::visiblePoint(Anchor::top) - Vec2(0, 120),
                           {this, &MainTipsLayer::onClick});
+    m_usualArea = m_button->getBoundingBox();
     Sprite* border = ui::sprite(m_button, "icon_border.png", {60, m_button->getHeight() / 2 - 5});
     ui::sprite(border, "bk_green.png");
     m_framePicture = ui::sprite(border, "bk_green.png").scale(0.77f).hidden();
@@ -77,14 +81,17 @@ int MainTipsLayer::getOffsetId(int level) {
     case PLAYER_TIPS_OPEN_LEVEL_3: return 4;
     case PLAYER_TIPS_OPEN_LEVEL_4: return 5;
     case PLAYER_TIPS_OPEN_LEVEL_5: return 6;
+    case PLAYER_TIPS_OPEN_LEVEL_0:
+    case PLAYER_TIPS_OPEN_LEVEL_1:
+    case PLAYER_TIPS_OPEN_LEVEL_2:
     default: return 3;
     }
 }
 
 void MainTipsLayer::onEnter() {
     Layer::onEnter();
-    for (const char* topic : {Topic::kUpdateTipsInfo, Topic::kHideMenuGuide, Topic::kShowMenuGuide})
-        Notifications::observe(topic, this, &MainTipsLayer::updateTipsInfo);
+    scheduleUpdate();
+    Notifications::observe(Topic::kUpdateTipsInfo, this, &MainTipsLayer::updateTipsInfo);
     updateTipsInfo();
 }
 
@@ -93,14 +100,21 @@ void MainTipsLayer::onExit() {
     Layer::onExit();
 }
 
+void MainTipsLayer::keepOutOfTheWay() {
+    setVisible(m_hasHint && !m_scene->isTownCovered() && !ActivateManager::sharedInstance()->guideLayerOn());
+    if (!isVisible()) return;
+    const bool coversEvents = m_scene->getMajorLayer()->hasActivityButtonIn(m_usualArea);
+    setPosition(coversEvents ? ui::visiblePoint(Anchor::topLeft) + kPlaceBesideEvents - m_usualArea.center() : Vec2());
+}
+
 void MainTipsLayer::updateTipsInfo() {
     const MstTipsInfo* hint = currentHint();
-    // The banner would lie over what the tutorial is showing.
-    setVisible(hint && !ActivateManager::sharedInstance()->guideLayerOn());
+    m_hasHint = hint != nullptr;
+    keepOutOfTheWay();
     if (!hint) return;
 
     const int type = hint->getType();
-    const bool showsFile = type == smithy || type == castellanSkill || type == vipPage;
+    const bool showsFile = type == TipType::kSmithy || type == TipType::kCastellanSkill || type == TipType::kVipLevel;
     m_filePicture->setVisible(showsFile);
     m_framePicture->setVisible(!showsFile);
     if (showsFile) {
@@ -115,7 +129,7 @@ void MainTipsLayer::updateTipsInfo() {
 void MainTipsLayer::onClick() {
     AudioManager::playUIOpenEffect();
     const MstTipsInfo* hint = currentHint();
-    if (hint && hint->getType() >= formationPlace && hint->getType() <= starChest) {
+    if (hint && hint->getType() >= TipType::kFormationPlace && hint->getType() <= TipType::kStarChest) {
         PreferenceManager::sharedInstance()->updateTipsById(hint->getId());
         follow(*hint);
     }
@@ -130,15 +144,17 @@ void MainTipsLayer::follow(const MstTipsInfo& hint) {
     };
     const int extra = hint.getExtra();
     switch (hint.getType()) {
-    case formationPlace: return leaveFor(SceneIdentifier::heroes, {{"open_formation_layer", true}});
-    case smithy: return m_scene->guideBlackSimith();
-    case castellanSkill:
+    case TipType::kFormationPlace: return leaveFor(SceneIdentifier::heroes, {{"open_formation_layer", true}});
+    case TipType::kSmithy: return m_scene->guideBlackSimith();
+    case TipType::kCastellanSkill:
         return leaveFor(SceneIdentifier::heroes,
                         {{"original_panel", kSkillPanel}, {"skill_offset", getOffsetId(extra)}});
-    case dungeon: return leaveFor(SceneIdentifier::dungeons, {{"page_num", getDungeonId(extra)}});
-    case vipPage: return leaveFor(SceneIdentifier::shop, {{"originalType", kVipPages}, {"page_num", extra - 1}});
-    case levelReward: return m_scene->activateMainSignLayer(true);
-    case starChest: return leaveFor(SceneIdentifier::missions, {{"topMissionId", extra}, {"grade", hint.getGender()}});
+    case TipType::kDungeon: return leaveFor(SceneIdentifier::dungeons, {{"page_num", getDungeonId(extra)}});
+    case TipType::kVipLevel:
+        return leaveFor(SceneIdentifier::shop, {{"originalType", kVipPages}, {"page_num", extra - 1}});
+    case TipType::kLevelReward: return m_scene->activateMainSignLayer(true);
+    case TipType::kStarChest:
+        return leaveFor(SceneIdentifier::missions, {{"topMissionId", extra}, {"grade", hint.getGender()}});
     }
 }
 

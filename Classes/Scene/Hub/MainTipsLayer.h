@@ -20,15 +20,21 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void update(float) override { keepOutOfTheWay(); }
 
 private:
     void addBanner();
+    /// The banner takes taps before all that it lies on, so it hides for a panel or the tutorial, and steps aside for
+    /// event buttons.
+    void keepOutOfTheWay();
     void updateTipsInfo();
     void onClick();
     void onClickClose();
     void follow(const MstTipsInfo& hint);
 
     MajorScene* m_scene;
+    bool m_hasHint = false;
+    Rect m_usualArea;
     Node* m_button = nullptr;
     Sprite* m_framePicture = nullptr;
     BasePic* m_filePicture = nullptr;

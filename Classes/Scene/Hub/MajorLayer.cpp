@@ -84,7 +84,7 @@ void MajorLayer::addSlideOutMenu() {
 
 void MajorLayer::addChat() {
     ui::button(ui::menu(this).z(kControlsZ), "main_btn_chat.png", ui::visiblePoint(Anchor::bottomLeft) + Vec2(50, 35),
-               [this] { panelButtonTouched(HubPanel::chat); });
+               {this, &MajorLayer::chatTouched});
     m_ticker = add(make<ChatTicker>(), ui::visiblePoint(Anchor::bottom), kTickerZ);
 }
 
@@ -134,10 +134,15 @@ void MajorLayer::updateActivityInfo() {
         if (!isOffered(activity.kind)) continue;
         Node* button =
             ui::button(m_activityMenu, activity.picture, ui::gridPosition(placed++, kActivitiesPerRow, first, {68, 68}),
-                       [this, panel = activity.panel] { panelButtonTouched(panel); })
+                       [this, panel = activity.panel] { activityTouched(panel); })
                 .tag(static_cast<int>(activity.kind));
         showFlag(button, hasFlag(activity.kind), ui::fromTopRight(button, {25, 20}));
     }
+}
+
+bool MajorLayer::hasActivityButtonIn(const Rect& area) const {
+    return std::ranges::any_of(m_activityMenu->getChildren(),
+                               [&](const auto& button) { return area.intersects(button->getWorldBoundingBox()); });
 }
 
 // ---- Where taps lead
@@ -150,14 +155,14 @@ void MajorLayer::buildTouched(MAJOR_BUILD place) {
 }
 
 void MajorLayer::enter(MAJOR_BUILD place) {
-    constexpr int kSmithyHint = 2;
     using enum MAJOR_BUILD;
     switch (place) {
     case mine: showPanel(HubPanel::goldMine); break;
     case market: showPanel(HubPanel::market); break;
     case castle: showPanel(HubPanel::castle); break;
     case blacksmith:
-        PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(gameConstant(KEY_SMITHY_OPEN_LEVEL), kSmithyHint);
+        PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(gameConstant(KEY_SMITHY_OPEN_LEVEL),
+                                                                     TipType::kSmithy);
         showPanel(HubPanel::smithy);
         break;
     case task: m_currentPanel = showPanel(HubPanel::mainTasks); break;
@@ -187,9 +192,14 @@ void MajorLayer::menuItemTouched(MenuEntry entry) {
     }
 }
 
-void MajorLayer::panelButtonTouched(HubPanel id) {
+void MajorLayer::activityTouched(HubPanel id) {
     AudioManager::playUIOpenEffect();
     m_currentPanel = showPanel(id);
+}
+
+void MajorLayer::chatTouched() {
+    AudioManager::playUIOpenEffect();
+    m_currentPanel = showPanel(HubPanel::chat);
 }
 
 void MajorLayer::activateMainUserInfoLayer() {
@@ -202,22 +212,24 @@ void MajorLayer::onClickUserCenter() {
 
 // ---- Panels
 
-ActivateLayer* MajorLayer::getPanel(HubPanel id, const SceneParams& params) {
+ActivateLayer* MajorLayer::getPanel(HubPanel id) {
     ActivateLayer*& panel = m_panels[id];
     if (!panel) {
         panel = createHubPanel(id);
-        if (!panel) return nullptr;
         addChild(panel, kPanelZ);
     }
     if (id == HubPanel::signIn) WebApi::levelUp({this, &MajorLayer::levelUpSuccessed, Reply::offerResend});
-    prepareHubPanel(id, *panel, params);
     return panel;
 }
 
-ActivateLayer* MajorLayer::showPanel(HubPanel id, const SceneParams& params) {
-    ActivateLayer* panel = getPanel(id, params);
-    if (panel) panel->activate();
+ActivateLayer* MajorLayer::showPanel(HubPanel id) {
+    ActivateLayer* panel = getPanel(id);
+    panel->activate();
     return panel;
+}
+
+bool MajorLayer::showsPanel() const {
+    return std::ranges::any_of(m_panels, [](const auto& panel) { return panel.second->isActivate(); });
 }
 
 void MajorLayer::closeActivateLayer() {

@@ -2,10 +2,10 @@
 
 #include "Scene/Hub/HubPanels.h"
 #include "Scene/Hub/HubRules.h"
-#include "Scene/Transition/SceneParams.h"
 
 class ChatTicker;
 class MajorMenu;
+class MajorScene;
 class MajorTown;
 
 /// The hub: the town with the top bar, the slide-out menu, the event buttons and the chat ticker over it. It knows
@@ -21,12 +21,15 @@ public:
     /// Shows the platform's user centre. No button of this edition leads there.
     void onClickUserCenter();
 
-    /// The panel, which is made on first use; null for one without a row.
-    ActivateLayer* getPanel(HubPanel id, const SceneParams& params = {});
-    ActivateLayer* showPanel(HubPanel id, const SceneParams& params = {});
+    /// The panel, which is made on first use.
+    ActivateLayer* getPanel(HubPanel id);
+    ActivateLayer* showPanel(HubPanel id);
+    bool showsPanel() const;
     /// Hides the panel last opened from the chat button, the menu, an event button or the task board.
     void closeActivateLayer();
 
+    /// Whether an event button reaches into that part of the screen.
+    bool hasActivityButtonIn(const Rect& area) const;
     void setMenuOn();
     /// Brings `x`, measured from the middle of the town, into the middle of the screen.
     void setOriginalOffset(float x);
@@ -44,8 +47,8 @@ private:
     void updateActivityInfo();
 
     void enter(MAJOR_BUILD place);
-    /// An event button or the chat button.
-    void panelButtonTouched(HubPanel id);
+    void activityTouched(HubPanel id);
+    void chatTouched();
 
     void getMajorInfoSuccessed(const char* body);
     void levelUpSuccessed(const char* body);

@@ -3,9 +3,27 @@
 #include "Manager/AudioManager.h"
 #include "Scene/Bag/MainBagLayer.h"
 #include "Scene/Hub/MainTipsLayer.h"
+#include "Scene/Manor/Heroes/ManorHeroLayer.h"
 #include "Scene/Manor/ManorCastleLayer.h"
 #include "Scene/Manor/Mine/ManorGoldOreLayer.h"
+#include "Scene/Task/MainSignLayer.h"
 #include "Scene/Transition/TransitionScene.h"
+
+namespace {
+
+MainBagLayer* bagOf(MajorLayer* hub) {
+    return static_cast<MainBagLayer*>(hub->getPanel(HubPanel::bag));
+}
+
+ManorCastleLayer* castleOf(MajorLayer* hub) {
+    return static_cast<ManorCastleLayer*>(hub->getPanel(HubPanel::castle));
+}
+
+ManorGoldOreLayer* mineOf(MajorLayer* hub) {
+    return static_cast<ManorGoldOreLayer*>(hub->getPanel(HubPanel::goldMine));
+}
+
+}  // namespace
 
 MajorScene* MajorScene::scene() {
     return make<MajorScene>();
@@ -15,15 +33,21 @@ MajorScene::MajorScene() : m_layer(add(make<MajorLayer>(this))) {
     addChild(make<MainTipsLayer>(this));
 }
 
+bool MajorScene::isTownCovered() const {
+    return m_manorHeroLayer || m_layer->showsPanel();
+}
+
 void MajorScene::activateMainSignLayer(bool showLevel) {
-    m_layer->showPanel(HubPanel::signIn, {{"showLevel", showLevel}});
+    auto* panel = static_cast<MainSignLayer*>(m_layer->getPanel(HubPanel::signIn));
+    panel->setShowLevel(showLevel);
+    panel->activate();
 }
 
 void MajorScene::activateManorHeroLayer() {
     constexpr int kManorHeroZ = 9000;
     deactivateManorHeroLayer();
-    m_manorHeroLayer = createManorHeroLayer(this);
-    if (m_manorHeroLayer) addChild(m_manorHeroLayer, kManorHeroZ);
+    m_manorHeroLayer = make<ManorHeroLayer>(MenuCallback(this, &MajorScene::deactivateManorHeroLayer));
+    addChild(m_manorHeroLayer, kManorHeroZ);
 }
 
 void MajorScene::deactivateManorHeroLayer() {
@@ -31,39 +55,39 @@ void MajorScene::deactivateManorHeroLayer() {
 }
 
 void MajorScene::guideBagAdjust() {
-    static_cast<MainBagLayer*>(m_layer->getPanel(HubPanel::bag))->guide8_2Adjust();
+    bagOf(m_layer)->guide8_2Adjust();
 }
 
 void MajorScene::guideBagTouchedCard() {
-    static_cast<MainBagLayer*>(m_layer->getPanel(HubPanel::bag))->guide8_3Touched();
+    bagOf(m_layer)->guide8_3Touched();
 }
 
 void MajorScene::guideBagTouchedBtn() {
-    static_cast<MainBagLayer*>(m_layer->getPanel(HubPanel::bag))->guide8_5Touched();
+    bagOf(m_layer)->guide8_5Touched();
 }
 
 void MajorScene::guideCastleTaxBtn() {
-    static_cast<ManorCastleLayer*>(m_layer->getPanel(HubPanel::castle))->guide5_5Touched();
+    castleOf(m_layer)->guide5_5Touched();
 }
 
 void MajorScene::guideCastleBuildBtn() {
-    static_cast<ManorCastleLayer*>(m_layer->getPanel(HubPanel::castle))->guide6_5Touched();
+    castleOf(m_layer)->guide6_5Touched();
 }
 
 void MajorScene::guideMineBtn1() {
-    static_cast<ManorGoldOreLayer*>(m_layer->getPanel(HubPanel::goldMine))->guide6_9Touched();
+    mineOf(m_layer)->guide6_9Touched();
 }
 
 void MajorScene::guideMineBtn2() {
-    static_cast<ManorGoldOreLayer*>(m_layer->getPanel(HubPanel::goldMine))->guide6_11Touched();
+    mineOf(m_layer)->guide6_11Touched();
 }
 
 void MajorScene::guideMineBtn3() {
-    static_cast<ManorGoldOreLayer*>(m_layer->getPanel(HubPanel::goldMine))->guide6_13Touched();
+    mineOf(m_layer)->guide6_13Touched();
 }
 
 void MajorScene::guideMineBtn4() {
-    static_cast<ManorGoldOreLayer*>(m_layer->getPanel(HubPanel::goldMine))->guide6_15Touched();
+    mineOf(m_layer)->guide6_15Touched();
 }
 
 void MajorScene::guideMission(int missionId) {

@@ -9,6 +9,8 @@ public:
     MajorScene();
 
     MajorLayer* getMajorLayer() const { return m_layer; }
+    /// Whether a panel or the heroes' hall lies over the town.
+    bool isTownCovered() const;
 
     /// Shows the sign-in panel, on its level rewards if asked.
     void activateMainSignLayer(bool showLevel);

@@ -96,7 +96,7 @@ void MissionLayer::celebrateNewGrade() {
     if (grade < 2 || grade > kGrades || !m_gradeButtons[grade - 1]->isVisible()) return;
 
     MenuItem* button = m_gradeButtons[grade - 1];
-    // The new grade may be one of the chapter before, when the screen has moved on to a chapter just opened.
+    // The new grade may belong to another chapter than the one shown.
     if (!button->isEnabled()) return;
     button->setEnabled(false);
     Armature* effect = ui::armature(button, "nandukaiqivfx", button->getContentCenter());

@@ -61,10 +61,22 @@ void MissionSweepLayer::showResult() {
 }
 
 void MissionSweepLayer::showOthers() {
-    m_closeButton->runAction(sequence(delay(0.65f), showSelf(), scaleTo(0.15f, 1.2f), scaleTo(0.05f, 1)));
+    viewBtn();
     spoils::showHeroCards(m_heroCards);
+    viewExpAndCoin();
+    viewReward();
+}
+
+void MissionSweepLayer::viewBtn() {
+    m_closeButton->runAction(sequence(delay(0.65f), showSelf(), scaleTo(0.15f, 1.2f), scaleTo(0.05f, 1)));
+}
+
+void MissionSweepLayer::viewExpAndCoin() {
     spoils::countUp(m_expLabel, m_exp);
     spoils::countUp(m_coinLabel, m_coin);
+}
+
+void MissionSweepLayer::viewReward() {
     for (int i = 0; i < std::ssize(m_loot); ++i) m_loot[i]->runAction(sequence(delay(0.1f * i), showSelf()));
 }
 

@@ -19,6 +19,9 @@ private:
     void reset();
     void showResult();
     void showOthers();
+    void viewBtn();
+    void viewExpAndCoin();
+    void viewReward();
     void closeTouched();
 
     int m_exp = 0;

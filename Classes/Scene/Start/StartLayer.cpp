@@ -118,6 +118,10 @@ void StartLayer::onClickLogout() {
 
 void StartLayer::onClickStart() {
     AudioManager::playUIOpenEffect();
+    checkResource2Done();
+}
+
+void StartLayer::checkResource2Done() {
     const ServerInfo* server = playerData()->getCurrentServerInfo();
     if (!server) return ui::tip("STRING_START_TIPS_1");
 

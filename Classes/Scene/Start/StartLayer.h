@@ -24,6 +24,8 @@ private:
     void onClickBind();
     void onClickLogout();
     void onClickStart();
+    /// Asks the current server for the player.
+    void checkResource2Done();
     void startGameSeccessed(const char* body);
     void loadPlayer(const Reply& reply);
     void startGame();

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kClaimed = 1;
-constexpr int kLevelRewardHint = 6;
 constexpr Vec2 kButtonPosition{700, 85};
 constexpr Vec2 kTipOffset{-10, -150};
 
@@ -105,7 +104,7 @@ void LevelCell::claim() {
 
 void LevelCell::levelRewardSuccessed(const char* body) {
     if (!takeClaim(body, keys::playerLevelRewardArray)) return;
-    PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(rewardId(), kLevelRewardHint);
+    PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(rewardId(), TipType::kLevelReward);
     Notifications::post(Topic::kUpdateTipsInfo);
     Notifications::post(Topic::kUpdateLevelReward);
     Notifications::post(Topic::kUpdateActivityInfo);

@@ -45,12 +45,13 @@ void MainSettingLayer::addTopRow() {
 }
 
 void MainSettingLayer::addReminders() {
+    constexpr std::array kHandlers{&MainSettingLayer::onClickTurnEngeryTwelve,
+                                   &MainSettingLayer::onClickTurnEngerySixteen, &MainSettingLayer::onClickShop};
     ui::sprite(ui::sprite(panel(), "bk_setting_title.png", ui::belowTop(panel(), 200)), "lbl_push_msg.png");
     for (int kind = 1; kind <= std::ssize(kReminderTexts); ++kind) {
         const Vec2 place = ui::belowTop(panel(), 195 + 80 * kind, 130);
         ui::label(panel(), tr(kReminderTexts[kind - 1]), 18, place - Vec2(70, 0)).anchor(Anchor::right);
-        MenuItemScaleImage* button = ui::button(menu(), reminderPicture(kind), place, {});
-        button->setCallback([this, kind, button] { reminderTouched(kind, *button); });
+        m_reminders[kind - 1] = ui::button(menu(), reminderPicture(kind), place, {this, kHandlers[kind - 1]});
     }
 }
 
@@ -76,7 +77,7 @@ void MainSettingLayer::onClickActiveCode() {
     ActiveCodeLayer::CommitOn();
 }
 
-void MainSettingLayer::reminderTouched(int kind, MenuItemScaleImage& button) {
+void MainSettingLayer::toggleReminder(int kind) {
     // These switches click twice as loud as other buttons.
     AudioManager::playUIOpenEffect();
     AudioManager::playUIOpenEffect();
@@ -87,5 +88,5 @@ void MainSettingLayer::reminderTouched(int kind, MenuItemScaleImage& button) {
         PushManager::sharedInstance()->addPush(kind);
     }
     settings()->setPushOn(kind, !wasOn);
-    button.changeImage(reminderPicture(kind));
+    m_reminders[kind - 1]->changeImage(reminderPicture(kind));
 }

@@ -17,7 +17,11 @@ private:
 
     void onClickTurnAudio();
     void onClickActiveCode();
-    void reminderTouched(int kind, MenuItemScaleImage& button);
+    void onClickTurnEngeryTwelve() { toggleReminder(1); }
+    void onClickTurnEngerySixteen() { toggleReminder(2); }
+    void onClickShop() { toggleReminder(3); }
+    void toggleReminder(int kind);
 
     MenuItemScaleImage* m_audio = nullptr;
+    std::array<MenuItemScaleImage*, 3> m_reminders{};
 };
