@@ -4,8 +4,10 @@
 #include "AI/Entity/EntityManager.h"
 #include "AI/Entity/HeroEntity.h"
 #include "AI/Entity/HeroTeamEntity.h"
+#include "Manager/GuideManager.h"
 #include "Manager/PreferenceManager.h"
 #include "Manager/Stores.h"
+#include "Manager/StringManager.h"
 #include "Model/Records.h"
 #include "Scene/Battle/Dungeon/DungeonBattleScene.h"
 #include "Scene/Battle/Dungeon/DungeonGuide.h"
@@ -16,6 +18,7 @@
 #include "Scene/Guide/Battle/GuideMenuLayer.h"
 #include "Scene/Guide/Battle/GuideScene.h"
 #include "Scene/Guide/GuideViewLayer.h"
+#include "Scene/Transition/RunningScreen.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -177,6 +180,30 @@ TEST_F(Preparation, TheScriptPassesOverAnAbsentSkillAndEndsWithItsScene) {
     Director::shared().replaceScene(Scene::create());
     run(0.1f);
     EXPECT_FALSE(script.getInGuideBattle());
+}
+
+TEST_F(Preparation, TheGuideLeadsOutOfADungeonsResultAndOutOfTheTutorialBattle) {
+    Director::shared().replaceScene(processGuideDungeonBattle(*GuideBattleManager::sharedInstance()));
+    run(3);
+    tap("guide_circle.png");
+    DungeonResultLayer::DungeonResultSucceedOn(dynamic_cast<DungeonBattleLayer*>(scene()->getChildren().front().get()));
+    run(2.5f);
+    ASSERT_TRUE(shown(tr("STRING_GUIDE_LABEL_14_6")));
+    shoot("guide-1410");
+    tap("guide_circle.png");
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 29);
+    run(1);
+    EXPECT_EQ(runningScreen(), SceneIdentifier::hub);
+
+    Director::shared().replaceScene(markScreen(processGuide(GuideScene::scene), SceneIdentifier::tutorialBattle));
+    GuideManager::sharedInstance()->setGuide2_2On();
+    GuideManager::sharedInstance()->checkGuide2_2();
+    run(0.2f);
+    ASSERT_TRUE(shown(tr("STRING_GUIDE_LABEL_2_5")));
+    tap("guide_circle.png");
+    run(1);
+    EXPECT_EQ(runningScreen(), SceneIdentifier::hub);
+    Director::shared().end();
 }
 
 TEST_F(Preparation, ALostTutorialBattleGetsItsResultAndItsMilestone) {
@@ -344,6 +371,65 @@ protected:
 
     TwoTeamBattleLayer* m_layer = nullptr;
 };
+
+TEST_F(TwoTeamScreen, AnArenaWithoutDefendersIsWonAtOnceAndAWorseRankIsNoClimb) {
+    enter(processCompaignBattle({{"HeroArray", SceneParams::Heroes{}}}));
+    replyNext(R"({"rank": 0, "breakInfo": {"beforeRank": 7, "afterRank": 9, "reward": 5}})");
+    EXPECT_LT(runUntil(State::ended), 0.2f);
+    EXPECT_THAT(sent(), ElementsAre(testing::EndsWith("result=1")));
+    run(1);
+    EXPECT_TRUE(shown("---") && shown("0") && shown("x5"));
+}
+
+TEST_F(TwoTeamScreen, ADoubleKnockOutIsADefeatWhoseHintLeadsToTheHeroes) {
+    enter(processCompaignBattle({{"HeroArray", rivals()}}));
+    runUntil(State::fight);
+    m_battle->getHeroTeamEntity0()->removeAllEntity();
+    m_battle->getHeroTeamEntity1()->removeAllEntity();
+    replyNext("{}");
+    runUntil(State::ended);
+    EXPECT_THAT(sent(), ElementsAre(testing::EndsWith("result=0")));
+    run(1);
+    tap("battle_btn_level_up.png");
+    run(1);
+    EXPECT_EQ(runningScreen(), SceneIdentifier::heroes);
+}
+
+TEST_F(TwoTeamScreen, ARefusedReportOpensNoResult) {
+    enter(processCompaignBattle({{"HeroArray", SceneParams::Heroes{}}}));
+    answerNext({.body = sealed(R"({"code": 2, "msg": "Too late", "data": {"rank": 4}})")});
+    runUntil(State::ended);
+    deliverAll();
+    run(1);
+    EXPECT_TRUE(shown("Too late") && shown("btn_quit_red.png"));
+    EXPECT_FALSE(shown("btn_quit_blue.png"));
+    EXPECT_NE(playerData()->getCompaignRank(), 4);
+}
+
+TEST_F(TwoTeamScreen, AReplyThatComesAfterLeavingIsOnlyStored) {
+    enter(processCompaignBattle({{"HeroArray", rivals()}}));
+    runUntil(State::fight);
+    replyNext(R"({"rank": 4})");
+    m_layer->update(90.5f);
+    m_layer->compaignRetun();
+    deliverAll();
+    EXPECT_EQ(playerData()->getCompaignRank(), 4);
+    EXPECT_FALSE(shown("battle_fail_flag.png"));
+}
+
+TEST_F(TwoTeamScreen, AMatchIsLostWithItsSecondTimeOut) {
+    playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>("{}"), false);
+    enter(processTeamCompaignBattle(
+        {{"heroArray1", rivals()}, {"heroArray2", rivals()}, {"heroArray3", rivals()}, {"oppServerId", 1}}));
+    replyNext(R"({"addScore": -8})");
+    for (int round = 1; round <= 2; ++round) {
+        runUntil(State::fight);
+        m_layer->update(90.5f);
+    }
+    EXPECT_THAT(sent(), ElementsAre("logId=22&result=0"));
+    settleAndShoot("match-lost");
+    EXPECT_TRUE(shown("0:2") && shown("-8") && shown("team_compaign_lbl_fail.png"));
+}
 
 TEST_F(TwoTeamScreen, AnExpeditionReportsWhatEachSideHasLeft) {
     for (const char* json : {R"({"id": 1, "hero_id": 1, "position": 1, "blood": 5000})",

@@ -1,3 +1,4 @@
+#include "Manager/StringManager.h"
 #include "Model/Hero/PlayerHero.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Mode/ExpeditionRecords.h"
@@ -54,6 +55,20 @@ protected:
     }
 };
 
+TEST_F(ModeScreens, TheArenaHasNoFightAgainstOneselfOrAnEmptyPlace) {
+    givePlayer(0, 0);
+    replyNext(R"({"playerCompaign":{},"opponent":[{"id":1,"name":"Myself","figure":900,"rank":3}]})");
+    show(screens::processCompaign({{"fromCity", true}}));
+    EXPECT_TRUE(shown("N/A") && shown("Myself") && shown("---"));
+    tap("compaign_btn_battle.png");
+    EXPECT_FALSE(shown(tr("STRING_COMPAIGN_SHOP_TIPS_8")));
+    shown("compaign_btn_battle.png")->setVisible(false);
+    shown("compaign_btn_battle.png")->setVisible(false);
+    tap("compaign_btn_battle.png");
+    EXPECT_TRUE(shown(tr("STRING_COMPAIGN_SHOP_TIPS_8")));
+    EXPECT_FALSE(anythingSent());
+}
+
 TEST_F(ModeScreens, ADungeonStartsOnlyWithTenEnergy) {
     for (const int energy : {9, 10}) {
         givePlayer(0, energy);
@@ -106,6 +121,15 @@ TEST_F(ModeScreens, ARefusedSwapOfTeamsIsTakenBack) {
     deliverAll();
     EXPECT_TRUE(shown("Not now"));
     EXPECT_EQ(heightOfLastTeam(), home);
+}
+
+TEST_F(ModeScreens, ASearchReplyThatIsNoJsonIsShownAsATip) {
+    openTeamCampaign();
+    answerNext({.body = "Closed for the night"});
+    tap("team_compaign_btn_fight.png");
+    deliverAll();
+    EXPECT_TRUE(shown("Closed for the night"));
+    EXPECT_FALSE(shown("team_compaign_lbl_serach.png"));
 }
 
 TEST_F(ModeScreens, TheSearchClosesWhenTheLastMatchIsGoneMeanwhile) {

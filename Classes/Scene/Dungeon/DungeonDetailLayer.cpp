@@ -141,7 +141,7 @@ bool DungeonDetailLayer::showEquipment(int required) {
     m_requirement->setText(std::to_string(required));
     m_requirement->setColor(score < required ? kUnderEquipped : GAME_WHITE);
     m_formationScore->setText(fmt::format("({}{})", tr("STRING_DUNGEON_TIPS_12"), score));
-    m_formationScore->setPosition(ui::rightOf(m_requirement));
+    m_formationScore->setPosition(ui::rightOf(m_requirement) + Vec2(5, 0));
     return score >= required;
 }
 

@@ -16,7 +16,15 @@ ExpeditionHeroCard::ExpeditionHeroCard(const PlayerHero* hero, int blood, Vec2 c
     add(CommonBloodBar::create("expedition_icon_blood_back.png", "expedition_icon_blood.png", kFullExpeditionBlood,
                                blood),
         captionPosition + Vec2(50, 0));
-    if (m_dead) ui::label(this, tr("STRING_EXPEDITION_TIP_2"), 18, {50, 70}, {255, 0, 0});
+    if (m_dead) markFallen();
+}
+
+/// On a dark strip, since red letters are lost on a portrait.
+void ExpeditionHeroCard::markFallen() {
+    constexpr Vec2 kPlace{50, 70};
+    constexpr Size kStripSize{84, 22};
+    ui::place(this, LayerColor::create({0, 0, 0, 220}, kStripSize), kPlace - kStripSize.center());
+    ui::label(this, tr("STRING_EXPEDITION_TIP_2"), 18, kPlace, {255, 0, 0});
 }
 
 void ExpeditionHeroCard::setPlaced(bool placed) {

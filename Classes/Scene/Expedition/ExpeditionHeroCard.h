@@ -13,6 +13,8 @@ public:
     bool isAvailable() const { return !m_dead && !m_tick->isVisible(); }
 
 private:
+    void markFallen();
+
     bool m_dead;
     Node* m_tick;
 };

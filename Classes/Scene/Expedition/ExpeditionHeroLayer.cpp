@@ -78,6 +78,10 @@ void ExpeditionHeroLayer::updateInfo() {
     for (Node* slot : m_slots) slot->removeAllChildren();
     for (int slot = 0; const PlayerHero* hero : ownedHeroes(m_team))
         m_slots[slot++]->addCentered(make<ExpeditionHeroCard>(hero, expeditionRules::bloodOf(hero->getId())));
+    updatePower();
+}
+
+void ExpeditionHeroLayer::updatePower() {
     m_power->setText(std::to_string(teamPower(m_team)));
 }
 

@@ -17,6 +17,7 @@ private:
     void addTeam();
 
     void updateInfo();
+    void updatePower();
     void onClickItem(int heroId);
     void onClickHero(int slot);
 

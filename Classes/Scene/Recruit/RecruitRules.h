@@ -35,7 +35,10 @@ int disbandRefund(const PlayerRecruit& entry);
 /// The items of the price that the player is short of, each with how many are missing.
 std::vector<std::pair<int, int>> missingItems(const RecruitCostInfo& cost);
 
-/// Whether it is one of the heroes with whom the tutorial teaches recruiting.
+/// The heroes with whom the tutorial teaches recruiting, by the player's gender.
+inline constexpr int kMaleTutorialRecruit = 136;
+inline constexpr int kFemaleTutorialRecruit = 137;
+
 constexpr bool isTutorialRecruit(int monsterId) {
-    return monsterId == 136 || monsterId == 137;
+    return monsterId == kMaleTutorialRecruit || monsterId == kFemaleTutorialRecruit;
 }

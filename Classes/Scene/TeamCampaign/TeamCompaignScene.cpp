@@ -72,17 +72,17 @@ void TeamCompaignLayer::addButtons() {
     const auto addButton = [menu](const char* picture, Vec2 right, MenuCallback callback) {
         return ui::button(menu, picture, right, std::move(callback)).anchor(Anchor::right);
     };
-    const auto opening = [this](ActivateLayer* dialog, int z) {
-        ui::place(this, dialog).z(z);
+    const auto opening = [this](ActivateLayer* dialog) {
+        ui::place(this, dialog).z(kDialogZ);
         return [dialog] {
             AudioManager::playUIOpenEffect();
             dialog->activate();
         };
     };
-    addButton("team_compaign_btn_rule.png", {558, 530}, opening(make<TeamCompaignRuleLayer>(), kDialogZ));
-    addButton("team_compaign_btn_rank.png", {748, 530}, opening(make<TeamCompaignRankLayer>(), kDialogZ));
+    addButton("team_compaign_btn_rule.png", {558, 530}, opening(make<TeamCompaignRuleLayer>()));
+    addButton("team_compaign_btn_rank.png", {748, 530}, opening(make<TeamCompaignRankLayer>()));
     addButton("team_compaign_btn_record.png", {938, 530},
-              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog), kDialogZ));
+              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog)));
     m_changeButton =
         addButton("team_compaign_btn_change.png", kChangeButtonPlace, {this, &TeamCompaignLayer::changeTouched});
     addButton("team_compaign_btn_set.png", {768, 452}, {this, &TeamCompaignLayer::activateSettingLayer});

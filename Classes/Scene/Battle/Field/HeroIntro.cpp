@@ -63,7 +63,10 @@ void HeroIntro::revealTeam(HeroTeamEntity& team, float from, float to) const {
     int turn = 0;
     for (HeroEntity* hero : team.getAllHeroEntityArray()) {
         const float beamTime = ++turn * kBeamInterval;
-        if (isNow(beamTime)) showBeam(*hero);
-        if (isNow(beamTime + kBeamToHero)) hero->getGameItem()->setVisible(true);
+        if (isNow(beamTime)) {
+            showBeam(*hero);
+        } else if (isNow(beamTime + kBeamToHero)) {
+            hero->getGameItem()->setVisible(true);
+        }
     }
 }

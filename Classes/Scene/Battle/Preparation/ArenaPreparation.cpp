@@ -19,6 +19,7 @@
 #include "Scene/Battle/TwoTeams/GuildCompaignBattleScene.h"
 #include "Scene/Battle/TwoTeams/GuildLeagueBattleScene.h"
 #include "Scene/Battle/TwoTeams/TeamCompaignBattleScene.h"
+#include "Scene/Expedition/ExpeditionRules.h"
 #include "Util/RecordLists.h"
 
 namespace screens {
@@ -78,8 +79,7 @@ HeroList expeditionTeam() {
     HeroList team;
     for (const auto& [position, heroId] : playerData()->getCurrentHeroArray()) {
         PlayerHero* hero = playerData()->getPlayerHeroById(heroId);
-        const PlayerExpeditionHero* record = playerData()->getPlayerExpeditionHeroById(heroId);
-        const int blood = record ? record->getBlood() : kFullExpeditionBlood;
+        const int blood = expeditionRules::bloodOf(heroId);
         if (!hero || hero->getHealthPoint() == 0 || blood <= 0) continue;
         hero->updateEnhanced();
         scaleHealth(*hero, playerData()->getHpZoom4() * blood / kFullExpeditionBlood);

@@ -10,6 +10,9 @@ namespace {
 
 class CompaignResultLayer : public TwoTeamResultLayer {
 public:
+    static void CompaignResultSucceedOn(TwoTeamBattleLayer* battle) { make<CompaignResultLayer>(battle, true)->show(); }
+    static void CompaignResultFailOn(TwoTeamBattleLayer* battle) { make<CompaignResultLayer>(battle, false)->show(); }
+
     CompaignResultLayer(TwoTeamBattleLayer* battle, bool won) : TwoTeamResultLayer(battle) {
         won ? addVictory() : addDefeat();
     }
@@ -27,6 +30,10 @@ private:
 /// Lies over the result when the player has never ranked as high.
 class CompaignBreakLayer : public BattleResultLayer {
 public:
+    static void CompaignBreakLayerOn(int before, int after, int reward) {
+        make<CompaignBreakLayer>(before, after, reward)->show();
+    }
+
     CompaignBreakLayer(int before, int after, int reward)
         : BattleResultLayer(SceneIdentifier::arenaBattle, kGrayShade, kBreakOrder),
           m_panel(ui::sprite(this, "compaign_break_bg.png", at(0, 10)).scale(0)) {
@@ -82,8 +89,9 @@ void CompaignBattleLayer::endBattleSuccessed(const char* body) {
     if (reply->has("rank")) playerData()->setCompaignRank(reply->get("rank").asInt());
     if (hasLeft()) return;
 
-    make<CompaignResultLayer>(this, hasWon())->show();
+    hasWon() ? CompaignResultLayer::CompaignResultSucceedOn(this) : CompaignResultLayer::CompaignResultFailOn(this);
     if (!reply->has("breakInfo")) return;
     const JsonValue climb = reply->get("breakInfo");
-    make<CompaignBreakLayer>(climb["beforeRank"].asInt(), climb["afterRank"].asInt(), climb["reward"].asInt())->show();
+    CompaignBreakLayer::CompaignBreakLayerOn(climb["beforeRank"].asInt(), climb["afterRank"].asInt(),
+                                             climb["reward"].asInt());
 }

@@ -5,6 +5,7 @@
 #include "Model/Hero/PlayerHero.h"
 #include "Model/Mode/ExpeditionRecords.h"
 #include "Scene/Battle/TwoTeams/TwoTeamResultLayer.h"
+#include "Scene/Expedition/ExpeditionRules.h"
 #include "Web/WebApi.h"
 #include "Widget/Battle/BloodBars.h"
 #include "Widget/Battle/HeroBattleIcon.h"
@@ -16,8 +17,15 @@ using BloodMap = ExpeditionBattleLayer::BloodMap;
 
 class ExpeditionResultLayer : public TwoTeamResultLayer {
 public:
-    ExpeditionResultLayer(TwoTeamBattleLayer* battle, bool won, const BloodMap& heroes) : TwoTeamResultLayer(battle) {
-        won ? addVictory(heroes) : addDefeat();
+    static void ExpeditionResultSucceedOn(ExpeditionBattleLayer* battle) {
+        make<ExpeditionResultLayer>(battle, true)->show();
+    }
+    static void ExpeditionResultFailOn(ExpeditionBattleLayer* battle) {
+        make<ExpeditionResultLayer>(battle, false)->show();
+    }
+
+    ExpeditionResultLayer(ExpeditionBattleLayer* battle, bool won) : TwoTeamResultLayer(battle) {
+        won ? addVictory(battle->getCurrentHeroBloodMap()) : addDefeat();
     }
 
 private:
@@ -61,10 +69,7 @@ HeroBattleIcon* ExpeditionBattleLayer::makeHeroIcon(BattleSide side, const Playe
 }
 
 int ExpeditionBattleLayer::carriedBlood(BattleSide side, int heroId) const {
-    if (side == BattleSide::player) {
-        const PlayerExpeditionHero* record = playerData()->getPlayerExpeditionHeroById(heroId);
-        return record ? record->getBlood() : kFullExpeditionBlood;
-    }
+    if (side == BattleSide::player) return expeditionRules::bloodOf(heroId);
     const PlayerExpedition* stage = playerData()->getPlayerExpeditionById(m_expeditionId);
     return stage ? playerData()->getBloodPecent(stage, heroId) : kFullExpeditionBlood;
 }
@@ -87,5 +92,7 @@ void ExpeditionBattleLayer::endBattleSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
     reply->store(keys::playerInfo, keys::playerExpeditionHeroArray, keys::playerExpedition);
-    if (!hasLeft()) make<ExpeditionResultLayer>(this, hasWon(), m_reportedBlood)->show();
+    if (hasLeft()) return;
+    hasWon() ? ExpeditionResultLayer::ExpeditionResultSucceedOn(this)
+             : ExpeditionResultLayer::ExpeditionResultFailOn(this);
 }

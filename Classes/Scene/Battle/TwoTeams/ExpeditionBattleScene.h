@@ -16,6 +16,8 @@ public:
 
     ExpeditionBattleLayer(ExpeditionBattleEntity* battle, int expeditionId);
 
+    /// What was reported of the player's heroes.
+    const BloodMap& getCurrentHeroBloodMap() const { return m_reportedBlood; }
     /// Leaves without asking.
     void backClicked() override { compaignRetun(); }
 

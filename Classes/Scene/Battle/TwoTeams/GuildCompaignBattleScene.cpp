@@ -9,6 +9,13 @@ namespace {
 
 class GuildCompaignResultLayer : public TwoTeamResultLayer {
 public:
+    static void GuildCompaignResultSucceedOn(TwoTeamBattleLayer* battle, int scoreChange) {
+        make<GuildCompaignResultLayer>(battle, true, scoreChange)->show();
+    }
+    static void GuildCompaignResultFailOn(TwoTeamBattleLayer* battle, int scoreChange) {
+        make<GuildCompaignResultLayer>(battle, false, scoreChange)->show();
+    }
+
     GuildCompaignResultLayer(TwoTeamBattleLayer* battle, bool won, int scoreChange) : TwoTeamResultLayer(battle) {
         if (won) addGlow(kBannerHeight);
         jumpIn(ui::sprite(this, bannerOf(won)), kBannerHeight);
@@ -36,5 +43,8 @@ void GuildCompaignBattleLayer::endBattleSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
     reply->store(keys::playerGuildCompaign);
-    if (!hasLeft()) make<GuildCompaignResultLayer>(this, hasWon(), reply->get("addScore").asInt())->show();
+    if (hasLeft()) return;
+    const int scoreChange = reply->get("addScore").asInt();
+    hasWon() ? GuildCompaignResultLayer::GuildCompaignResultSucceedOn(this, scoreChange)
+             : GuildCompaignResultLayer::GuildCompaignResultFailOn(this, scoreChange);
 }

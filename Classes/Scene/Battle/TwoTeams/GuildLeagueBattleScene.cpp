@@ -9,6 +9,13 @@ constexpr int kLeagueMapPanel = 2;
 
 class GuildLeagueResultLayer : public TwoTeamResultLayer {
 public:
+    static void GuildLeagueResultSucceedOn(TwoTeamBattleLayer* battle) {
+        make<GuildLeagueResultLayer>(battle, true)->show();
+    }
+    static void GuildLeagueResultFailOn(TwoTeamBattleLayer* battle) {
+        make<GuildLeagueResultLayer>(battle, false)->show();
+    }
+
     GuildLeagueResultLayer(TwoTeamBattleLayer* battle, bool won) : TwoTeamResultLayer(battle) {
         won ? addVictory() : addDefeat();
     }
@@ -35,7 +42,8 @@ GuildLeagueBattleLayer::GuildLeagueBattleLayer(GuildLeagueBattleEntity* battle)
           battle, {SceneIdentifier::guildLeagueBattle, SceneIdentifier::guild, {{"originalPanel", kLeagueMapPanel}}}) {}
 
 void GuildLeagueBattleLayer::reportEnd(bool won) {
-    make<GuildLeagueResultLayer>(this, won)->show();
+    won ? GuildLeagueResultLayer::GuildLeagueResultSucceedOn(this)
+        : GuildLeagueResultLayer::GuildLeagueResultFailOn(this);
     sendResult(won);
 }
 

@@ -39,7 +39,7 @@ void TeamCompaignBattleLayer::onRoundOver() {
     showScore();
     m_match->nextRound();
     restartIntro(kSecondsBetweenRounds);
-    make<TeamCompaignRoundLayer>(this, m_match->isWin())->show();
+    m_match->isWin() ? TeamCompaignRoundLayer::RoundSuccess(this) : TeamCompaignRoundLayer::RoundFail(this);
 }
 
 void TeamCompaignBattleLayer::showSwithLayer() {
@@ -59,5 +59,8 @@ void TeamCompaignBattleLayer::endBattleSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
     reply->store(keys::playerTeamCompaign);
-    if (!hasLeft()) make<TeamCompaignResultLayer>(this, hasWon(), reply->get("addScore").asInt())->show();
+    if (hasLeft()) return;
+    const int scoreChange = reply->get("addScore").asInt();
+    hasWon() ? TeamCompaignResultLayer::TeamCompaignResultSucceedOn(this, scoreChange)
+             : TeamCompaignResultLayer::TeamCompaignResultFailOn(this, scoreChange);
 }

@@ -1,8 +1,6 @@
 #include "Scene/Battle/TwoTeams/TeamCompaignResultLayer.h"
 
 #include "Manager/Stores.h"
-#include "Model/Item/EquipmentRecords.h"
-#include "Model/Item/ItemRecords.h"
 #include "Model/Mode/TeamCompaignRecords.h"
 #include "Scene/Battle/TwoTeams/TeamCompaignBattleScene.h"
 #include "Scene/Shared/Ladder/Grades.h"
@@ -17,6 +15,14 @@ constexpr float kFigureSize = 30;
 }  // namespace
 
 // ---- A round
+
+void TeamCompaignRoundLayer::RoundSuccess(TeamCompaignBattleLayer* battle) {
+    make<TeamCompaignRoundLayer>(battle, true)->show();
+}
+
+void TeamCompaignRoundLayer::RoundFail(TeamCompaignBattleLayer* battle) {
+    make<TeamCompaignRoundLayer>(battle, false)->show();
+}
 
 TeamCompaignRoundLayer::TeamCompaignRoundLayer(TeamCompaignBattleLayer* battle, bool won)
     : BattleResultLayer(battle->getScreen(), kRoundShade), m_battle(battle) {
@@ -47,6 +53,14 @@ void TeamCompaignRoundLayer::beginNextRound() {
 }
 
 // ---- The match
+
+void TeamCompaignResultLayer::TeamCompaignResultSucceedOn(TwoTeamBattleLayer* battle, int scoreChange) {
+    make<TeamCompaignResultLayer>(battle, true, scoreChange)->show();
+}
+
+void TeamCompaignResultLayer::TeamCompaignResultFailOn(TwoTeamBattleLayer* battle, int scoreChange) {
+    make<TeamCompaignResultLayer>(battle, false, scoreChange)->show();
+}
 
 TeamCompaignResultLayer::TeamCompaignResultLayer(TwoTeamBattleLayer* battle, bool won, int scoreChange)
     : TwoTeamResultLayer(battle), m_panel(ui::sprite(this, "team_compaign_result_bg.png", at(0, -100))) {

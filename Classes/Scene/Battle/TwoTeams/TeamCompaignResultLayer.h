@@ -8,6 +8,9 @@ class TeamCompaignBattleLayer;
 /// The result of a round. It brings on the next one when its button is pressed, or after five seconds.
 class TeamCompaignRoundLayer : public BattleResultLayer {
 public:
+    static void RoundSuccess(TeamCompaignBattleLayer* battle);
+    static void RoundFail(TeamCompaignBattleLayer* battle);
+
     TeamCompaignRoundLayer(TeamCompaignBattleLayer* battle, bool won);
 
 private:
@@ -23,6 +26,9 @@ private:
 /// The result of a match: the player's grade with its rewards, and what the match has brought.
 class TeamCompaignResultLayer : public TwoTeamResultLayer {
 public:
+    static void TeamCompaignResultSucceedOn(TwoTeamBattleLayer* battle, int scoreChange);
+    static void TeamCompaignResultFailOn(TwoTeamBattleLayer* battle, int scoreChange);
+
     TeamCompaignResultLayer(TwoTeamBattleLayer* battle, bool won, int scoreChange);
 
 private:

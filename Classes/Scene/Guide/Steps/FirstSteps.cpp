@@ -98,7 +98,7 @@ void explainCard(GuideViewLayer& overlay) {
 
 Node* employedRecruitCard() {
     const PlayerInfo* player = playerData()->getPlayerInfo();
-    return heroCard(player && player->getGender() == Gender::male ? 136 : 137);
+    return heroCard(player && player->getGender() == Gender::male ? kMaleTutorialRecruit : kFemaleTutorialRecruit);
 }
 
 void showDueStep(GuideViewLayer&) {

@@ -19,6 +19,15 @@ const GuideStep* findGuideStep(int id) {
 namespace guide {
 namespace {
 
+Vec2 getPointOffsetAnchorMid(float x, float y) {
+    return ui::visibleCenter() + Vec2(x, y) * ui::scaleFactor();
+}
+
+Vec2 getPointOffsetAnchorTop(float x, float y) {
+    const float belowTop = ui::visibleRect().size.height / 2 - y;
+    return ui::visiblePoint(Anchor::top) + Vec2(x, -belowTop) * ui::scaleFactor();
+}
+
 GuideAct say(std::string key, GuideSpeech::Side side, GuidePlace figure) {
     return [=](GuideViewLayer& overlay) {
         overlay.getSpeech()->say(tr(key), side, figure());
@@ -39,14 +48,11 @@ GuidePlace center(float x, float y) {
 }
 
 GuidePlace mid(float x, float y) {
-    return [=] { return ui::visibleCenter() + Vec2(x, y) * ui::scaleFactor(); };
+    return [=] { return getPointOffsetAnchorMid(x, y); };
 }
 
 GuidePlace top(float x, float y) {
-    return [=] {
-        const float belowTop = ui::visibleRect().size.height / 2 - y;
-        return ui::visiblePoint(Anchor::top) + Vec2(x, -belowTop) * ui::scaleFactor();
-    };
+    return [=] { return getPointOffsetAnchorTop(x, y); };
 }
 
 GuidePlace operator+(GuidePlace place, Vec2 offset) {

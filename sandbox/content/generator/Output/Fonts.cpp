@@ -22,18 +22,22 @@ Files makeFont(const std::string& path, const TextStyle& style, std::string lett
     for (const auto& [code, glyph] : glyphs) pictures.push_back(glyph.image.cropped(glyph.image.inkBox()));
     const Atlas atlas = packAtlas(pictures);
 
+    // The letters stand in the middle of their line, as those of the text font beside them do.
+    const long lineHeight = std::lround(style.size * 1.25);
+    const long drop = std::lround((lineHeight - style.size) / 2.0);
+
     const std::string page = stem(path) + ".png";
     std::string text =
         fmt::format("info face=\"{}\" size={}\ncommon lineHeight={} base={} scaleW={} scaleH={} pages=1\n"
                     "page id=0 file=\"{}\"\nchars count={}\n",
-                    stem(fileName(path)), style.size, std::lround(style.size * 1.25), style.size, atlas.texture.width(),
+                    stem(fileName(path)), style.size, lineHeight, style.size, atlas.texture.width(),
                     atlas.texture.height(), fileName(page), glyphs.size());
     auto corner = atlas.corners.begin();
     for (const auto& [code, glyph] : glyphs) {
         const Box ink = glyph.image.inkBox();
         text += fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0\n", code,
-                            corner->x, corner->y, ink.width, ink.height, ink.x - glyph.margin, ink.y - glyph.margin,
-                            glyph.advance);
+                            corner->x, corner->y, ink.width, ink.height, ink.x - glyph.margin,
+                            ink.y - glyph.margin + drop, glyph.advance);
         ++corner;
     }
     return {{path, text}, {page, toPng(atlas.texture)}};
