@@ -60,14 +60,24 @@ std::function<bool(const Node&)> textTest(const Thing& thing) {
     };
 }
 
+bool showsPicture(const Node& node, const std::string& name) {
+    return ('/' + node.getPictureName()).ends_with('/' + name);
+}
+
 std::function<bool(const Node&)> testOf(const Thing& thing) {
     if (thing.kind == Thing::Kind::text) return textTest(thing);
     if (thing.kind == Thing::Kind::node) return [&](const Node& node) { return isOfClass(node, thing.name); };
-    return [&](const Node& node) { return ('/' + node.getPictureName()).ends_with('/' + thing.name); };
+    return [&](const Node& node) { return showsPicture(node, thing.name); };
 }
 
-bool liesIn(const Node& node, const std::string& className) {
-    return isOfClass(node, className) || (node.getParent() && liesIn(*node.getParent(), className));
+bool isButtonWith(const Node& node, const std::string& picture) {
+    return dynamic_cast<const MenuItem*>(&node) &&
+           std::ranges::any_of(node.getChildren(), [&](const Node* child) { return showsPicture(*child, picture); });
+}
+
+bool liesIn(const Node& node, const std::string& container) {
+    if (isOfClass(node, container) || isButtonWith(node, container)) return true;
+    return node.getParent() && liesIn(*node.getParent(), container);
 }
 
 /// Lower for what is nearer to the finger.
@@ -88,7 +98,7 @@ Thing Thing::parse(Words& words, std::size_t reserved) {
     if (thing.kind == Kind::request) thing.parameters = words.takePairs();
     if (!thing.isOnScreen()) return thing;
 
-    if (words.takeIf("in")) thing.container = words.take("the class to look in");
+    if (words.takeIf("in")) thing.container = words.take("the class or button to look in");
     if (words.takeIf("near")) thing.neighbour = std::make_shared<Thing>(parse(words, reserved));
     if (words.nextIsNumber() && words.remaining() > reserved) thing.nth = words.takeInt("the place");
     return thing;

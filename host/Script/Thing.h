@@ -16,7 +16,7 @@ struct Thing {
     bool literal = false;
     /// What a request must carry.
     Words::Pairs parameters;
-    /// The class of a node that it must lie in; empty for any.
+    /// The class of a node, or the picture of a button, that it must lie in; empty for any.
     std::string container;
     /// Of several matches, the one closest to this is meant.
     std::shared_ptr<Thing> neighbour;

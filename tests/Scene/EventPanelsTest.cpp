@@ -3,11 +3,13 @@
 #include "Manager/ActivityState.h"
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Event/Dungeon/MainActivityDungeonLayer.h"
 #include "Scene/Event/EventRewards.h"
 #include "Scene/Event/Gift/MainActivityRechargeLayer.h"
 #include "Scene/Event/Rank/MainActivityRankLayer.h"
 #include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
 #include "Scene/Event/SevenDay/MainSevenDayLayer.h"
+#include "Util/Util.h"
 #include "Widget/Icon/BaseIcon.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
@@ -135,6 +137,27 @@ TEST_F(EventPanels, ARankingReplyForgetsEarlierBattlePowers) {
     open<MainActivityRankLayer>();
     EXPECT_FALSE(shown("Battle power 800"));
     EXPECT_TRUE(shown("12"));
+}
+
+TEST_F(EventPanels, ABandWithoutAHolderShowsItsBattlePowerAndOpensNoCard) {
+    runEvents({{"activityRankBattlePower", R"({"rankSet": [{"topRank": 2, "bottomRank": 2}]})"}});
+    replyNext(R"({"topRankPlayerBattlePowerArray": {"2": 700}})");
+    open<MainActivityRankLayer>();
+    takeReceived();
+    tap("Battle power 700");
+    deliver();
+    EXPECT_TRUE(takeReceived().empty());
+}
+
+TEST_F(EventPanels, TheDungeonTasksCountDownToZeroAndThenHaveEnded) {
+    runEvents({{"activityDungeon", "{}"}});
+    playerData()->getActivityDungeon()->setEndTime(Util::getCurrentTime());
+    replyNext("{}");
+    open<MainActivityDungeonLayer>();
+    EXPECT_TRUE(shown(Util::getFormatTimeStr4(0)));
+    run(2);
+    EXPECT_FALSE(shown(Util::getFormatTimeStr4(0)));
+    EXPECT_TRUE(shown(tr("STRING_ACTIVITY_TIPS_6")));
 }
 
 TEST_F(EventPanels, ADayWithAnUnknownItemCanBeClaimedUnlessTheBagIsFull) {

@@ -16,6 +16,13 @@ TEST(ShopCount, StaysBetweenOneAndTheMaximum) {
     }
 }
 
+TEST(ShopHints, TheFifteenPacksSettleTheHintsOfTheirLevels) {
+    EXPECT_FALSE(shop::vipHintOf(73));
+    EXPECT_EQ(shop::vipHintOf(74), 1);
+    EXPECT_EQ(shop::vipHintOf(88), 15);
+    EXPECT_FALSE(shop::vipHintOf(89));
+}
+
 using ShopRules = BareGameFixture;
 
 TEST_F(ShopRules, DailyAndHeroGoodsShareThePotionLimitAndPacksHaveTheirOwn) {

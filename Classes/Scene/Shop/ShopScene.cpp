@@ -124,8 +124,12 @@ void ShopLayer::goRecharge() {
 void ShopLayer::showTab(SHOP_TYPE type, int page) {
     if (auto* button = m_tabs->getChildByTag<MenuItem>(tagOf(type))) m_tabs->setSelectedItem_(button);
     m_type = type;
+    loadShopItemInfo(page);
+}
+
+void ShopLayer::loadShopItemInfo(int page) {
     m_page = std::max(page, 0);
-    const std::vector<ShopItemInfo*> goods = masterData()->getShopItemArrayByType(static_cast<int>(type));
+    const std::vector<ShopItemInfo*> goods = masterData()->getShopItemArrayByType(static_cast<int>(m_type));
     m_goods.assign(goods.begin(), goods.end());
     updateShopItemInfo();
 }
@@ -169,7 +173,7 @@ void ShopLayer::returnMainTouched() {
 
 bool ShopLayer::takePress() {
     if (std::exchange(m_clicked, true)) return false;
-    scheduleOnce("allow-press", kSecondsBetweenPresses, [this](float) { m_clicked = false; });
+    scheduleOnce(&ShopLayer::setButtonEnable, kSecondsBetweenPresses);
     return true;
 }
 
@@ -185,9 +189,13 @@ void ShopLayer::buyTouched(int goodsId) {
     } else if (type == SHOP_TYPE::vipPacks) {
         if (ui::requireBagRoom()) shopBuy(goodsId, 1);
     } else if (!needsBagRoom(*goods) || ui::requireBagRoom()) {
-        m_countDialog->updateInfo(goods);
-        m_countDialog->activate();
+        activateSelectNumLayer(goods);
     }
+}
+
+void ShopLayer::activateSelectNumLayer(ShopItemInfo* goods) {
+    m_countDialog->updateInfo(goods);
+    m_countDialog->activate();
 }
 
 void ShopLayer::shopBuy(int goodsId, int count) {

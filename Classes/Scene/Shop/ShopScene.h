@@ -33,6 +33,7 @@ private:
     void addGoodsPanel();
     void addTabs();
     void showTab(SHOP_TYPE type, int page);
+    void loadShopItemInfo(int page);
     int pageCount() const;
     void updateShopItemInfo();
     void refresh();
@@ -44,6 +45,8 @@ private:
     void buyTouched(int goodsId);
     /// True at most once a second, for all the cells together.
     bool takePress();
+    void setButtonEnable() { m_clicked = false; }
+    void activateSelectNumLayer(ShopItemInfo* goods);
     void shopBuy(int goodsId, int count);
     void refuse(shop::Refusal refusal);
     void shopBugSuccessed(const char* body);

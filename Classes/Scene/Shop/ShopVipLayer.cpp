@@ -96,12 +96,10 @@ void ShopVipLayer::addPages() {
 
     const float y = 10 + kPageSize.height / 2;
     const float reach = kPageSize.width / 2 + 8;
-    ui::button(menu(), "arrow_left.png", ui::midline(panel(), y, -reach), [this] {
-        m_pages->previousPage();
-    }).anchor(Anchor::right);
-    ui::button(menu(), "arrow_right.png", ui::midline(panel(), y, reach), [this] {
-        m_pages->nextPage();
-    }).anchor(Anchor::left);
+    ui::button(menu(), "arrow_left.png", ui::midline(panel(), y, -reach), {this, &ShopVipLayer::pageLeft})
+        .anchor(Anchor::right);
+    ui::button(menu(), "arrow_right.png", ui::midline(panel(), y, reach), {this, &ShopVipLayer::pageRight})
+        .anchor(Anchor::left);
 }
 
 void ShopVipLayer::addShopButton(const char* picture, Vec2 position, SHOP_TYPE tab) {
@@ -139,6 +137,14 @@ void ShopVipLayer::updateInfo() {
     m_pages->setContentOffset({-page * kPageSize.width, 0});
     m_pages->setCurPage(page);
     pageChange(page);
+}
+
+void ShopVipLayer::pageLeft() {
+    m_pages->previousPage();
+}
+
+void ShopVipLayer::pageRight() {
+    m_pages->nextPage();
 }
 
 void ShopVipLayer::pageChange(int page) {

@@ -21,6 +21,8 @@ private:
     void addProgress();
     void addPages();
     void addShopButton(const char* picture, Vec2 position, SHOP_TYPE tab);
+    void pageLeft();
+    void pageRight();
     void pageChange(int page);
 
     std::function<void(SHOP_TYPE)> m_showTab;

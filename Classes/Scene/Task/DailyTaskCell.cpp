@@ -31,6 +31,10 @@ void leaveFor(SceneIdentifier screen, SceneParams params = {}) {
     TransitionScene::switchDirectlyTo(screen, SceneIdentifier::hub, std::move(params));
 }
 
+void gotoYuekaTouched() {
+    leaveFor(SceneIdentifier::shop);
+}
+
 }  // namespace
 
 DailyTaskCell::DailyTaskCell(ActivateLayer* panel)
@@ -65,7 +69,7 @@ void DailyTaskCell::updateInfo(const PlayerActivityYueka& card) {
 void DailyTaskCell::updateInfo(const ActivityYuekaParams& offer) {
     describeCard(tr("STRING_ACTIVITY_YUEKA"), offer.getEffect());
     ui::label(this, tr("STRING_ACTIVITY_YUEKA_TIPS_4"), 20, {kButtonX, 110}, GAME_FLAG_RED);
-    addButton("daily_btn_go.png", kButtonY, [] { leaveFor(SceneIdentifier::shop); });
+    addButton("daily_btn_go.png", kButtonY, gotoYuekaTouched);
 }
 
 void DailyTaskCell::describe(const std::string& name, const std::string& content, int exp,
@@ -109,8 +113,8 @@ void DailyTaskCell::gotoTaskTouched() {
     case Kind::recruits:
         if (requireOpen(MAJOR_BUILD::recruit)) leaveFor(SceneIdentifier::recruit, {{"from", kFromTown}});
         break;
-    case Kind::dungeonBosses:
     case Kind::dungeons:
+    case Kind::dungeonResets:
         if (requireOpen(MAJOR_BUILD::dungeon)) leaveFor(SceneIdentifier::dungeons);
         break;
     }

@@ -79,7 +79,7 @@ std::optional<Progress> progressOf(const DailyTaskInfo& task) {
     const int kind = task.getType2();
     if (kind == DailyKind::chapter) return chapterProgress(task);
     if (kind == DailyKind::hours) return hoursProgress(task);
-    if (kind >= DailyKind::taxes && kind <= DailyKind::dungeons) return countProgress(task);
+    if (kind >= DailyKind::taxes && kind <= DailyKind::dungeonResets) return countProgress(task);
     return Progress{};
 }
 

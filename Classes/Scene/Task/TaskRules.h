@@ -8,7 +8,7 @@ namespace tasks {
 
 /// `DailyTaskInfo::getType2()`: what a daily task counts.
 struct DailyKind {
-    enum : int { chapter = 1, hours, taxes, mining, recruits, missions, dungeonBosses, dungeons };
+    enum : int { chapter = 1, hours, taxes, mining, recruits, missions, dungeons, dungeonResets };
 };
 
 /// `MainTaskInfo::getTaskType()`. The task's level names a mission, except for these two.

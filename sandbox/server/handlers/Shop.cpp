@@ -102,7 +102,7 @@ Value productOf(int id) {
 }
 
 void addOrder(Request& request) {
-    const int id = nextId();
+    const int id = add(shared("lastOrderId"), 1);
     request.reply = object({{"id", id},
                             {"orderNum", fmt::format("QM-{}", id)},
                             {"productId", productOf(request.number("productId"))["id"]},

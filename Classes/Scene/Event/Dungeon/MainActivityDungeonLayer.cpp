@@ -79,6 +79,10 @@ int MainActivityDungeonLayer::getPlayerSum(int dungeonId) const {
 
 void MainActivityDungeonLayer::onactivatedEnd() {
     EventPanel::onactivatedEnd();
+    getDungeonDetailInfo();
+}
+
+void MainActivityDungeonLayer::getDungeonDetailInfo() {
     WebApi::getActivityDungeonDetailInfo(
         {this, &MainActivityDungeonLayer::getDungeonDetailInfoSuccessed, Reply::failed});
 }
@@ -98,13 +102,17 @@ void MainActivityDungeonLayer::getActivityDungeonReward(const ActivityDungeonTas
     AudioManager::playUIOpenEffect();
     if (!ActivityDungeonCell::isWaiting(task.getDungeonId(), reward)) return;
     if (reward == TaskReward::vip && playerData()->getPlayerInfo()->getVipLevel() < task.getVRequire()) {
-        ui::lazyChild(this, m_vipAlert)->activate();
-        return m_vipAlert->updateInfo(task.getVRequire());
+        return activateActivityDungeonAlertLayer(task.getVRequire());
     }
     if (!ui::requireBagRoom()) return;
     WebApi::getActivityDungeonReward(
         task.getDungeonId(), static_cast<int>(reward),
         {this, &MainActivityDungeonLayer::getActivityDungeonRewardSuccessed, Reply::failed});
+}
+
+void MainActivityDungeonLayer::activateActivityDungeonAlertLayer(int vipLevel) {
+    ui::lazyChild(this, m_vipAlert)->activate();
+    m_vipAlert->updateInfo(vipLevel);
 }
 
 void MainActivityDungeonLayer::getActivityDungeonRewardSuccessed(const char* body) {

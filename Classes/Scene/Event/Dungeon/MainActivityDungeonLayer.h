@@ -27,6 +27,8 @@ private:
     void updateTime();
     Node* makeRow(int index);
     int getPlayerSum(int dungeonId) const;
+    void activateActivityDungeonAlertLayer(int vipLevel);
+    void getDungeonDetailInfo();
     void getDungeonDetailInfoSuccessed(const char* body);
     void getActivityDungeonReward(const ActivityDungeonTask& task, TaskReward reward);
     void getActivityDungeonRewardSuccessed(const char* body);

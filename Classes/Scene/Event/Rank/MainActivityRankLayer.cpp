@@ -35,14 +35,15 @@ MainActivityRankCell::MainActivityRankCell(const ActivityRankCell& band, float f
                        {events::inRow({firstRewardX, 46}, rewardStep), events::kTightIconScale});
 }
 
-void MainActivityRankCell::showHolder(const PlayerInfo& player, int battlePower) {
-    Sprite* frame = ui::sprite(this, "hero_border_2.png", {48, 44}).scale(0.8f);
-    ui::remotePicture(frame, StringUtil::format("image/hero/xtx%03d.png", player.getPlayerFigure()),
-                      frame->getContentCenter());
-    Sprite* badge = ui::sprite(frame, "hero_lv_bg.png", {78, 26});
-    ui::bitmapLabel(badge, std::to_string(player.getPlayerLevel()), badge->getContentCenter() + Vec2(2, -2));
+void MainActivityRankCell::showHolder(const PlayerInfo* player, int battlePower) {
     if (battlePower != 0)
         addCaption(this, tr("STRING_ACTIVITY_RANK_TIPS_4", battlePower), kTitlePosition + Vec2(80, 0));
+    if (!player) return;
+    Sprite* frame = ui::sprite(this, "hero_border_2.png", {48, 44}).scale(0.8f);
+    ui::remotePicture(frame, StringUtil::format("image/hero/xtx%03d.png", player->getPlayerFigure()),
+                      frame->getContentCenter());
+    Sprite* badge = ui::sprite(frame, "hero_lv_bg.png", {78, 26});
+    ui::bitmapLabel(badge, std::to_string(player->getPlayerLevel()), badge->getContentCenter() + Vec2(2, -2));
 }
 
 MainActivityRankLayer::MainActivityRankLayer() : EventPanel({"activity_rank-0", "activity_rank_apl-0"}) {
@@ -124,10 +125,12 @@ const ActivityRankCell* MainActivityRankLayer::bandAt(int index) const {
     return event && index < std::ssize(event->getRankVector()) ? event->getRankVector()[index].get() : nullptr;
 }
 
-const PlayerInfo* MainActivityRankLayer::getTopRankPlayerInfo(const ActivityRankCell& band) const {
-    const int rank = band.getTopRank();
-    const bool onPodium = m_tab == Tab::battlePower && rank >= 1 && rank <= kPodiumPlaces;
-    return onPodium && m_topPlayers.contains(rank) ? m_topPlayers.at(rank).get() : nullptr;
+bool MainActivityRankLayer::isOnPodium(const ActivityRankCell& band) const {
+    return m_tab == Tab::battlePower && band.getTopRank() >= 1 && band.getTopRank() <= kPodiumPlaces;
+}
+
+const PlayerInfo* MainActivityRankLayer::getTopRankPlayerInfo(int rank) const {
+    return m_topPlayers.contains(rank) ? m_topPlayers.at(rank).get() : nullptr;
 }
 
 int MainActivityRankLayer::getTopRankPlayerBattlePower(int rank) const {
@@ -141,9 +144,8 @@ Node* MainActivityRankLayer::makeRow(int index) const {
     if (m_tab == Tab::arena) return make<MainActivityRankCell>(*band, kMiddle, 90);
 
     auto* row = make<MainActivityRankCell>(*band, kMiddle - 120, 82);
-    if (const PlayerInfo* holder = getTopRankPlayerInfo(*band)) {
-        row->showHolder(*holder, getTopRankPlayerBattlePower(band->getTopRank()));
-    }
+    const int rank = band->getTopRank();
+    if (isOnPodium(*band)) row->showHolder(getTopRankPlayerInfo(rank), getTopRankPlayerBattlePower(rank));
     return row;
 }
 
@@ -174,7 +176,7 @@ void MainActivityRankLayer::getActivityRankInfoSuccessed(const char* body) {
 
 void MainActivityRankLayer::rowTouched(int index) {
     const ActivityRankCell* band = bandAt(index);
-    const PlayerInfo* holder = band ? getTopRankPlayerInfo(*band) : nullptr;
+    const PlayerInfo* holder = band && isOnPodium(*band) ? getTopRankPlayerInfo(band->getTopRank()) : nullptr;
     if (!holder || holder->getId() == 0) return;
     WebApi::getFriendInfo(holder->getId(), {this, &MainActivityRankLayer::getFriendInfoSuccessed, Reply::failed});
 }

@@ -16,8 +16,8 @@ using MainActivityRankFriendTips = FriendInfoTips;
 class MainActivityRankCell : public Sprite {
 public:
     MainActivityRankCell(const ActivityRankCell& band, float firstRewardX, float rewardStep);
-    /// Shows who holds the band's first place; a battle power of 0 is left out.
-    void showHolder(const PlayerInfo& player, int battlePower);
+    /// Shows who holds the band's first place, and their battle power. Null and 0 are left out.
+    void showHolder(const PlayerInfo* player, int battlePower);
 };
 
 /// The two ranking events, by battle power and in the arena. It only shows: nothing is claimed here.
@@ -40,8 +40,9 @@ private:
     static const ActivityRankParams* definitionOf(Tab tab);
     /// Of the tab on show; null past its last.
     const ActivityRankCell* bandAt(int index) const;
-    /// The player whom a band's row shows, or null.
-    const PlayerInfo* getTopRankPlayerInfo(const ActivityRankCell& band) const;
+    /// Whether the band's row shows who holds it.
+    bool isOnPodium(const ActivityRankCell& band) const;
+    const PlayerInfo* getTopRankPlayerInfo(int rank) const;
     int getTopRankPlayerBattlePower(int rank) const;
     Node* makeRow(int index) const;
     void rowTouched(int index);

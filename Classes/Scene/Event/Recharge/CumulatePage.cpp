@@ -9,6 +9,9 @@
 namespace {
 constexpr Size kRowSize{518, 128};
 constexpr Vec2 kTipOffset{50, -70};
+/// A step's type: whether its currency is to be gained or spent.
+constexpr int kGainStep = 1;
+constexpr int kSpendStep = 2;
 constexpr const char* kFont = "font/activity_font_3.fnt";
 }  // namespace
 
@@ -23,8 +26,8 @@ ActivityCumulateCell::ActivityCumulateCell(const ActivityCumulateSetCell& step, 
 
 void ActivityCumulateCell::addTarget(const ActivityCumulateSetCell& step) {
     ui::bitmapLabel(this, tr("STRING_ACTIVITY_CUMULATE_TIPS_1"), {54, 96}, kFont);
-    if (step.getType() == 1) ui::bitmapLabel(this, tr("STRING_ACTIVITY_CUMULATE_TIPS_2"), {54, 64}, kFont);
-    if (step.getType() == 2) ui::bitmapLabel(this, tr("STRING_ACTIVITY_CUMULATE_TIPS_3"), {54, 64}, kFont);
+    if (step.getType() == kGainStep) ui::bitmapLabel(this, tr("STRING_ACTIVITY_CUMULATE_TIPS_2"), {54, 64}, kFont);
+    if (step.getType() == kSpendStep) ui::bitmapLabel(this, tr("STRING_ACTIVITY_CUMULATE_TIPS_3"), {54, 64}, kFont);
 
     const std::string currency = ActivityCurrency::iconOf(step.getTarget());
     Node* icon = ui::place(this, currency.empty() ? Sprite::create() : Sprite::create(currency)).scale(0.6f);
