@@ -45,9 +45,10 @@ DbManager* DbManager::sharedInstance() {
     return &instance;
 }
 
-void DbManager::initTables() {
-    if (installedVersion() <= kLastOutdatedVersion) installPackagedCopy();
+bool DbManager::initTables() {
+    const bool installed = installedVersion() > kLastOutdatedVersion || installPackagedCopy();
     CacheManager::sharedInstance()->initAllInfo();
+    return installed;
 }
 
 int DbManager::installedVersion() const {
@@ -60,10 +61,14 @@ int DbManager::installedVersion() const {
     return version;
 }
 
-void DbManager::installPackagedCopy() const {
-    if (Util::copyFile(m_path, kPackagedDatabase)) return;
+bool DbManager::installPackagedCopy() const {
+    // A copy that was broken off could still show its version, and would then be kept.
+    const std::string draft = m_path + ".new";
+    if (Util::copyFile(draft, kPackagedDatabase) && std::rename(draft.c_str(), m_path.c_str()) == 0) return true;
     logError("Copy sqlite Failed...");
+    Util::deleteFile(draft);
     Util::deleteFile(m_path);
+    return false;
 }
 
 DbManager::Connection DbManager::createDbConnect() const {

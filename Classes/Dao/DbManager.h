@@ -18,8 +18,9 @@ public:
 
     static DbManager* sharedInstance();
 
-    /// Puts the packaged database in place of a missing or outdated one, then preloads the cache.
-    void initTables();
+    /// Puts the packaged database in place of a missing or outdated one, then preloads the cache. False
+    /// when it could not be put there.
+    bool initTables();
 
     /// A keyed connection, or null when the file cannot be opened.
     Connection createDbConnect() const;
@@ -35,7 +36,7 @@ private:
     DbManager();
 
     int installedVersion() const;
-    void installPackagedCopy() const;
+    bool installPackagedCopy() const;
 
     const std::string m_path;
 };

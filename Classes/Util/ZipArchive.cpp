@@ -77,7 +77,9 @@ bool ZipArchive::extractCurrentEntry(const std::string& target, bool overwrite) 
 
 bool ZipArchive::writeCurrentEntry(const std::string& path) {
     if (unzOpenCurrentFile(m_archive) != UNZ_OK) return false;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    // Half a file would hide the packaged one of its name.
+    const std::string draft = path + ".new";
+    std::ofstream file(draft, std::ios::binary | std::ios::trunc);
     std::array<char, kChunkSize> chunk{};
     int count = 0;
     while (file && (count = unzReadCurrentFile(m_archive, chunk.data(), kChunkSize)) > 0) {
@@ -85,7 +87,9 @@ bool ZipArchive::writeCurrentEntry(const std::string& path) {
     }
     file.close();
     const bool checksumHolds = unzCloseCurrentFile(m_archive) == UNZ_OK;
-    return count == 0 && checksumHolds && !file.fail();
+    if (count == 0 && checksumHolds && !file.fail() && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    std::remove(draft.c_str());
+    return false;
 }
 
 bool ZipArchive::leavesFolder(const std::string& name) {

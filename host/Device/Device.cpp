@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 #include "Web/Network/GameClient.h"
-#include "engine/Io/HttpClient.h"
+#include "Web/Network/KrHttpClient.h"
 
 namespace host {
 namespace {
@@ -52,6 +52,7 @@ Device::~Device() {
     GameClient::shared()->stop();
     GameClient::shared2()->stop();
     HttpClient::getInstance()->shutDown();
+    KrHttpClient::getInstance()->shutDown();
     Audio::end();
 }
 

@@ -64,7 +64,6 @@ Process::~Process() {
 }
 
 int Process::wait() {
-    constexpr int kSignalExitBase = 128;
     if (!m_status) {
         int status = 0;
         TEMP_FAILURE_RETRY(waitpid(m_id, &status, 0));

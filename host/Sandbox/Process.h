@@ -29,13 +29,16 @@ private:
 /// this process.
 class Process {
 public:
+    /// Added to the number of a signal that ended the process.
+    static constexpr int kSignalExitBase = 128;
+
     explicit Process(std::vector<std::string> command);
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
     LineChannel& channel() { return *m_channel; }
-    /// Waits for the end and gives the exit status; 128 and more stand for a signal.
+    /// Waits for the end and gives the exit status.
     int wait();
     /// Sends the signal, then waits.
     int end(int signal);

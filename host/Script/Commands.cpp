@@ -1,18 +1,18 @@
 #include "host/Script/Commands.h"
 
+#include "Manager/Stores.h"
 #include "Platform/SdkService.h"
 #include "Scene/Transition/TransitionScene.h"
+#include "host/Device/Disk.h"
 #include "host/Failure.h"
-#include "host/Script/Finger.h"
+#include "host/Script/Monkey.h"
 #include "host/Script/SceneQuery.h"
 #include "host/Script/ScriptClient.h"
 
 namespace host {
 namespace {
 
-constexpr double kDefaultWaitSeconds = 60;
-
-void await(ScriptClient& client, const Thing& thing, double seconds = kDefaultWaitSeconds) {
+void await(ScriptClient& client, const Thing& thing, double seconds) {
     if (!client.stepUntil([&] { return client.has(thing, true); }, seconds)) {
         throw Failure("{} did not come within {} s", thing.describe(), seconds);
     }
@@ -21,7 +21,7 @@ void await(ScriptClient& client, const Thing& thing, double seconds = kDefaultWa
 void wait(ScriptClient& client, Words& words) {
     const bool gone = words.takeIf("no");
     const Thing thing = Thing::parse(words);
-    const double seconds = words.takeIf("within") ? words.takeNumber("the time") : kDefaultWaitSeconds;
+    const double seconds = words.takeIf("within") ? words.takeNumber("the time") : client.patienceSeconds;
     if (!gone) {
         await(client, thing, seconds);
         // The reply is queued by now, and these frames deliver it.
@@ -122,21 +122,22 @@ void platform(ScriptClient& client, Words& words) {
 void enter(ScriptClient& client, Words&) {
     const Thing start = Thing::parse("picture start_label_start_game.png");
     const Thing announcement = Thing::parse("picture btn_know.png");
-    await(client, start);
+    await(client, start, client.patienceSeconds);
     if (announcement.find()) {
         Finger(client).press(announcement);
-        client.stepUntil([&] { return !announcement.find(); }, kDefaultWaitSeconds);
+        client.stepUntil([&] { return !announcement.find(); }, client.patienceSeconds);
     }
     Finger(client).press(start);
     const auto hasLeft = [] {
         return runningSceneNumber().value_or(static_cast<int>(SceneIdentifier::start)) !=
                static_cast<int>(SceneIdentifier::start);
     };
-    if (!client.stepUntil(hasLeft, kDefaultWaitSeconds)) throw Failure("the game did not start");
+    if (!client.stepUntil(hasLeft, client.patienceSeconds)) throw Failure("the game did not start");
 }
 
 void open(ScriptClient& client, Words& words) {
     const int number = words.takeInt("the screen's number");
+    if (!playerData()->getPlayerInfo()) throw Failure("no player has entered the game");
     SceneParams params;
     for (const auto& [name, value] : words.takePairs()) {
         if (const auto whole = toNumber(value)) {
@@ -148,7 +149,7 @@ void open(ScriptClient& client, Words& words) {
         }
     }
     TransitionScene::switchTo(static_cast<SceneIdentifier>(number), SceneIdentifier::current, params);
-    await(client, {.kind = Thing::Kind::scene, .name = std::to_string(number)});
+    await(client, {.kind = Thing::Kind::scene, .name = std::to_string(number)}, client.patienceSeconds);
 }
 
 void tree(ScriptClient&, Words& words) {
@@ -157,7 +158,32 @@ void tree(ScriptClient&, Words& words) {
 }
 
 void monkey(ScriptClient& client, Words& words) {
-    for (int count = words.takeInt("the count"); count > 0; --count) Finger(client).fidget();
+    for (int count = words.takeInt("the count"); count > 0; --count) Monkey(client).fidget();
+}
+
+void setDisk(ScriptClient&, Words& words) {
+    if (words.takeIf("full")) {
+        disk::fillUpAt(words.atEnd() ? 0 : words.takeInt("the size"));
+    } else if (words.takeIf("fatal")) {
+        disk::dieAt(words.takeInt("the size"));
+    } else if (words.takeIf("sound")) {
+        disk::repair();
+    } else {
+        throw Failure("the disk can be full, fatal and sound");
+    }
+}
+
+void recover(ScriptClient& client) {
+    // Long enough for a silent socket to be given up.
+    constexpr double kSpinnerSeconds = 90;
+    TouchDispatcher::shared().cancelAll();
+    const Thing spinner = Thing::parse("node LoadingFlagLayer");
+    if (!client.stepUntil([&] { return !spinner.find(); }, kSpinnerSeconds)) throw Failure("the spinner stays up");
+
+    const Thing alertButton = Thing::parse("picture btn_commit.png in AlertLayer");
+    if (!alertButton.find()) return;
+    client.run(0.3);
+    if (const Node* button = alertButton.find()) Finger(client).press(visibleBoxOf(*button).center());
 }
 
 using Command = void (*)(ScriptClient&, Words&);
@@ -182,6 +208,8 @@ const std::map<std::string, Command> kCommands{
     {"shot", [](ScriptClient& client, Words& words) { client.savePicture(words.take("the file")); }},
     {"tree", tree},
     {"monkey", monkey},
+    {"leave", [](ScriptClient& client, Words&) { Monkey(client).leave(); }},
+    {"disk", setDisk},
 };
 
 }  // namespace
@@ -192,6 +220,20 @@ void performCommand(ScriptClient& client, Words& words) {
     if (command == kCommands.end()) throw Failure("\"{}\" is no command", name);
     command->second(client, words);
     words.expectEnd();
+}
+
+bool attemptCommand(ScriptClient& client, Words& words) {
+    constexpr double kPatienceSeconds = 12;
+    const double usualPatience = std::exchange(client.patienceSeconds, kPatienceSeconds);
+    bool held = true;
+    try {
+        performCommand(client, words);
+    } catch (const Failure&) {
+        held = false;
+    }
+    client.patienceSeconds = usualPatience;
+    if (!held) recover(client);
+    return held;
 }
 
 }  // namespace host

@@ -3,10 +3,21 @@
 #include "host/Failure.h"
 #include "host/Script/ScriptClient.h"
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 
 namespace host {
 namespace {
+
+/// After so many commands that did not hold, the rest of a "try" block is skipped.
+constexpr int kMostStumbles = 5;
+
+/// A client's process is gone.
+struct Ended : Failure {
+    explicit Ended(int status) : Failure("the game ended with status {}", status), status(status) {}
+    int status;
+};
 
 bool matches(const Json::Value& request, const std::string& account, const std::string& path,
              const Words::Pairs& pairs) {
@@ -52,7 +63,17 @@ int Conductor::run() {
 void Conductor::perform(const std::string& line) {
     Words words(line);
     if (words.atEnd()) return;
-    if (words.takeIf("server")) {
+    if (words.takeIf("try")) {
+        m_stumbles = 0;
+    } else if (words.takeIf("end")) {
+        m_stumbles.reset();
+    } else if (m_stumbles >= kMostStumbles) {
+        return;
+    } else if (words.takeIf("die")) {
+        return expectDeath(line.substr(line.find("die") + std::strlen("die")));
+    } else if (words.takeIf("close-within")) {
+        m_closingSeconds = words.takeNumber("the time");
+    } else if (words.takeIf("server")) {
         performServerCommand(words);
     } else if (words.takeIf("restart")) {
         m_clients.erase(m_currentClient);
@@ -65,10 +86,29 @@ void Conductor::perform(const std::string& line) {
         if (!words.takeIf("requests")) throw Failure("only \"forget requests\" exists");
         fetchRequests();
         m_requests.clear();
+    } else if (m_stumbles) {
+        return performTolerantly(line);
     } else {
-        return order(m_currentClient, "do " + line);
+        order(m_currentClient, "do " + line);
+        return;
     }
     words.expectEnd();
+}
+
+void Conductor::performTolerantly(const std::string& line) {
+    // A wrong figure on the screen does not mean that the way is lost.
+    if (!order(m_currentClient, "try " + line) && !Words(line).takeIf("expect")) ++*m_stumbles;
+}
+
+void Conductor::expectDeath(const std::string& line) {
+    try {
+        order(m_currentClient, "do " + line);
+    } catch (const Ended& ended) {
+        if (ended.status != Process::kSignalExitBase + SIGKILL) throw;
+        m_clients.erase(m_currentClient);
+        return;
+    }
+    throw Failure("the game is still running");
 }
 
 void Conductor::performServerCommand(Words& words) {
@@ -83,6 +123,12 @@ void Conductor::performServerCommand(Words& words) {
         m_control->post("refuse", {{"path", words.take("the path")}, {"code", words.take("the code")}});
     } else if (verb == "garble") {
         m_control->post("garble", {{"path", words.take("the path")}});
+    } else if (verb == "spoil" && words.nextIsNumber()) {
+        m_control->post("spoil-at-random", {{"seed", words.take("the seed")}});
+    } else if (verb == "spoil") {
+        m_control->post(
+            "spoil",
+            {{"path", words.take("the path")}, {"member", words.take("the member")}, {"way", words.take("the way")}});
     } else if (verb == "start") {
         m_server->start();
     } else if (verb == "stop") {
@@ -95,11 +141,17 @@ void Conductor::performServerCommand(Words& words) {
 }
 
 void Conductor::finish() {
+    const auto begin = std::chrono::steady_clock::now();
     for (auto& [number, process] : m_clients) {
         process.channel().send("exit");
-        if (const int status = process.wait(); status != 0) throw Failure("the game ended with status {}", status);
+        if (const int status = process.wait(); status != 0) throw Ended(status);
     }
     if (m_server && !m_server->stop()) throw Failure("the server crashed");
+
+    if (!m_closingSeconds) return;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    if (seconds > *m_closingSeconds) throw Failure("closing took {:.2f} s", seconds);
+    fmt::print("closed in {:.2f} s\n", seconds);
 }
 
 Process& Conductor::client(int number) {
@@ -120,14 +172,14 @@ Process& Conductor::client(int number) {
     return m_clients.try_emplace(number, command).first->second;
 }
 
-void Conductor::order(int number, const std::string& order) {
+bool Conductor::order(int number, const std::string& order) {
     Process& process = client(number);
     LineChannel& channel = process.channel();
     channel.send(order);
     while (const auto line = channel.receive()) {
         const std::string verb = line->substr(0, line->find(' '));
         const std::string rest = line->substr(std::min(verb.size() + 1, line->size()));
-        if (verb == "done") return;
+        if (verb == "done" || verb == "stumbled") return verb == "done";
         if (verb == "failed") throw Failure("{}", rest);
         if (verb == "missing") {
             if (!m_allowMissing) m_missing.try_emplace(rest, m_lineNumber);
@@ -140,7 +192,7 @@ void Conductor::order(int number, const std::string& order) {
             channel.send("ok");
         }
     }
-    throw Failure("the game ended with status {}", process.wait());
+    throw Ended(process.wait());
 }
 
 void Conductor::stepOtherClients(int leader) {

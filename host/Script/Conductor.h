@@ -12,11 +12,11 @@ namespace host {
 /// Runs a script. It owns the clock and the server, and starts a process of this program for each client, to which it
 /// hands the commands that concern the game. Their talk, one line at a time:
 ///
-///     conductor: "do LINE", or "follow" (another client's frame; step one too), or "exit"
+///     conductor: "do LINE", "try LINE", "follow" (another client's frame; step one too), or "exit"
 ///     client:    "frame" or "pass SECONDS" (time is to move), answered "ok"
 ///                "request take|peek WORDS" (has the server received this?), answered "yes" or "no"
 ///                "missing WHAT" (a lacking resource), not answered
-///                and last "done" or "failed REASON"
+///                and last "done", "stumbled" (what was tried did not hold) or "failed REASON"
 class Conductor {
 public:
     explicit Conductor(const Options& options);
@@ -27,12 +27,14 @@ public:
 private:
     void perform(const std::string& line);
     void performServerCommand(Words& words);
+    void performTolerantly(const std::string& line);
+    void expectDeath(const std::string& line);
     void finish();
 
     /// Starts the client's process if it is not running.
     Process& client(int number);
-    /// Sends one order and serves the client until it is done.
-    void order(int number, const std::string& order);
+    /// Sends one order and serves the client until it is done. False if it stumbled.
+    bool order(int number, const std::string& order);
     void stepOtherClients(int leader);
 
     void fetchRequests();
@@ -51,6 +53,10 @@ private:
     /// How many requests of the server's present run have been fetched.
     Json::ArrayIndex m_fetched = 0;
     bool m_allowMissing = false;
+    /// Between "try" and "end": how many commands have not held.
+    std::optional<int> m_stumbles;
+    /// The real time that the game and the server may take to end.
+    std::optional<double> m_closingSeconds;
     /// Each lacking resource, with the line that first needed it.
     std::map<std::string, int> m_missing;
 };

@@ -93,32 +93,6 @@ void Finger::drag(Vec2 from, Vec2 to, double holdSeconds) {
     lift(to, 0);
 }
 
-void Finger::fidget() {
-    constexpr unsigned kDragPercent = 12;
-    constexpr unsigned kStrayPercent = 30;
-    constexpr unsigned kLongestPause = 6;
-    std::mt19937& random = m_client.random();
-    const auto pointIn = [&](const Rect& box) {
-        std::uniform_real_distribution<float> fraction;
-        return box.origin + Vec2{fraction(random) * box.size.width, fraction(random) * box.size.height};
-    };
-
-    std::vector<Node*> buttons = visibleNodes();
-    std::erase_if(buttons, [](Node* node) { return !dynamic_cast<MenuItem*>(node) || !touchHandlerOf(*node); });
-    const Rect screen = Director::shared().getVisibleRect();
-    const unsigned roll = random() % 100;
-    if (roll < kDragPercent) {
-        const Vec2 from = pointIn(screen);
-        drag(from, pointIn(screen));
-    } else {
-        const bool stray = roll < kStrayPercent || buttons.empty();
-        const Vec2 point = pointIn(stray ? screen : visibleBoxOf(*buttons[random() % buttons.size()]));
-        TouchDispatcher::shared().begin(at(point));
-        lift(point, 0);
-    }
-    m_client.run(static_cast<double>(random() % kLongestPause) * kFrameSeconds);
-}
-
 void Finger::lift(Vec2 point, double afterSeconds) {
     m_client.run(std::max(afterSeconds, kFrameSeconds));
     TouchDispatcher::shared().end(at(point));

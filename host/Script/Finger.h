@@ -19,8 +19,6 @@ public:
     void press(const Thing& thing, double seconds = 0);
     /// Rests for `holdSeconds` before it moves, and at the end, so that nothing is flung.
     void drag(Vec2 from, Vec2 to, double holdSeconds = 0);
-    /// One random tap or drag, mostly on a live control.
-    void fidget();
 
 private:
     void lift(Vec2 point, double afterSeconds);

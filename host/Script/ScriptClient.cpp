@@ -1,5 +1,7 @@
 #include "host/Script/ScriptClient.h"
 
+#include "Web/Network/KrHttpClient.h"
+#include "host/Device/Disk.h"
 #include "host/Failure.h"
 #include "host/Script/Commands.h"
 #include "host/Script/SceneQuery.h"
@@ -48,22 +50,46 @@ ScriptClient::ScriptClient(const Options& options)
 int ScriptClient::serve() {
     for (auto order = m_conductor.receive(); order && *order != "exit"; order = m_conductor.receive()) {
         try {
-            obey(*order);
-            m_conductor.send("done");
+            m_conductor.send(obey(*order) ? "done" : "stumbled");
         } catch (const Failure& failure) {
             m_conductor.send(fmt::format("failed {} ({})", failure.what(), saveEvidence()));
         }
     }
+    startEndlessTransfers();
+    m_device.reset();
+    if (!BackgroundWork::waitUntilIdle(0)) throw Failure("a thread of the game is still at work after its end");
     return EXIT_SUCCESS;
 }
 
-void ScriptClient::obey(const std::string& order) {
+/// So that every script also shows that the game can be closed with requests in flight.
+void ScriptClient::startEndlessTransfers() {
+    constexpr int kTimeoutSeconds = 3600;
+    if (!m_options.standIn) return;
+    for (HttpClient* client : std::array<HttpClient*, 2>{HttpClient::getInstance(), KrHttpClient::getInstance()}) {
+        auto* request = make<HttpRequest>();
+        request->method = HttpMethod::get;
+        request->url = m_options.server + "sandbox/silence";
+        request->transferTimeout = kTimeoutSeconds;
+        client->send(request);
+    }
+    // Time for them to reach the server.
+    BackgroundWork::waitUntilIdle(0.02);
+}
+
+bool ScriptClient::obey(const std::string& order) {
     Words words(order);
     followClock();
-    if (words.takeIf("follow")) return stepOwnFrame();
-    words.takeIf("do");
-    performCommand(*this, words);
+    bool held = true;
+    if (words.takeIf("follow")) {
+        stepOwnFrame();
+    } else if (words.takeIf("try")) {
+        held = attemptCommand(*this, words);
+    } else {
+        words.takeIf("do");
+        performCommand(*this, words);
+    }
     m_traffic.settle();
+    return held;
 }
 
 std::string ScriptClient::ask(const std::string& question) {
@@ -74,6 +100,7 @@ std::string ScriptClient::ask(const std::string& question) {
 }
 
 std::string ScriptClient::saveEvidence() {
+    disk::repair();
     const std::string stem = m_options.dataDir / "failure";
     FileUtils::writeAtomically(stem + ".txt", describeTree());
     savePicture(stem + ".png");

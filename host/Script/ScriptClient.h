@@ -41,9 +41,13 @@ public:
     std::mt19937& random() { return m_random; }
     /// The number of live objects that `mark objects` noted.
     std::size_t markedObjects = 0;
+    /// How long a command waits when the script does not say.
+    double patienceSeconds = 60;
 
 private:
-    void obey(const std::string& order);
+    /// False for a command that was only to be tried and did not hold.
+    bool obey(const std::string& order);
+    void startEndlessTransfers();
     std::string ask(const std::string& question);
     std::string saveEvidence();
 

@@ -8,8 +8,15 @@
 
 namespace server {
 namespace {
+
 std::vector<Peer*> openPeers;
+
+std::string frameOf(const Message& message, Fault& fault) {
+    if (fault.garble) return makeFrame(idOf(message), kGarbage);
+    return makeFrame(idOf(message), fault.spoiler ? fault.spoiler->encode(message) : encodeBody(message));
 }
+
+}  // namespace
 
 Peer::Peer(int descriptor, int port) : m_descriptor(descriptor), m_port(port) {
     openPeers.push_back(this);
@@ -30,7 +37,9 @@ void Peer::logIn(const Player* player) {
 }
 
 void Peer::push(const Message& message) {
-    std::string frame = makeFrame(idOf(message), encodeBody(message));
+    Fault fault = takeFault("socket/" + nameOf(message));
+    std::string frame = frameOf(message, fault);
+    if (fault.withholdsAnswer()) return;
     if (m_heldFrames) {
         m_heldFrames->push_back(std::move(frame));
     } else {
@@ -48,7 +57,7 @@ void Peer::receive(int id, const std::string& body) {
 
 void Peer::answer(const Message& question, Message& reply, Response& result, const std::function<void()>& handle) {
     const std::string path = "socket/" + nameOf(question);
-    const Fault fault = takeFault(path);
+    Fault fault = takeFault(path);
     m_heldFrames.emplace();
     try {
         if (fault.code) throw Refusal(kScriptedRefusal, *fault.code);
@@ -59,7 +68,8 @@ void Peer::answer(const Message& question, Message& reply, Response& result, con
     }
     recordRequest(m_playerId != 0 ? player().account() : "", path, fieldsOf(question));
 
-    write(makeFrame(idOf(reply), fault.garble ? kGarbage : encodeBody(reply)));
+    const std::string replyFrame = frameOf(reply, fault);
+    if (!fault.withholdsAnswer()) write(replyFrame);
     const auto held = std::exchange(m_heldFrames, std::nullopt);
     for (const std::string& frame : *held) write(frame);
 }

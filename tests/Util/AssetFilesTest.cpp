@@ -2,7 +2,10 @@
 #include "Util/ZipArchive.h"
 #include "support/GameFixture.h"
 
+#include <csignal>
+
 #include <minizip/zip.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 
@@ -51,6 +54,22 @@ TEST_F(ZipArchiveTest, NoEntryLeavesTheTargetFolder) {
     EXPECT_FALSE(FileUtils::exists(m_folder.path() + "out.txt"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_target), {}), 1);
     EXPECT_EQ(FileUtils::read(m_target + "a..b"), "kept");
+}
+
+TEST_F(ZipArchiveTest, AFileStaysWholeWhenTheGameIsKilledWhileReplacingIt) {
+    const std::string large(10000, 'x');
+    pack({{"sheet.bin", large}});
+    m_folder.write("target/sheet.bin", "old");
+    const auto dieHalfway = [&] {
+        const rlimit half{large.size() / 2, large.size() / 2};
+        setrlimit(RLIMIT_FSIZE, &half);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        extract();
+    };
+    EXPECT_EXIT(dieHalfway(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(FileUtils::read(m_target + "sheet.bin"), "old");
+    EXPECT_TRUE(extract());
+    EXPECT_EQ(FileUtils::read(m_target + "sheet.bin"), large);
 }
 
 TEST_F(ZipArchiveTest, EveryFailureIsReported) {

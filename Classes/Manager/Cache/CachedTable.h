@@ -99,7 +99,7 @@ public:
 
 private:
     static int keyOf(int id) { return id; }
-    static int keyOf(int major, int minor) { return major * 100 + minor; }
+    static int keyOf(int major, int minor) { return static_cast<int>(std::int64_t{major} * 100 + minor); }
 
     const Query m_query;
     IdMap<Row> m_rows;

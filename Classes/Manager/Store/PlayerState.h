@@ -6,6 +6,7 @@
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Store/Slot.h"
 #include "Util/RecordLists.h"
+#include "Util/Saturated.h"
 
 /// What belongs to one player on one server, and goes with a reset.
 struct DataManager::Session {
@@ -151,5 +152,5 @@ struct DataManager::Lasting {
 
 /// Queues a gain notice when an amount has grown.
 inline void announceGain(NEW_ITEM_TYPE type, int before, int after, int id = 0) {
-    if (after > before) NewItemLogManager::sharedInstance()->addLog(type, id, after - before);
+    if (after > before) NewItemLogManager::sharedInstance()->addLog(type, id, saturated::difference(after, before));
 }

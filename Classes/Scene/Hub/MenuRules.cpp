@@ -5,6 +5,7 @@
 #include "Scene/Hub/HubRules.h"
 #include "Scene/Task/TaskRules.h"
 #include "Util/RecordLists.h"
+#include "Util/Saturated.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ bool isNextChapterDone() {
 
 bool hasFlag(MenuEntry entry) {
     switch (entry) {
-    case MenuEntry::friends: return playerData()->getFriendEnergy() + playerData()->getFriendRequire() >= 1;
+    case MenuEntry::friends:
+        return saturated::sum(playerData()->getFriendEnergy(), playerData()->getFriendRequire()) >= 1;
     case MenuEntry::dailyTasks:
         return tasks::isMonthCardWaiting() ||
                std::ranges::any_of(playerData()->getPlayerDailyTaskArray(), hasReachedCount) ||

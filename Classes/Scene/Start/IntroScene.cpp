@@ -9,6 +9,7 @@
 #include "Scene/Transition/RunningScreen.h"
 #include "Util/AplMaker.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Overlay/AlertLayer.h"
 
 namespace {
 
@@ -55,7 +56,10 @@ void IntroLayer::onEnter() {
 
 void IntroLayer::gotoNextScene() {
     ResourceManager::sharedInstance()->initResourceVersion();
-    DbManager::sharedInstance()->initTables();
+    if (!DbManager::sharedInstance()->initTables()) {
+        assets::loadCommonSheets();
+        return AlertLayer::AlertOn(tr("STRING_ERROR_STORAGE"), weakCall(this, &IntroLayer::gotoNextScene));
+    }
     masterData()->initAllInfo();
     loadSheets();
     Director::shared().replaceScene(StartScene::scene());

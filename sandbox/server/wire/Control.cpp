@@ -10,6 +10,17 @@ namespace {
 std::map<std::string, std::deque<Fault>> faults;
 Value requests(Json::arrayValue);
 
+/// Replies are spoilt at random unless this is 0.
+int spoilingSeed = 0;
+/// Each path has its own count, so that the order in which two connections are served does not matter.
+std::map<std::string, int> callsSinceSeeding;
+
+Fault faultOf(std::optional<Spoiler> spoiler) {
+    constexpr int kPlainRefusal = 2;
+    const bool refuses = spoiler && spoiler->way() == Spoiler::Way::refused;
+    return {.code = refuses ? std::optional(kPlainRefusal) : std::nullopt, .spoiler = std::move(spoiler)};
+}
+
 std::string argument(const ControlArguments& arguments, const std::string& key) {
     for (const auto& [name, value] : arguments) {
         if (name == key) return value;
@@ -53,7 +64,9 @@ Value tick() {
 
 Fault takeFault(const std::string& path) {
     const auto waiting = faults.find(path);
-    if (waiting == faults.end() || waiting->second.empty()) return {};
+    if (waiting == faults.end() || waiting->second.empty()) {
+        return spoilingSeed == 0 ? Fault() : faultOf(Spoiler::atRandom(path, spoilingSeed, ++callsSinceSeeding[path]));
+    }
     const Fault fault = waiting->second.front();
     waiting->second.pop_front();
     return fault;
@@ -75,6 +88,12 @@ Value control(const std::string& command, const ControlArguments& arguments) {
         faults[argument(arguments, "path")].push_back({.code = toInt(argument(arguments, "code"))});
     } else if (command == "garble") {
         faults[argument(arguments, "path")].push_back({.garble = true});
+    } else if (command == "spoil") {
+        const std::string path = argument(arguments, "path");
+        faults[path].push_back(faultOf(Spoiler(path, argument(arguments, "member"), argument(arguments, "way"))));
+    } else if (command == "spoil-at-random") {
+        spoilingSeed = toInt(argument(arguments, "seed"));
+        callsSinceSeeding.clear();
     } else if (command == "pay") {
         shared("paidOrders")[argument(arguments, "order")] = true;
     } else {

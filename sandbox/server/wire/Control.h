@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sandbox/server/Request.h"
+#include "sandbox/server/wire/Spoiler.h"
 
 // What scripts ask of the server, through the clear-text paths under /sandbox/.
 namespace server {
@@ -12,16 +12,20 @@ inline constexpr const char* kGarbage = "?garbled?";
 struct Fault {
     std::optional<int> code;
     bool garble = false;
+    std::optional<Spoiler> spoiler;
+
+    bool withholdsAnswer() const { return spoiler && spoiler->way() == Spoiler::Way::unanswered; }
 };
 
-/// The fault waiting for that path, if any, which is thereby used up.
+/// The fault waiting for that path, which is thereby used up; or else the one that chance deals, if any.
 Fault takeFault(const std::string& path);
 void recordRequest(const std::string& account, const std::string& path, const Parameters& parameters);
 
 /// In the order given, in which a key may repeat.
 using ControlArguments = std::vector<std::pair<std::string, std::string>>;
 
-/// Carries out "set", "refuse", "garble", "pay", "requests" or "tick" and gives its answer; throws a `Refusal`.
+/// Carries out "set", "refuse", "garble", "spoil", "spoil-at-random", "pay", "requests" or "tick" and gives its answer;
+/// throws a `Refusal`.
 Value control(const std::string& command, const ControlArguments& arguments);
 
 }  // namespace server

@@ -18,11 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kControlPath = "sandbox/";
+constexpr std::string_view kSilentPath = "sandbox/silence";
 constexpr std::string_view kCookiePrefix = "session=";
 constexpr std::string_view kClearMark = "debug=1&";
 constexpr std::size_t kThreadCount = 16;
 
-enum Status { badRequest = 400, unauthorised = 401, notFound = 404, internalError = 500 };
+enum Status { badRequest = 400, unauthorised = 401, notFound = 404, internalError = 500, gatewayTimeout = 504 };
 
 /// A request that does not even get an envelope.
 struct HttpError {
@@ -66,21 +67,31 @@ Parameters parseParameters(const std::string& query) {
     return parameters;
 }
 
-/// The text of the reply to a call whose query has been read.
-std::string answerCall(const std::string& path, const Parameters& parameters, const std::string& cookie) {
-    if (!shared("sessions").isMember(cookie)) return toText(envelope(kSessionExpired, "Your session has expired."));
-    const Fault fault = takeFault(path);
+/// What reaches the game of a body. A script cannot wait out a time-out, so a gateway reports it at once.
+std::string transmit(const std::string& body, const Fault& fault) {
+    if (fault.withholdsAnswer()) throw HttpError{gatewayTimeout, "the answer is withheld"};
+    return fault.spoiler ? fault.spoiler->transmit(body) : body;
+}
+
+/// The body of the reply to a call whose query has been read; in the clear without a cipher.
+std::string answerCall(const std::string& path, const Parameters& parameters, const std::string& cookie,
+                       const SessionCipher* cipher) {
+    const auto seal = [cipher](const std::string& text) { return cipher ? cipher->seal(text) : text; };
+    if (!shared("sessions").isMember(cookie))
+        return seal(toText(envelope(kSessionExpired, "Your session has expired.")));
+    Fault fault = takeFault(path);
     const bool handled = rules().routes.contains(path);
     Request request(path, parameters, shared("sessions")[cookie]);
-    std::string reply = kGarbage;
+    Value reply;
     if (fault.code) {
-        reply = toText(envelope(*fault.code, kScriptedRefusal));
+        reply = envelope(*fault.code, kScriptedRefusal);
     } else if (handled && !fault.garble) {
-        reply = toText(serve(request));
+        reply = serve(request);
     }
     recordRequest(request.account(), path, parameters);
     if (!handled && !fault.code && !fault.garble) throw HttpError{notFound, "no handler"};
-    return reply;
+    if (fault.spoiler) fault.spoiler->spoil(reply);
+    return transmit(seal(fault.garble ? kGarbage : toText(reply)), fault);
 }
 
 std::string answerClearCall(const std::string& path, const httplib::Request& http, httplib::Response& response) {
@@ -90,7 +101,7 @@ std::string answerClearCall(const std::string& path, const httplib::Request& htt
         shared("sessions")[cookie] = Value(Json::objectValue);
         response.set_header("Set-Cookie", fmt::format("{}{}; Path=/", kCookiePrefix, cookie));
     }
-    return answerCall(path, parseParameters(queryOf(http).substr(kClearMark.size())), cookie);
+    return answerCall(path, parseParameters(queryOf(http).substr(kClearMark.size())), cookie, nullptr);
 }
 
 std::string answerEncryptedCall(const std::string& path, const httplib::Request& http) {
@@ -102,9 +113,9 @@ std::string answerEncryptedCall(const std::string& path, const httplib::Request&
     if (!query) throw HttpError{badRequest, "the query does not decrypt"};
     const Parameters parameters = parseParameters(*query);
     if (!post && !parameters.empty() && !parameters.contains("version")) throw HttpError{badRequest, "no version"};
-    const std::string reply = answerCall(path, parameters, cookie);
     const auto route = rules().routes.find(path);
-    return route != rules().routes.end() && route->second.answersInClear ? reply : cipher.seal(reply);
+    const bool inClear = route != rules().routes.end() && route->second.answersInClear;
+    return answerCall(path, parameters, cookie, inClear ? nullptr : &cipher);
 }
 
 std::string answerDownload(const std::string& path, const httplib::Request& http, const fs::path& folder) {
@@ -118,7 +129,7 @@ std::string answerDownload(const std::string& path, const httplib::Request& http
     if (!inside || !fs::is_regular_file(file)) throw HttpError{notFound, "no such file"};
     std::ostringstream bytes;
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return bytes.str();
+    return transmit(bytes.str(), fault);
 }
 
 std::string answerControl(const std::string& path, const httplib::Request& http) {
@@ -136,6 +147,7 @@ std::string answerControl(const std::string& path, const httplib::Request& http)
 
 std::string answer(const httplib::Request& http, httplib::Response& response, const fs::path& downloads) {
     const std::string path = http.path.substr(1);
+    if (path == kSilentPath) std::this_thread::sleep_for(std::chrono::hours(1));
     const auto lock = lockWorld();
     if (path.starts_with(kControlPath)) return answerControl(path, http);
     if (path.starts_with(kDownloadPath)) return answerDownload(path, http, downloads);
