@@ -16,6 +16,10 @@ enum class PlayerKind {
 /// The balances of "PlayerInfo".
 enum class Currency { coin, diamond, energy, summon, reputation };
 
+/// A player's "gender".
+inline constexpr int kMale = 1;
+inline constexpr int kFemale = 2;
+
 /// What a bag slot holds, and the kind of goods in most master rows.
 enum class GoodsKind { item = 1, equipment = 2 };
 

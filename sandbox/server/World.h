@@ -10,7 +10,8 @@ namespace server {
 inline constexpr int kServerId = 1;
 inline constexpr int kFirstResidentId = 2001;
 inline constexpr int kResidentCount = 30;
-inline constexpr int kSecondsPerDay = 24 * 60 * 60;
+inline constexpr int kSecondsPerHour = 60 * 60;
+inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 
 /// The server's clock, in seconds since the epoch.
 int now();

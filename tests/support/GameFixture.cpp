@@ -62,11 +62,6 @@ void BareGameFixture::addRows(const std::string& table, const std::vector<Column
     execute(connection, "COMMIT");
 }
 
-void BareGameFixture::runSql(const std::string& sql) {
-    const DbManager::Connection connection = DbManager::sharedInstance()->createDbConnect();
-    EXPECT_TRUE(execute(connection, "PRAGMA synchronous = OFF; " + sql)) << sqlite3_errmsg(connection.get());
-}
-
 void BareGameFixture::preloadCache() {
     CacheManager::sharedInstance()->initAllInfo();
 }

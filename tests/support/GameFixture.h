@@ -23,7 +23,6 @@ protected:
     /// Appends master rows, making the table and its columns as needed. The cache keeps what it has already read.
     static void addRows(const std::string& table, const std::vector<Columns>& rows);
     static void addRow(const std::string& table, const Columns& row) { addRows(table, {row}); }
-    static void runSql(const std::string& sql);
     /// Loads the tables that are only ever preloaded; call it after adding their rows.
     static void preloadCache();
 

@@ -15,7 +15,6 @@ constexpr int kClearDailyTask = 7;
 constexpr int kResetDailyTask = 8;
 constexpr int kDungeonMainTask = 2;
 constexpr int kTutorialDungeon = 15;
-constexpr int kMale = 1;
 constexpr int kSquiresRing = 264;
 constexpr int kSquiresJerkin = 265;
 

@@ -30,7 +30,7 @@ const SlotShop kShop{"playerGuildCompaignShop", "mst_guild_compaign_shop_list", 
                      }};
 
 bool isOpen() {
-    return now() < startOfToday() + kClosingHour * 3600;
+    return now() < startOfToday() + kClosingHour * kSecondsPerHour;
 }
 
 /// From -2 for a much lower score to 2 for a much higher one.
@@ -45,9 +45,7 @@ void getCompaignInfo(Request& request) {
 
 void searchOpponent(Request& request) {
     Player& player = request.player();
-    std::vector<Player*> rivals = residents();
-    std::ranges::stable_sort(rivals, {}, [&](Player* rival) { return std::abs(scoreOf(*rival) - scoreOf(player)); });
-    Player& opponent = *rivals[randomInt(0, kCandidates - 1)];
+    Player& opponent = pickRival(player, kCandidates, scoreOf);
     request.reply = describeOpponent(opponent);
     request.reply["hero"] = fightingHeroes(opponent);
     request.reply["score"] = scoreOf(opponent);

@@ -7,7 +7,6 @@
 namespace server {
 namespace {
 
-constexpr int kMale = 1;
 constexpr int kWeaponSlot = 1;
 constexpr std::array kSlotKeys = {"weapon_id", "off_hand_id", "head_id", "shoulder_id",
                                   "chest_id",  "leg_id",      "feet_id", "jewelry_id"};

@@ -97,6 +97,12 @@ Value Ladder::topScores() const {
     return arrayOf(entries);
 }
 
+Player& pickRival(Player& player, int candidates, const std::function<int(Player&)>& measure) {
+    std::vector<Player*> rivals = residents();
+    std::ranges::stable_sort(rivals, {}, [&](Player* rival) { return std::abs(measure(*rival) - measure(player)); });
+    return *rivals.at(randomInt(0, candidates - 1));
+}
+
 Value grownHero(Player& player, int heroId) {
     Value hero = player.hero(heroId);
     const Value& growth = master("mst_occupation_grow")

@@ -30,6 +30,9 @@ struct Ladder {
     Value topScores() const;
 };
 
+/// One of the `candidates` residents whose `measure` is nearest to the player's, at random.
+Player& pickRival(Player& player, int candidates, const std::function<int(Player&)>& measure);
+
 /// A hero as sent to an opponent, whose game takes the attributes as they come: with the growth of its levels.
 Value grownHero(Player& player, int heroId);
 /// The castellan and the formation, as they are sent to an opponent.

@@ -8,9 +8,8 @@
 namespace server::league {
 namespace {
 
-constexpr int kHour = 3600;
-constexpr std::array kWindowStarts{18 * kHour + kHour / 2, 22 * kHour};
-constexpr int kWindowLength = kHour / 2;
+constexpr std::array kWindowStarts{18 * kSecondsPerHour + kSecondsPerHour / 2, 22 * kSecondsPerHour};
+constexpr int kWindowLength = kSecondsPerHour / 2;
 constexpr int kLeastHallLevel = 10;
 constexpr int kGroupSize = 4;
 constexpr int kFirstResource = 2000;

@@ -13,8 +13,7 @@ constexpr int kMineDailyTask = 4;
 constexpr int kCrewSize = 5;
 constexpr int kBestMiner = 4;
 constexpr int kRunsPerDay = 3;
-constexpr int kHour = 3600;
-constexpr int kRunSeconds = 2 * kHour;
+constexpr int kRunSeconds = 2 * kSecondsPerHour;
 constexpr std::array kRerollPrices{100, 250, 500};
 constexpr int kFinishPrice = 50;
 
@@ -71,7 +70,7 @@ void setCrew(Value& mine, const std::vector<int>& crew) {
             if (bonus["type"].asInt() == kOutputBonus) {
                 output += output * hundredths / 100;
             } else {
-                seconds += kHour * hundredths / 100;
+                seconds += kSecondsPerHour * hundredths / 100;
             }
         }
     }
@@ -124,7 +123,7 @@ void employMiner(Request& request) {
 void endRun(Player& player) {
     Value& mine = manorOf(player);
     require(mine["is_mining"].asInt() == 1, "Nobody is mining.");
-    player.grant(Currency::coin, mine["sum_effect"].asInt() * mine["need_time"].asInt() / kHour);
+    player.grant(Currency::coin, mine["sum_effect"].asInt() * mine["need_time"].asInt() / kSecondsPerHour);
     add(mine["gold_times"], 1);
     mine["gold_update_time"] = now();
     mine["is_mining"] = 0;

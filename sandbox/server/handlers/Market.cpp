@@ -18,7 +18,7 @@ void getMarketInfo(Request& request) {
     Player& player = request.player();
     Value& market = player[kMarket.record];
     const auto hasStruck = [stocked = market["update_time"].asInt()](int hour) {
-        const int moment = startOfToday() + hour * 3600;
+        const int moment = startOfToday() + hour * kSecondsPerHour;
         return stocked < moment && moment <= now();
     };
     if (std::ranges::any_of(kRestockHours, hasStruck)) {

@@ -5,7 +5,6 @@
 namespace server {
 namespace {
 
-constexpr int kMale = 1;
 constexpr int kMaleOnFoot = 1000;
 constexpr int kFemaleOnFoot = 2000;
 

@@ -9,8 +9,6 @@ constexpr int kVeteranLevel = 60;
 /// The lowest that may chat.
 constexpr int kVeteranVip = 9;
 constexpr int kEnergyMax = 120;
-constexpr int kMale = 1;
-constexpr int kFemale = 2;
 
 /// Men and women in turn.
 constexpr std::array<const char*, kResidentCount> kResidentNames = {
@@ -43,7 +41,7 @@ void makeResident(Player& player) {
     const int index = player.id() - kFirstResidentId;
     giveCharacter(player, kResidentNames.at(index), index % 2 == 0 ? kMale : kFemale);
     player.setLevel(kVeteranLevel - index);
-    player.info()["login_time"] = now() - index * 3600;
+    player.info()["login_time"] = now() - index * kSecondsPerHour;
 }
 
 void seed(Player& player) {

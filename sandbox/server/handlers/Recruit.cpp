@@ -13,7 +13,6 @@ constexpr int kCoolDownSeconds = 600;
 /// Every so many of a player's cheapest recruits, one fails.
 constexpr int kFailureInterval = 4;
 constexpr int kRecruitDailyTask = 5;
-constexpr int kMale = 1;
 /// Where the guide to recruiting resumes once its hero is on the list.
 constexpr int kRecruitedSubStep = 4;
 

@@ -12,7 +12,6 @@ constexpr int kChainTask = 1;
 constexpr int kChapterKind = 1;
 constexpr int kHoursKind = 2;
 constexpr int kLevelTask = 3;
-constexpr int kSecondsPerHour = 3600;
 
 void grantTaskExp(Request& request, const Value& task) {
     Player& player = request.player();

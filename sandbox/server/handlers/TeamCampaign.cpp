@@ -58,9 +58,7 @@ Value teamOf(Player& player, int team) {
 
 void searchOpponent(Request& request) {
     const int level = request.player().level();
-    std::vector<Player*> rivals = residents();
-    std::ranges::stable_sort(rivals, {}, [level](Player* each) { return std::abs(each->level() - level); });
-    Player& opponent = *rivals.at(randomInt(0, kCandidates - 1));
+    Player& opponent = pickRival(request.player(), kCandidates, &Player::level);
 
     request.reply = describeOpponent(opponent);
     request.reply["score"] = opponent[ladder.record]["score"];
