@@ -9,9 +9,9 @@
 #include <csignal>
 #include <cstdio>
 
-/// The JVM needs the segmentation faults for itself, and never frees its memory.
+/// The JVM needs the segmentation faults for itself, and never frees its memory. Many runs must fit side by side.
 extern "C" const char* __asan_default_options() {
-    return "handle_segv=0:detect_leaks=0";
+    return "handle_segv=0:detect_leaks=0:quarantine_size_mb=64:malloc_context_size=12";
 }
 
 namespace {

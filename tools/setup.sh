@@ -23,11 +23,16 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Builds the targets of a preset, or all of them, with no more compilers at once than the memory holds.
+# One job for each core, but no more than the memory holds at so many megabytes each.
+jobs_of() {
+    awk -v cores="$(nproc)" -v size="$1" \
+        '/MemTotal/ { fit = int($2 / 1000 / size); print fit < 1 ? 1 : fit < cores ? fit : cores }' /proc/meminfo
+}
+
+# Builds the targets of a preset, or all of them.
 build() {
-    local preset=$1 jobs
+    local preset=$1
     shift
-    jobs=$(awk -v cores="$(nproc)" '/MemTotal/ { fit = int($2 / 1200000); print fit < 1 ? 1 : fit < cores ? fit : cores }' /proc/meminfo)
     [ -f "$root/build/$preset/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
-    ninja -C "$root/build/$preset" -j "$jobs" "$@"
+    ninja -C "$root/build/$preset" -j "$(jobs_of 1200)" "$@"
 }

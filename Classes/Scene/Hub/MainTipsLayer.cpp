@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kBannerPriority = -160;
 constexpr int kClosePriority = -3100;
-/// A place for the banner that is clear of both rows of event buttons, from the top left of the screen.
-constexpr Vec2 kPlaceBesideEvents{630, -200};
 
 // The player levels at which the castellan's skills open. The first three share one place in the list.
 constexpr int PLAYER_TIPS_OPEN_LEVEL_0 = 7;
@@ -52,7 +50,6 @@ MainTipsLayer::MainTipsLayer(MajorScene* scene) : m_scene(scene) {
 void MainTipsLayer::addBanner() {
     m_button = ui::button(ui::menu(this, kBannerPriority), "bk_tips.png", ui::visiblePoint(Anchor::top) - Vec2(0, 120),
                           {this, &MainTipsLayer::onClick});
-    m_usualArea = m_button->getBoundingBox();
     Sprite* border = ui::sprite(m_button, "icon_border.png", {60, m_button->getHeight() / 2 - 5});
     ui::sprite(border, "bk_green.png");
     m_framePicture = ui::sprite(border, "bk_green.png").scale(0.77f).hidden();
@@ -102,9 +99,6 @@ void MainTipsLayer::onExit() {
 
 void MainTipsLayer::keepOutOfTheWay() {
     setVisible(m_hasHint && !m_scene->isTownCovered() && !ActivateManager::sharedInstance()->guideLayerOn());
-    if (!isVisible()) return;
-    const bool coversEvents = m_scene->getMajorLayer()->hasActivityButtonIn(m_usualArea);
-    setPosition(coversEvents ? ui::visiblePoint(Anchor::topLeft) + kPlaceBesideEvents - m_usualArea.center() : Vec2());
 }
 
 void MainTipsLayer::updateTipsInfo() {

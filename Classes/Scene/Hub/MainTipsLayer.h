@@ -24,8 +24,7 @@ public:
 
 private:
     void addBanner();
-    /// The banner takes taps before all that it lies on, so it hides for a panel or the tutorial, and steps aside for
-    /// event buttons.
+    /// The banner takes taps before all that it lies on, so it hides for a panel or the tutorial.
     void keepOutOfTheWay();
     void updateTipsInfo();
     void onClick();
@@ -34,7 +33,6 @@ private:
 
     MajorScene* m_scene;
     bool m_hasHint = false;
-    Rect m_usualArea;
     Node* m_button = nullptr;
     Sprite* m_framePicture = nullptr;
     BasePic* m_filePicture = nullptr;

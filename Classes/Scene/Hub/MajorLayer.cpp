@@ -140,11 +140,6 @@ void MajorLayer::updateActivityInfo() {
     }
 }
 
-bool MajorLayer::hasActivityButtonIn(const Rect& area) const {
-    return std::ranges::any_of(m_activityMenu->getChildren(),
-                               [&](const auto& button) { return area.intersects(button->getWorldBoundingBox()); });
-}
-
 // ---- Where taps lead
 
 void MajorLayer::buildTouched(MAJOR_BUILD place) {

@@ -28,8 +28,6 @@ public:
     /// Hides the panel last opened from the chat button, the menu, an event button or the task board.
     void closeActivateLayer();
 
-    /// Whether an event button reaches into that part of the screen.
-    bool hasActivityButtonIn(const Rect& area) const;
     void setMenuOn();
     /// Brings `x`, measured from the middle of the town, into the middle of the screen.
     void setOriginalOffset(float x);
