@@ -20,7 +20,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                         -Wno-stringop-overread)
 endif()
-add_link_options(-fuse-ld=mold)
+# A forked mold could still hold a program open when the build goes on to run it.
+add_link_options(-fuse-ld=mold -Wl,--no-fork)
 
 option(QUILLMARSH_STRICT_LINK "Refuse shared libraries with undefined symbols" ON)
 if(QUILLMARSH_STRICT_LINK AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
