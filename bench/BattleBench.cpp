@@ -1,100 +1,98 @@
-// How fast battles are simulated, without drawing. "x_real_time" is the seconds of battle in a second of work.
+// How fast battles are simulated, and what a frame of one costs on its screen.
 
 #include "AI/Grid/RouteManager.h"
-#include "support/SampleBattles.h"
+#include "Measuring.h"
+#include "Workbench.h"
+#include "engine/Render/Shader.h"
+#include "support/OffscreenGl.h"
 
-#include <benchmark/benchmark.h>
+#include <SDL.h>
 
 namespace {
 
-class Battles : public SampleBattles {
-public:
-    /// There is one, because the game's services can be set up only once in a process.
-    static Battles& shared() {
-        static Battles instance;
-        return instance;
+constexpr float kBattleSeconds = 60;
+constexpr int kMonsters = 40;
+constexpr int kCrowd = 160;
+
+/// The battle time that some battles took, and the work.
+struct Effort {
+    double battleSeconds = 0;
+    double milliseconds = 0;
+
+    void addFight(Workbench& bench) {
+        milliseconds += millisecondsOf([&] { battleSeconds += bench.fight(kBattleSeconds); });
     }
-
-    using SampleBattles::leave;
-
-    /// Six against six, to the end.
-    void prepareArena(std::uint32_t seed) {
-        prepareSample(BattleType::arena, seed);
-        addRandomTeam(BattleSide::player, {300, 200});
-        addRandomTeam(BattleSide::opponent, {1000, 200});
-        start(seed);
-    }
-
-    /// Six heroes against forty monsters, all too sturdy to fall.
-    void prepareMission(std::uint32_t seed) {
-        constexpr int kMonsters = 40;
-        constexpr int kSturdiness = 10000;
-        prepareSample(BattleType::mission, seed);
-        addRandomTeam(BattleSide::player, {300, 200}, kSturdiness);
-        for (int i = 0; i < kMonsters; ++i) {
-            MonsterInfo* monster = randomMonster();
-            monster->setRealHealthPoint(monster->getRealHealthPoint() * kSturdiness);
-            monster->setCurHealthPoint(monster->getRealHealthPoint());
-            addMonster({1050 + pick(500), 100 + pick(700)}, monster);
-        }
-        start(seed);
-    }
-
-    /// Gives the seconds that were fought.
-    float fight() {
-        constexpr float kTimeLimit = 60;
-        run(kTimeLimit);
-        return m_time;
-    }
-
-private:
-    /// Leaving makes the managers that the destructor needs, so that they outlive this object.
-    Battles() {
-        m_frame = 1.0f / 33;
-        leave();
-    }
-
-    void TestBody() override {}
+    double timesRealTime() const { return battleSeconds * 1000 / milliseconds; }
 };
 
-void measureBattles(benchmark::State& state, void (Battles::*prepareBattle)(std::uint32_t)) {
-    Battles& battles = Battles::shared();
-    double seconds = 0;
+void arena(benchmark::State& state) {
+    Workbench& bench = Workbench::shared();
+    Effort effort;
     std::uint32_t seed = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        state.PauseTiming();
-        (battles.*prepareBattle)(++seed);
-        state.ResumeTiming();
-        seconds += battles.fight();
+    while (state.KeepRunning()) {
+        bench.prepareArena(++seed);
+        effort.addFight(bench);
     }
-    battles.leave();
-    state.counters["x_real_time"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
+    bench.leave();
+    state.counters["arena"] = effort.timesRealTime();
 }
 
-/// Should be at least 300 times faster than real time.
-void arenaSixAgainstSix(benchmark::State& state) {
-    measureBattles(state, &Battles::prepareArena);
+void mission(benchmark::State& state) {
+    Workbench& bench = Workbench::shared();
+    std::map<int, Effort> efforts;
+    for (std::uint32_t seed = 1; state.KeepRunning(); ++seed) {
+        for (const int monsters : {kMonsters, kCrowd}) {
+            bench.prepareMission(seed, monsters);
+            efforts[monsters].addFight(bench);
+            if (!bench.isEveryoneAlive()) state.SkipWithError("a fighter fell");
+        }
+    }
+    bench.leave();
+    state.counters["mission"] = efforts[kMonsters].timesRealTime();
+    state.counters["crowd"] = efforts[kMonsters].timesRealTime() / efforts[kCrowd].timesRealTime();
 }
 
-/// Should be at least 100 times faster than real time.
-void missionWithFortyMonsters(benchmark::State& state) {
-    measureBattles(state, &Battles::prepareMission);
+/// Builds the shaders and then lets go of the context, after which the GL calls return without reaching the driver.
+void setDriverAside() {
+    replaceOffscreenContext();
+    for (const char* shader : {Shader::kOrdinary, Shader::kGray, Shader::kAddColor}) Shader::find(shader)->use();
+    SDL_GL_MakeCurrent(nullptr, nullptr);
 }
 
-/// The goal is walled in, so the search visits the whole grid. Should take at most 2 ms.
+/// Whole frames: the battle, its display, the animations and the vertices of all that is drawn.
+void missionFrames(benchmark::State& state) {
+    Workbench& bench = Workbench::shared();
+    setDriverAside();
+    std::vector<double> frames;
+    for (std::uint32_t seed = 1; state.KeepRunning(); ++seed) {
+        bench.prepareMission(seed, kMonsters);
+        bench.showMission();
+        for (float time = 0; time < kBattleSeconds; time += Workbench::kFrameSeconds)
+            frames.push_back(millisecondsOf([] { Director::shared().runFrame(Workbench::kFrameSeconds); }));
+        if (!bench.isEveryoneAlive()) state.SkipWithError("a fighter fell");
+    }
+    bench.leave();
+    state.counters["frame"] = percentile(frames, 99);
+}
+
+/// The goal is walled in, so the search visits the whole grid.
 void unreachableGoal(benchmark::State& state) {
     constexpr int kSide = 100;
     std::vector<std::uint8_t> cells(kSide * kSide, MAP_CELL_THROUGH);
     for (const int wall : {kSide * kSide - 2, kSide * (kSide - 1) - 1}) cells[wall] = MAP_CELL_BLOCK;
     const Grid grid(32, kSide, kSide, cells);
-    for ([[maybe_unused]] const auto iteration : state) {
+    const auto search = [&] {
         if (!RouteManager::route(grid, grid.getPointOfXY(0, 0), grid.getPointOfXY(kSide - 1, kSide - 1)).empty())
             state.SkipWithError("the goal was reached");
-    }
+    };
+    std::vector<double> searches;
+    while (state.KeepRunning()) searches.push_back(millisecondsOf(search));
+    state.counters["route"] = median(searches);
 }
 
 }  // namespace
 
-BENCHMARK(arenaSixAgainstSix)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(missionWithFortyMonsters)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(unreachableGoal)->Unit(benchmark::kMillisecond);
+BENCHMARK(arena)->Iterations(50);
+BENCHMARK(mission)->Iterations(5);
+BENCHMARK(missionFrames)->Iterations(5);
+BENCHMARK(unreachableGoal)->Iterations(200);

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <malloc.h>
 
 /// The JVM needs the segmentation faults for itself, and never frees its memory. Many runs must fit side by side.
 extern "C" const char* __asan_default_options() {
@@ -15,6 +16,12 @@ extern "C" const char* __asan_default_options() {
 }
 
 namespace {
+
+/// By default the allocator learns to keep blocks of a picture's size, in a heap for each thread that has decoded one.
+void returnLargeBlocksWhenFreed() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
 
 int run(host::Options options) {
     if (options.client > 0) return host::ScriptClient(options).serve();
@@ -34,6 +41,7 @@ int run(host::Options options) {
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     host::reportCrashes();
+    returnLargeBlocksWhenFreed();
 
     int status = EXIT_FAILURE;
     try {

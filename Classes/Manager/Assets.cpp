@@ -3,6 +3,7 @@
 #include "Manager/AtlasManager.h"
 #include "Manager/CacheManager.h"
 #include "Util/AplMaker.h"
+#include "engine/Render/TextureBatch.h"
 
 #include <charconv>
 
@@ -46,10 +47,13 @@ void loadCommonSheets() {
 }
 
 void loadHubBackgrounds() {
-    loadSheet("image/major/major-0");
+    const std::string sheet = "image/major/major-0";
+    std::vector<std::string> pictures{sheet + ".pvr.ccz"};
     for (const char* part : {"1_1.png", "1_2.png", "2_1.png", "2_2.png", "3_1.jpg", "3_2.jpg"}) {
-        TextureCache::load(std::string("image/major/major_bg_") + part);
+        pictures.push_back(std::string("image/major/major_bg_") + part);
     }
+    loadTextures(pictures);
+    loadSheet(sheet);
 }
 
 void loadModelSpriteFrames(int modelId) {

@@ -1,5 +1,7 @@
 #include "Util/AplMaker.h"
 
+#include <future>
+
 namespace {
 
 /// The colours multiplied by the mask's alpha. The files are read past the texture cache, so neither stays behind.
@@ -8,8 +10,9 @@ std::optional<Image> combinedImage(const std::string& baseName) {
     const std::string maskFile = baseName + "_apl.png";
     if (!FileUtils::exists(colorFile) || !FileUtils::exists(maskFile)) return std::nullopt;
 
-    std::optional<Image> image = Image::load(colorFile);
+    auto colors = std::async(Image::load, colorFile);
     const std::optional<Image> mask = Image::load(maskFile);
+    std::optional<Image> image = colors.get();
     if (!image || !mask) return std::nullopt;
     image->applyAlphaMask(*mask);
     return image;

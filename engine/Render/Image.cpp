@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <mutex>
 
 namespace engine {
@@ -26,6 +27,30 @@ TextureKey currentKey() {
 /// The JPEG decoder makes up what a cut file lacks, so the end marker is looked for here.
 bool isCutJpeg(const std::string& bytes) {
     return bytes.starts_with("\xff\xd8") && bytes.rfind("\xff\xd9") == std::string::npos;
+}
+
+constexpr auto opaque = [](const std::uint8_t* rgb) { return Color4{rgb[0], rgb[1], rgb[2], kOpaque}; };
+
+constexpr auto premultiplied = [](const std::uint8_t* rgba) {
+    const std::uint8_t alpha = rgba[3];
+    if (alpha == 0) return Color4{0, 0, 0, 0};
+    if (alpha == kOpaque) return opaque(rgba);
+    return Color4{modulate(rgba[0], alpha), modulate(rgba[1], alpha), modulate(rgba[2], alpha), alpha};
+};
+
+template <int kSourceBytes>
+Image convertPixels(const SDL_Surface& surface, auto convert) {
+    const int width = surface.w;
+    Image image(width, surface.h);
+    std::uint8_t* target = image.getData();
+    for (std::ptrdiff_t y = 0; y < surface.h; ++y) {
+        const std::uint8_t* source = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < width; ++x, source += kSourceBytes, target += kBytesPerPixel) {
+            const Color4 pixel = convert(source);
+            std::memcpy(target, &pixel, kBytesPerPixel);
+        }
+    }
+    return image;
 }
 
 std::optional<Image> decodeCommon(const std::string& bytes, std::string& error) {
@@ -53,14 +78,14 @@ void setPackedTextureKey(const TextureKey& key) {
 }
 
 std::optional<Image> toImage(SDL_Surface& surface) {
-    // As bytes this is RGBA; as little-endian words, which SDL's names describe, the alpha is on top as in ARGB.
+    if (surface.w == 0 || surface.h == 0) return {};
+    // The decoders give these two for nearly every file, and SDL's general conversion is as slow as decoding.
+    const Uint32 format = surface.format->format;
+    if (format == SDL_PIXELFORMAT_RGBA32) return convertPixels<kBytesPerPixel>(surface, premultiplied);
+    if (format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(&surface)) return convertPixels<3>(surface, opaque);
+
     const Surface rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || rgba->w == 0 || rgba->h == 0) return {};
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    Image image(rgba->w, rgba->h);
-    SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, image.getData(), rgba->w * kBytesPerPixel);
-    return image;
+    return rgba ? toImage(*rgba) : std::nullopt;
 }
 
 Image::Image(int width, int height) : Image(width, height, {}) {}

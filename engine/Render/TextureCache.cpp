@@ -3,9 +3,11 @@
 #include "engine/Io/FileUtils.h"
 #include "engine/Render/Pixels.h"
 #include "engine/Render/Texture.h"
+#include "engine/Render/TextureBatch.h"
 
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -87,6 +89,14 @@ Texture* TextureCache::find(const std::string& key) {
 Texture* TextureCache::load(const std::string& file) {
     Texture* cached = find(file);
     return cached ? cached : store(file, Image::load(file), cache().format);
+}
+
+void loadTextures(const std::vector<std::string>& files) {
+    std::map<std::string, std::future<std::optional<Image>>> images;
+    for (const std::string& file : files) {
+        if (!TextureCache::find(file)) images[file] = std::async(Image::load, file);
+    }
+    for (auto& [file, image] : images) store(file, image.get(), cache().format);
 }
 
 void TextureCache::loadAsync(const std::string& file, Object* target, std::function<void(Texture*)> callback) {

@@ -5,6 +5,7 @@
 #include "Scene/Transition/TransitionScene.h"
 #include "host/Device/Disk.h"
 #include "host/Failure.h"
+#include "host/Script/Measurement.h"
 #include "host/Script/Monkey.h"
 #include "host/Script/SceneQuery.h"
 #include "host/Script/ScriptClient.h"
@@ -135,7 +136,9 @@ void enter(ScriptClient& client, Words&) {
     if (!client.stepUntil(hasLeft, client.patienceSeconds)) throw Failure("the game did not start");
 }
 
-void open(ScriptClient& client, Words& words) {
+using ScreenChange = void (*)(SceneIdentifier target, SceneIdentifier source, SceneParams params);
+
+void changeScreen(ScriptClient& client, Words& words, ScreenChange change) {
     const int number = words.takeInt("the screen's number");
     if (!playerData()->getPlayerInfo()) throw Failure("no player has entered the game");
     SceneParams params;
@@ -148,8 +151,23 @@ void open(ScriptClient& client, Words& words) {
             params.set(name, value);
         }
     }
-    TransitionScene::switchTo(static_cast<SceneIdentifier>(number), SceneIdentifier::current, params);
+    change(static_cast<SceneIdentifier>(number), playerData()->getSceneIdentifier(), params);
     await(client, {.kind = Thing::Kind::scene, .name = std::to_string(number)}, client.patienceSeconds);
+}
+
+void open(ScriptClient& client, Words& words) {
+    changeScreen(client, words, TransitionScene::switchTo);
+}
+
+void switchDirectly(ScriptClient& client, Words& words) {
+    changeScreen(client, words, TransitionScene::switchDirectlyTo);
+}
+
+void measure(ScriptClient& client, Words& words) {
+    recordMeasurement("measurements.txt", words.take("the label"), [&] {
+        performCommand(client, words);
+        client.drawWholeFrame();
+    });
 }
 
 void tree(ScriptClient&, Words& words) {
@@ -205,6 +223,8 @@ const std::map<std::string, Command> kCommands{
     {"clock", [](ScriptClient& client, Words& words) { client.setClockError(words.takeNumber("the error")); }},
     {"enter", enter},
     {"open", open},
+    {"switch", switchDirectly},
+    {"measure", measure},
     {"shot", [](ScriptClient& client, Words& words) { client.savePicture(words.take("the file")); }},
     {"tree", tree},
     {"monkey", monkey},

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include <GLES2/gl2.h>
 #include <fmt/format.h>
 
 namespace host {
@@ -171,6 +172,12 @@ bool ScriptClient::has(const Thing& thing, bool taken) {
 void ScriptClient::savePicture(const std::string& file) {
     window();
     if (!Director::shared().capture().savePng(file)) throw Failure("cannot write the picture {}", file);
+}
+
+void ScriptClient::drawWholeFrame() {
+    window();
+    Director::shared().draw();
+    glFinish();
 }
 
 void ScriptClient::loseContext() {

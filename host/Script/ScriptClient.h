@@ -34,6 +34,8 @@ public:
     /// Whether the thing is there now. A request, a sound or an SDK call that is `taken` will not be found again.
     bool has(const Thing& thing, bool taken);
     void savePicture(const std::string& file);
+    /// Draws, also off screen, and waits until the driver has finished.
+    void drawWholeFrame();
     void loseContext();
 
     Device& device() { return *m_device; }

@@ -1,6 +1,7 @@
 #include "StageFixture.h"
 
 #include "engine/Formats/PackedTexture.h"
+#include "engine/Render/TextureBatch.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -107,6 +108,16 @@ TEST_F(Resources, AsynchronousLoadServesEveryLivingRequester) {
     EXPECT_TRUE(events.empty());
     tick();
     EXPECT_THAT(events, ElementsAre("first got it", "second got it", "third got none"));
+}
+
+TEST_F(Resources, ABatchKeepsWhatIsCachedAndGoesOnPastAMissingFile) {
+    writePicture("wide.png", {{kRed, kRed}});
+    const Ref<Texture> cached = TextureCache::load("art/sheet.png");
+    loadTextures({"absent.png", "art/sheet.png", "wide.png"});
+    EXPECT_EQ(TextureCache::find("art/sheet.png"), cached);
+    ASSERT_NE(TextureCache::find("wide.png"), nullptr);
+    EXPECT_EQ(TextureCache::find("wide.png")->getSize(), Size(20, 10));
+    EXPECT_THAT(errors, HasSubstr("absent.png"));
 }
 
 TEST_F(Resources, MissingCutAndMalformedFilesAreNamedInTheLog) {

@@ -113,8 +113,10 @@ void MissionLayer::updateInfo(int missionId) {
     if (!mission) return updateInfo(playerData()->getCurTopMissionId(), 1);
 
     const int newChapter = playerData()->getNewTopMission();
-    if (newChapter == 0) return updateInfo(mission->getTopMissionId(), mission->getGrade());
     playerData()->resetNewTopMission();
+    // The end of the last chapter also counts as opening the next.
+    if (newChapter == 0 || isLastChapter(newChapter - 1))
+        return updateInfo(mission->getTopMissionId(), mission->getGrade());
     playerData()->resetNewMissionGrade();
     updateInfo(newChapter, 1);
 }

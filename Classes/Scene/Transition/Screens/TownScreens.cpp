@@ -28,7 +28,7 @@ void loadCastellanAtlases() {
 
 Scene* processCity(const SceneParams&) {
     loadHubPanels();
-    assets::loadSheet("image/major/major-0");
+    assets::loadHubBackgrounds();
     assets::loadArmature(kCastellanGlow);
     assets::loadArmature(kTownEffects);
     loadCastellanAtlases();
