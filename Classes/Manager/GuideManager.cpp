@@ -44,11 +44,6 @@ bool isAt(int guide, std::initializer_list<int> subSteps) {
     return std::ranges::count(subSteps, progress(guide)) > 0;
 }
 
-int playerLevel() {
-    const PlayerInfo* player = playerData()->getPlayerInfo();
-    return player ? player->getPlayerLevel() : 0;
-}
-
 bool post(int step) {
     GlobalScheduleManager::sharedInstance()->start(GLOBAL_EVENT_TYPE::guide, step);
     return true;

@@ -14,12 +14,6 @@ ReplyKey ReplyKey::withNotices() const {
     return key;
 }
 
-ReplyKey ReplyKey::unshifted() const {
-    ReplyKey key = *this;
-    key.m_manner.shifted = false;
-    return key;
-}
-
 ReplyKey ReplyKey::named(const char* name) const {
     ReplyKey key = *this;
     key.m_name = name;
@@ -54,23 +48,21 @@ namespace keys {
 namespace {
 
 template <class Record>
-Record* read(const JsonValue& object, ReplyKey::Manner manner) {
+Record* read(const JsonValue& object) {
     if (!object.isObject()) return nullptr;
     Record* record = Record::create(object);
-    if constexpr (requires { record->adjustTime(); }) {
-        if (manner.shifted) record->adjustTime();
-    }
+    if constexpr (requires { record->adjustTime(); }) record->adjustTime();
     return record;
 }
 
 template <class Record>
-void storeWith(void (DataManager::*setter)(Record*), const JsonValue& object, ReplyKey::Manner manner) {
-    (playerData()->*setter)(read<Record>(object, manner));
+void storeWith(void (DataManager::*setter)(Record*), const JsonValue& object, ReplyKey::Manner) {
+    (playerData()->*setter)(read<Record>(object));
 }
 
 template <class Record>
 void storeWith(void (DataManager::*setter)(Record*, bool), const JsonValue& object, ReplyKey::Manner manner) {
-    (playerData()->*setter)(read<Record>(object, manner), manner.notices);
+    (playerData()->*setter)(read<Record>(object), manner.notices);
 }
 
 /// The record's class follows from the setter.

@@ -10,7 +10,6 @@ public:
     enum class Shape { object, array };
     struct Manner {
         bool notices = false;
-        bool shifted = true;
     };
     /// Stores one object; a null value clears the entry.
     using Storer = void (*)(const JsonValue& object, Manner manner);
@@ -20,8 +19,6 @@ public:
 
     /// Increases are shown as gain notices, where the setter has them.
     ReplyKey withNotices() const;
-    /// The record keeps the server's times.
-    ReplyKey unshifted() const;
     /// The same record under another key.
     ReplyKey named(const char* name) const;
     /// For an array: when it is there, `clear` runs first, so that it replaces what was stored.

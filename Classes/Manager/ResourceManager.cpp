@@ -57,8 +57,8 @@ const ServerInfo* currentServer() {
     return playerData()->getCurrentServerInfo();
 }
 
-void startDownload(const std::string& remotePath, const std::string& localPath, std::function<void()> onSaved,
-                   std::function<void()> onFailed) {
+void startDownload(const std::string& remotePath, const std::string& localPath, const std::function<void()>& onSaved,
+                   const std::function<void()>& onFailed) {
     WebDownload* download = WebDownload::create(
         currentServer()->getReourceUrl() + remotePath, localPath, [onSaved](const std::string&) { onSaved(); },
         [onFailed](const std::string&) { onFailed(); });
@@ -243,7 +243,7 @@ void ResourceManager::downloadResourceSecretly() {
 
 // ---- One pack
 
-void ResourceManager::fetch(const ResourcePack& pack, Callback onInstalled, Callback onFailed) {
+void ResourceManager::fetch(const ResourcePack& pack, const Callback& onInstalled, const Callback& onFailed) {
     if (ZipArchive::leavesFolder(pack.fileName())) return onFailed();
     const std::string zipPath = FileUtils::getWritablePath() + pack.fileName();
     const auto onSaved = [=, this] { install(zipPath) ? onInstalled() : onFailed(); };

@@ -78,7 +78,7 @@ private:
     void downloadOnFailed();
     void downloadResourceSecretly();
     /// Downloads and unpacks one pack from the chosen server.
-    void fetch(const ResourcePack& pack, Callback onInstalled, Callback onFailed);
+    void fetch(const ResourcePack& pack, const Callback& onInstalled, const Callback& onFailed);
     bool install(const std::string& zipPath);
 
     void downloadOnSuccessAsync(const std::string& path);

@@ -13,5 +13,7 @@ inline CacheManager* masterData() {
     return CacheManager::sharedInstance();
 }
 
+/// 0 before the login.
+int playerLevel();
 /// How many of an item the player has.
 int ownedCount(int itemId);

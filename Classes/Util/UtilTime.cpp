@@ -44,7 +44,8 @@ int Util::getCurrentTime() {
 float Util::getCurrentSecond() {
     const std::int64_t millis = Clock::wallMillis();
     const auto fraction = static_cast<float>(millis % kMillisPerSecond) / kMillisPerSecond;
-    return static_cast<float>(ZoneTime(millis / kMillisPerSecond).secondOfDay) + fraction;
+    const ZoneTime time(millis / kMillisPerSecond);
+    return static_cast<float>(time.secondOfDay) + fraction;
 }
 
 int Util::getUpdateTime() {

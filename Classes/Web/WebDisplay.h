@@ -12,7 +12,7 @@ public:
     virtual void loadingOff() {}
     virtual void showTip(const std::string& /*text*/) {}
     /// `onOk` may be empty.
-    virtual void showAlert(const std::string& /*text*/, std::function<void()> /*onOk*/) {}
+    virtual void showAlert(const std::string& /*text*/, const std::function<void()>& /*onOk*/) {}
 
     static WebDisplay& current();
     /// The display is borrowed until another is installed; null shows nothing again.

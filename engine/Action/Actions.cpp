@@ -74,10 +74,10 @@ Apply fading(Node& node, int from, int to) {
     return [&node, from, to](float fraction) { node.setOpacity(mixChannel(from, to, fraction)); };
 }
 
-Apply progressing(Node& node, std::optional<float> from, float to) {
+Apply progressing(Node& node, float to) {
     auto* timer = dynamic_cast<ProgressTimer*>(&node);
     if (!timer) return [](float) {};
-    return [timer, start = from.value_or(timer->getPercentage()), to](float fraction) {
+    return [timer, start = timer->getPercentage(), to](float fraction) {
         timer->setPercentage(std::lerp(start, to, fraction));
     };
 }
@@ -151,19 +151,8 @@ Action* fadeTo(float seconds, int opacity) {
     return change(seconds, [=](Node& node) { return fading(node, node.getOpacity(), opacity); });
 }
 
-Action* tintTo(float seconds, Color3 color) {
-    return change(seconds, [=](Node& node) {
-        return
-            [&node, from = node.getColor(), color](float fraction) { node.setColor(mixColor(from, color, fraction)); };
-    });
-}
-
 Action* progressTo(float seconds, float percentage) {
-    return change(seconds, [=](Node& node) { return progressing(node, {}, percentage); });
-}
-
-Action* progressFromTo(float seconds, float from, float to) {
-    return change(seconds, [=](Node& node) { return progressing(node, from, to); });
+    return change(seconds, [=](Node& node) { return progressing(node, percentage); });
 }
 
 Action* tween(float seconds, std::function<void(float)> apply) {
@@ -180,10 +169,6 @@ Action* showSelf() {
 
 Action* hideSelf() {
     return callWithNode([](Node* node) { node->setVisible(false); });
-}
-
-Action* placeAt(Vec2 position) {
-    return callWithNode([position](Node* node) { node->setPosition(position); });
 }
 
 Action* removeSelf() {

@@ -26,17 +26,14 @@ Action* rotateBy(float seconds, float degrees);
 Action* fadeIn(float seconds);
 Action* fadeOut(float seconds);
 Action* fadeTo(float seconds, int opacity);
-Action* tintTo(float seconds, Color3 color);
 /// For a `ProgressTimer`.
 Action* progressTo(float seconds, float percentage);
-Action* progressFromTo(float seconds, float from, float to);
 /// Calls `apply` on every step with the elapsed fraction, 1 at the end.
 Action* tween(float seconds, std::function<void(float)> apply);
 Action* delay(float seconds);
 
 Action* showSelf();
 Action* hideSelf();
-Action* placeAt(Vec2 position);
 Action* removeSelf();
 /// A lambda keeps alive only what it captures by `Ref`: capture `this` only in actions of this node or its descendants.
 Action* call(std::function<void()> callback);
@@ -64,9 +61,7 @@ Action* together(Action* first, const Rest&... rest) {
 Action* repeat(Action* body, int times);
 Action* forever(Action* body);
 
-/// The same action with a slow start, a slow end or both; `rate` is the power of the curve.
-Action* easeIn(Action* body, float rate);
-Action* easeOut(Action* body, float rate);
+/// The same action with a slow start and a slow end; `rate` is the power of the curve.
 Action* easeInOut(Action* body, float rate);
 
 }  // namespace engine

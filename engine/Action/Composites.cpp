@@ -140,14 +140,6 @@ Action* forever(Action* body) {
     return body ? make<Repeat>(body, kEndless) : nullptr;
 }
 
-Action* easeIn(Action* body, float rate) {
-    return ease(body, [rate](double fraction) { return std::pow(fraction, rate); });
-}
-
-Action* easeOut(Action* body, float rate) {
-    return ease(body, [rate](double fraction) { return 1 - std::pow(1 - fraction, rate); });
-}
-
 Action* easeInOut(Action* body, float rate) {
     return ease(body, [rate](double fraction) {
         const double fromNearerEnd = std::pow(2 * std::min(fraction, 1 - fraction), rate) / 2;

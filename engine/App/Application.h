@@ -18,7 +18,6 @@ public:
     bool run();
     void enterBackground();
     void enterForeground();
-    bool isInBackground() const { return m_inBackground; }
 
 protected:
     virtual bool onLaunch() = 0;

@@ -95,12 +95,6 @@ void Director::step(float dt) {
     ReleasePool::drain();
 }
 
-void Director::stepFor(float seconds) {
-    for (double passed = 0; !hasReached(passed, seconds); passed += m_animationInterval) {
-        step(static_cast<float>(m_animationInterval));
-    }
-}
-
 void Director::runFrame(float elapsed) {
     if (!m_animating) return;
     advance(elapsed > kLongestFrame ? static_cast<float>(m_animationInterval) : std::max(elapsed, 0.0f));

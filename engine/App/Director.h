@@ -17,7 +17,6 @@ public:
     /// The surface in pixels; until it is set, that of the design.
     void setFrameSize(Size pixels);
     Size getFrameSize() const;
-    bool hasFrameSize() const { return m_frameSize.has_value(); }
     void setDesignSize(Size size) { m_designSize = size; }
     /// The whole design area, which is the "window" of all layouts.
     Size getWinSize() const { return m_designSize; }
@@ -49,7 +48,6 @@ public:
     /// While paused, no action or timer is stepped.
     void pause() { m_paused = true; }
     void resume() { m_paused = false; }
-    bool isPaused() const { return m_paused; }
     /// While stopped, frames do nothing at all.
     void stopAnimation() { m_animating = false; }
     void startAnimation() { m_animating = true; }
@@ -57,8 +55,6 @@ public:
 
     /// One frame without drawing: posted work, actions, per-frame callbacks, timers, the scene swap, the release pool.
     void step(float dt);
-    /// Frames of the animation interval, without drawing, until `seconds` have passed.
-    void stepFor(float seconds);
     /// One drawn frame, `elapsed` real seconds after the last; after a long pause or load it gets an ordinary `dt`.
     void runFrame(float elapsed);
     /// The number of frames stepped so far.

@@ -37,8 +37,4 @@ void Clock::advance(double seconds) {
     g_monotonicMicros += micros;
 }
 
-void Clock::followSystem() {
-    g_frozen = false;
-}
-
 }  // namespace engine

@@ -16,7 +16,6 @@ public:
     /// Stops both clocks, with the wall clock at the given time. From then on only `advance` moves them.
     static void freeze(std::int64_t epochMillis);
     static void advance(double seconds);
-    static void followSystem();
 };
 
 }  // namespace engine

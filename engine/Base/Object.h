@@ -15,7 +15,7 @@ public:
     Object();
     /// A copy is a new object, with its own count and observers.
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; }
+    Object& operator=(const Object&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
     virtual ~Object();
 
     int referenceCount() const { return m_references; }

@@ -23,10 +23,6 @@ int Random::next() {
     return g_source ? g_source() : static_cast<int>(g_generator() >> kUnusedBits);
 }
 
-float Random::unit() {
-    return static_cast<float>(static_cast<double>(next()) / kMax);
-}
-
 void Random::seed(std::uint32_t seed) {
     g_generator = seeded(seed + g_runSeed);
 }

@@ -12,8 +12,6 @@ public:
 
     /// The next number from 0 to `kMax`.
     static int next();
-    /// The next number as a fraction from 0 to 1.
-    static float unit();
 
     /// Restarts the sequence from `seed` plus the run's seed.
     static void seed(std::uint32_t seed);

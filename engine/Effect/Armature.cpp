@@ -68,10 +68,6 @@ void Armature::stop() {
     setSelfAnimating(false);
 }
 
-int Armature::getMovementCount() const {
-    return m_data ? static_cast<int>(m_data->movements.size()) : 0;
-}
-
 void Armature::setListener(MovementListener listener, bool wantsStart) {
     m_listener = std::move(listener);
     m_wantsStart = wantsStart;

@@ -36,12 +36,9 @@ public:
     void play(int movementIndex = 0, std::optional<bool> loop = {});
     /// Keeps the present pose; no event follows.
     void stop();
-    bool isPlaying() const { return m_playing; }
     /// -1 before the first `play`.
     int getMovementIndex() const { return m_movementIndex; }
-    int getMovementCount() const;
     void setSpeedScale(float scale) { m_speedScale = scale; }
-    float getSpeedScale() const { return m_speedScale; }
 
     /// The one listener, which may do anything. It hears of completions and loop completions, and of starts only if it
     /// asks. Use `weakCall(this, &X::method)` unless the listener owns the armature.

@@ -20,7 +20,6 @@ public:
     void stop() { m_emitting = false; }
     /// Drops the particles and emits again from the beginning.
     void restart();
-    bool isEmitting() const { return m_emitting; }
     int getParticleCount() const;
 
     std::string getPictureName() const override { return m_file; }

@@ -10,23 +10,19 @@ namespace engine {
 /// One finger, the same object from down to up. Locations are world (design) coordinates, y up.
 class Touch : public Object {
 public:
-    Touch(int id, Vec2 location) : m_id(id), m_start(location), m_previous(location), m_location(location) {}
+    Touch(int id, Vec2 location) : m_id(id), m_start(location), m_location(location) {}
 
     int getId() const { return m_id; }
     Vec2 getLocation() const { return m_location; }
-    Vec2 getPreviousLocation() const { return m_previous; }
     Vec2 getStartLocation() const { return m_start; }
-    /// The last move.
-    Vec2 getDelta() const { return m_location - m_previous; }
     /// How far the finger is from where it came down, in a straight line.
     float getDistanceFromStart() const { return m_location.distance(m_start); }
 
-    void moveTo(Vec2 location) { m_previous = std::exchange(m_location, location); }
+    void moveTo(Vec2 location) { m_location = location; }
 
 private:
     int m_id;
     Vec2 m_start;
-    Vec2 m_previous;
     Vec2 m_location;
 };
 

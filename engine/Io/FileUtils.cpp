@@ -53,11 +53,6 @@ void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     folders().searchPaths = std::move(paths);
 }
 
-std::vector<std::string> FileUtils::getSearchPaths() {
-    const std::lock_guard lock(folders().mutex);
-    return folders().searchPaths;
-}
-
 std::string FileUtils::fullPath(const std::string& name) {
     if (name.starts_with('/')) return isFile(name) ? name : "";
     const std::lock_guard lock(folders().mutex);

@@ -19,7 +19,6 @@ public:
 
     /// The folders that relative names are looked up in, first to last.
     static void setSearchPaths(std::vector<std::string> paths);
-    static std::vector<std::string> getSearchPaths();
 
     /// The full path of an existing file, or the empty text. An absolute name stands for itself. Nothing is
     /// remembered, so a file is found as soon as it has been downloaded.

@@ -12,7 +12,6 @@ struct Affine {
 
     /// Scales, then turns clockwise, then moves to `position`.
     static Affine placing(Vec2 position, float degrees, float scaleX, float scaleY);
-    static Affine translation(Vec2 offset) { return {{1, 0}, {0, 1}, offset}; }
 
     Vec2 apply(Vec2 point) const;
     /// The smallest upright rectangle around the transformed one.

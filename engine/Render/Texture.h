@@ -21,7 +21,6 @@ public:
 
     const std::string& getName() const { return m_name; }
     Size getSize() const { return m_size; }
-    PixelFormat getPixelFormat() const { return m_format; }
 
     /// For the renderer: binds the texture in the current context and returns its GL name.
     unsigned bind();
@@ -60,7 +59,6 @@ public:
     static void remove(const std::string& key);
     /// Drops the textures that only the cache holds.
     static void removeUnused();
-    static void removeAll();
 };
 
 }  // namespace engine

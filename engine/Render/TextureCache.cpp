@@ -128,8 +128,4 @@ void TextureCache::removeUnused() {
     std::erase_if(cache().textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
-void TextureCache::removeAll() {
-    cache().textures.clear();
-}
-
 }  // namespace engine

@@ -65,12 +65,11 @@ std::vector<Vec2> ProgressTimer::getBarOutline() const {
 
 std::vector<Vec2> ProgressTimer::getRadialOutline() const {
     const float sweep = 360 * m_percentage / kFull;
-    const float sense = m_reversed ? -1 : 1;
     std::vector<Vec2> outline{Anchor::center, Anchor::top};
     for (const float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
-        if (corner < sweep) outline.push_back(edgePoint(sense * corner));
+        if (corner < sweep) outline.push_back(edgePoint(corner));
     }
-    outline.push_back(edgePoint(sense * sweep));
+    outline.push_back(edgePoint(sweep));
     return outline;
 }
 

@@ -18,8 +18,6 @@ public:
     /// Makes it a bar that grows outward from `midpoint` (fractions of the size) along the axes whose `changeRate` is
     /// 1: (0, 0) and (1, 0) from the left, (1, 0) and (1, 0) from the right, (0, 0) and (0, 1) from the bottom.
     void setBar(Vec2 midpoint, Vec2 changeRate);
-    /// Makes a radial one sweep anticlockwise.
-    void setReversed(bool reversed) { m_reversed = reversed; }
 
     /// Held within 0 and 100.
     void setPercentage(float percentage);
@@ -41,7 +39,6 @@ private:
     Vec2 m_midpoint{0, 0};
     Vec2 m_changeRate{1, 0};
     float m_percentage = 0;
-    bool m_reversed = false;
 };
 
 }  // namespace engine

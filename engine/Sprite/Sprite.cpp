@@ -47,11 +47,6 @@ void Sprite::setTexture(Texture* texture, Rect rect) {
     setFrame(SpriteFrame::create(texture, rect));
 }
 
-void Sprite::setTextureRect(Rect rect) {
-    if (m_frame) m_frame = make<SpriteFrame>(m_frame->getName(), getTexture(), rect, Vec2(), rect.size);
-    setContentSize(rect.size);
-}
-
 Texture* Sprite::getTexture() const {
     return m_frame ? m_frame->getTexture() : nullptr;
 }

@@ -24,9 +24,8 @@ public:
     /// Null shows nothing and keeps the size.
     void setFrame(SpriteFrame* frame);
     void setTexture(Texture* texture);
-    /// Shows the part `rect` (pixels, y down) of a texture; the second form keeps the texture.
+    /// Shows the part `rect` (pixels, y down) of a texture.
     void setTexture(Texture* texture, Rect rect);
-    void setTextureRect(Rect rect);
     SpriteFrame* getFrame() const { return m_frame.get(); }
     Texture* getTexture() const;
     std::string getPictureName() const override;

@@ -144,8 +144,4 @@ void SpriteFrameCache::removeUnused() {
     std::erase_if(cache().frames, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
-void SpriteFrameCache::removeAll() {
-    cache() = {};
-}
-
 }  // namespace engine

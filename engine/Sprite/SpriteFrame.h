@@ -55,7 +55,6 @@ public:
 
     /// Drops the frames that only the cache holds.
     static void removeUnused();
-    static void removeAll();
 };
 
 }  // namespace engine

@@ -67,18 +67,8 @@ TextLabel* TextLabel::create(const std::string& text, const std::string& font, f
     return make<TextLabel>(text, font, fontSize, dimensions, alignment, verticalAlignment);
 }
 
-void TextLabel::setFontSize(float size) {
-    m_fontSize = size;
-    layOut();
-}
-
 void TextLabel::setDimensions(Size dimensions) {
     m_dimensions = dimensions;
-    layOut();
-}
-
-void TextLabel::setVerticalAlignment(VAlign alignment) {
-    m_verticalAlignment = alignment;
     layOut();
 }
 
@@ -146,7 +136,7 @@ void TextLabel::draw(Renderer& renderer, const DrawState& state) {
 // ---- Bitmap
 
 BitmapLabel::BitmapLabel(const std::string& text, const std::string& fontFile, float width, HAlign alignment)
-    : Label(text, alignment), m_fontFile(fontFile), m_font(BitmapFont::load(fontFile)), m_wrapWidth(width) {
+    : Label(text, alignment), m_font(BitmapFont::load(fontFile)), m_wrapWidth(width) {
     BitmapLabel::layOut();
 }
 
@@ -154,12 +144,6 @@ BitmapLabel::~BitmapLabel() = default;
 
 BitmapLabel* BitmapLabel::create(const std::string& text, const std::string& fontFile, float width, HAlign alignment) {
     return make<BitmapLabel>(text, fontFile, width, alignment);
-}
-
-void BitmapLabel::setFontFile(const std::string& fontFile) {
-    m_fontFile = fontFile;
-    m_font = BitmapFont::load(fontFile);
-    layOut();
 }
 
 void BitmapLabel::layOut() {

@@ -41,10 +41,7 @@ public:
                              HAlign alignment = HAlign::center, VAlign verticalAlignment = VAlign::top);
 
     float getFontSize() const { return m_fontSize; }
-    void setFontSize(float size);
-    Size getDimensions() const { return m_dimensions; }
     void setDimensions(Size dimensions);
-    void setVerticalAlignment(VAlign alignment);
     /// The text as it is wrapped.
     const std::vector<std::string>& getLines() const { return m_lines; }
 
@@ -80,15 +77,11 @@ public:
     static BitmapLabel* create(const std::string& text, const std::string& fontFile, float width = 0,
                                HAlign alignment = HAlign::left);
 
-    void setFontFile(const std::string& fontFile);
-    const std::string& getFontFile() const { return m_fontFile; }
-
 protected:
     void layOut() override;
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
-    std::string m_fontFile;
     std::shared_ptr<const BitmapFont> m_font;
     float m_wrapWidth;
     std::vector<std::string> m_lines;

@@ -64,9 +64,6 @@ public:
     /// From pictures as `Sprite` names them; an empty name is an absent one.
     static MenuItemSprite* create(const std::string& normal, const std::string& selected, MenuCallback callback = {});
 
-    Node* getNormalImage() const { return m_normal.get(); }
-    Node* getSelectedImage() const { return m_selectedImage.get(); }
-    Node* getDisabledImage() const { return m_disabled.get(); }
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);
     void setDisabledImage(Node* image);

@@ -18,8 +18,6 @@ public:
     /// What scrolls goes in here: `pane->getContainer()->add(...)`.
     Node* getContainer() const { return m_container.get(); }
     void setContainer(Node* container);
-    /// Adds a child that does not scroll.
-    void addFixedChild(Node* child, int z = 0) { Node::addChild(child, z); }
 
     Size getViewSize() const { return Node::getContentSize(); }
     void setViewSize(Size size) { Node::setContentSize(size); }

@@ -3,7 +3,7 @@
 namespace engine {
 
 TablePane::TablePane(Size viewSize, TableSource source, Order order)
-    : ScrollPane(viewSize), m_source(std::move(source)), m_order(order), m_nextOrder(order) {
+    : ScrollPane(viewSize), m_source(std::move(source)), m_order(order) {
     setDirection(order == Order::leftToRight ? ScrollDirection::horizontal : ScrollDirection::vertical);
 }
 
@@ -23,7 +23,6 @@ void TablePane::reloadKeepingOffset() {
 
 void TablePane::reloadAt(float distanceFromStart, bool clamp) {
     while (!m_cells.empty()) removeCell(m_cells.begin()->first);
-    m_order = m_nextOrder;
     const bool isRow = m_order == Order::leftToRight;
     setDirection(isRow ? ScrollDirection::horizontal : ScrollDirection::vertical);
 

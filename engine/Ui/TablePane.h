@@ -27,9 +27,8 @@ public:
     TablePane(Size viewSize, TableSource source, Order order = Order::topDown);
     static TablePane* create(Size viewSize, TableSource source, Order order = Order::topDown);
 
-    /// Both take effect with the next reload.
+    /// Takes effect with the next reload.
     void setSource(TableSource source) { m_source = std::move(source); }
-    void setOrder(Order order) { m_nextOrder = order; }
 
     /// Builds the visible cells anew, at once, and returns to the start.
     void reloadData();
@@ -66,7 +65,6 @@ private:
 
     TableSource m_source;
     Order m_order;
-    Order m_nextOrder;
     std::vector<float> m_cellEnds;
     std::map<int, Ref<Node>> m_cells;
     int m_touchedIndex = -1;

@@ -45,9 +45,8 @@ Process::Process(std::vector<std::string> command) {
     arguments.push_back(nullptr);
 
     int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (m_id = fork()) < 0) {
-        throw Failure("cannot start {}: {}", command.front(), std::strerror(errno));
-    }
+    m_id = socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0 ? fork() : -1;
+    if (m_id < 0) throw Failure("cannot start {}: {}", command.front(), std::strerror(errno));
     if (m_id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDIN_FILENO);

@@ -46,7 +46,7 @@ void runUntilEnded(int signals, bool realTime) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string contentDir;
     server::WorldOptions world;
     int port = 0;
@@ -58,19 +58,17 @@ int main(int argc, char** argv) {
     options.add_option("--clock-file", world.clockFile, "A file that holds the time, as epoch milliseconds");
     CLI11_PARSE(options, argc, argv);
 
-    try {
-        const int signals = captureEndingSignals();
-        server::rules();
-        server::openPackage(contentDir);
-        server::openWorld(world);
-        server::listenOn(port, contentDir + "/server");
-        fmt::print("listening {}\n", server::httpPort());
-        std::fflush(stdout);
-        runUntilEnded(signals, world.clockFile.empty());
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "server: {}\n", error.what());
-        std::_Exit(EXIT_FAILURE);
-    }
+    const int signals = captureEndingSignals();
+    server::rules();
+    server::openPackage(contentDir);
+    server::openWorld(world);
+    server::listenOn(port, contentDir + "/server");
+    fmt::print("listening {}\n", server::httpPort());
+    std::fflush(stdout);
+    runUntilEnded(signals, world.clockFile.empty());
     // The listeners' threads are still running, so the statics must not be destroyed under them.
     std::_Exit(EXIT_SUCCESS);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "server: {}\n", error.what());
+    std::_Exit(EXIT_FAILURE);
 }

@@ -63,7 +63,7 @@ int Request::number(const std::string& key) const {
 }
 
 std::vector<int> Request::numbers(const std::string& key) const {
-    const std::vector<int> list = toInts(text(key));
+    std::vector<int> list = toInts(text(key));
     require(!list.empty() || text(key).empty() || text(key) == "[]", fmt::format("\"{}\" is no list", text(key)));
     return list;
 }

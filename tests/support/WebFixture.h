@@ -9,7 +9,7 @@ struct RecordingDisplay : WebDisplay {
     void loadingOn() override { ++spinners; }
     void loadingOff() override { --spinners; }
     void showTip(const std::string& text) override { tips.push_back(text); }
-    void showAlert(const std::string& text, std::function<void()>) override { alerts.push_back(text); }
+    void showAlert(const std::string& text, const std::function<void()>&) override { alerts.push_back(text); }
 
     int spinners = 0;
     std::vector<std::string> tips;

@@ -33,8 +33,6 @@ public:
     /// settled by the next change that is undone, so that the attack is its old self when the last has ended.
     void restoreAttack(float minimumTaken, float maximumTaken);
 
-    const std::vector<Ref<BuffNode>>& getBuffs() const { return m_buffs; }
-
 private:
     BuffNode* newestOf(int skillId, int subId) const;
     void end(BuffNode* buff);

@@ -15,10 +15,6 @@ constexpr float kFull = 100;
 constexpr float kPercentPerSecond = 150;
 constexpr const char* kFillingBar = "bag_exp_bar_1.png";
 
-int playerLevel() {
-    return playerData()->getPlayerInfo()->getPlayerLevel();
-}
-
 }  // namespace
 
 BagExpPotionCell* BagExpPotionCell::create() {

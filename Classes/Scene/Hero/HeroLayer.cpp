@@ -38,10 +38,6 @@ constexpr int kListPriority = -129;
 constexpr int kDetailPriority = -130;
 constexpr int kDetailZ = 200;
 
-int playerLevel() {
-    return playerData()->getPlayerInfo()->getPlayerLevel();
-}
-
 }  // namespace
 
 HeroLayer::HeroLayer() {

@@ -72,7 +72,7 @@ RecruitDestinyItem::RecruitDestinyItem(const DestinyInfo& destiny) : Sprite("rec
 RecruitProfile::RecruitProfile(TouchLayer* owner)
     : RecruitProfile(owner, [](const DestinyInfo& destiny) { return make<RecruitDestinyItem>(destiny); }) {}
 
-RecruitProfile::RecruitProfile(TouchLayer* owner, DestinyCell destinyCell)
+RecruitProfile::RecruitProfile(TouchLayer* owner, const DestinyCell& destinyCell)
     : Sprite("image/ui/recruit_detail_bg.jpg"), m_owner(owner) {
     addFigure();
     addAttributes();

@@ -40,7 +40,7 @@ public:
     /// `owner` is the dialog, whose touches open and close the skill tooltip.
     explicit RecruitProfile(TouchLayer* owner);
     /// With other rows for the destinies than `RecruitDestinyItem`.
-    RecruitProfile(TouchLayer* owner, DestinyCell destinyCell);
+    RecruitProfile(TouchLayer* owner, const DestinyCell& destinyCell);
 
     void updateInfo(const MonsterInfo& monster);
     void hideTips();

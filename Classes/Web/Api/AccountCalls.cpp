@@ -8,6 +8,12 @@ namespace {
 
 constexpr int kLoginTimeout = 15;
 
+ApiParameters userEvent(const std::string& userId, const std::string& appId, const std::string& imei,
+                        const std::string& channel, const std::string& gateway, long timestamp) {
+    return {{"user_id", userId},  {"app_id", appId},    {"imei", imei},
+            {"channel", channel}, {"gateway", gateway}, {"timestamp", timestamp}};
+}
+
 }  // namespace
 
 // ---- Accounts and the way into the game ----
@@ -118,39 +124,21 @@ void WebApi::loginStatistic(const std::string& userId, const std::string& appId,
                             const std::string& channel, const std::string& gateway, long timestamp,
                             const WebCallbacks& callbacks) {
     sendApiCall({.path = "data/login", .host = ApiHost::statistics, .post = true, .spinner = false},
-                {{"user_id", userId},
-                 {"app_id", appId},
-                 {"imei", imei},
-                 {"channel", channel},
-                 {"gateway", gateway},
-                 {"timestamp", timestamp}},
-                callbacks);
+                userEvent(userId, appId, imei, channel, gateway, timestamp), callbacks);
 }
 
 void WebApi::createRoleStatistic(const std::string& userId, const std::string& appId, const std::string& imei,
                                  const std::string& channel, const std::string& gateway, long timestamp,
                                  const WebCallbacks& callbacks) {
     sendApiCall({.path = "data/create_role", .host = ApiHost::statistics, .post = true, .spinner = false},
-                {{"user_id", userId},
-                 {"app_id", appId},
-                 {"imei", imei},
-                 {"channel", channel},
-                 {"gateway", gateway},
-                 {"timestamp", timestamp}},
-                callbacks);
+                userEvent(userId, appId, imei, channel, gateway, timestamp), callbacks);
 }
 
 void WebApi::activeStatistic(const std::string& userId, const std::string& appId, const std::string& imei,
                              const std::string& channel, const std::string& gateway, long timestamp,
                              const WebCallbacks& callbacks) {
     sendApiCall({.path = "data/active", .host = ApiHost::statistics, .post = true, .spinner = false},
-                {{"user_id", userId},
-                 {"app_id", appId},
-                 {"imei", imei},
-                 {"channel", channel},
-                 {"gateway", gateway},
-                 {"timestamp", timestamp}},
-                callbacks);
+                userEvent(userId, appId, imei, channel, gateway, timestamp), callbacks);
 }
 
 void WebApi::loadingStatistic(const std::string& appId, const std::string& imei, const std::string& channel,

@@ -2,7 +2,7 @@
 
 #include "Manager/ResourceManager.h"
 
-void PictureRequest::ask(const std::string& path, Object* owner, std::function<void(Texture*)> onArrival) {
+void PictureRequest::ask(const std::string& path, Object* owner, const std::function<void(Texture*)>& onArrival) {
     m_path = path;
     ResourceManager::sharedInstance()->addImageAsync(path, owner, [this, path, onArrival](Texture* texture) {
         if (wants(path)) onArrival(texture);

@@ -7,7 +7,7 @@ class PictureRequest {
 public:
     /// Loads or downloads the picture. `owner` is the widget of which this request is a member. The callback gets null
     /// for a file that is no picture, and is not called at all when the download fails.
-    void ask(const std::string& path, Object* owner, std::function<void(Texture*)> onArrival);
+    void ask(const std::string& path, Object* owner, const std::function<void(Texture*)>& onArrival);
     void cancel() { m_path.clear(); }
 
     bool wants(const std::string& path) const { return m_path == path; }

@@ -87,7 +87,7 @@ Placed<MenuItemSprite> tab(Menu* menu, const std::string& normal, const std::str
     return place(menu, MenuItemSprite::create(normal, selected, std::move(callback)), position);
 }
 
-Placed<TableView> table(Parent parent, Rect frame, int touchPriority, Rows rows, TableView::Order order) {
+Placed<TableView> table(Parent parent, Rect frame, int touchPriority, const Rows& rows, TableView::Order order) {
     TableSource source;
     source.count = rows.count;
     source.cellSize = [size = rows.size](int) { return size; };

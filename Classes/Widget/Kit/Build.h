@@ -161,7 +161,7 @@ struct Rows {
 };
 
 /// A table that is empty until its `reloadData` or `reloadKeepingOffset`.
-Placed<TableView> table(Parent parent, Rect frame, int touchPriority, Rows rows,
+Placed<TableView> table(Parent parent, Rect frame, int touchPriority, const Rows& rows,
                         TableView::Order order = TableView::Order::topDown);
 Placed<ScrollView> scrollView(Parent parent, Rect frame, int touchPriority,
                               ScrollDirection direction = ScrollDirection::vertical);

@@ -66,6 +66,7 @@ void CommitLayer::cancelTouched() {
     answer(m_onNo);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives the dialog.
 void CommitLayer::answer(Answer callback) {
     removeFromParent();
     if (callback) callback();

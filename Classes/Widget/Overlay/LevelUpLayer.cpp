@@ -16,11 +16,6 @@
 
 namespace {
 
-int playerLevel() {
-    const PlayerInfo* player = playerData()->getPlayerInfo();
-    return player ? player->getPlayerLevel() : 0;
-}
-
 /// The next level whose reward is unclaimed.
 int levelUpStep() {
     const PlayerRecord* record = playerData()->getPlayerRecord();

@@ -11,7 +11,7 @@ public:
     void loadingOn() override { LoadingFlagLayer::loadingOn(); }
     void loadingOff() override { LoadingFlagLayer::loadingOff(); }
     void showTip(const std::string& text) override { TipsLayer::TipsOn(text); }
-    void showAlert(const std::string& text, std::function<void()> onOk) override {
+    void showAlert(const std::string& text, const std::function<void()>& onOk) override {
         AlertLayer::AlertOn(text, std::move(onOk));
     }
 };

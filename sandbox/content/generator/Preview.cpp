@@ -14,7 +14,8 @@ Image labelled(const Preview& preview, double longestSide) {
     if (scale < 1) picture = picture.scaled(picture.width() * scale, picture.height() * scale);
     const Image cell(std::max<double>(picture.width(), kNarrowestCell) + 4, picture.height() + kLabelHeight + 2);
     Canvas canvas(cell);
-    canvas.draw(picture, picture.box().moved((cell.width() - picture.width()) / 2, 0));
+    const int margin = (cell.width() - picture.width()) / 2;
+    canvas.draw(picture, picture.box().moved(margin, 0));
     const Box foot{0, double(picture.height()), double(cell.width()), kLabelHeight};
     drawText(canvas, preview.label, foot, {.colour = kSilver, .outline = kInk.faded(0)});
     return cell;

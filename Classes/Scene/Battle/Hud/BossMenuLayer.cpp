@@ -41,7 +41,7 @@ BossMenuLayer::BossMenuLayer(OneTeamBattleLayer* layer) : OneTeamMenuLayer(layer
     ui::place(this, m_miniMap, windowCenter()).z(50000).hidden();
 }
 
-void BossMenuLayer::addButtons(const char* questionKey, std::function<void()> onQuit) {
+void BossMenuLayer::addButtons(const char* questionKey, const std::function<void()>& onQuit) {
     addQuitButton([questionKey, onQuit] {
         AudioManager::playUIOpenEffect();
         CommitLayer::CommitOn(tr(questionKey), onQuit);

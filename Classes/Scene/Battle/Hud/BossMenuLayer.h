@@ -31,7 +31,7 @@ protected:
     /// Names the boss and gives it its full health; a current health of 0 means full.
     void showBoss(int monsterId, float health = 0);
     /// The map button, and a quit button that asks the question of that text before it calls `onQuit`.
-    void addButtons(const char* questionKey, std::function<void()> onQuit);
+    void addButtons(const char* questionKey, const std::function<void()>& onQuit);
     void startEnrageClock(float start, float duration);
 
 private:

@@ -25,7 +25,7 @@ bool isCleared(int dungeonId) {
 }  // namespace
 
 ActivityDungeonCell::ActivityDungeonCell(const ActivityDungeonTask& task, int playerSum, int touchPriority,
-                                         ClaimHandler reveiveTouched)
+                                         const ClaimHandler& reveiveTouched)
     : Sprite("activity_dungeon_cell_bg.png"), m_dungeonId(task.getDungeonId()),
       m_menu(ui::gameMenu(this, touchPriority)) {
     const DungeonInfo* dungeon = masterData()->getDungeonInfo(m_dungeonId);

@@ -13,7 +13,8 @@ public:
     using ClaimHandler = std::function<void(TaskReward)>;
 
     /// `playerSum` is how many players have cleared it.
-    ActivityDungeonCell(const ActivityDungeonTask& task, int playerSum, int touchPriority, ClaimHandler reveiveTouched);
+    ActivityDungeonCell(const ActivityDungeonTask& task, int playerSum, int touchPriority,
+                        const ClaimHandler& reveiveTouched);
 
     /// Whether the player has cleared the dungeon and not yet had that reward.
     static bool isWaiting(int dungeonId, TaskReward reward);

@@ -28,7 +28,7 @@ Vec2 getPointOffsetAnchorTop(float x, float y) {
     return ui::visiblePoint(Anchor::top) + Vec2(x, -belowTop) * ui::scaleFactor();
 }
 
-GuideAct say(std::string key, GuideSpeech::Side side, GuidePlace figure) {
+GuideAct say(const std::string& key, GuideSpeech::Side side, const GuidePlace& figure) {
     return [=](GuideViewLayer& overlay) {
         overlay.getSpeech()->say(tr(key), side, figure());
         overlay.setMaskVisible(true);
@@ -55,7 +55,7 @@ GuidePlace top(float x, float y) {
     return [=] { return getPointOffsetAnchorTop(x, y); };
 }
 
-GuidePlace operator+(GuidePlace place, Vec2 offset) {
+GuidePlace operator+(const GuidePlace& place, Vec2 offset) {
     return [=] { return place() + offset; };
 }
 
@@ -73,27 +73,27 @@ void hideMask(GuideViewLayer& overlay) {
     overlay.setMaskVisible(false);
 }
 
-GuideAct cutOut(GuidePlace place, Vec2 scale) {
+GuideAct cutOut(const GuidePlace& place, Vec2 scale) {
     return [=](GuideViewLayer& overlay) { overlay.cutOutMask(place(), scale * ui::scaleFactor()); };
 }
 
-GuideAct markBelow(GuidePlace place) {
+GuideAct markBelow(const GuidePlace& place) {
     return [=](GuideViewLayer& overlay) { overlay.setFlagShowAndArrowBottom(true, place()); };
 }
 
-GuideAct markAbove(GuidePlace place) {
+GuideAct markAbove(const GuidePlace& place) {
     return [=](GuideViewLayer& overlay) { overlay.setFlagShowAndArrowBottom(false, place()); };
 }
 
-GuideAct copy(std::function<Node*()> makeCopy, GuidePlace place) {
+GuideAct copy(const std::function<Node*()>& makeCopy, const GuidePlace& place) {
     return [=](GuideViewLayer& overlay) { overlay.addCopy(makeCopy(), place ? place() : overlay.getMark()); };
 }
 
-GuideAct copyPicture(std::string picture) {
+GuideAct copyPicture(const std::string& picture) {
     return copy([=] { return Sprite::create(picture); });
 }
 
-GuideAct copyScaled(std::string picture) {
+GuideAct copyScaled(const std::string& picture) {
     return copy([=] {
         Sprite* sprite = Sprite::create(picture);
         sprite->setScale(ui::scaleFactor());
@@ -150,7 +150,7 @@ void openSound(GuideViewLayer&) {
 
 // ---- Acting on the screen
 
-GuideAct all(Acts acts) {
+GuideAct all(const Acts& acts) {
     return [=](GuideViewLayer& overlay) {
         for (const GuideAct& act : acts) act(overlay);
     };

@@ -34,7 +34,7 @@ GuidePlace center(float x, float y);
 /// `top` on one that hangs from the top edge.
 GuidePlace mid(float x, float y);
 GuidePlace top(float x, float y);
-GuidePlace operator+(GuidePlace place, Vec2 offset);
+GuidePlace operator+(const GuidePlace& place, Vec2 offset);
 
 // ---- Showing
 
@@ -43,17 +43,17 @@ GuideAct sayLeft(std::string key, GuidePlace figure);
 GuideAct sayRight(std::string key, GuidePlace figure);
 void hideMask(GuideViewLayer& overlay);
 /// A window in the mask, `scale` times the size of "common_white.png".
-GuideAct cutOut(GuidePlace place, Vec2 scale);
+GuideAct cutOut(const GuidePlace& place, Vec2 scale);
 
 /// Circles the place; the arrow stands below or above it.
-GuideAct markBelow(GuidePlace place);
-GuideAct markAbove(GuidePlace place);
+GuideAct markBelow(const GuidePlace& place);
+GuideAct markAbove(const GuidePlace& place);
 
 /// Draws a copy of the control above the mask, at the mark unless a place is given.
-GuideAct copy(std::function<Node*()> makeCopy, GuidePlace place = {});
-GuideAct copyPicture(std::string picture);
+GuideAct copy(const std::function<Node*()>& makeCopy, const GuidePlace& place = {});
+GuideAct copyPicture(const std::string& picture);
 /// For a control that is scaled with the screen.
-GuideAct copyScaled(std::string picture);
+GuideAct copyScaled(const std::string& picture);
 GuideAct copyBuilding(MAJOR_BUILD building, GuidePlace place = {});
 
 // ---- Moving on
@@ -82,7 +82,7 @@ GuideAct hook(void (Screen::*method)(Params...), std::type_identity_t<Params>...
         if (auto* screen = dynamic_cast<Screen*>(Director::shared().getRunningScene())) (screen->*method)(args...);
     };
 }
-GuideAct all(Acts acts);
+GuideAct all(const Acts& acts);
 
 /// Closes the hub's open panel and scrolls the town.
 GuideAct showTown(float offset);

@@ -14,7 +14,7 @@ bool Plan::claim(const std::string& name, const Row& row) {
 }
 
 std::string Plan::takePath(Row& row) {
-    const std::string path = row.take("the path");
+    std::string path = row.take("the path");
     if (path.empty() || path.starts_with('/') || path.find("..") != path.npos ||
         path.find_first_of("\t\n") != path.npos) {
         row.fail(fmt::format("\"{}\" is no path inside the content", path));

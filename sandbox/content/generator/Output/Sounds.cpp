@@ -69,7 +69,10 @@ double lengthOf(const Mood& mood) {
 
 /// A bass, broken chords and a tune that wanders over them.
 Score compose(const Mood& mood, Dice dice) {
-    const auto pitchOf = [&](int step) { return double(mood.scale[step % 7] + 12 * (step / 7) - 9); };
+    const auto pitchOf = [&](int step) {
+        const int octave = step / 7;
+        return double(mood.scale[step % 7] + 12 * octave - 9);
+    };
     Score score;
     double time = 0;
     for (const int root : mood.chords) {
