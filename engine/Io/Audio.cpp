@@ -49,6 +49,16 @@ Mix_Chunk* effectOf(const std::string& file) {
     return effect;
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints a line of its own for every step of a failed search for a device, where `open` says it once.
+void silenceAlsa() {
+    using SetHandler = int (*)(decltype(&ignoreAlsaError));
+    static void* const library = SDL_LoadObject("libasound.so.2");
+    void* setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
+}
+
 float toFraction(int volume) {
     return static_cast<float>(volume) / MIX_MAX_VOLUME;
 }
@@ -57,6 +67,7 @@ float toFraction(int volume) {
 
 bool Audio::open() {
     if (mixer().isOpen) return true;
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         logError("no audio device, so the game is silent ({})", SDL_GetError());

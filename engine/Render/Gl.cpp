@@ -17,6 +17,8 @@ Context& context() {
     return *state;
 }
 
+Vec2 g_screenOrigin;
+
 }  // namespace
 
 int currentContext() {
@@ -25,6 +27,14 @@ int currentContext() {
 
 void startNewContext() {
     context() = {currentContext() + 1, {}, {}};
+}
+
+Vec2 screenOrigin() {
+    return g_screenOrigin;
+}
+
+void setScreenOrigin(Vec2 pixel) {
+    g_screenOrigin = pixel;
 }
 
 void discardTexture(unsigned name, int madeIn) {

@@ -14,6 +14,10 @@ void discardTexture(unsigned name, int context);
 void discardProgram(unsigned name, int context);
 void deleteDiscarded();
 
+/// The pixel of the surface, from its bottom left, at which the screen's picture begins. What lies around it is black.
+Vec2 screenOrigin();
+void setScreenOrigin(Vec2 pixel);
+
 /// The vertex attributes of every shader.
 enum Attribute : unsigned { position, texCoord, color };
 

@@ -22,6 +22,11 @@ Shader* ordinaryShader() {
     return ordinary;
 }
 
+glm::ivec2 originOf(Renderer::Target target) {
+    const Vec2 origin = target == Renderer::Target::screen ? gl::screenOrigin() : Vec2();
+    return {origin.x, origin.y};
+}
+
 }  // namespace
 
 Renderer::Renderer(Target target, Size pixels, Rect view) : m_target(target), m_pixels(pixels), m_view(view) {
@@ -38,7 +43,8 @@ Renderer::~Renderer() {
 }
 
 void Renderer::applyTarget() {
-    glViewport(0, 0, static_cast<GLsizei>(m_pixels.width), static_cast<GLsizei>(m_pixels.height));
+    const glm::ivec2 origin = originOf(m_target);
+    glViewport(origin.x, origin.y, static_cast<GLsizei>(m_pixels.width), static_cast<GLsizei>(m_pixels.height));
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, m_target == Target::texture);
     glEnable(GL_BLEND);
     applyClip();
@@ -80,7 +86,9 @@ void Renderer::applyClip() {
     };
     const auto [firstRow, endRow] = std::minmax({row(clip.minY()), row(clip.maxY())});
     glEnable(GL_SCISSOR_TEST);
-    glScissor(column(clip.minX()), firstRow, column(clip.maxX()) - column(clip.minX()), endRow - firstRow);
+    const glm::ivec2 origin = originOf(m_target);
+    glScissor(origin.x + column(clip.minX()), origin.y + firstRow, column(clip.maxX()) - column(clip.minX()),
+              endRow - firstRow);
 }
 
 // ---- Shapes

@@ -1,6 +1,7 @@
 #include "host/Device/Desktop.h"
 
 #include "Prelude.h"
+#include "engine/Render/Gl.h"
 
 #include <chrono>
 #include <thread>
@@ -13,14 +14,19 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 using SteadyClock = std::chrono::steady_clock;
 
+/// The picture lies in the middle of the window, so its margin is the same from the top as from the bottom.
+Vec2 windowToWorld(int x, int y) {
+    return Director::shared().frameToWorld(Vec2(x, y) - engine::gl::screenOrigin());
+}
+
 std::vector<TouchPoint> fingerAt(int x, int y) {
-    return {{0, Director::shared().frameToWorld({x, y})}};
+    return {{0, windowToWorld(x, y)}};
 }
 
 }  // namespace
 
 Desktop::Desktop(const Options& options)
-    : m_window(options.width, options.height, options.headless),
+    : m_window(options.width, options.height, options.headless), m_shape(options.width, options.height),
       m_device(options, [this](const SdkCall& call) { onSdkCall(call); }) {}
 
 void Desktop::run() {
@@ -72,12 +78,20 @@ void Desktop::handle(const SDL_Event& event) {
 
 void Desktop::handleWindowEvent(int kind) {
     switch (kind) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: Director::shared().setFrameSize(m_window.frameSize()); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: fitPicture(); break;
     case SDL_WINDOWEVENT_MINIMIZED: Application::current()->enterBackground(); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: Application::current()->enterForeground(); break;
     default: break;
     }
+}
+
+void Desktop::fitPicture() {
+    const Size window = m_window.frameSize();
+    const float scale = std::min(window.width / m_shape.width, window.height / m_shape.height);
+    const Size picture(std::round(m_shape.width * scale), std::round(m_shape.height * scale));
+    Director::shared().setFrameSize(picture);
+    engine::gl::setScreenOrigin(window.center() - picture.center());
 }
 
 void Desktop::handleKey(int key, bool repeated) {
@@ -102,7 +116,7 @@ void Desktop::handleWheel(int notches) {
     int x = 0;
     int y = 0;
     SDL_GetMouseState(&x, &y);
-    const Vec2 center = Director::shared().frameToWorld({x, y});
+    const Vec2 center = windowToWorld(x, y);
     Device::pinch(std::pow(kZoomPerNotch, static_cast<float>(notches)), center.x, center.y);
 }
 

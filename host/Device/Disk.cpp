@@ -8,8 +8,7 @@
 namespace host::disk {
 namespace {
 
-void limitFiles(rlim_t bytes, void (*onExcess)(int)) {
-    std::signal(SIGXFSZ, onExcess);
+void limitFiles(rlim_t bytes) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = std::min(bytes, limit.rlim_max);
@@ -19,15 +18,17 @@ void limitFiles(rlim_t bytes, void (*onExcess)(int)) {
 }  // namespace
 
 void fillUpAt(std::size_t bytes) {
-    limitFiles(bytes, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    limitFiles(bytes);
 }
 
 void dieAt(std::size_t bytes) {
-    limitFiles(bytes, [](int) { std::raise(SIGKILL); });
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    limitFiles(bytes);
 }
 
 void repair() {
-    limitFiles(RLIM_INFINITY, SIG_IGN);
+    limitFiles(RLIM_INFINITY);
 }
 
 }  // namespace host::disk

@@ -193,10 +193,10 @@ TEST_F(Widgets, AWornPieceCountsItsSetAndPreviewsAnEnchantmentFromItsPlainValues
         playerData()->setPlayerEquipment(piece, false);
         return piece;
     };
-    wear(8, 411, R"("type": 1)");
+    wear(8, 402, R"("type": 2)");
     const PlayerEquipment* helm =
         wear(9, 403, R"("type": 3, "defence_point": 104, "hit_rate": -15, "enchant_flag": 1)");
-    playerData()->setPlayerHero(fromJson<PlayerHero>(heroJson(1, 121, R"("weapon_id": 8, "head_id": 9)")));
+    playerData()->setPlayerHero(fromJson<PlayerHero>(heroJson(1, 121, R"("off_hand_id": 8, "head_id": 9)")));
     ui::place(scene(), EquipmentTips::create(), {400, 20})->updateInfo(helm, 2);
     shoot("enchant-preview");
 
@@ -204,9 +204,9 @@ TEST_F(Widgets, AWornPieceCountsItsSetAndPreviewsAnEnchantmentFromItsPlainValues
         {"Defence+114", GAME_FLAG_GREEN},
         {"20", GAME_FLAG_GREEN},
         {"Hit+15%", GAME_FLAG_GREEN},
-        {"Runic Set(2/11)", GAME_YELLOW},
-        {"Runic Sword", GAME_YELLOW},
-        {"Runic Bow", GAME_GRAY},
+        {"Runic Set(2/7)", GAME_YELLOW},
+        {"Runic Shield", GAME_YELLOW},
+        {"Runic Boots", GAME_GRAY},
         {"2 pieces: Defence +120", GAME_FLAG_GREEN},
         {"4 pieces: Health +600", GAME_GRAY},
         {"Enchanted", GAME_GOLDEN},
@@ -229,7 +229,7 @@ TEST_F(Widgets, TooltipsDescribeAndCompare) {
                            false);
     shoot("tooltips");
 
-    EXPECT_TRUE(shown("Contains:") && shown("Dragon Set(0/11)") && shown("5 pieces: Speed +10.0%") &&
+    EXPECT_TRUE(shown("Contains:") && shown("Dragon Set(0/7)") && shown("5 pieces: Speed +10.0%") &&
                 shown("Critical+2.5%"));
     EXPECT_EQ(shown("36")->getColor(), GAME_FLAG_GREEN);
     EXPECT_EQ(shown("7")->getColor(), GAME_FLAG_RED);

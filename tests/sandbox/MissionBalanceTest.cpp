@@ -26,11 +26,12 @@ protected:
         return run(180);
     }
 
-    static PlayerHero* heroOf(int monsterId, int level) {
+    PlayerHero* heroOf(int monsterId, int level) const {
         assets::loadModelSpriteFrames(monsterId);
         PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(monsterId));
         hero->setLevel(level);
         hero->BattleNumericalModel::setLevel(level);
+        hero->setOccupationLevel(level * m_enhancementsPerLevel);
         hero->updateEnhanced();
         return hero;
     }
@@ -50,6 +51,8 @@ protected:
                 .warningDistance = monster.getWarningDistance(),
                 .projectile = ranged ? monster.getAttackEffectId() : 0};
     }
+
+    int m_enhancementsPerLevel = 0;
 };
 
 TEST_F(MissionBalance, ANewPlayersTwoHeroesWinTheFirstChapterAtItsLevels) {
@@ -57,11 +60,14 @@ TEST_F(MissionBalance, ANewPlayersTwoHeroesWinTheFirstChapterAtItsLevels) {
     EXPECT_EQ(play(6, 6, {137, 900}), BattleResult::won);
 }
 
-TEST_F(MissionBalance, CommonHeroesWinLaterMissionsAtTheirLevelButNotFarBelowIt) {
+TEST_F(MissionBalance, CommonHeroesWinEachGradesLastMissionAtItsLevelOnceEnhancedButNotFarBelowIt) {
     const std::vector<int> team = {136, 902, 138, 139, 140};
     EXPECT_EQ(play(18, 18, team), BattleResult::won);
-    EXPECT_EQ(play(324, 60, team), BattleResult::won);
-    EXPECT_EQ(play(324, 6, team), BattleResult::lost);
+
+    m_enhancementsPerLevel = 2;
+    for (const auto& [missionId, level] : {std::pair(24, 24), {124, 36}, {224, 48}, {324, 60}})
+        EXPECT_EQ(play(missionId, level, team), BattleResult::won) << missionId;
+    EXPECT_EQ(play(324, 20, team), BattleResult::lost);
 }
 
 }  // namespace

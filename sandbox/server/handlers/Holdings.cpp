@@ -45,6 +45,7 @@ void giveHeroes(Player& player) {
         if (player.isVeteran()) giveOutfit(player, hero, kVeteranGrade);
     }
     player.info()["fight_formation"] = toText(formation);
+    if (player.isResident()) player.info()["player_figure"] = kFirstHero + first;
 }
 
 void seed(Player& player) {

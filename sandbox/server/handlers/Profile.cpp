@@ -36,11 +36,13 @@ void makeVeteran(Player& player) {
         player.info()["vip_exp"] = (*vip)["cost_diamond"];
 }
 
-/// The first resident is as strong as the veteran, and each next one is a level lower.
+/// The first resident is as strong as the veteran, and each next one is a level lower. The last ones fall off faster,
+/// so that a newcomer to the arena finds a match.
 void makeResident(Player& player) {
     const int index = player.id() - kFirstResidentId;
     giveCharacter(player, kResidentNames.at(index), index % 2 == 0 ? kMale : kFemale);
-    player.setLevel(kVeteranLevel - index);
+    constexpr int kLastSeasoned = 19;
+    player.setLevel(kVeteranLevel - index - 2 * std::max(0, index - kLastSeasoned));
     player.info()["login_time"] = now() - index * kSecondsPerHour;
 }
 

@@ -6,8 +6,8 @@ namespace {
 Painter findPainter(const std::string& kind, const Row& row) {
     static const Painters painters = [] {
         Painters all;
-        for (auto group :
-             {widgetPainters, shapePainters, sceneryPainters, buildingPainters, groundsPainters, figurePainters}) {
+        for (auto group : {widgetPainters, shapePainters, sceneryPainters, buildingPainters, groundsPainters,
+                           figurePainters, goodsPainters}) {
             all.merge(group());
         }
         return all;

@@ -14,6 +14,7 @@ Painters sceneryPainters();
 Painters buildingPainters();
 Painters groundsPainters();
 Painters figurePainters();
+Painters goodsPainters();
 
 /// Draws the row's layers, which "+" separates, one over the other.
 Image drawLayers(Extent size, const Row& layers);
