@@ -48,18 +48,9 @@ std::string visitsFromTheHub() {
     return script;
 }
 
-/// The arena shows random rivals, and the cache keeps their skills, which would look like a leak in a later round.
-std::string meetAllRivals() {
-    constexpr int kDraws = 20;
-    std::string script = "open 14\n";
-    for (int draw = 0; draw < kDraws; ++draw)
-        script += "tap picture compaign_btn_change.png\nwait request game/compaign/refreshOpponent\n";
-    return script + "open 1\n";
-}
-
 std::string wholeScript() {
     const std::string battles = engine::FileUtils::read(BuildPaths::sourceDir() + "/bench/battles.script").value();
-    std::string script = "measure start enter\n" + meetAllRivals();
+    std::string script = "measure start enter\n";
     for (int round = 0; round < kRounds; ++round) script += visitsFromTheHub() + battles + "measure round run 10\n";
     return script + kArenaBattle;
 }
