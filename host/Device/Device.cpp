@@ -64,10 +64,12 @@ void Device::pinch(float factor, float centerX, float centerY) {
                                        {2, {centerX + kReach * spread, centerY}}};
     };
     TouchDispatcher& touches = TouchDispatcher::shared();
+    if (std::ranges::none_of(touches.getHandlers(), &Node::isMultiTouch)) return;
     touches.begin(fingers(1));
     for (int step = 1; step <= kSteps; ++step)
         touches.move(fingers(std::pow(factor, static_cast<float>(step) / kSteps)));
-    touches.end(fingers(factor));
+    // Lifting a finger would press the button that it happens to lie on.
+    touches.cancelAll();
 }
 
 }  // namespace host

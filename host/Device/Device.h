@@ -19,7 +19,7 @@ public:
 
     JavaSide& java() { return m_java; }
 
-    /// Two fingers that spread by `factor` about a point of the world.
+    /// Two fingers that spread by `factor` about a point of the world, on a screen that takes several fingers.
     static void pinch(float factor, float centerX, float centerY);
 
 private:

@@ -11,6 +11,8 @@ constexpr int kFightsPrice = 50;
 constexpr int kFightResetsPerDay = 3;
 constexpr unsigned kLogLength = 20;
 constexpr std::size_t kListedRanks = 100;
+/// With these, a rival's power is near what the game would reckon for the same heroes.
+constexpr int kPowerPerHero = 1000;
 constexpr int kPowerPerHeroLevel = 45;
 
 void describeSide(Value& entry, const std::string& side, Player& player) {
@@ -123,7 +125,8 @@ Value fightingHeroes(Player& player) {
 
 Value describeOpponent(Player& player) {
     int power = 0;
-    for (const Value& hero : fightingHeroes(player)) power += hero["level"].asInt() * kPowerPerHeroLevel;
+    for (const Value& hero : fightingHeroes(player))
+        power += kPowerPerHero + hero["level"].asInt() * kPowerPerHeroLevel;
     return object({{"id", player.id()},
                    {"name", player.name()},
                    {"gender", player.info()["gender"]},
