@@ -8,7 +8,6 @@ public:
     static MajorScene* scene();
     MajorScene();
 
-    MajorLayer* getMajorLayer() const { return m_layer; }
     /// Whether a panel or the heroes' hall lies over the town.
     bool isTownCovered() const;
 

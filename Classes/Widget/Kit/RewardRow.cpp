@@ -10,15 +10,6 @@
 #include "Widget/Tips/IconTips.h"
 
 namespace ui {
-namespace {
-
-std::vector<Goods> withoutEmptySlots(std::vector<Goods> slots) {
-    std::erase_if(slots, [](const Goods& slot) { return slot.id < 1; });
-    return slots;
-}
-
-}  // namespace
-
 BaseIcon* goodsIcon(const Goods& goods) {
     const bool isEquipment = goods.type == GoodsKind::equipment;
     BaseIcon* icon = isEquipment ? static_cast<BaseIcon*>(EquipmentIcon::create(goods.id)) : ItemIcon::create(goods.id);
@@ -41,12 +32,8 @@ std::vector<Goods> goodsOf(const FiveItemReward& reward) {
     for (int slot = 1; slot <= FiveItemReward::kSlots; ++slot) {
         slots.push_back({GoodsKind::item, reward.getItemId(slot), reward.getItemCount(slot)});
     }
-    return withoutEmptySlots(slots);
-}
-
-std::vector<Goods> goodsOf(const TwoGoodsReward& reward) {
-    return withoutEmptySlots({{reward.getItemType1(), reward.getItemId1(), reward.getItemCount1()},
-                              {reward.getItemType2(), reward.getItemId2(), reward.getItemCount2()}});
+    std::erase_if(slots, [](const Goods& slot) { return slot.id < 1; });
+    return slots;
 }
 
 }  // namespace ui

@@ -14,7 +14,6 @@ BaseIcon* goodsIcon(const Goods& goods);
 std::string goodsPicture(const Goods& goods);
 /// The filled slots of a reward row, in order.
 std::vector<Goods> goodsOf(const FiveItemReward& reward);
-std::vector<Goods> goodsOf(const TwoGoodsReward& reward);
 
 }  // namespace ui
 

@@ -12,6 +12,6 @@ public:
     void loadingOff() override { LoadingFlagLayer::loadingOff(); }
     void showTip(const std::string& text) override { TipsLayer::TipsOn(text); }
     void showAlert(const std::string& text, const std::function<void()>& onOk) override {
-        AlertLayer::AlertOn(text, std::move(onOk));
+        AlertLayer::AlertOn(text, onOk);
     }
 };

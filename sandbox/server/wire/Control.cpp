@@ -67,7 +67,7 @@ Fault takeFault(const std::string& path) {
     if (waiting == faults.end() || waiting->second.empty()) {
         return spoilingSeed == 0 ? Fault() : faultOf(Spoiler::atRandom(path, spoilingSeed, ++callsSinceSeeding[path]));
     }
-    const Fault fault = waiting->second.front();
+    Fault fault = waiting->second.front();
     waiting->second.pop_front();
     return fault;
 }

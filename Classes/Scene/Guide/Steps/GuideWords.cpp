@@ -61,12 +61,12 @@ GuidePlace operator+(const GuidePlace& place, Vec2 offset) {
 
 // ---- Showing
 
-GuideAct sayLeft(std::string key, GuidePlace figure) {
-    return say(std::move(key), GuideSpeech::Side::left, std::move(figure));
+GuideAct sayLeft(const std::string& key, const GuidePlace& figure) {
+    return say(key, GuideSpeech::Side::left, figure);
 }
 
-GuideAct sayRight(std::string key, GuidePlace figure) {
-    return say(std::move(key), GuideSpeech::Side::right, std::move(figure));
+GuideAct sayRight(const std::string& key, const GuidePlace& figure) {
+    return say(key, GuideSpeech::Side::right, figure);
 }
 
 void hideMask(GuideViewLayer& overlay) {
@@ -101,13 +101,13 @@ GuideAct copyScaled(const std::string& picture) {
     });
 }
 
-GuideAct copyBuilding(MAJOR_BUILD building, GuidePlace place) {
+GuideAct copyBuilding(MAJOR_BUILD building, const GuidePlace& place) {
     const auto makeBuilding = [=] {
         MajorBuild* copied = MajorBuild::create(building);
         copied->updateInfo();
         return copied;
     };
-    return copy(makeBuilding, std::move(place));
+    return copy(makeBuilding, place);
 }
 
 // ---- Moving on
@@ -160,8 +160,8 @@ GuideAct showTown(float offset) {
     return all({hook(&MajorScene::closeActivateLayer), hook(&MajorScene::setOriginalOffset, offset)});
 }
 
-GuideAct markReturn(std::string key, float x) {
-    return all({sayLeft(std::move(key), from(Anchor::topLeft, 300, -210)), markBelow(from(Anchor::topLeft, x, -37)),
+GuideAct markReturn(const std::string& key, float x) {
+    return all({sayLeft(key, from(Anchor::topLeft, 300, -210)), markBelow(from(Anchor::topLeft, x, -37)),
                 copyScaled("btn_return.png")});
 }
 

@@ -39,8 +39,8 @@ GuidePlace operator+(const GuidePlace& place, Vec2 offset);
 // ---- Showing
 
 /// Darkens the screen and has the guide say a text, with the bubble to her left or right.
-GuideAct sayLeft(std::string key, GuidePlace figure);
-GuideAct sayRight(std::string key, GuidePlace figure);
+GuideAct sayLeft(const std::string& key, const GuidePlace& figure);
+GuideAct sayRight(const std::string& key, const GuidePlace& figure);
 void hideMask(GuideViewLayer& overlay);
 /// A window in the mask, `scale` times the size of "common_white.png".
 GuideAct cutOut(const GuidePlace& place, Vec2 scale);
@@ -54,7 +54,7 @@ GuideAct copy(const std::function<Node*()>& makeCopy, const GuidePlace& place = 
 GuideAct copyPicture(const std::string& picture);
 /// For a control that is scaled with the screen.
 GuideAct copyScaled(const std::string& picture);
-GuideAct copyBuilding(MAJOR_BUILD building, GuidePlace place = {});
+GuideAct copyBuilding(MAJOR_BUILD building, const GuidePlace& place = {});
 
 // ---- Moving on
 
@@ -87,6 +87,6 @@ GuideAct all(const Acts& acts);
 /// Closes the hub's open panel and scrolls the town.
 GuideAct showTown(float offset);
 /// Marks the return button of a full screen, `x` from the left edge.
-GuideAct markReturn(std::string key, float x);
+GuideAct markReturn(const std::string& key, float x);
 
 }  // namespace guide

@@ -130,8 +130,8 @@ void scrollToMine(GuideViewLayer& overlay) {
 }
 
 /// Lights up the miners and marks one of the mine's buttons.
-GuideAct markMineButton(GuidePlace place, const char* picture) {
-    return all({cutOut(mid(-92, 120), {5.9f, 1.85f}), markBelow(std::move(place)), copyScaled(picture)});
+GuideAct markMineButton(const GuidePlace& place, const char* picture) {
+    return all({cutOut(mid(-92, 120), {5.9f, 1.85f}), markBelow(place), copyScaled(picture)});
 }
 
 }  // namespace
