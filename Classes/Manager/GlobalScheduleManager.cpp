@@ -14,6 +14,7 @@
 #include "Model/Player/PlayerRecord.h"
 #include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Transition/RunningScreen.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Widget/Overlay/AlertLayer.h"
 #include "Widget/Overlay/LevelUpLayer.h"
@@ -62,8 +63,9 @@ int nextFreeRecruitTime(const PlayerRecord& record) {
     const int now = Util::getCurrentTime();
     int next = now;
     if (record.getRecruitTimes1() != gameConstant(KEY_RECRUIT_1_MAX_TIMES)) {
-        next = record.getRecruitTimes1() > 0 ? record.getRecruitUseTime1() + gameConstant(KEY_RECRUIT_1_CD)
-                                             : record.getRecruitUpdateTime1() + gameConstant(KEY_RECRUIT_1_RESET_TIME);
+        next = record.getRecruitTimes1() > 0
+                   ? saturated::sum(record.getRecruitUseTime1(), gameConstant(KEY_RECRUIT_1_CD))
+                   : saturated::sum(record.getRecruitUpdateTime1(), gameConstant(KEY_RECRUIT_1_RESET_TIME));
     }
     const auto consider = [&](int left, int refillTime) {
         if (left > 0) {
@@ -72,8 +74,10 @@ int nextFreeRecruitTime(const PlayerRecord& record) {
             next = refillTime;
         }
     };
-    consider(record.getRecruitTimes2(), record.getRecruitUpdateTime2() + gameConstant(KEY_RECRUIT_2_RESET_TIME));
-    consider(record.getRecruitTimes3(), record.getRecruitUpdateTime3() + gameConstant(KEY_RECRUIT_3_RESET_TIME));
+    consider(record.getRecruitTimes2(),
+             saturated::sum(record.getRecruitUpdateTime2(), gameConstant(KEY_RECRUIT_2_RESET_TIME)));
+    consider(record.getRecruitTimes3(),
+             saturated::sum(record.getRecruitUpdateTime3(), gameConstant(KEY_RECRUIT_3_RESET_TIME)));
     return next;
 }
 

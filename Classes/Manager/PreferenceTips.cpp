@@ -48,12 +48,12 @@ const MstTipsInfo* findStarChestTip(int mapId, int grade) {
 }
 
 bool hasEveryStar(int mapId, int grade) {
-    int lacking = 0;
+    std::int64_t lacking = 0;
     for (const MissionInfo* mission :
          CacheManager::sharedInstance()->getMissionInfoArrayByTopIdAndGrade(mapId, grade)) {
         if (mission->getType() != MissionInfo::rated) continue;
         const PlayerMission* played = DataManager::sharedInstance()->getPlayerMissionById(mission->getId());
-        lacking += kStarsPerMission - (played ? played->getStar() : 0);
+        lacking += std::int64_t{kStarsPerMission} - (played ? played->getStar() : 0);
     }
     return lacking <= 0;
 }

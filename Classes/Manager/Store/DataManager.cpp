@@ -46,7 +46,7 @@ void DataManager::resetPlayerData() {
 // Clock
 
 void DataManager::setAdjustTime(std::int64_t serverTime) {
-    if (serverTime == 0) return;
+    if (serverTime <= 0) return;
     m_serverTime = static_cast<int>(serverTime);
     m_session->adjustTime = static_cast<int>(std::int64_t{Util::getCurrentTime()} - m_serverTime);
 }

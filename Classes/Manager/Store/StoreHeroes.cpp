@@ -11,6 +11,7 @@
 #include "Model/Mode/ExpeditionRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Util/ExchangeSort.h"
+#include "Util/Saturated.h"
 #include "Util/StringUtil.h"
 
 namespace {
@@ -153,10 +154,12 @@ void DataManager::updateMountsEnhance() {
         const MountsClassInfo* classInfo = info ? cache->getMountsClassInfo(info->getGrade()) : nullptr;
         if (!classInfo) continue;
 
-        const int steps = mount->getLevel() + mount->getMclass() * classInfo->getLevelEnhance();
+        const int steps =
+            saturated::sum(mount->getLevel(), saturated::product(mount->getMclass(), classInfo->getLevelEnhance()));
         std::map<int, int>& bonuses = m_lasting->mountBonuses[info->getEnhanceType()];
         for (const auto& [attribute, enhance] : info->getEnhanceInfoMap()) {
-            bonuses[attribute] += enhance->getBase() + enhance->getGrow() * steps;
+            bonuses[attribute] =
+                saturated::sum(bonuses[attribute], enhance->getBase(), saturated::product(enhance->getGrow(), steps));
         }
     }
 }

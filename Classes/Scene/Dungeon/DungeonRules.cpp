@@ -6,6 +6,7 @@
 #include "Model/Player/AccountRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Util/RecordLists.h"
+#include "Util/Saturated.h"
 
 namespace dungeonRules {
 
@@ -26,7 +27,8 @@ bool isLocked(const DungeonInfo& dungeon) {
 
 int formationEquipment() {
     int score = 0;
-    for (PlayerHero* hero : playerData()->getPlayerHeroBattleArray()) score += hero->getEquipmentCount();
+    for (PlayerHero* hero : playerData()->getPlayerHeroBattleArray())
+        score = saturated::sum(score, hero->getEquipmentCount());
     return score;
 }
 

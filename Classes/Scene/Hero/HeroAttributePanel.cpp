@@ -9,6 +9,7 @@
 #include "Model/Records.h"
 #include "Scene/Hero/HeroLayer.h"
 #include "Scene/Hero/HeroRules.h"
+#include "Util/Saturated.h"
 #include "Web/WebApi.h"
 #include "Widget/HeroParts.h"
 #include "Widget/Kit/Build.h"
@@ -24,7 +25,7 @@ const OccupationGrowInfo* growthOf(const PlayerHero& hero) {
 }
 
 const OccupationCostInfo* nextCostOf(const PlayerHero& hero) {
-    return masterData()->getOccupationCostInfo(hero.getOccupationLevel() + 1, hero.getStar());
+    return masterData()->getOccupationCostInfo(saturated::sum(hero.getOccupationLevel(), 1), hero.getStar());
 }
 
 }  // namespace
@@ -107,7 +108,8 @@ void HeroAttributePanel::showOccupationLevel(const PlayerHero& hero) {
     const OccupationGrowInfo* growth = growthOf(hero);
     const OccupationCostInfo* next = nextCostOf(hero);
     const int limitPerLevel = growth ? growth->getLimitPerLevel() : 0;
-    m_occupationLevel->setText(fmt::format("{}/{}", hero.getOccupationLevel(), limitPerLevel * hero.getLevel()));
+    m_occupationLevel->setText(
+        fmt::format("{}/{}", hero.getOccupationLevel(), saturated::product(limitPerLevel, hero.getLevel())));
     m_cost->setText(enhanceCostText(hero.getOccupationLevel(), limitPerLevel, hero.getLevel(),
                                     next ? std::optional(next->getCost()) : std::nullopt));
 }

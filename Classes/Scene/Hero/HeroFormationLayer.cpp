@@ -8,6 +8,7 @@
 #include "Model/Records.h"
 #include "Scene/Hero/HeroFormationOccupationFlag.h"
 #include "Scene/Hero/HeroLayer.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Widget/ColorSprite.h"
 #include "Widget/HeroParts.h"
@@ -117,8 +118,8 @@ void HeroFormationLayer::updateBattleHero() {
         if (!hero || place == m_places.end()) continue;
         place->card->updateInfo(hero, false);
         place->flag->updateOccupation(hero->getOccupationId());
-        battlePower += hero->getBattleCount();
-        equipmentPower += hero->getEquipmentCount();
+        battlePower = saturated::sum(battlePower, hero->getBattleCount());
+        equipmentPower = saturated::sum(equipmentPower, hero->getEquipmentCount());
         ++place;
     }
     for (; place != m_places.end(); ++place) place->flag->updateOccupation();

@@ -4,6 +4,7 @@
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Util/Json.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 
 namespace {
@@ -62,7 +63,7 @@ std::string formationText(const std::vector<int>& heroIds) {
 
 std::string enhanceCostText(int occupationLevel, int limitPerLevel, int heroLevel, std::optional<int> cost) {
     if (occupationLevel == limitPerLevel * gameConstant(KEY_GAME_MAX_LEVEL)) return "MAX";
-    if (occupationLevel == limitPerLevel * heroLevel) return "---";
+    if (occupationLevel == saturated::product(limitPerLevel, heroLevel)) return "---";
     return cost ? Util::getFormatNumber(*cost) : "N/A";
 }
 

@@ -5,6 +5,7 @@
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Scene/Hero/HeroRules.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Widget/ExpBar.h"
 #include "Widget/HeroParts.h"
@@ -83,8 +84,9 @@ void HeroSummary::showExperience(const PlayerHero& hero) {
     };
     const int level = hero.getLevel();
     const int low = totalAt(level - 1, 0);
-    const int high = masterData()->getExpInfo(level + 1) ? totalAt(level, 1) : low;
-    m_expBar->updateExp(level, static_cast<float>(high - low), static_cast<float>(hero.getLevelExp() - low));
+    const int high = masterData()->getExpInfo(saturated::sum(level, 1)) ? totalAt(level, 1) : low;
+    m_expBar->updateExp(level, static_cast<float>(high - low),
+                        static_cast<float>(saturated::difference(hero.getLevelExp(), low)));
 }
 
 void HeroSummary::showEquipment(const PlayerHero& hero) {

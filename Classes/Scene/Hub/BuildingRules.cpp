@@ -9,6 +9,7 @@
 #include "Model/Player/PlayerRecord.h"
 #include "Scene/Hub/HubRules.h"
 #include "Scene/Recruit/RecruitRules.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Widget/Kit/Build.h"
 
@@ -78,7 +79,8 @@ int mineConditionsMet() {
         true,
         manor->getCastleLevel() >= kMineCastleLevel,
         manor->getGoldTimes() < gameConstant(KEY_MINER_GOLD_MAX_TIMES),
-        !manor->getIsMining() || manor->getGoldStartTime() + manor->getNeedTime() < Util::getCurrentTime(),
+        !manor->getIsMining() ||
+            saturated::sum(manor->getGoldStartTime(), manor->getNeedTime()) < Util::getCurrentTime(),
     };
     return static_cast<int>(std::ranges::find(conditions, false) - conditions.begin());
 }

@@ -4,6 +4,7 @@
 #include "Manager/Stores.h"
 #include "Model/Codes.h"
 #include "Model/Records.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 
 namespace manor {
@@ -18,7 +19,7 @@ CastleCondition starCondition(const char* textKey, int chapter) {
         if (mission->getType() == kUncountedType) continue;
         condition.needed += kStarsPerMission;
         if (const PlayerMission* played = playerData()->getPlayerMissionById(mission->getId()))
-            condition.have += played->getStar();
+            condition.have = saturated::sum(condition.have, played->getStar());
     }
     return condition;
 }
@@ -63,7 +64,7 @@ bool isBestCrew(const Crew& crew) {
 }
 
 int runEnd(const PlayerManorBuild& mine) {
-    return mine.getGoldStartTime() + mine.getNeedTime();
+    return saturated::sum(mine.getGoldStartTime(), mine.getNeedTime());
 }
 
 MineStatus mineStatus(const PlayerManorBuild& mine, int now) {

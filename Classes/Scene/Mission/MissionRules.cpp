@@ -5,6 +5,7 @@
 #include "Model/Player/AccountRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/PlayerRecord.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 
 namespace missionRules {
@@ -36,7 +37,7 @@ StarCount countStars(const std::vector<Stage>& stages) {
     StarCount count;
     for (const Stage& stage : stages) {
         if (stage.mission->getType() != MissionInfo::rated) continue;
-        count.gathered += stage.stars;
+        count.gathered = saturated::sum(count.gathered, stage.stars);
         count.possible += kMaxStars;
     }
     return count;
@@ -92,7 +93,7 @@ int sweepCoolDownLeft() {
     const PlayerRecord* record = playerData()->getPlayerRecord();
     const VipInfo* vip = player ? masterData()->getVipInfo(player->getVipLevel()) : nullptr;
     if (!record || !vip) return 0;
-    return record->getSweepCdTime() + vip->getSweepTime() * kSecondsPerMinute - Util::getCurrentTime();
+    return saturated::sum(record->getSweepCdTime(), vip->getSweepTime() * kSecondsPerMinute, -Util::getCurrentTime());
 }
 
 }  // namespace missionRules

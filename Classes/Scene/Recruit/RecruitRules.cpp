@@ -3,6 +3,7 @@
 #include "Manager/GameConstantManager.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
+#include "Util/Saturated.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ FreeRecruit FreeRecruit::of(int kind, const PlayerRecord& record, int now) {
 }
 
 int expiryOf(const PlayerRecruit& entry) {
-    return entry.getCreateTime() + gameConstant(KEY_RECRUIT_OVERDUE_TIME);
+    return saturated::sum(entry.getCreateTime(), gameConstant(KEY_RECRUIT_OVERDUE_TIME));
 }
 
 int disbandRefund(const PlayerRecruit& entry) {

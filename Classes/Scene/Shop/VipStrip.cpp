@@ -6,6 +6,7 @@
 #include "Model/Item/ShopRecords.h"
 #include "Scene/Shop/ShopLines.h"
 #include "Scene/Shop/ShopRules.h"
+#include "Util/Saturated.h"
 #include "Widget/Icon/BaseIcon.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/RewardRow.h"
@@ -27,7 +28,7 @@ VipStrip::VipStrip(IconTips* tips) : m_tips(tips) {
 
 void VipStrip::updateVipInfo() {
     const int level = shop::vipLevel();
-    const int target = std::min(level + 1, gameConstant(KEY_GAME_MAX_VIP_LEVEL));
+    const int target = std::min(saturated::sum(level, 1), gameConstant(KEY_GAME_MAX_VIP_LEVEL));
     const auto progress = shop::vipProgress();
     m_level->setText(fmt::format("VIP {}", level));
     m_bar->setPercentage(progress ? progress->percent() : 100);

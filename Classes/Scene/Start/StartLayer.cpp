@@ -148,6 +148,8 @@ void StartLayer::startGameSeccessed(const char* body) {
 }
 
 void StartLayer::loadPlayer(const Reply& reply) {
+    // Without its record a player would be taken for a newcomer, whom the server then never lets create a castellan.
+    if (reply.get("PlayerInfo").keys().empty()) return AlertLayer::AlertOn(tr("STRING_ERROR_SERVER_ERROR"));
     storePlayerState(reply);
     GameManager::shared()->restartGameConnection();
     if (const auto role = session::role()) SdkService::shared()->sendGameInfo(*role);

@@ -1,5 +1,6 @@
 #include "Widget/Kit/CountDown.h"
 
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 
 namespace ui {
@@ -30,7 +31,7 @@ void stopCountDown(Label* label) {
 }
 
 int secondsUntil(int moment) {
-    return moment - Util::getCurrentTime();
+    return saturated::difference(moment, Util::getCurrentTime());
 }
 
 int secondsUntilDailyReset() {

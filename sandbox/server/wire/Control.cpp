@@ -10,6 +10,8 @@ namespace {
 std::map<std::string, std::deque<Fault>> faults;
 Value requests(Json::arrayValue);
 
+/// Chance spares it: a player whose name it lost would be asked for one for ever, and rightly so.
+constexpr std::string_view kStartPath = "user/member/start";
 /// Replies are spoilt at random unless this is 0.
 int spoilingSeed = 0;
 /// Each path has its own count, so that the order in which two connections are served does not matter.
@@ -65,7 +67,8 @@ Value tick() {
 Fault takeFault(const std::string& path) {
     const auto waiting = faults.find(path);
     if (waiting == faults.end() || waiting->second.empty()) {
-        return spoilingSeed == 0 ? Fault() : faultOf(Spoiler::atRandom(path, spoilingSeed, ++callsSinceSeeding[path]));
+        if (spoilingSeed == 0 || path == kStartPath) return {};
+        return faultOf(Spoiler::atRandom(path, spoilingSeed, ++callsSinceSeeding[path]));
     }
     Fault fault = waiting->second.front();
     waiting->second.pop_front();

@@ -85,7 +85,9 @@ std::optional<Spoiler> Spoiler::atRandom(const std::string& path, int seed, int 
 void Spoiler::spoil(Value& envelope) {
     if (!m_member) m_member = chooseMember(std::as_const(envelope)["data"]);
     report();
-    if (m_way < Way::cut) spoilMember(envelope, m_member->empty() ? "data" : "data." + *m_member);
+    if (m_way >= Way::cut) return;
+    if (m_member->starts_with('/')) return spoilMember(envelope, m_member->substr(1));
+    spoilMember(envelope, m_member->empty() ? "data" : "data." + *m_member);
 }
 
 std::string Spoiler::encode(const Message& message) {
@@ -108,6 +110,7 @@ std::string Spoiler::transmit(std::string bytes) const {
 
 /// Walks down from the data, and stops sooner when the way reaches what lies within.
 std::string Spoiler::chooseMember(const Value& data) {
+    if (oneIn(10)) return oneIn(3) ? "/code" : "/currentTime";
     const bool scatters = m_way >= Way::negative;
     std::vector<std::string> steps;
     for (const Value* value = &data; isContainer(*value) && !value->empty();) {

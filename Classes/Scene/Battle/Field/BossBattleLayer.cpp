@@ -3,6 +3,7 @@
 #include "Manager/Stores.h"
 #include "Model/Hero/PlayerHero.h"
 #include "Scene/Battle/Hud/BossMenuLayer.h"
+#include "Util/Saturated.h"
 
 namespace {
 constexpr int kTouchPriority = -2;
@@ -41,6 +42,10 @@ void BossBattleLayer::resumeGame() {
 
 void BossBattleLayer::initBattleCount() {
     for (const PlayerHero* hero : playerData()->getPlayerHeroBattleArray()) m_tally[hero->getId()] = 0;
+}
+
+void BossBattleLayer::addBattleCount(int heroId, int damage) {
+    m_tally[heroId] = saturated::sum(m_tally[heroId], damage);
 }
 
 void BossBattleLayer::clearBattleCount() {

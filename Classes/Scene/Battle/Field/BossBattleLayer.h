@@ -20,7 +20,7 @@ public:
     virtual void resumeGame();
 
     const DamageTally& getTally() const { return m_tally; }
-    void addBattleCount(int heroId, int damage) override { m_tally[heroId] += damage; }
+    void addBattleCount(int heroId, int damage) override;
     void clearBattleCount() override;
 
     void showBossBloodBar(float health, float enrageStart, float enrageDuration) override;

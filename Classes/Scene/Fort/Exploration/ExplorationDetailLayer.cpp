@@ -6,6 +6,7 @@
 #include "Model/Hero/PlayerHero.h"
 #include "Model/Manor/FortRecords.h"
 #include "Scene/Fort/Exploration/ExplorationCells.h"
+#include "Util/Saturated.h"
 #include "Web/WebApi.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
@@ -110,7 +111,8 @@ void ExplorationDetailLayer::updateCurrentPanel() {
 int ExplorationDetailLayer::getPartyPower() const {
     int power = 0;
     for (const int heroId : m_party) {
-        if (PlayerHero* hero = playerData()->getPlayerHeroById(heroId)) power += hero->getBattleCount();
+        if (PlayerHero* hero = playerData()->getPlayerHeroById(heroId))
+            power = saturated::sum(power, hero->getBattleCount());
     }
     return power;
 }

@@ -9,6 +9,7 @@
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Guild/GuildRules.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
 #include "Widget/Tips/IconTips.h"
@@ -70,7 +71,7 @@ void GuildAuctionLayer::setCountDown(int latestStart) {
 }
 
 void GuildAuctionLayer::countDown() {
-    const int left = m_endTime - Util::getCurrentTime();
+    const int left = saturated::difference(m_endTime, Util::getCurrentTime());
     m_timeCaption->setVisible(left >= 0);
     if (left >= 0) return m_timeLeft->setText(Util::getFormatTimeStr(left));
 

@@ -6,6 +6,7 @@
 #include "Model/Guild/GuildRecords.h"
 #include "Model/Guild/GuildShopRecords.h"
 #include "Util/Json.h"
+#include "Util/Saturated.h"
 
 namespace guild {
 namespace {
@@ -14,7 +15,7 @@ template <class Row, class Threshold>
 BuildingProgress progressOf(int level, int exp, Row* (CacheManager::*findRow)(int), Threshold threshold) {
     BuildingProgress progress;
     progress.level = level;
-    progress.isTopLevel = (masterData()->*findRow)(level + 1) == nullptr;
+    progress.isTopLevel = (masterData()->*findRow)(saturated::sum(level, 1)) == nullptr;
     const Row* row = (masterData()->*findRow)(level);
     if (progress.isTopLevel || !row) return progress;
 

@@ -14,6 +14,7 @@
 #include "Scene/Shared/Ladder/Challenge.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/RecordLists.h"
+#include "Util/Saturated.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/Checks.h"
@@ -104,7 +105,7 @@ int GuildLeagueCastleLayer::showDefenders(const LeagueGroup& group) {
         if (!defender) continue;
         figure->updateInfo(defender, m_guild.serverId, posts->getDefenderTime(post));
         watch(figure, {.onPress = [this, figure] { defenderTouched(*figure); }});
-        power += group.getGuildLeagueMemberPower(m_guild, posts->getDefender(post));
+        power = saturated::sum(power, group.getGuildLeagueMemberPower(m_guild, posts->getDefender(post)));
     }
     return power;
 }

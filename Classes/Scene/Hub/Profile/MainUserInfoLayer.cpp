@@ -11,6 +11,7 @@
 #include "Scene/Hub/Profile/MainSettingLayer.h"
 #include "Scene/Start/Session.h"
 #include "Scene/Transition/TransitionScene.h"
+#include "Util/Saturated.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/TopBanner.h"
@@ -74,7 +75,8 @@ void MainUserInfoLayer::updateInfo() {
     m_lines[0]->setText(tr("STRING_USER_INFO_TIP1") + level);
     m_lines[1]->setText(tr("STRING_USER_INFO_TIP2") + LevelProgress::of(*player).text);
     m_lines[2]->setText(tr("STRING_USER_INFO_TIP3") + level);
-    m_lines[3]->setText(tr("STRING_USER_INFO_TIP4") + std::to_string(player->getId() + kPlayerNumberOffset));
+    m_lines[3]->setText(tr("STRING_USER_INFO_TIP4") +
+                        std::to_string(saturated::sum(player->getId(), kPlayerNumberOffset)));
     viewFigure(player->getPlayerFigure());
 }
 

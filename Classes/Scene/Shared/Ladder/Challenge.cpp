@@ -3,6 +3,7 @@
 #include "Manager/BattleNeeds.h"
 #include "Manager/Stores.h"
 #include "Model/Hero/PlayerHero.h"
+#include "Util/Saturated.h"
 #include "Widget/Overlay/TipsLayer.h"
 
 std::optional<Reply> acceptSearchReply(const char* body) {
@@ -29,6 +30,6 @@ std::vector<PlayerHero*> ownedHeroes(const std::vector<int>& heroIds) {
 
 int teamPower(const std::vector<int>& heroIds) {
     int power = 0;
-    for (PlayerHero* hero : ownedHeroes(heroIds)) power += hero->getBattleCount();
+    for (PlayerHero* hero : ownedHeroes(heroIds)) power = saturated::sum(power, hero->getBattleCount());
     return power;
 }

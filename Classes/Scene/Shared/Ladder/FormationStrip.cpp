@@ -2,6 +2,7 @@
 
 #include "Manager/Stores.h"
 #include "Model/Hero/PlayerHero.h"
+#include "Util/Saturated.h"
 #include "Widget/Icon/HeroViewItem.h"
 #include "Widget/Kit/Build.h"
 
@@ -24,7 +25,7 @@ void FormationStrip::updatePlayerInfo() {
     for (PlayerHero* hero : playerData()->getPlayerHeroBattleArray()) {
         const Vec2 position = m_cards->getContentCenter() + Vec2(ui::centeredOffset(place++, kPlaces, 130), 0);
         ui::place(m_cards, HeroViewItem::create(), position).scale(0.8f)->updateInfo(hero, false);
-        power += hero->getBattleCount();
+        power = saturated::sum(power, hero->getBattleCount());
     }
     m_battlePower->setText(std::to_string(power));
 }
