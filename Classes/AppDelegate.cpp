@@ -1,10 +1,10 @@
 #include "AppDelegate.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/CacheManager.h"
 #include "Manager/CookieManager.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Platform/SdkBridge.h"
 #include "Scene/Start/IntroScene.h"
 #include "Scene/Transition/TransitionScene.h"

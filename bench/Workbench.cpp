@@ -1,7 +1,7 @@
 #include "Workbench.h"
 
 #include "AI/Controller/DefenceBattles.h"
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Hero/PlayerHero.h"
 #include "Model/Mode/MissionRecords.h"

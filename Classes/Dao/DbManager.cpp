@@ -1,7 +1,7 @@
 #include "Dao/DbManager.h"
 
 #include "Manager/CacheManager.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Util/Util.h"
 
 #define SQLITE_HAS_CODEC  // declares sqlite3_key

@@ -1,6 +1,6 @@
 #include "Manager/AudioManager.h"
 
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Mode/MissionRecords.h"
 

@@ -1,6 +1,6 @@
 #include "Web/WebApi.h"
 
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Util/Cipher.h"
 
 namespace {

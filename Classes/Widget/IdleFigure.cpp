@@ -1,7 +1,7 @@
 #include "Widget/IdleFigure.h"
 
 #include "AI/Item/AnimationFactory.h"
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Battle/ModelInfo.h"
 

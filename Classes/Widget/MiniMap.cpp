@@ -1,6 +1,6 @@
 #include "Widget/MiniMap.h"
 
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Widget/Kit/Build.h"
 
 MiniMap* MiniMap::create(const std::string& name, Vec2 position, Size mapSize, bool) {

@@ -6,7 +6,7 @@
 #include "AI/Entity/MonsterTeamEntity.h"
 #include "AI/Skill/SkillManager.h"
 #include "BattleWatch.h"
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Guild/GuildDungeonRecords.h"
 #include "Model/Mode/DungeonRecords.h"

@@ -1,5 +1,5 @@
 #include "Manager/Notifications.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Activity/ActivityRecords.h"
 #include "Model/Records.h"

@@ -1,4 +1,4 @@
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 
 #include "Manager/Stores.h"
 #include "Model/Records.h"

@@ -1,9 +1,9 @@
-#include "Manager/ResourceManager.h"
+#include "Manager/Resources/ResourceManager.h"
 
 #include "AI/Item/AnimationInfo.h"
-#include "Manager/AnimationManager.h"
 #include "Manager/AudioManager.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Resources/AnimationManager.h"
 #include "Manager/StringManager.h"
 #include "Model/Player/AccountRecords.h"
 #include "Widget/Kit/Build.h"

@@ -1,5 +1,5 @@
 #include "Manager/GameConstantManager.h"
-#include "Manager/PushManager.h"
+#include "Manager/Reminders/PushManager.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Manager/TouchManager.h"

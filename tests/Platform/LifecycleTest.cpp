@@ -1,7 +1,7 @@
 // The library's entry points on a host without a Java side. The journeys cross them with a real one.
 
 #include "Manager/Notifications.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Platform/GamePlatform.h"
 #include "Platform/SdkService.h"
 #include "Scene/Transition/RunningScreen.h"

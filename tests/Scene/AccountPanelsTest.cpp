@@ -1,7 +1,7 @@
 // The start scene's panels that the sandbox's one platform account never leads to.
 
-#include "Manager/Assets.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Scene/Start/Account/RememberedLogins.h"

@@ -1,6 +1,6 @@
 // What the guild's home makes of replies that the stand-in server never sends.
 
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Guild/GuildRecords.h"
 #include "Scene/Guild/GuildAction.h"

@@ -1,6 +1,6 @@
 // The rules of the guild league and campaign, and what the league makes of news that the stand-in server never sends.
 
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"

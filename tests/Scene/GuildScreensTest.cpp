@@ -1,6 +1,6 @@
 // What the guild's dungeon, shop and campaign make of replies that the stand-in server never sends.
 
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"

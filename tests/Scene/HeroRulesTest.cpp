@@ -2,7 +2,7 @@
 
 #include "Manager/Stores.h"
 #include "Model/Records.h"
-#include "Scene/Hero/SaleRules.h"
+#include "Scene/Hero/Sale/SaleRules.h"
 #include "Widget/HeroParts.h"
 #include "support/GameFixture.h"
 

@@ -1,6 +1,6 @@
 // What the stand-in server never brings about in chat and among friends.
 
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Model/Social/ChatInfo.h"

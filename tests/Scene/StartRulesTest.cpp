@@ -1,6 +1,6 @@
 #include "Scene/Start/StartRules.h"
 
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Player/AccountRecords.h"

@@ -1,7 +1,7 @@
 #include "Scene/Start/StartScene.h"
 
-#include "Manager/Assets.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/StringManager.h"
 #include "support/ScreenFixture.h"
 

@@ -1,5 +1,5 @@
 #include "Manager/ActivateManager.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Item/ShopRecords.h"
 #include "Model/Player/PlayerInfo.h"

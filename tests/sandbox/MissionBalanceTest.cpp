@@ -1,4 +1,4 @@
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "support/BattleFixture.h"

@@ -16,7 +16,7 @@
 #include "AI/Projectile/AttackRemoteManager.h"
 #include "AI/Skill/SkillManager.h"
 #include "AI/Skill/SkillSpriteManager.h"
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Battle/BuildingInfo.h"
 #include "Model/Mode/MissionRecords.h"

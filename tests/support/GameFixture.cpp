@@ -1,9 +1,9 @@
 #include "support/GameFixture.h"
 
 #include "Dao/DbManager.h"
-#include "Manager/Assets.h"
 #include "Manager/CacheManager.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Resources/Assets.h"
 #include "support/BuildPaths.h"
 
 #include <sqlcipher/sqlite3.h>

@@ -3,7 +3,7 @@
 #include "AI/Controller/BaseBattleEntity.h"
 #include "AI/Entity/MonsterTeamEntity.h"
 #include "AI/Skill/SkillManager.h"
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Widget/MapItem.h"

@@ -1,6 +1,6 @@
 #include "support/ScreenFixture.h"
 
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Model/Player/AccountRecords.h"
 #include "support/BuildPaths.h"
 #include "support/OffscreenGl.h"

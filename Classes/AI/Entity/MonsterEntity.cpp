@@ -14,7 +14,7 @@
 #include "AI/Skill/SkillManager.h"
 #include "AI/State/MonsterStates.h"
 #include "Manager/AudioManager.h"
-#include "Manager/GuildBattleManager.h"
+#include "Manager/Channels/GuildBattleManager.h"
 #include "Model/Battle/ModelInfo.h"
 #include "Model/Battle/MonsterInfo.h"
 #include "Model/Hero/PlayerHero.h"

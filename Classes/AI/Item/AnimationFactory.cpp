@@ -1,7 +1,7 @@
 #include "AI/Item/AnimationFactory.h"
 
-#include "Manager/AnimationManager.h"
 #include "Manager/CacheManager.h"
+#include "Manager/Resources/AnimationManager.h"
 #include "Model/Battle/BuildingInfo.h"
 #include "Model/Battle/ModelInfo.h"
 

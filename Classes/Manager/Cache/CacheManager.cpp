@@ -3,7 +3,7 @@
 #include "Manager/Cache/MasterTables.h"
 #include "Manager/DataManager.h"
 #include "Manager/GameConstantManager.h"
-#include "Manager/ResourcePack.h"
+#include "Manager/Resources/ResourcePack.h"
 #include "Platform/GamePlatform.h"
 #include "Util/ExchangeSort.h"
 #include "Util/StringUtil.h"

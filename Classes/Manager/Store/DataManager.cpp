@@ -1,7 +1,7 @@
 // The store's life, and its clock, hosts, session and account.
 
 #include "Manager/CookieManager.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Store/PlayerState.h"
 #include "Model/Player/AccountRecords.h"
 #include "Util/Cipher.h"

@@ -1,7 +1,7 @@
 // The store's merges and queries of equipment, items and the bag.
 
 #include "Manager/CacheManager.h"
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
 #include "Manager/Store/PlayerState.h"
 #include "Model/Item/EquipmentRecords.h"
 #include "Model/Item/ItemRecords.h"

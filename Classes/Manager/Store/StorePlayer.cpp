@@ -1,8 +1,8 @@
 // The store's merges of the player's own record, friends and medals.
 
-#include "Manager/GlobalScheduleManager.h"
 #include "Manager/Notifications.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Reminders/GlobalScheduleManager.h"
 #include "Manager/Store/PlayerState.h"
 #include "Model/Mode/TeamCompaignRecords.h"
 #include "Model/Player/AccountRecords.h"

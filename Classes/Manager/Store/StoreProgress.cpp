@@ -1,7 +1,7 @@
 // The store's merges and queries of missions, tasks and rewards.
 
 #include "Manager/CacheManager.h"
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
 #include "Manager/Notifications.h"
 #include "Manager/Store/PlayerState.h"
 #include "Model/Mode/MissionRecords.h"

@@ -1,7 +1,7 @@
 #include "Scene/Arena/CompaignScene.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/GlobalScheduleManager.h"
+#include "Manager/Reminders/GlobalScheduleManager.h"
 #include "Manager/Stores.h"
 #include "Model/Mode/ArenaRecords.h"
 #include "Model/Player/PlayerInfo.h"

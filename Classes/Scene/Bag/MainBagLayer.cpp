@@ -1,8 +1,8 @@
 #include "Scene/Bag/MainBagLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Reply.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Codes.h"
 #include "Model/Item/ItemRecords.h"
@@ -20,7 +20,7 @@
 #include "Scene/Bag/Panels/ConversionPanels.h"
 #include "Scene/Bag/Panels/HeroPanels.h"
 #include "Scene/Bag/Panels/UsePanels.h"
-#include "Scene/Hero/HeroDestinyPanel.h"
+#include "Scene/Hero/Panels/HeroDestinyPanel.h"
 #include "Scene/Shared/HeroShowcase.h"
 #include "Web/WebApi.h"
 #include "Widget/Dialog/DropMapLayer.h"

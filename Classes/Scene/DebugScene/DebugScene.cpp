@@ -1,6 +1,6 @@
 #include "Scene/DebugScene/DebugScene.h"
 
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Widget/Kit/Build.h"
 #include "engine/Render/Renderer.h"

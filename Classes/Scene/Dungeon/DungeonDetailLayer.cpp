@@ -2,7 +2,7 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/GameConstantManager.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
 #include "Manager/ReplyKeys.h"
 #include "Manager/Stores.h"

@@ -1,8 +1,8 @@
 #include "Scene/Dungeon/DungeonLayer.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/GlobalScheduleManager.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Reminders/GlobalScheduleManager.h"
 #include "Manager/Reply.h"
 #include "Manager/ReplyKeys.h"
 #include "Manager/Stores.h"

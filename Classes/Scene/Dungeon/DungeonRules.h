@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Manager/BattleNeeds.h"
+#include "Manager/Resources/BattleNeeds.h"
 
 class DungeonInfo;
 class VipInfo;

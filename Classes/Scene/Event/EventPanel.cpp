@@ -1,7 +1,7 @@
 #include "Scene/Event/EventPanel.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Widget/Kit/Build.h"
 

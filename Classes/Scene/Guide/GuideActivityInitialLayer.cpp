@@ -1,9 +1,9 @@
 #include "Scene/Guide/GuideActivityInitialLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
-#include "Manager/GuideManager.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Guide/GuideManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/ZOrder.h"
 

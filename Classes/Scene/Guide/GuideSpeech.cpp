@@ -1,6 +1,6 @@
 #include "Scene/Guide/GuideSpeech.h"
 
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Widget/Kit/Build.h"
 
 namespace {

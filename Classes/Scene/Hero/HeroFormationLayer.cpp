@@ -1,9 +1,9 @@
 #include "Scene/Hero/HeroFormationLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
-#include "Manager/GlobalScheduleManager.h"
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
+#include "Manager/Reminders/GlobalScheduleManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Scene/Hero/HeroFormationOccupationFlag.h"

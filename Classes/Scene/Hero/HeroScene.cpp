@@ -1,10 +1,10 @@
 #include "Scene/Hero/HeroScene.h"
 
 #include "Manager/AudioManager.h"
-#include "Scene/Hero/HeroAttributePanel.h"
 #include "Scene/Hero/HeroFormationLayer.h"
 #include "Scene/Hero/HeroLayer.h"
-#include "Scene/Hero/HeroSkillPanel.h"
+#include "Scene/Hero/Panels/HeroAttributePanel.h"
+#include "Scene/Hero/Panels/HeroSkillPanel.h"
 
 Scene* HeroScene::scene(int panel, int heroId, bool openFormation, int skillOffset) {
     auto* scene = make<HeroScene>();

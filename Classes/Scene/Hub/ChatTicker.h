@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Manager/ChatManager.h"
+#include "Manager/Channels/ChatManager.h"
 
 /// The strip along the hub's lower edge that shows new chat lines, one after another.
 class ChatTicker : public NineSlice, public ChatTickerListener {

@@ -1,10 +1,10 @@
 #include "Scene/Hub/MainTipsLayer.h"
 
 #include "Manager/ActivateManager.h"
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Notifications.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/TipsRecords.h"

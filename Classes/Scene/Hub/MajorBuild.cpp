@@ -1,8 +1,8 @@
 #include "Scene/Hub/MajorBuild.h"
 
 #include "AI/Item/AnimationFactory.h"
-#include "Manager/AtlasManager.h"
 #include "Manager/Notifications.h"
+#include "Manager/Resources/AtlasManager.h"
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Start/StartRules.h"

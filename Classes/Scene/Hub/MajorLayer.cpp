@@ -1,11 +1,11 @@
 #include "Scene/Hub/MajorLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/GameConstantManager.h"
 #include "Manager/Notifications.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Platform/SdkService.h"

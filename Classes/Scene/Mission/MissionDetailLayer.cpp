@@ -1,11 +1,11 @@
 #include "Scene/Mission/MissionDetailLayer.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/BattleNeeds.h"
 #include "Manager/GameConstantManager.h"
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
 #include "Manager/Reply.h"
 #include "Manager/ReplyKeys.h"
+#include "Manager/Resources/BattleNeeds.h"
 #include "Manager/Stores.h"
 #include "Model/Mode/MissionRecords.h"
 #include "Model/Player/PlayerInfo.h"

@@ -1,8 +1,8 @@
 #include "Scene/Mission/MissionLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
-#include "Manager/ResourceManager.h"
+#include "Manager/Resources/Assets.h"
+#include "Manager/Resources/ResourceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Mode/MissionRecords.h"
 #include "Scene/Mission/MissionChestLayer.h"

@@ -1,11 +1,11 @@
 #include "Scene/Mount/MountsLayer.h"
 
 #include "AI/Item/AnimationFactory.h"
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Reply.h"
 #include "Manager/ReplyKeys.h"
-#include "Manager/ResourceManager.h"
+#include "Manager/Resources/Assets.h"
+#include "Manager/Resources/ResourceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Scene/Mount/MountBonusTable.h"

@@ -1,7 +1,7 @@
 #include "Scene/Shared/HeroShowcase.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Widget/Icon/HeroViewItem.h"
 #include "Widget/Kit/Build.h"

@@ -1,6 +1,6 @@
 #include "Scene/Shop/ShopRecharge.h"
 
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
 #include "Manager/ResultManager.h"
 #include "Manager/Stores.h"

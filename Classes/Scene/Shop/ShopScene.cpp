@@ -1,7 +1,7 @@
 #include "Scene/Shop/ShopScene.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Activity/SubscriptionEvents.h"

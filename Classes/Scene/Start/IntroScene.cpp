@@ -1,8 +1,8 @@
 #include "Scene/Start/IntroScene.h"
 
 #include "Dao/DbManager.h"
-#include "Manager/Assets.h"
-#include "Manager/ResourceManager.h"
+#include "Manager/Resources/Assets.h"
+#include "Manager/Resources/ResourceManager.h"
 #include "Manager/Stores.h"
 #include "Scene/Start/StartRules.h"
 #include "Scene/Start/StartScene.h"

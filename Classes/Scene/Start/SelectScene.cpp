@@ -1,6 +1,6 @@
 #include "Scene/Start/SelectScene.h"
 
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
 #include "Scene/Start/NewPlayer/SelectGenderLayer.h"
 #include "Scene/Start/NewPlayer/SelectNameLayer.h"
 

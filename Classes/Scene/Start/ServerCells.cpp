@@ -1,6 +1,6 @@
 #include "Scene/Start/ServerCells.h"
 
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Model/Player/AccountRecords.h"
 #include "Scene/Start/StartRules.h"
 #include "Widget/Kit/Build.h"

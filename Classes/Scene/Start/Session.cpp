@@ -1,6 +1,6 @@
 #include "Scene/Start/Session.h"
 
-#include "Manager/GuildLeagueManager.h"
+#include "Manager/Channels/GuildLeagueManager.h"
 #include "Manager/Stores.h"
 #include "Model/Player/AccountRecords.h"
 #include "Model/Player/PlayerInfo.h"

@@ -1,7 +1,7 @@
 #include "Scene/Start/StartReplies.h"
 
 #include "Manager/ActivityState.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Player/AccountRecords.h"

@@ -1,7 +1,7 @@
 #include "Scene/Start/StartServerLayer.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Player/AccountRecords.h"
 #include "Scene/Start/ServerCells.h"

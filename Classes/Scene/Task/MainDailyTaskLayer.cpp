@@ -1,8 +1,8 @@
 #include "Scene/Task/MainDailyTaskLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/Notifications.h"
 #include "Manager/Reply.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Activity/SubscriptionEvents.h"
 #include "Model/Player/TaskRecords.h"

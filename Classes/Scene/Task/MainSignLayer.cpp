@@ -1,8 +1,8 @@
 #include "Scene/Task/MainSignLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Notifications.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Player/RewardRecords.h"
 #include "Scene/Hub/HubRules.h"

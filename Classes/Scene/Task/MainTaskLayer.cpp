@@ -1,9 +1,9 @@
 #include "Scene/Task/MainTaskLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/GameConstantManager.h"
 #include "Manager/Notifications.h"
 #include "Manager/Reply.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Mode/MissionRecords.h"

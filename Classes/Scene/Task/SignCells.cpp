@@ -2,7 +2,7 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Notifications.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Item/ItemRecords.h"

@@ -1,10 +1,10 @@
 #include "Scene/TeamCampaign/TeamCompaignScene.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/BattleNeeds.h"
-#include "Manager/GlobalScheduleManager.h"
+#include "Manager/Reminders/GlobalScheduleManager.h"
 #include "Manager/Reply.h"
 #include "Manager/ReplyKeys.h"
+#include "Manager/Resources/BattleNeeds.h"
 #include "Manager/Stores.h"
 #include "Model/Mode/TeamCompaignRecords.h"
 #include "Model/Player/PlayerInfo.h"

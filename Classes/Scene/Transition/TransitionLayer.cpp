@@ -1,8 +1,8 @@
 #include "Scene/Transition/TransitionLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/NewItemLogManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Player/TipsRecords.h"
 #include "Scene/Transition/RunningScreen.h"

@@ -1,6 +1,6 @@
 #include "Scene/Transition/TransitionManager.h"
 
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Platform/SdkService.h"
 #include "Scene/Transition/RunningScreen.h"
 #include "Scene/Transition/ScreenTable.h"

@@ -1,4 +1,4 @@
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Util/Cipher.h"
 #include "Util/Util.h"
 #include "Web/Api/ApiCall.h"

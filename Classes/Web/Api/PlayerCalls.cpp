@@ -1,4 +1,4 @@
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Web/Api/ApiCall.h"
 #include "Web/WebApi.h"
 

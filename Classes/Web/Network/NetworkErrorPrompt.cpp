@@ -1,7 +1,7 @@
 #include "Web/Network/NetworkErrorPrompt.h"
 
+#include "Manager/Channels/GuildBattleManager.h"
 #include "Manager/DataManager.h"
-#include "Manager/GuildBattleManager.h"
 #include "Model/Player/AccountRecords.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Widget/Dialog/DropMapLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Mode/MissionRecords.h"
 #include "Scene/Transition/TransitionScene.h"

@@ -1,6 +1,6 @@
 #include "Widget/Icon/PictureRequest.h"
 
-#include "Manager/ResourceManager.h"
+#include "Manager/Resources/ResourceManager.h"
 
 void PictureRequest::ask(const std::string& path, Object* owner, const std::function<void(Texture*)>& onArrival) {
     m_path = path;

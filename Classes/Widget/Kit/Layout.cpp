@@ -1,6 +1,6 @@
 #include "Widget/Kit/Layout.h"
 
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #include "Widget/Overlay/DownloadLayer.h"
 
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Util/Util.h"
 #include "Widget/Kit/Build.h"
 

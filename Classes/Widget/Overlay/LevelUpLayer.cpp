@@ -2,7 +2,7 @@
 
 #include "Manager/ActivateManager.h"
 #include "Manager/AudioManager.h"
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"

@@ -1,6 +1,6 @@
 // The shop: goods for diamonds and coins, and diamonds and the month card for real money.
 
-#include "sandbox/server/handlers/Events.h"
+#include "sandbox/server/handlers/events/Events.h"
 
 namespace server {
 namespace {

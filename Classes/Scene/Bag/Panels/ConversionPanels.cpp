@@ -1,7 +1,7 @@
 #include "Scene/Bag/Panels/ConversionPanels.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Hero/MountRecords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Manager/GuildBattleManager.h"
+#include "Manager/Channels/GuildBattleManager.h"
 #include "Scene/Battle/Field/BossBattleLayer.h"
 
 class GuildBattleMenuLayer;

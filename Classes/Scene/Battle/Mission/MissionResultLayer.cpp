@@ -1,7 +1,7 @@
 #include "Scene/Battle/Mission/MissionResultLayer.h"
 
 #include "Manager/GameConstantManager.h"
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
 #include "Manager/Reply.h"
 #include "Manager/ReplyKeys.h"
 #include "Manager/Stores.h"

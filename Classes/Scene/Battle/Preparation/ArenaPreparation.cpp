@@ -3,7 +3,7 @@
 #include "AI/Entity/HeroEntity.h"
 #include "AI/Entity/HeroTeamEntity.h"
 #include "AI/Item/GameItem.h"
-#include "Manager/ResourceManager.h"
+#include "Manager/Resources/ResourceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Battle/MonsterInfo.h"
 #include "Model/Hero/PlayerHero.h"

@@ -1,6 +1,6 @@
 #include "Scene/Battle/Preparation/BattleFiles.h"
 
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 
 namespace battleFiles {
 namespace {

@@ -1,6 +1,6 @@
 #include "Scene/Battle/TwoTeams/GuildLeagueBattleScene.h"
 
-#include "Manager/GuildLeagueManager.h"
+#include "Manager/Channels/GuildLeagueManager.h"
 #include "Scene/Battle/TwoTeams/TwoTeamResultLayer.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Scene/Event/Dungeon/MainActivityDungeon2Layer.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/BattleNeeds.h"
+#include "Manager/Resources/BattleNeeds.h"
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Event/EventRewards.h"

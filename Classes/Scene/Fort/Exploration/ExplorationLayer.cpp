@@ -1,8 +1,8 @@
 #include "Scene/Fort/Exploration/ExplorationLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Reply.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Manor/FortRecords.h"
 #include "Scene/Fort/Exploration/ExplorationCells.h"

@@ -1,9 +1,9 @@
 #include "Scene/Guide/Battle/GuideBattleResultLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/GameConstantManager.h"
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"

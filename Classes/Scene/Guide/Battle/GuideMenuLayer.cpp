@@ -1,6 +1,6 @@
 #include "Scene/Guide/Battle/GuideMenuLayer.h"
 
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
 #include "Scene/Guide/Battle/GuideScene.h"
 #include "Scene/Guide/GuideSpeech.h"
 #include "Widget/Kit/Build.h"

@@ -9,7 +9,7 @@
 #include "AI/Item/GameItem.h"
 #include "AI/Projectile/AttackRemoteManager.h"
 #include "AI/Skill/SkillSpriteManager.h"
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
 #include "Scene/Battle/BattleRules.h"
 #include "Scene/Guide/Battle/GuideMenuLayer.h"
 #include "Scene/Guide/GuideSpeech.h"

@@ -1,9 +1,9 @@
 // A new player's first sitting: recruiting (guide 3), the formation (4), the scripted dungeon (12 and 14) and the first
 // mission (2).
 
-#include "Manager/BattleNeeds.h"
-#include "Manager/GlobalScheduleManager.h"
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
+#include "Manager/Reminders/GlobalScheduleManager.h"
+#include "Manager/Resources/BattleNeeds.h"
 #include "Manager/Stores.h"
 #include "Model/Hero/HeroRecords.h"
 #include "Model/Hero/RecruitRecords.h"

@@ -1,8 +1,8 @@
 #include "Scene/Guide/Steps/GuideWords.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/GlobalScheduleManager.h"
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
+#include "Manager/Reminders/GlobalScheduleManager.h"
 #include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Hub/MajorBuild.h"
 #include "Scene/Hub/MajorScene.h"

@@ -1,8 +1,8 @@
 // The guides that wait for a defeat, a level or an item: enhancing (guide 7), the bag and skills (8), the first real
 // dungeon (15), the castellan's skills (9), taxes (5), the gold mine (6), the market (13), the arena (11), mounts (16).
 
-#include "Manager/GuideManager.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Guide/GuideManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Item/ItemRecords.h"
 #include "Scene/Bag/BagRules.h"

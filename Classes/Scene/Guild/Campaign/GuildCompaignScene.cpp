@@ -1,7 +1,7 @@
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/GlobalScheduleManager.h"
+#include "Manager/Reminders/GlobalScheduleManager.h"
 #include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Model/Guild/GuildCompaignRecords.h"

@@ -1,9 +1,9 @@
 #include "Scene/Guild/Dungeon/GuildDungeonCell.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/BattleNeeds.h"
 #include "Manager/Reply.h"
-#include "Manager/ResourceManager.h"
+#include "Manager/Resources/BattleNeeds.h"
+#include "Manager/Resources/ResourceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Battle/MonsterInfo.h"
 #include "Model/Guild/GuildDungeonRecords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Manager/GuildLeagueManager.h"
+#include "Manager/Channels/GuildLeagueManager.h"
 #include "Scene/Guild/League/LeagueRules.h"
 #include "Widget/Dialog/DialogLayer.h"
 

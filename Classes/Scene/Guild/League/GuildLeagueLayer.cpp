@@ -1,9 +1,9 @@
 #include "Scene/Guild/League/GuildLeagueLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Notifications.h"
 #include "Manager/Reply.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Guild/GuildLeagueRecords.h"
 #include "Model/Guild/GuildRecords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Manager/GuildLeagueManager.h"
+#include "Manager/Channels/GuildLeagueManager.h"
 #include "Scene/Guild/League/LeagueRules.h"
 
 /// What the league's screen knows of the guilds that fight each other today: their castles, defenders and members, and

@@ -1,8 +1,8 @@
 #include "Scene/Hub/Profile/MainSettingLayer.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/PreferenceManager.h"
-#include "Manager/PushManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Reminders/PushManager.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Scene/Hub/Profile/InputDialogs.h"

@@ -1,9 +1,9 @@
 #include "Scene/Hub/Profile/MainUserInfoLayer.h"
 
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Notifications.h"
 #include "Manager/Reply.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Hub/Profile/ChooseFigureLayer.h"

@@ -1,6 +1,6 @@
 #include "Scene/Manor/Heroes/ManorHeroDetailLayer.h"
 
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Scene/Manor/ManorRules.h"

@@ -1,6 +1,6 @@
 #include "Scene/Shared/Ladder/Challenge.h"
 
-#include "Manager/BattleNeeds.h"
+#include "Manager/Resources/BattleNeeds.h"
 #include "Manager/Stores.h"
 #include "Model/Hero/PlayerHero.h"
 #include "Util/Saturated.h"

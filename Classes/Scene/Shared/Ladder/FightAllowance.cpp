@@ -2,7 +2,7 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/GameConstantManager.h"
-#include "Manager/GlobalScheduleManager.h"
+#include "Manager/Reminders/GlobalScheduleManager.h"
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Manager/ChatManager.h"
+#include "Manager/Channels/ChatManager.h"
 #include "Widget/Dialog/DialogLayer.h"
 
 class ChatFriendTips;

@@ -1,7 +1,7 @@
 #include "Scene/Social/Mail/BugReportPage.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
 #include "Scene/Social/SocialRules.h"
 #include "Util/Util.h"

@@ -1,6 +1,6 @@
 #include "Scene/Start/Account/AccountPanel.h"
 
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Stores.h"
 #include "Scene/Start/StartScene.h"
 #include "Widget/Kit/Build.h"

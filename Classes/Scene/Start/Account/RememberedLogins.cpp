@@ -1,6 +1,6 @@
 #include "Scene/Start/Account/RememberedLogins.h"
 
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Util/Json.h"
 
 namespace logins {

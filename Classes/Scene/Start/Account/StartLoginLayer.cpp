@@ -1,6 +1,6 @@
 #include "Scene/Start/Account/StartLoginLayer.h"
 
-#include "Manager/PreferenceManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Platform/GamePlatform.h"

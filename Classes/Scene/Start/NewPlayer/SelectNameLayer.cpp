@@ -1,7 +1,7 @@
 #include "Scene/Start/NewPlayer/SelectNameLayer.h"
 
 #include "Manager/AudioManager.h"
-#include "Manager/GuideManager.h"
+#include "Manager/Guide/GuideManager.h"
 #include "Manager/Reply.h"
 #include "Scene/Start/SelectScene.h"
 #include "Scene/Start/Session.h"

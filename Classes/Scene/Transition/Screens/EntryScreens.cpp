@@ -1,4 +1,4 @@
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Scene/Start/IntroScene.h"
 #include "Scene/Start/SelectScene.h"
 #include "Scene/Start/StartRules.h"

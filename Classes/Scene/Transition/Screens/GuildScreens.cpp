@@ -1,4 +1,4 @@
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
 #include "Scene/Guild/GuildScene.h"
 #include "Scene/Transition/Screens/Screens.h"

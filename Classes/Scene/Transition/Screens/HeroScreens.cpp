@@ -1,5 +1,5 @@
-#include "Manager/Assets.h"
 #include "Manager/AudioManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Battle/ModelInfo.h"
 #include "Model/Hero/PlayerHero.h"

@@ -1,4 +1,4 @@
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Scene/Arena/CompaignScene.h"
 #include "Scene/Dungeon/DungeonScene.h"
 #include "Scene/Expedition/ExpeditionScene.h"

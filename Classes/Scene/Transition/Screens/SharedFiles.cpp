@@ -1,4 +1,4 @@
-#include "Manager/Assets.h"
+#include "Manager/Resources/Assets.h"
 #include "Scene/Transition/Screens/Screens.h"
 
 namespace screens {

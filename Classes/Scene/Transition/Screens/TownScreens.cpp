@@ -1,6 +1,6 @@
-#include "Manager/Assets.h"
-#include "Manager/AtlasManager.h"
 #include "Manager/AudioManager.h"
+#include "Manager/Resources/Assets.h"
+#include "Manager/Resources/AtlasManager.h"
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Fort/FortScene.h"

@@ -1,0 +1,314 @@
+#include "Manager/Resources/ResourceManager.h"
+
+#include "AI/Skill/SkillManager.h"
+#include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Stores.h"
+#include "Manager/StringManager.h"
+#include "Model/Player/AccountRecords.h"
+#include "Util/Json.h"
+#include "Util/Util.h"
+#include "Util/ZipArchive.h"
+#include "Web/Network/WebDownload.h"
+#include "Widget/Overlay/AlertLayer.h"
+#include "Widget/Overlay/DownloadLayer.h"
+#include "Widget/Overlay/TipsLayer.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr const char* kVersionList = "version.txt";
+constexpr int kGamePackets[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 200};
+
+std::optional<JsonValue> readJson(const std::string& file) {
+    return JsonValue::tryParse(FileUtils::read(file).value_or(""));
+}
+
+/// Records every entry of a version list but its game packets.
+void storeVersions(const JsonValue& list) {
+    for (const JsonValue& entry : list["map"])
+        ResourcePack::map(entry["mapId"].asString()).setVersion(entry["version"].asFloat());
+    for (const JsonValue& entry : list["city"])
+        ResourcePack::city(entry["cityId"].asString()).setVersion(entry["version"].asFloat());
+    for (const JsonValue& entry : list["skill"])
+        ResourcePack::skill(entry["skillId"].asInt()).setVersion(entry["version"].asFloat());
+    for (const JsonValue& entry : list["model"])
+        ResourcePack::model(entry["modelId"].asInt()).setVersion(entry["version"].asFloat());
+}
+
+template <class Keys, class MakePack>
+void queueMissing(std::deque<ResourcePack>& queue, const Keys& keys, MakePack packOf) {
+    for (const auto& key : keys) {
+        if (ResourcePack pack = packOf(key); !pack.isPresent()) queue.push_back(std::move(pack));
+    }
+}
+
+/// Takes packs off the queue until one is still missing.
+std::optional<ResourcePack> takeMissing(std::deque<ResourcePack>& queue) {
+    while (!queue.empty()) {
+        ResourcePack pack = std::move(queue.front());
+        queue.pop_front();
+        if (!pack.isPresent()) return pack;
+    }
+    return std::nullopt;
+}
+
+const ServerInfo* currentServer() {
+    return playerData()->getCurrentServerInfo();
+}
+
+void startDownload(const std::string& remotePath, const std::string& localPath, const std::function<void()>& onSaved,
+                   const std::function<void()>& onFailed) {
+    WebDownload* download = WebDownload::create(
+        currentServer()->getReourceUrl() + remotePath, localPath, [onSaved](const std::string&) { onSaved(); },
+        [onFailed](const std::string&) { onFailed(); });
+    download->setLoadingOn(false);
+    download->download();
+}
+
+/// Makes the folders of a file below the writable directory, one level at a time.
+bool createFoldersOf(const std::string& file) {
+    for (auto slash = file.find('/'); slash != std::string::npos; slash = file.find('/', slash + 1)) {
+        if (!ResourceManager::createDirectory(FileUtils::getWritablePath() + file.substr(0, slash + 1))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ResourceManager* ResourceManager::sharedInstance() {
+    static ResourceManager instance;
+    return &instance;
+}
+
+// ---- Versions
+
+void ResourceManager::initResourceVersion() {
+    PreferenceManager* settings = PreferenceManager::sharedInstance();
+    if (settings->getInitResourceFlag().empty()) {
+        const auto list = readJson(kVersionList);
+        if (!list) return;
+        storeVersions(*list);
+        settings->setInitResourceFlag();
+    }
+    replaceResource();
+}
+
+void ResourceManager::updateResourceVersion() {
+    const std::string file = FileUtils::getWritablePath() + kVersionList;
+    const auto list = readJson(file);
+    if (!list) return;
+    storeVersions(*list);
+    for (const JsonValue& entry : (*list)["game"])
+        ResourcePack::gamePacket(entry["packetId"].asInt()).setVersion(entry["version"].asFloat());
+    Util::deleteFile(file);
+}
+
+bool ResourceManager::isModelResourceExist(int modelId) const {
+    return ResourcePack::model(modelId).isPresent();
+}
+
+bool ResourceManager::isSkillResourceExist(int skillId) const {
+    return ResourcePack::skill(skillId).isPresent();
+}
+
+bool ResourceManager::isMapResourceExist(const std::string& name) const {
+    return ResourcePack::map(name).isPresent();
+}
+
+bool ResourceManager::isGameResourceExist(int packet) const {
+    return ResourcePack::gamePacket(packet).isPresent();
+}
+
+void ResourceManager::addModelResourceVersion(int modelId, float version) {
+    ResourcePack::model(modelId).setVersion(version);
+}
+
+void ResourceManager::addSkillResourceVersion(int skillId, float version) {
+    ResourcePack::skill(skillId).setVersion(version);
+}
+
+void ResourceManager::removeMapResourceVersion(const std::string& name) {
+    ResourcePack::map(name).setVersion(0);
+}
+
+void ResourceManager::removeSkillResourceVersion(int skillId) {
+    ResourcePack::skill(skillId).setVersion(0);
+}
+
+Plist ResourceManager::getResourceInfo() const {
+    return Plist::load("resource.plist").value_or(Plist());
+}
+
+// ---- The foreground chain
+
+void ResourceManager::checkGameResource(const Ids& models, const Ids& skills, const Names& maps, Callback onReady,
+                                        Callback onFailed) {
+    m_foreground.clear();
+    queueForeground(models, skills, maps);
+    startForeground(m_foreground.size(), std::move(onReady), std::move(onFailed));
+}
+
+void ResourceManager::checkGameResource(const Ids& models, const Ids& skills, const Names& maps, const Names& cities,
+                                        Callback onReady) {
+    m_foreground.clear();
+    m_cities.clear();
+    queueForeground(models, skills, maps);
+    queueMissing(m_cities, cities, ResourcePack::city);
+    startForeground(m_foreground.size() + m_cities.size(), std::move(onReady), {});
+}
+
+void ResourceManager::checkGameVerySimpleResource(const Ids& models, const Ids& skills, const Names& maps,
+                                                  Callback onReady) {
+    m_foreground.clear();
+    queueMissing(m_foreground, kGamePackets, ResourcePack::gamePacket);
+    queueForeground(models, skills, maps);
+    startForeground(m_foreground.size(), std::move(onReady), {});
+}
+
+void ResourceManager::downloadAllResource(Callback onReady) {
+    queueForeground(masterData()->getAllModelId(), masterData()->getAllSkillId(), masterData()->getAllMapId());
+    startForeground(m_foreground.size(), std::move(onReady), {});
+}
+
+void ResourceManager::queueForeground(const Ids& models, const Ids& skills, const Names& maps) {
+    queueMissing(m_foreground, models, ResourcePack::model);
+    queueMissing(m_foreground, skills, ResourcePack::skill);
+    queueMissing(m_foreground, maps, ResourcePack::map);
+}
+
+void ResourceManager::startForeground(std::size_t total, Callback onReady, Callback onFailed) {
+    m_onReady = std::move(onReady);
+    m_onFailed = std::move(onFailed);
+    if (total > 0) DownloadLayer::downloadOn(static_cast<int>(total));
+    // A chain that is under way picks the new queues up at its next step.
+    const bool hasWork = !m_foreground.empty() || !m_cities.empty();
+    if (!m_foregroundBusy || !hasWork) downloadResource();
+}
+
+void ResourceManager::downloadResource() {
+    std::optional<ResourcePack> pack = takeMissing(m_foreground);
+    if (!pack) pack = takeMissing(m_cities);
+    if (!pack) {
+        DownloadLayer::downloadOff();
+        if (const Callback onReady = std::exchange(m_onReady, nullptr)) onReady();
+    } else if (!currentServer()) {
+        DownloadLayer::downloadOff();
+        TipsLayer::TipsOn(tr("STRING_RESOURCES_TIPS_1"));
+    } else {
+        m_foregroundBusy = true;
+        DownloadLayer::downloadFileName(pack->fileName());
+        fetch(
+            *pack, [this] { downloadOnSuccess(); }, [this] { downloadOnFailed(); });
+    }
+}
+
+void ResourceManager::downloadOnSuccess() {
+    m_foregroundBusy = false;
+    DownloadLayer::downloadCompleteAdd();
+    downloadResource();
+}
+
+void ResourceManager::downloadOnFailed() {
+    m_foregroundBusy = false;
+    DownloadLayer::downloadOff();
+    if (const Callback onFailed = std::exchange(m_onFailed, nullptr)) {
+        TipsLayer::TipsOn(tr("STRING_RESOURCES_TIPS_2"));
+        onFailed();
+    } else {
+        AlertLayer::AlertOn(tr("STRING_RESOURCES_TIPS_2"));
+    }
+}
+
+// ---- The background chain
+
+void ResourceManager::checkGameResourceSecretly(const Ids& models, const Ids& skills, const Names& maps) {
+    m_background.clear();
+    queueMissing(m_background, models, ResourcePack::model);
+    queueMissing(m_background, maps, ResourcePack::map);
+    queueMissing(m_background, skills, ResourcePack::skill);
+    if (!m_backgroundRunning) downloadResourceSecretly();
+}
+
+int ResourceManager::getSecretlyCount() const {
+    return static_cast<int>(m_background.size());
+}
+
+void ResourceManager::downloadResourceSecretly() {
+    const std::optional<ResourcePack> pack = takeMissing(m_background);
+    m_backgroundRunning = pack && currentServer();
+    const auto next = [this] { downloadResourceSecretly(); };
+    if (m_backgroundRunning) fetch(*pack, next, next);
+}
+
+// ---- One pack
+
+void ResourceManager::fetch(const ResourcePack& pack, const Callback& onInstalled, const Callback& onFailed) {
+    if (ZipArchive::leavesFolder(pack.fileName())) return onFailed();
+    const std::string zipPath = FileUtils::getWritablePath() + pack.fileName();
+    const auto onSaved = [=, this] { install(zipPath) ? onInstalled() : onFailed(); };
+    startDownload(pack.remotePath(), zipPath, onSaved, onFailed);
+}
+
+bool ResourceManager::install(const std::string& zipPath) {
+    ZipArchive archive;
+    const bool unpacked =
+        archive.unzipOpenFile(zipPath) && archive.unzipFileToAndOverWrite(FileUtils::getWritablePath(), true);
+    Util::deleteFile(zipPath);
+    if (unpacked) {
+        updateResourceVersion();
+    } else {
+        // Left in place, the list of a half-unpacked pack could be taken for that of the next one.
+        Util::deleteFile(FileUtils::getWritablePath() + kVersionList);
+    }
+    return unpacked;
+}
+
+bool ResourceManager::createDirectory(const std::string& path) {
+    const mode_t mask = umask(0);
+    const bool exists = mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+    umask(mask);
+    return exists;
+}
+
+// ---- Single pictures
+
+void ResourceManager::addImageAsync(const std::string& path, Object* target, PictureCallback onLoaded) {
+    if (ZipArchive::leavesFolder(path)) return;
+    if (FileUtils::exists(path)) return TextureCache::loadAsync(path, target, std::move(onLoaded));
+
+    const std::string localFile = "ResourcesGame/" + path;
+    if (!currentServer() || !createFoldersOf(localFile)) return;
+    std::vector<DownStruct>& waiting = m_pendingImages[path];
+    waiting.push_back({target, std::move(onLoaded)});
+    if (waiting.size() > 1) return;
+    startDownload(
+        path, FileUtils::getWritablePath() + localFile, [=, this] { downloadOnSuccessAsync(path); },
+        [=, this] { downloadOnFailedAsync(path); });
+}
+
+void ResourceManager::downloadOnSuccessAsync(const std::string& path) {
+    auto entry = m_pendingImages.extract(path);
+    if (!entry) return;
+    for (DownStruct& request : entry.mapped())
+        TextureCache::loadAsync(path, request.target, std::move(request.onLoaded));
+}
+
+void ResourceManager::downloadOnFailedAsync(const std::string& path) {
+    m_pendingImages.erase(path);
+}
+
+// ---- What a round of the team campaign loaded
+
+void ResourceManager::addPlist(const std::string& name) {
+    if (!name.empty()) m_plists.push_back(name);
+}
+
+void ResourceManager::addSkillId(int skillId) {
+    if (skillId != 0) m_skillIds.push_back(skillId);
+}
+
+void ResourceManager::clearResource() {
+    for (const std::string& plist : std::exchange(m_plists, {})) SpriteFrameCache::removeSheet(plist);
+    for (const int skillId : std::exchange(m_skillIds, {})) SkillManager::removeSkillEffect(skillId);
+}

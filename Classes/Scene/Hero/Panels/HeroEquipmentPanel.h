@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Scene/Hero/Panels/HeroBasePanel.h"
+
+class EquipmentIcon;
+
+/// The second tab: the free pieces that the hero's occupation may wear. It also sends the equip and unload calls.
+class HeroEquipmentPanel : public HeroBasePanel {
+public:
+    explicit HeroEquipmentPanel(HeroLayer* heroLayer);
+
+    /// Null changes nothing.
+    void updateInfo(const PlayerHero* hero);
+    void equip(int pieceId);
+    void unload(int pieceId);
+
+private:
+    void updateEquipment(const PlayerHero& hero);
+    void showPiece(EquipmentIcon* icon, const PlayerEquipment& piece, const PlayerHero& hero);
+    /// Serves unloading as well.
+    void equipSuccessed(const char* body);
+};
