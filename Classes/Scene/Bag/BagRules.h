@@ -4,7 +4,7 @@
 #include "Model/Shared/Rewards.h"
 
 enum class BAG_ITEM_STATUS {
-    /// Empty, or holding an entry whose picture is not built yet.
+    /// Empty, or holding an entry that has no picture so far.
     open = 1,
     filled = 2,
     buyable = 3,
