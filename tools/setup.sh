@@ -23,8 +23,13 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# One job for each core, but no more than the memory holds at so many megabytes each.
+# One job for each core, but no more than the memory holds at so many megabytes each; QUILLMARSH_JOBS, when set, says
+# how many instead, for a machine that is shared.
 jobs_of() {
+    if [ -n "${QUILLMARSH_JOBS:-}" ]; then
+        echo "$QUILLMARSH_JOBS"
+        return
+    fi
     awk -v cores="$(nproc)" -v size="$1" \
         '/MemTotal/ { fit = int($2 / 1000 / size); print fit < 1 ? 1 : fit < cores ? fit : cores }' /proc/meminfo
 }
