@@ -26,7 +26,8 @@ constexpr Homing SkillSpriteWD{.art = Art("2400wudu", kBlendAdditive), .needsCas
 constexpr OneShot SkillSpriteWD2{Art("2400wudu_up", kBlendGlow), "2400wudu_a callback"};
 constexpr OneShot SkillSpriteWD3{Art("2400wudu_d", kBlendGlow), "2400wudu_d callback"};
 
-/// Voodoo bolt: splashes, and may break armour.
+/// Voodoo bolt: splashes, and may break armour. Its two percentages are taken as they stand: cut to whole multiples
+/// of the attack and the defence, a break of less than 100% would take nothing and 150% of attack would strike as 100%.
 void playSkill24(const Cast& cast, GameEntity& target, int reach, int furtherVictims, int percent, int flat,
                  int breakPercent, int chance, int seconds) {
     cast.launch(SkillSpriteWD, target, [=](GameEntity& struck) {
