@@ -6,6 +6,7 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
+#include "Scene/Guide/Steps/GuideStep.h"
 #include "Scene/Transition/RunningScreen.h"
 #include "Widget/Overlay/NewItemLog.h"
 #include "Widget/ZOrder.h"
@@ -110,6 +111,39 @@ TEST_F(TimedEventsTest, TheArenaRemindsOnlyWhileBattlesAreLeftAndEachCheckComple
     m_events->start(GLOBAL_EVENT_TYPE::arenaCoolDown);
     run(0.1f);
     EXPECT_EQ(posts, "ra");
+}
+
+TEST(GuideTriggerTest, EachPostedStepWaitsForItsOwnScreens) {
+    using enum SceneIdentifier;
+    struct Case {
+        std::vector<int> steps;
+        bool dropsBesideAnotherGuide;
+        std::set<SceneIdentifier> screens;
+    };
+    const Case cases[] = {
+        {{800}, true, {hub}},
+        {{202, 606, 610, 612, 614, 806, 813, 907, 1510, 1600}, false, {hub}},
+        {{204}, false, {missions}},
+        {{300, 500, 600, 900, 1100, 1200, 1300, 1500}, true, {hub}},
+        {{302, 306, 402}, false, {recruit}},
+        {{304}, false, {recruit, hub}},
+        {{400}, true, {recruit}},
+        {{404, 406, 702, 706, 808, 811, 902, 905}, false, {heroes}},
+        {{700, 704}, true, {missionBattle, tutorialBattle}},
+        {{1502, 1504, 1508}, false, {dungeons}},
+        {{1506}, false, {dungeonBattle, tutorialDungeonBattle}},
+        {{1602}, false, {mounts}},
+        {{20100}, false, {tutorialBattle}},
+    };
+    for (const Case& each : cases) {
+        for (const int step : each.steps) {
+            SCOPED_TRACE(step);
+            const GuideStep* row = findGuideStep(step);
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->trigger.gated, each.dropsBesideAnotherGuide);
+            EXPECT_EQ(row->trigger.screens, each.screens);
+        }
+    }
 }
 
 TEST_F(TimedEventsTest, TheStoreAnnouncesWhatHasGrownButNotRegeneratedEnergy) {
