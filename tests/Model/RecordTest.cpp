@@ -261,3 +261,47 @@ TEST(GuildLeagueDefender, ComesFromTheSocketAndListsItsAssignedMembers) {
     posts->setDefenderSet(4, 0);
     EXPECT_THAT(posts->getDefenderSetSet(), ElementsAre(7));
 }
+
+TEST(Record, NumberedAccessorsAnswerOnlyForTheirOwnNumbers) {
+    // A building outside the four counts as invested in, so that no investment goes to it.
+    const auto* build = fromJson<PlayerGuildBuild>(R"({"invest_1":5,"invest_4":8})");
+    for (const auto& [building, invested] : {std::pair{-1, 1}, {0, 1}, {1, 5}, {2, 0}, {4, 8}, {5, 1}})
+        EXPECT_EQ(build->getInvest(building), invested) << building;
+
+    const auto* classUp = fromRow<MountsClassInfo>({{"need_1", 3}, {"need_10", 30}});
+    const auto* cost = fromRow<RecruitCostInfo>({{"item_id_1", 7}, {"item_count_3", 9}});
+    const auto* levelUp = fromRow<LevelUpRewardInfo>({{"item_id_5", 4}, {"item_count_1", 2}});
+    const auto* recipe = fromRow<RecipeInfo>({{"material_id_4", 6}, {"material_count_1", 1}});
+    const auto* destiny = fromRow<DestinyInfo>({{"relevant_hero_4", 12}});
+    const auto* reward = fromRow<GuildLeagueReward>({{"league_coin_4", 40}, {"league_value_1", 10}});
+    const auto* skills = fromJson<PlayerManorSkill>(R"({"skill_id_4":3})");
+    const struct {
+        int value, expected;
+    } answers[] = {
+        {classUp->getNeed(0), 0},         {classUp->getNeed(1), 3},          {classUp->getNeed(10), 30},
+        {classUp->getNeed(11), 0},        {cost->getItemId(0), 0},           {cost->getItemId(1), 7},
+        {cost->getItemId(4), 0},          {cost->getItemCount(-1), 0},       {cost->getItemCount(3), 9},
+        {levelUp->getItemId(0), 0},       {levelUp->getItemId(5), 4},        {levelUp->getItemCount(6), 0},
+        {levelUp->getItemCount(1), 2},    {recipe->getMaterialId(0), 0},     {recipe->getMaterialId(4), 6},
+        {recipe->getMaterialId(5), 0},    {recipe->getMaterialCount(5), 0},  {recipe->getMaterialCount(1), 1},
+        {destiny->getRelevantHero(0), 0}, {destiny->getRelevantHero(4), 12}, {destiny->getRelevantHero(5), 0},
+        {reward->getLeagueCoin(4), 40},   {reward->getLeagueCoin(5), 0},     {reward->getLeagueValue(0), 0},
+        {reward->getLeagueValue(1), 10},  {skills->getSkillId(0), 0},        {skills->getSkillId(4), 3},
+        {skills->getSkillId(5), 0},
+    };
+    for (int i = 0; const auto& [value, expected] : answers) EXPECT_EQ(value, expected) << "answer " << i++;
+
+    const auto* guild = fromJson<GuildInfo>(R"({"post_name_0":"Member","post_name_3":"Leader"})");
+    EXPECT_EQ(guild->getPostName(3), "Leader");
+    EXPECT_EQ(guild->getPostName(0), "Member");
+    EXPECT_EQ(guild->getPostName(4), "");
+    EXPECT_EQ(guild->getPostName(-1), "");
+}
+
+TEST(PlayerHero, AFormationOrdersWarriorsHuntersMagesAndPriests) {
+    PlayerHero* hero = PlayerHero::create();
+    for (const auto& [occupation, place] : {std::pair{1, 1}, {2, 3}, {3, 2}, {4, 4}, {0, 5}, {5, 5}, {6, 5}}) {
+        hero->setOccupationId(occupation);
+        EXPECT_EQ(hero->getBattleOrder(), place) << occupation;
+    }
+}
