@@ -337,6 +337,35 @@ TEST_F(DungeonScreen, AWeekdayDungeonReportsItsBossWithoutProgressAndHasNoReset)
     EXPECT_EQ(playerData()->getPlayerInfo()->getEnergy(), 77);
 }
 
+/// The filling of each damage bar on the screen, from the top row down.
+std::vector<float> damageBars(const Node* node) {
+    std::vector<float> bars;
+    if (node->getPictureName() == "dungeon_battle_bar.png")
+        bars.push_back(static_cast<const ProgressTimer*>(node)->getPercentage());
+    for (const Node* child : node->getChildren()) {
+        for (const float bar : damageBars(child)) bars.push_back(bar);
+    }
+    return bars;
+}
+
+TEST_F(DungeonScreen, EachDamageBarIsMeasuredAgainstTheHardestHitterOfTheLastEngagement) {
+    DungeonBattleLayer* layer = enter(1);
+    layer->addBattleCount(3, 400);
+    layer->clearBattleCount();
+    DungeonResultLayer::DungeonResultSucceedOn(layer);
+    run(2.5f);
+    EXPECT_THAT(damageBars(scene()), ElementsAre(0, 0, 0));
+
+    scene()->removeChildByTag(BattleResultLayer::kOrder);
+    layer->addBattleCount(3, 1250);
+    layer->addBattleCount(2, 5000);
+    layer->addBattleCount(9, 700);  // by a hero who has been sold since
+    DungeonResultLayer::DungeonResultSucceedOn(layer);
+    run(2.5f);
+    EXPECT_THAT(damageBars(scene()), ElementsAre(0, 100, 25)) << "the castellan, hero 1, comes first";
+    EXPECT_FALSE(shown("700"));
+}
+
 /// The screen of a battle of two teams. The opponent's heroes have the same ids as the player's.
 class TwoTeamScreen : public Preparation {
 protected:

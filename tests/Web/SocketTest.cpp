@@ -1,6 +1,8 @@
 #include "Web/Socket/Interceptor.h"
 #include "Web/SocketFixture.h"
 
+#include <boost/make_shared.hpp>
+
 #include <thread>
 
 #include <zlib.h>
@@ -191,6 +193,45 @@ TEST_F(SocketTest, BothConnectionsToOneHostReturnAfterAnOutage) {
     step(10.1f);
     EXPECT_TRUE(m_game.hasCaller()) << "the league's answer does not speak for the game connection";
     EXPECT_FALSE(m_league.hasCaller());
+}
+
+/// A handler that notes its name for each message it gets, and may change the registrations once while it is called.
+struct NamedHandler : GameDelegate {
+    NamedHandler(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
+    void onKeepAliveError(MessagePtr<KeepAliveError>) override {
+        log.push_back(name);
+        if (const std::function<void()> change = std::exchange(onCall, nullptr)) change();
+    }
+
+    std::string name;
+    std::vector<std::string>& log;
+    std::function<void()> onCall;
+};
+
+TEST(MessageHub, HandsEachMessageToTheHandlersRegisteredWhenItCameInTheirOrder) {
+    std::vector<std::string> log;
+    NamedHandler first("first", log), second("second", log), late("late", log);
+    GameManager* hub = GameManager::shared();
+    const auto deliver = [&] {
+        hub->onKeepAliveError(boost::make_shared<KeepAliveError>());
+        return std::exchange(log, {});
+    };
+
+    for (GameDelegate* handler : {&first, static_cast<NamedHandler*>(nullptr), &second, &first})
+        hub->addGameDelegate(handler);
+    EXPECT_THAT(deliver(), ElementsAre("first", "second"));
+
+    // A change made during a dispatch holds from the next message on.
+    first.onCall = [&] {
+        hub->removeGameDelegate(&second);
+        hub->addGameDelegate(&late);
+    };
+    EXPECT_THAT(deliver(), ElementsAre("first", "second"));
+    EXPECT_THAT(deliver(), ElementsAre("first", "late"));
+
+    for (GameDelegate* handler : {&second, static_cast<NamedHandler*>(nullptr), &first, &late})
+        hub->removeGameDelegate(handler);
+    EXPECT_THAT(deliver(), testing::IsEmpty());
 }
 
 }  // namespace
