@@ -13,6 +13,11 @@ TEST(BattleRules, StarsNeedAllOrMoreThanHalfOfTheBuilding) {
     for (const auto& [percent, stars] : cases) EXPECT_EQ(starsFor(percent), stars) << percent;
 }
 
+TEST(BattleRules, TheWonScreenLightsTheMiddleStarFromExactlyHalf) {
+    const std::pair<float, int> cases[] = {{100, 3}, {99.9f, 2}, {50, 2}, {49.9f, 1}, {0, 1}};
+    for (const auto& [percent, stars] : cases) EXPECT_EQ(litStarsFor(percent), stars) << percent;
+}
+
 TEST(BattleRules, APinchZoomsWithinItsLimits) {
     EXPECT_FLOAT_EQ(pinchScale(0.8f, 300), 1.0f);
     EXPECT_FLOAT_EQ(pinchScale(0.8f, -75), 0.8f);

@@ -123,6 +123,8 @@ TEST_F(Guide, AStepWaitsForItsScreenAndIsShownOnce) {
     show(hub);
     post(202);
     EXPECT_THAT(stepsOnShow(), testing::ElementsAre(202));
+    // A step that no screen shows waits for ever, and the one posted behind it came all the same.
+    EXPECT_FALSE(GlobalScheduleManager::sharedInstance()->immediateStart(GLOBAL_EVENT_TYPE::guide, 207));
 
     // Nor is it spent on a screen that is being left.
     show(hub);

@@ -21,8 +21,9 @@ bool firstEventAwaitsIntroduction() {
 }  // namespace
 
 bool noticeGuild(int step, std::optional<SceneIdentifier> screen) {
+    // A step that no screen shows waits for ever, and holds up nothing: later events are still tried.
     const GuideStep* row = findGuideStep(step);
-    if (!row || row->trigger.screens.empty()) return true;
+    if (!row || row->trigger.screens.empty()) return false;
 
     GuideManager& guide = *GuideManager::sharedInstance();
     if (row->trigger.gated && ActivateManager::sharedInstance()->guideLayerOn()) {

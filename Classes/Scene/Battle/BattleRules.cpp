@@ -8,6 +8,11 @@ int starsFor(float healthPercent) {
     return healthPercent > 50 ? 2 : 1;
 }
 
+int litStarsFor(float healthPercent) {
+    if (Util::isFloatEqual(healthPercent, 100)) return 3;
+    return healthPercent >= 50 ? 2 : 1;
+}
+
 float pinchScale(float startScale, float spread) {
     constexpr float kPixelsPerScale = 1500;
     return std::clamp(startScale + spread / kPixelsPerScale, BATTLE_SCALE_MIN, BATTLE_SCALE_MAX);

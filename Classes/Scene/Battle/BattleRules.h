@@ -21,6 +21,8 @@ constexpr bool isWeekdayDungeon(int dungeonId) {
 
 /// The stars of a mission that was won with so many percent of the building's health.
 int starsFor(float healthPercent);
+/// The stars that the won screen lights: its middle star already shows at exactly half.
+int litStarsFor(float healthPercent);
 
 /// The zoom of a pinch whose fingers have moved `spread` pixels further apart.
 float pinchScale(float startScale, float spread);

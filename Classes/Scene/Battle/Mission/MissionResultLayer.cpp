@@ -136,7 +136,7 @@ void MissionResultLayer::reveal() {
 
 void MissionResultLayer::lightStars() {
     if (!m_rated) return;
-    for (int i = 0; i < starsFor(m_healthPercent); ++i) {
+    for (int i = 0; i < litStarsFor(m_healthPercent); ++i) {
         Sprite* star = ui::sprite(m_banner, kStars[i].lit, kStars[i].position).scale(3).hidden();
         star->setFlipX(kStars[i].litMirrored);
         star->runAction(sequence(delay(0.2f * i), showSelf(), scaleTo(0.3f, 1)));
