@@ -1,5 +1,6 @@
 #include "Manager/NewItemLogManager.h"
 
+#include "Web/Network/ReplyWatch.h"
 #include "Widget/Kit/Layout.h"
 #include "Widget/Overlay/NewItemLog.h"
 #include "Widget/ZOrder.h"
@@ -52,6 +53,7 @@ NewItemLogManager* NewItemLogManager::sharedInstance() {
 }
 
 void NewItemLogManager::addLog(NEW_ITEM_TYPE type, int id, int count, NEW_ITEM_TATGET target) {
+    ReplyWatch::success("a gain notice");
     Scene* scene = Director::shared().getRunningScene();
     if (!scene) return;
     if (type == NEW_ITEM_TYPE::equipment || type == NEW_ITEM_TYPE::itemWithTarget) {

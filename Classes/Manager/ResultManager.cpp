@@ -5,6 +5,7 @@
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Cipher.h"
 #include "Util/StringUtil.h"
+#include "Web/Network/ReplyWatch.h"
 #include "Web/Network/WebClient.h"
 #include "Widget/Overlay/AlertLayer.h"
 #include "Widget/Overlay/TipsLayer.h"
@@ -29,9 +30,12 @@ JsonValue ResultManager::callBackJsonParse(std::string_view body, bool decrypt, 
     const std::optional<JsonValue> envelope = JsonValue::tryParse(padded.substr(0, padded.find('\0')));
     if (!envelope) TipsLayer::TipsOn(std::string(body));
     if (!envelope || !envelope->isObject()) {
+        ReplyWatch::judge(ReplyWatch::Verdict::broken);
         alertAndLogOut(tr("STRING_ERROR_SERVER_ERROR"));
         return {};
     }
+    const bool accepted = (*envelope)["code"].asInt() == kSuccessCode;
+    ReplyWatch::judge(accepted ? ReplyWatch::Verdict::accepted : ReplyWatch::Verdict::refused);
     if (adjustTime) DataManager::sharedInstance()->setAdjustTime((*envelope)["currentTime"].asTime());
     return *envelope;
 }

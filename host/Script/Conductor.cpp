@@ -7,6 +7,8 @@
 #include <csignal>
 #include <fstream>
 
+#include <fmt/ranges.h>
+
 namespace host {
 namespace {
 
@@ -65,9 +67,13 @@ void Conductor::perform(const std::string& line) {
     if (words.atEnd()) return;
     if (words.takeIf("try")) {
         m_stumbles = 0;
+        m_afterSpoilt.reset();
+        if (words.takeIf("spoilt")) m_afterSpoilt = words.takeInt("the count of commands");
+        m_spoilsUsed = false;
     } else if (words.takeIf("end")) {
         m_stumbles.reset();
-    } else if (m_stumbles >= kMostStumbles) {
+        m_afterSpoilt.reset();
+    } else if (m_stumbles >= kMostStumbles || m_afterSpoilt == 0) {
         return;
     } else if (words.takeIf("die")) {
         return expectDeath(line.substr(line.find("die") + std::strlen("die")));
@@ -98,6 +104,10 @@ void Conductor::perform(const std::string& line) {
 void Conductor::performTolerantly(const std::string& line) {
     // A wrong figure on the screen does not mean that the way is lost.
     if (!order(m_currentClient, "try " + line) && !Words(line).takeIf("expect")) ++*m_stumbles;
+    if (!m_afterSpoilt) return;
+    // A stopped server keeps its spoils for when it is back.
+    if (!m_spoilsUsed && m_server && m_server->isRunning()) m_spoilsUsed = m_control->get("faults").asInt() == 0;
+    if (m_spoilsUsed) --*m_afterSpoilt;
 }
 
 void Conductor::expectDeath(const std::string& line) {
@@ -141,6 +151,13 @@ void Conductor::performServerCommand(Words& words) {
 }
 
 void Conductor::finish() {
+    // What the soaks count their spoils against.
+    fetchRequests();
+    std::ofstream("requests.txt") << fmt::format("{}\n", fmt::join(m_paths, "\n"));
+    if (m_server && m_server->isRunning()) {
+        std::ofstream routes("routes.txt");
+        for (const Json::Value& route : m_control->get("routes")) routes << route.asString() << '\n';
+    }
     const auto begin = std::chrono::steady_clock::now();
     for (auto& [number, process] : m_clients) {
         process.channel().send("exit");
@@ -204,7 +221,10 @@ void Conductor::stepOtherClients(int leader) {
 void Conductor::fetchRequests() {
     if (!m_server || !m_server->isRunning()) return;
     const Json::Value all = m_control->get("requests");
-    for (; m_fetched < all.size(); ++m_fetched) m_requests.push_back(all[m_fetched]);
+    for (; m_fetched < all.size(); ++m_fetched) {
+        m_requests.push_back(all[m_fetched]);
+        m_paths.insert(all[m_fetched]["path"].asString());
+    }
 }
 
 bool Conductor::findRequest(int number, Words& words) {

@@ -6,6 +6,7 @@
 #include "host/Script/Words.h"
 
 #include <map>
+#include <set>
 
 namespace host {
 
@@ -55,6 +56,11 @@ private:
     bool m_allowMissing = false;
     /// Between "try" and "end": how many commands have not held.
     std::optional<int> m_stumbles;
+    /// After "try spoilt N": how many more commands are played once the server has used every spoil that waited.
+    std::optional<int> m_afterSpoilt;
+    bool m_spoilsUsed = false;
+    /// Of every request that the server received.
+    std::set<std::string> m_paths;
     /// The real time that the game and the server may take to end.
     std::optional<double> m_closingSeconds;
     /// Each lacking resource, with the line that first needed it.

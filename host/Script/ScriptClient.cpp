@@ -1,6 +1,7 @@
 #include "host/Script/ScriptClient.h"
 
 #include "Web/Network/KrHttpClient.h"
+#include "Web/Network/ReplyWatch.h"
 #include "host/Device/Disk.h"
 #include "host/Failure.h"
 #include "host/Script/Commands.h"
@@ -42,6 +43,7 @@ ScriptClient::ScriptClient(const Options& options)
     setMissingListener([this](std::string_view kind, std::string_view name) {
         m_conductor.send(fmt::format("missing {} \"{}\"", kind, name));
     });
+    ReplyWatch::setListener([this](const std::string& complaint) { m_complaints.push_back(complaint); });
     Audio::setPlayListener([this](const std::string& file) { m_sounds.insert(std::filesystem::path(file).stem()); });
     if (!options.headless) window();
     m_device.emplace(options, [this](const SdkCall& call) { m_sdkCalls.insert(fmt::to_string(fmt::join(call, " "))); });
@@ -90,6 +92,8 @@ bool ScriptClient::obey(const std::string& order) {
         performCommand(*this, words);
     }
     m_traffic.settle();
+    // Even a command that was only tried must not have shown a failure as a success.
+    if (!m_complaints.empty()) throw Failure("{}", std::exchange(m_complaints, {}).front());
     return held;
 }
 

@@ -70,6 +70,8 @@ private:
     /// The sounds and SDK calls that no command has matched yet.
     std::set<std::string> m_sounds;
     std::multiset<std::string> m_sdkCalls;
+    /// A success shown for a failed reply, since the last order.
+    std::vector<std::string> m_complaints;
 };
 
 }  // namespace host

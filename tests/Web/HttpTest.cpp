@@ -1,5 +1,7 @@
 #include "Manager/CookieManager.h"
+#include "Manager/Reply.h"
 #include "Manager/ResultManager.h"
+#include "Web/Network/ReplyWatch.h"
 #include "Web/Network/WebClient.h"
 #include "Web/Network/WebDownload.h"
 #include "Web/WebApi.h"
@@ -107,6 +109,31 @@ TEST_F(HttpTest, TheCrossServerHostForgetsOnlyAGuildThatWasDisbanded) {
         EXPECT_EQ(received[1].path, "/cross/game/guild/guildRemove");
         EXPECT_EQ(received[1].query, "serverId=1&guildId=5&version=1.0.0");
     }
+}
+
+TEST_F(HttpTest, ASuccessShownForAReplyThatFailedIsComplainedOf) {
+    std::vector<std::string> complaints;
+    ReplyWatch::setListener([&](const std::string& complaint) { complaints.push_back(complaint); });
+    // A careless handler, which shows its success whatever came.
+    const auto careless = [](const char* body) {
+        ReplyWatch::success("tip STRING_BOUGHT");
+        if (Reply::accept(body)) ReplyWatch::success("a gain notice");
+    };
+    const Answer answers[] = {{.body = sealed(R"({"code": 1, "data": {}})")},
+                              {.body = sealed(R"({"code": 2, "msg": "No."})")},
+                              {.body = "cut sho"},
+                              {.status = 504}};
+    for (const Answer& answer : answers) {
+        answerNext(answer);
+        WebApi::getBagInfo({make<Node>(), careless, careless});
+        deliverAll();
+    }
+    ReplyWatch::setListener({});
+    const auto complaint = [](const char* verdict) {
+        return testing::MatchesRegex(
+            fmt::format("the {} reply to .*/getBagInfo was met with tip STRING_BOUGHT", verdict));
+    };
+    EXPECT_THAT(complaints, ElementsAre(complaint("refused"), complaint("broken"), complaint("lost")));
 }
 
 TEST_F(HttpTest, ADownloadReplacesTheFileOnlyWhenItHasArrivedAndIsWritten) {

@@ -3,6 +3,7 @@
 #include "Manager/AudioManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Scene/Transition/TransitionScene.h"
+#include "Web/Network/ReplyWatch.h"
 #include "Widget/Icon/HeroViewItem.h"
 #include "Widget/Kit/Build.h"
 
@@ -35,6 +36,7 @@ Armature* HeroShowcase::addEffect(float rise) {
 }
 
 void HeroShowcase::updateInfo(const PlayerHero* hero) {
+    ReplyWatch::successOf(*this);
     m_card->updateInfo(hero, true);
     m_rays->play(kRaysMovement, m_style.loops);
     m_caption->play(static_cast<int>(m_style.caption), m_style.loops);

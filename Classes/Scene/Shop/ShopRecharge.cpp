@@ -66,7 +66,7 @@ void ShopRecharge::addOrderSeccessed(const char* body) {
 
 void ShopRecharge::addOrderFailed() {
     setWaiting(false);
-    ui::tip("STRING_SHOP_BUY_TIPS_2");
+    ui::failureTip("STRING_SHOP_BUY_TIPS_2");
 }
 
 void ShopRecharge::pay(const Reply& order) {
@@ -105,7 +105,7 @@ void ShopRecharge::sendVerifyRequest() {
 
 void ShopRecharge::askAgain() {
     if (!isRunning()) return;
-    ui::tip("STRING_SHOP_BUY_TIPS_6");
+    ui::failureTip("STRING_SHOP_BUY_TIPS_6");
     verifyLater();
 }
 

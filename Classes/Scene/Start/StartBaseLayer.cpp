@@ -153,7 +153,7 @@ void StartBaseLayer::onLoginError(int, const std::string&, const SdkParams&) {
 void StartBaseLayer::loginSuccessed(const char* body) {
     const JsonValue envelope = ResultManager::sharedInstance()->callBackJsonParse(body);
     const int code = envelope["code"].asInt();
-    if (code == kLoginRejected) ui::tip("STRING_LOGIN_ERROR");
+    if (code == kLoginRejected) ui::failureTip("STRING_LOGIN_ERROR");
     // The request keeps this layer alive, but not its scene.
     if (code != ResultManager::kSuccessCode || !isRunning()) return;
 

@@ -1,6 +1,7 @@
 #include "Web/Network/WebClient.h"
 
 #include "Web/Network/KrHttpClient.h"
+#include "Web/Network/ReplyWatch.h"
 #include "Web/WebDisplay.h"
 
 /// The transport's record, which keeps its sender alive for as long as it can be answered or sent again.
@@ -55,5 +56,7 @@ void WebClient::send(HttpRequest* request, bool showLoading) {
 void WebClient::onResponse(HttpResponse* response) {
     if (std::exchange(m_showsSpinner, false)) WebDisplay::current().loadingOff();
     const WebCallbacks::Handler& handler = response->succeeded ? m_callbacks.success : m_callbacks.failure;
-    if (handler) handler(response->body.c_str(), response);
+    if (!handler) return;
+    const ReplyWatch::Scope watch(m_url, response->succeeded);
+    handler(response->body.c_str(), response);
 }

@@ -1,5 +1,6 @@
 #include "Widget/Dialog/ActivateLayer.h"
 
+#include "Web/Network/ReplyWatch.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/ZOrder.h"
 
@@ -57,6 +58,7 @@ void ActivateLayer::ondeactivatedEnd() {
 }
 
 void ActivateLayer::beginShowing() {
+    ReplyWatch::successOf(*this);
     if (m_masked && getParent() && !m_mask) {
         m_mask = ui::sprite(getParent(), "common_mask.png", ui::visibleCenter())
                      .scale(10)

@@ -3,6 +3,7 @@
 #include "Manager/StringManager.h"
 #include "Prelude.h"
 #include "Util/Colors.h"
+#include "Web/Network/ReplyWatch.h"
 #include "Widget/Button/GameMenu.h"
 #include "Widget/Button/MenuItemScaleImage.h"
 #include "Widget/Button/RadioMenu.h"
@@ -128,9 +129,16 @@ constexpr Color3 enoughColor(bool enough) {
     return enough ? GAME_FLAG_GREEN : GAME_FLAG_RED;
 }
 
-/// Shows the text of a key as a floating tip.
+/// Shows the text of a key as a floating tip. In the handler of a reply, it tells of a success.
 template <class... Args>
 void tip(std::string_view key, const Args&... args) {
+    ReplyWatch::success(fmt::format("tip {}", key));
+    TipsLayer::TipsOn(tr(key, args...));
+}
+
+/// The same for a text that tells why a request did not succeed.
+template <class... Args>
+void failureTip(std::string_view key, const Args&... args) {
     TipsLayer::TipsOn(tr(key, args...));
 }
 

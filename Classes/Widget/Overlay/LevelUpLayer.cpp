@@ -10,6 +10,7 @@
 #include "Model/Player/RewardRecords.h"
 #include "Scene/Transition/RunningScreen.h"
 #include "Scene/Transition/TransitionScene.h"
+#include "Web/Network/ReplyWatch.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/RewardRow.h"
@@ -38,6 +39,7 @@ void advanceTutorial(int level) {
 
 void LevelUpLayer::LevelUpOn() {
     auto* dialog = make<LevelUpLayer>();
+    ReplyWatch::successOf(*dialog);
     dialog->updateInfo();
     dialog->popIn();
 }

@@ -84,6 +84,16 @@ void recordRequest(const std::string& account, const std::string& path, const Pa
 Value control(const std::string& command, const ControlArguments& arguments) {
     if (command == "tick") return tick();
     if (command == "requests") return requests;
+    if (command == "faults") {
+        std::size_t count = 0;
+        for (const auto& [path, waiting] : faults) count += waiting.size();
+        return Value(static_cast<Json::UInt64>(count));
+    }
+    if (command == "routes") {
+        Value paths(Json::arrayValue);
+        for (const auto& [path, route] : rules().routes) paths.append(path);
+        return paths;
+    }
 
     if (command == "set") {
         shapePlayer(arguments);

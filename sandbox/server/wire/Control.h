@@ -24,8 +24,8 @@ void recordRequest(const std::string& account, const std::string& path, const Pa
 /// In the order given, in which a key may repeat.
 using ControlArguments = std::vector<std::pair<std::string, std::string>>;
 
-/// Carries out "set", "refuse", "garble", "spoil", "spoil-at-random", "pay", "requests" or "tick" and gives its answer;
-/// throws a `Refusal`.
+/// Carries out "set", "refuse", "garble", "spoil", "spoil-at-random", "pay", "requests", "faults" (how many wait),
+/// "routes" (every path of the HTTP API) or "tick" and gives its answer; throws a `Refusal`.
 Value control(const std::string& command, const ControlArguments& arguments);
 
 }  // namespace server

@@ -31,6 +31,12 @@ struct HttpError {
     std::string reason;
 };
 
+/// A call that is left unanswered for longer than the game waits for any, which is 15 s at most; the world is not
+/// held meanwhile.
+struct Withheld {
+    static constexpr std::chrono::seconds kSilence{30};
+};
+
 std::string queryOf(const httplib::Request& http) {
     const auto mark = http.target.find('?');
     return mark == std::string::npos ? "" : http.target.substr(mark + 1);
@@ -67,9 +73,9 @@ Parameters parseParameters(const std::string& query) {
     return parameters;
 }
 
-/// What reaches the game of a body. A script cannot wait out a time-out, so a gateway reports it at once.
+/// What reaches the game of a body.
 std::string transmit(const std::string& body, const Fault& fault) {
-    if (fault.withholdsAnswer()) throw HttpError{gatewayTimeout, "the answer is withheld"};
+    if (fault.withholdsAnswer()) throw Withheld();
     return fault.spoiler ? fault.spoiler->transmit(body) : body;
 }
 
@@ -127,6 +133,8 @@ std::string answerDownload(const std::string& path, const httplib::Request& http
     const fs::path file = fs::weakly_canonical(folder / path.substr(std::strlen(kDownloadPath)));
     const bool inside = file.string().starts_with(folder.string() + "/");
     if (!inside || !fs::is_regular_file(file)) throw HttpError{notFound, "no such file"};
+    // A download waits two minutes for its answer, which is too long for a script: a gateway reports it at once.
+    if (fault.withholdsAnswer()) throw HttpError{gatewayTimeout, "the answer is withheld"};
     std::ostringstream bytes;
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
     return transmit(bytes.str(), fault);
@@ -170,6 +178,9 @@ bool serveHttp(int port, const std::string& downloadDir) {
             response.set_content(answer(request, response, downloads), "application/octet-stream");
         } catch (const HttpError& error) {
             fail(request, response, error);
+        } catch (const Withheld&) {
+            std::this_thread::sleep_for(Withheld::kSilence);
+            fail(request, response, {gatewayTimeout, "the answer was withheld"});
         } catch (const std::exception& error) {
             fail(request, response, {internalError, error.what()});
         }

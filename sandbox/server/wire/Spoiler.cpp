@@ -66,7 +66,7 @@ private:
 }  // namespace
 
 Spoiler::Spoiler(std::string path, std::string member, const std::string& way)
-    : m_path(std::move(path)), m_member(std::move(member)) {
+    : m_path(std::move(path)), m_member(member == "*" ? std::nullopt : std::optional(std::move(member))) {
     const auto name = std::ranges::find(kWayNames, way);
     require(name != kWayNames.end(), fmt::format("the ways to spoil a reply are {}", fmt::join(kWayNames, ", ")));
     m_way = static_cast<Way>(name - kWayNames.begin());

@@ -12,7 +12,7 @@ public:
     enum class Way { missing, null, mistyped, empty, negative, huge, riddled, cut, refused, unanswered };
 
     /// `member` leads from the reply's "data" through names and indices, as in "playerHeroArray.0.level"; after a
-    /// slash it leads from the envelope, as in "/code".
+    /// slash it leads from the envelope, as in "/code". "*" leaves the member to chance.
     /// Refuses a `way` that is not the name of one.
     Spoiler(std::string path, std::string member, const std::string& way);
     /// The same arguments always give the same spoiler, and half of them give none.

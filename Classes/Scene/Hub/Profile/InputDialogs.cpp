@@ -111,10 +111,12 @@ void ActiveCodeLayer::commitTouched() {
 }
 
 void ActiveCodeLayer::activeSuccess(const char* body) {
-    const JsonValue envelope = ResultManager::sharedInstance()->callBackJsonParse(body);
+    ResultManager* results = ResultManager::sharedInstance();
+    const JsonValue envelope = results->callBackJsonParse(body);
+    if (envelope.isNull()) return;
     const int code = envelope["code"].asInt();
-    if (kCodeRefusals.contains(code)) return ui::tip(kCodeRefusals.at(code));
-    if (code != ResultManager::kSuccessCode) return;
+    if (kCodeRefusals.contains(code)) return ui::failureTip(kCodeRefusals.at(code));
+    if (code != ResultManager::kSuccessCode) return results->handle(code, envelope["msg"].asString());
     if (!envelope["data"]["annexArray"].empty()) ui::tip("STRING_ACTIVE_CODE_TIP7");
     m_code->setText("");
 }
