@@ -172,6 +172,8 @@ TEST_F(Preparation, TheScriptPassesOverAnAbsentSkillAndEndsWithItsScene) {
     script.guideBattleStep(5);
     EXPECT_EQ(script.getGuideFlag(), 2) << "a step waits for the one before it";
     script.onGuideCombatFrame(1.1f);
+    EXPECT_EQ(script.getGuideFlag(), 2) << "the frame that passes the second only counts it";
+    script.onGuideCombatFrame(0.03f);
     EXPECT_EQ(script.getGuideFlag(), 4);
     EXPECT_FALSE(GuideViewLayer::current());
     script.guideBattleStep(5);

@@ -70,8 +70,9 @@ void GuideBattleManager::guideBattleStep(int step) {
 
 void GuideBattleManager::onGuideCombatFrame(float dt) {
     if (m_guideFlag != kTargetPicked) return;
+    // The frame that finds the time passed calls the step; until then each frame adds its own.
+    if (m_inBattleTime > kSecondsToFirstSkill) return guideBattleStep(kTargetPicked + 1);
     m_inBattleTime += dt;
-    if (m_inBattleTime > kSecondsToFirstSkill) guideBattleStep(kTargetPicked + 1);
 }
 
 void GuideBattleManager::resume() {
