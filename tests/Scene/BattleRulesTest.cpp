@@ -93,6 +93,16 @@ TEST_F(MissionRules, EachMissionOpensTheNextAndTheLastOpensAGradeAndAChapter) {
     EXPECT_FALSE(canLeaveChapter(4));
 }
 
+TEST_F(MissionRules, TheNextMissionIsOneThatTheMapShows) {
+    using namespace missionRules;
+    clear(1, 2, 3);
+    MissionInfo* third = masterData()->getMissionInfo(3);
+    ASSERT_NE(third, nullptr);
+    third->setType(2);
+    EXPECT_EQ(statesOf(1, 1), "CCOLLL");
+    EXPECT_EQ(nextMission(stagesOf(1, 1))->getId(), 2) << "the open mission of another type has no place on the map";
+}
+
 TEST(MissionSwipe, IsLongOrQuick) {
     EXPECT_TRUE(missionRules::isSwipe(150, 5));
     EXPECT_TRUE(missionRules::isSwipe(50, 0.05f));

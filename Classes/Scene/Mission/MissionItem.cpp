@@ -5,7 +5,7 @@
 #include "Widget/Kit/Build.h"
 
 MissionItem* MissionItem::create(const MissionInfo& mission, MenuCallback callback) {
-    if (mission.getType() != MissionInfo::rated && mission.getType() != MissionInfo::unrated) return nullptr;
+    if (!missionRules::isShown(mission)) return nullptr;
     return make<MissionItem>(mission, std::move(callback));
 }
 

@@ -18,6 +18,10 @@ bool isFirstMissionOpen(int chapter, int grade) {
 
 }  // namespace
 
+bool isShown(const MissionInfo& mission) {
+    return mission.getType() == MissionInfo::rated || mission.getType() == MissionInfo::unrated;
+}
+
 std::vector<Stage> stagesOf(int chapter, int grade) {
     std::vector<Stage> stages;
     bool reachable = isFirstMissionOpen(chapter, grade);
@@ -48,7 +52,7 @@ const MissionInfo* nextMission(const std::vector<Stage>& stages) {
         return nullptr;
     const MissionInfo* next = nullptr;
     for (const Stage& stage : stages) {
-        if (stage.state == Stage::State::locked) continue;
+        if (stage.state == Stage::State::locked || !isShown(*stage.mission)) continue;
         if (!next || stage.mission->getId() > next->getId()) next = stage.mission;
     }
     return next;

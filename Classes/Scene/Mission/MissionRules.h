@@ -26,10 +26,12 @@ struct StarCount {
     bool isComplete() const { return gathered >= possible; }
 };
 
+/// Whether the map has a place for a mission of that type.
+bool isShown(const MissionInfo& mission);
 /// The missions in their order; those of an unknown type are included.
 std::vector<Stage> stagesOf(int chapter, int grade);
 StarCount countStars(const std::vector<Stage>& stages);
-/// The mission to play next; null when all are cleared or none is open.
+/// The shown mission to play next; null when all are cleared or none is open.
 const MissionInfo* nextMission(const std::vector<Stage>& stages);
 
 bool hasGrade(int chapter, int grade);
