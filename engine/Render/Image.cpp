@@ -29,6 +29,65 @@ bool isCutJpeg(const std::string& bytes) {
     return bytes.starts_with("\xff\xd8") && bytes.rfind("\xff\xd9") == std::string::npos;
 }
 
+/// A picture may be this wide and high at most; PNG and JPEG headers can declare sides of up to 65,535 or more, and
+/// the decoders would ask for all of that memory before they found the data missing.
+constexpr int kLargestSide = 8192;
+
+int bigEndian(const std::string& bytes, std::size_t at, std::size_t size) {
+    int value = 0;
+    for (std::size_t i = 0; i < size; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+/// The width and height of a PNG, from its first chunk.
+std::optional<std::pair<int, int>> pngSize(const std::string& bytes) {
+    constexpr std::size_t kChunkTypeAt = 12;
+    constexpr std::size_t kWidthAt = 16;
+    constexpr std::size_t kHeightAt = 20;
+    constexpr std::size_t kWord = 4;
+    if (bytes.size() < kHeightAt + kWord || bytes.compare(kChunkTypeAt, kWord, "IHDR") != 0) return {};
+    // Sides beyond 2^31 read as negative, and are refused as such.
+    return std::pair{bigEndian(bytes, kWidthAt, kWord), bigEndian(bytes, kHeightAt, kWord)};
+}
+
+/// The width and height of a JPEG, from the frame header before its first scan. Bytes between markers are passed
+/// over, as the decoder passes over them.
+std::optional<std::pair<int, int>> jpegSize(const std::string& bytes) {
+    constexpr std::uint8_t kMark = 0xff;
+    constexpr std::uint8_t kFirstFrame = 0xc0;
+    constexpr std::uint8_t kLastFrame = 0xcf;
+    constexpr std::uint8_t kHuffmanTable = 0xc4;
+    constexpr std::uint8_t kArithmeticExtension = 0xc8;
+    constexpr std::uint8_t kArithmeticTable = 0xcc;
+    constexpr std::uint8_t kFirstRestart = 0xd0;
+    constexpr std::uint8_t kLastRestart = 0xd7;
+    constexpr std::uint8_t kStart = 0xd8;
+    constexpr std::uint8_t kEnd = 0xd9;
+    constexpr std::uint8_t kScan = 0xda;
+    constexpr std::uint8_t kTemporary = 0x01;
+    constexpr std::size_t kHeightAt = 3;
+    constexpr std::size_t kWidthAt = 5;
+    constexpr std::size_t kShort = 2;
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+    std::size_t at = kShort;
+    while (at < bytes.size()) {
+        while (at < bytes.size() && byte(at) != kMark) ++at;
+        while (at < bytes.size() && byte(at) == kMark) ++at;
+        if (at >= bytes.size()) break;
+        const std::uint8_t marker = byte(at++);
+        if (marker == kStart || marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart)) continue;
+        if (marker == kEnd || marker == kScan || at + kShort > bytes.size()) break;
+        const bool frame = marker >= kFirstFrame && marker <= kLastFrame && marker != kHuffmanTable &&
+                           marker != kArithmeticExtension && marker != kArithmeticTable;
+        if (frame) {
+            if (at + kWidthAt + kShort > bytes.size()) break;
+            return std::pair{bigEndian(bytes, at + kWidthAt, kShort), bigEndian(bytes, at + kHeightAt, kShort)};
+        }
+        at += bigEndian(bytes, at, kShort);
+    }
+    return {};
+}
+
 constexpr auto opaque = [](const std::uint8_t* rgb) { return Color4{rgb[0], rgb[1], rgb[2], kOpaque}; };
 
 constexpr auto premultiplied = [](const std::uint8_t* rgba) {
@@ -59,6 +118,12 @@ std::optional<Image> decodeCommon(const std::string& bytes, std::string& error) 
     const bool known = bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
     if (!known || isCutJpeg(bytes)) {
         error = "no whole PNG, JPEG or packed texture";
+        return {};
+    }
+    const bool png = bytes.starts_with("\x89PNG");
+    const auto size = png ? pngSize(bytes) : jpegSize(bytes);
+    if (!size || size->first <= 0 || size->second <= 0 || size->first > kLargestSide || size->second > kLargestSide) {
+        error = fmt::format("no size of 1 to {} pixels a side in the header", kLargestSide);
         return {};
     }
     // Left to guess, SDL would offer a damaged file to every decoder that it has.

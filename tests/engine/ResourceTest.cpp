@@ -142,6 +142,20 @@ TEST_F(Resources, MissingCutAndMalformedFilesAreNamedInTheLog) {
     }
 }
 
+TEST_F(Resources, APictureIsRefusedBeforeDecodingWhenItsHeaderClaimsMoreThan8192PixelsASide) {
+    writePicture("widest.png", {std::vector<Color4>(8192, kRed)}, 1);
+    writePicture("too-wide.png", {std::vector<Color4>(8193, kRed)}, 1);
+    EXPECT_EQ(Image::load("widest.png").value().getWidth(), 8192);
+    EXPECT_FALSE(Image::load("too-wide.png"));
+    // A frame header of 65,499 x 59,412, found past stray bytes, and no data for it.
+    const std::string jpeg("\xff\xd8I\xff\xc0\x00\x11\x08\xe8\x14\xff\xdb\x03\x01\x22\x00\x02\x11\x01"
+                           "\x03\x11\x01\xff\xda\x00\x0c\x03\x01\x00\x02\x11\x03\x11\x00\x3f\x00\xff\xd9",
+                           38);
+    EXPECT_FALSE(Image::decode(jpeg, "huge.jpg"));
+    EXPECT_THAT(errors, HasSubstr("too-wide.png"));
+    EXPECT_THAT(errors, HasSubstr("huge.jpg: no size of 1 to 8192 pixels a side"));
+}
+
 TEST_F(Resources, ArmatureReportsCompletionsAndStartsOnlyOnRequest) {
     ArmatureCache::addFile("art/bolt.ExportJson");
     play("bolt", 0)->setSpeedScale(2);
