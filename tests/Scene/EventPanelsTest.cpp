@@ -1,4 +1,5 @@
-// What the stand-in server never does to the events' panels: odd definitions, and replies at awkward moments.
+// What the stand-in server never does to the events' panels, or the journeys never reach: odd definitions, replies at
+// awkward moments, and limits met in an order that the sample content does not offer.
 
 #include "Manager/ActivityState.h"
 #include "Manager/Stores.h"
@@ -169,6 +170,41 @@ TEST_F(EventPanels, ADayWithAnUnknownItemCanBeClaimedUnlessTheBagIsFull) {
     deliver();
     EXPECT_TRUE(shown(tr("STRING_ACTIVE_CODE_TIP6")));
     EXPECT_FALSE(playerData()->getSevenDayRecord(1));
+}
+
+TEST_F(EventPanels, WhatDidNotFitIsToldOfAndTheDayStillCounts) {
+    runEvents({{"sevenDayParams", R"([{"id": 1, "reward": [{"id": 5, "count": 33}]}])"}});
+    open<MainSevenDayLayer>();
+    replyNext(
+        R"({"annexArray": [{"type": 1, "id": 5, "count": 33}], "sevenDayRecordArray": [{"sign_day": 1, "status": 1}]})");
+    tap("seven_icon_get.png");
+    deliver();
+    EXPECT_TRUE(shown(tr("STRING_ACTIVE_CODE_TIP2")));
+    ASSERT_TRUE(playerData()->getSevenDayRecord(1));
+    EXPECT_TRUE(shown("seven_icon_got.png"));
+}
+
+TEST_F(EventPanels, AnExchangeThatIsUsedUpIsRefusedAfterItsCosts) {
+    runEvents({{"activityExchange", R"({"dataset": [{"id": 1, "item_type": 1, "item_id": 5, "item_count": 1,
+        "item_set": [{"type": 1, "id": 18, "count": 100}, {"type": 1, "id": 17, "count": 0}], "exchange_count": 2}]})"}});
+    Reply(
+        JsonValue::parse(R"({"playerActivityExchange": {"exchange_type": 1, "exchange_id": 1, "exchange_times": 2}})"))
+        .store(keys::playerActivityExchange);
+    const std::pair<int, const char*> cases[] = {{100, "STRING_ACTIVITY_EXCHANGE_TIPS_3"},
+                                                 {99, "STRING_ACTIVITY_EXCHANGE_TIPS_2"}};
+    for (const auto& [diamonds, refusal] : cases) {
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(fmt::format(R"({{"id": 7, "diamond": {}}})", diamonds)),
+                                    false);
+        replyNext("{}");
+        open<MainActivityCumulateLayer>();
+        takeReceived();
+        EXPECT_TRUE(shown(tr("STRING_ACTIVITY_EXCHANGE_TIPS_1", 0, 2))) << diamonds;
+        tap("activity_btn_exchange.png");
+        EXPECT_TRUE(shown(tr(refusal))) << diamonds;
+        EXPECT_TRUE(takeReceived().empty()) << diamonds;
+        tap("tips_close.png");
+        run(3);
+    }
 }
 
 }  // namespace
