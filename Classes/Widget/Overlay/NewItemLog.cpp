@@ -94,7 +94,7 @@ NewItemLog2* NewItemLog2::create(NEW_ITEM_TYPE type, int id, int count) {
     auto* line = make<NewItemLog2>();
     Node* subject = addSubject(line, type, id);
     if (!subject) return nullptr;
-    const std::string amount = (type == NEW_ITEM_TYPE::item ? "x" : " ") + std::to_string(count);
+    const std::string amount = (type == NEW_ITEM_TYPE::item ? " x" : " ") + std::to_string(count);
     ui::lineUpCentered({ui::bitmapLabel(line, tr("STRING_GET"), {}), subject, ui::bitmapLabel(line, amount, {})},
                        ui::midline(line, line->getContentSize().height / 2 + 2));
     return line;
