@@ -22,6 +22,23 @@ TEST_F(MountRules, EachClassRaisesTheLevelLimitAndTheBonuses) {
     EXPECT_FALSE(OwnedMount::find(2).isComplete());
 }
 
+TEST_F(MountRules, AHugeClassOrLevelFromTheServerMakesTheLargestLimitAndBonusInsteadOfOverflowing) {
+    addRow("mst_mounts_info", {{"id", 1},
+                               {"grade", 3},
+                               {"level_limit", 20},
+                               {"level_up_type", 1},
+                               {"enhance_info", R"([{"type":3,"base":7,"grow":2}])"}});
+    addRow("mst_mounts_class_info", {{"id", 3}, {"level_limit_add", 10}, {"level_enhance", 5}});
+    playerData()->setPlayerMounts(
+        fromJson<PlayerMounts>(R"({"id": 9, "mounts_id": 1, "level": 2147483647, "mclass": 2147483647})"));
+
+    const OwnedMount mount = OwnedMount::find(1);
+    EXPECT_EQ(mount.levelLimit(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(mount.isAtLevelLimit());
+    EXPECT_EQ(mount.bonuses(), (AttributeBonuses{{AttributeType::defence, std::numeric_limits<int>::max()}}));
+    EXPECT_EQ(mount.levelRow(1), nullptr);
+}
+
 TEST_F(MountRules, BonusesAreWrittenByTheirAttribute) {
     const AttributeBonuses bonuses{{3, 25}, {8, 25}, {10, 40}, {2, 6}, {11, 9}};
     EXPECT_EQ(mountBonusText(bonuses, AttributeType::defence), "+25");

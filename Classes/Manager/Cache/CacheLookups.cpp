@@ -117,7 +117,7 @@ MountsClassInfo* CacheManager::getMountsClassInfo(int id) {
 }
 
 MountsLevelInfo* CacheManager::getMountsLevelInfo(int type, int level) {
-    return m_tables->mountLevels.get(mountLevelKey(type, level));
+    return hasMountLevelKey(type, level) ? m_tables->mountLevels.get(mountLevelKey(type, level)) : nullptr;
 }
 
 // Missions

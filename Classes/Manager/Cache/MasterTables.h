@@ -7,8 +7,19 @@
 #include "Manager/CacheManager.h"
 #include "Model/Records.h"
 
+#include <limits>
+
+/// A mount's level rows are keyed by their type and level together, which leaves room for this many levels a type.
+constexpr int kMountLevelsPerType = 10000;
+
 constexpr int mountLevelKey(int type, int level) {
-    return type * 10000 + level;
+    return type * kMountLevelsPerType + level;
+}
+
+/// False for a type or level, perhaps from the server, that has no room in a key and so no row.
+constexpr bool hasMountLevelKey(int type, int level) {
+    return type >= 0 && type < std::numeric_limits<int>::max() / kMountLevelsPerType - 1 && level >= 0 &&
+           level < kMountLevelsPerType;
 }
 
 /// Every store with its policies and its queries.

@@ -4,6 +4,7 @@
 #include "Model/Codes.h"
 #include "Model/Hero/MountRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Util/Saturated.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ OwnedMount OwnedMount::find(int mountsId) {
 }
 
 int OwnedMount::levelLimit() const {
-    return info->getLevelLimit() + state->getMclass() * classInfo->getLevelLimitAdd();
+    return saturated::sum(info->getLevelLimit(), saturated::product(state->getMclass(), classInfo->getLevelLimitAdd()));
 }
 
 bool OwnedMount::isAtLevelLimit() const {
@@ -31,14 +32,15 @@ bool OwnedMount::isAtLevelLimit() const {
 }
 
 const MountsLevelInfo* OwnedMount::levelRow(int steps) const {
-    return masterData()->getMountsLevelInfo(info->getLevelUpType(), state->getLevel() + steps);
+    return masterData()->getMountsLevelInfo(info->getLevelUpType(), saturated::sum(state->getLevel(), steps));
 }
 
 AttributeBonuses OwnedMount::bonuses() const {
-    const int effectiveLevel = state->getLevel() + classInfo->getLevelEnhance() * state->getMclass();
+    const int effectiveLevel =
+        saturated::sum(state->getLevel(), saturated::product(classInfo->getLevelEnhance(), state->getMclass()));
     AttributeBonuses result;
     for (const auto& [attribute, bonus] : info->getEnhanceInfoMap()) {
-        result[attribute] = bonus->getBase() + bonus->getGrow() * effectiveLevel;
+        result[attribute] = saturated::sum(bonus->getBase(), saturated::product(bonus->getGrow(), effectiveLevel));
     }
     return result;
 }
