@@ -12,8 +12,11 @@ namespace {
 constexpr const char* kPackagedDatabase = "sql/data.sqlite";
 constexpr int kLastOutdatedVersion = 3030;
 
-/// The default key derivation takes longer than a frame, and every query pays for one.
-constexpr const char* kCodecSettings = "PRAGMA kdf_iter = 1;";
+/// The default key derivation takes longer than a frame, and every query pays for one. So does reading the schema,
+/// which at the codec's default of 1 KiB a page is spread over three times as many pages to read and decrypt. The
+/// content generator and the stand-in server write and read the file with the same settings; a copy written with
+/// others reads as no version, and is replaced.
+constexpr const char* kCodecSettings = "PRAGMA kdf_iter = 1; PRAGMA cipher_page_size = 4096;";
 
 /// A prepared statement with its connection. One that could not be prepared has no rows.
 class Query {

@@ -36,7 +36,8 @@ void openDatabase(const std::string& path) {
     if (outcome != SQLITE_OK) return package.database.reset();
     const std::string key = configuration("KEY_DATABASE_KEY");
     sqlite3_key(database, key.data(), static_cast<int>(key.size()));
-    sqlite3_exec(database, "PRAGMA kdf_iter = 1;", nullptr, nullptr, nullptr);
+    // The settings of the game's own connections.
+    sqlite3_exec(database, "PRAGMA kdf_iter = 1; PRAGMA cipher_page_size = 4096;", nullptr, nullptr, nullptr);
 }
 
 Value readRow(sqlite3_stmt* statement) {

@@ -33,7 +33,8 @@ public:
     Database(const std::string& path, const std::string& key) {
         check(sqlite3_open(path.c_str(), &m_connection));
         check(sqlite3_key(m_connection, key.data(), int(key.size())));
-        run("PRAGMA kdf_iter = 1; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+        // The game reads with these codec settings.
+        run("PRAGMA kdf_iter = 1; PRAGMA cipher_page_size = 4096; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
     }
     ~Database() { sqlite3_close(m_connection); }
     Database(const Database&) = delete;
