@@ -5,6 +5,7 @@
 #include "engine/Render/Texture.h"
 #include "engine/Render/TextureBatch.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -91,12 +92,35 @@ Texture* TextureCache::load(const std::string& file) {
     return cached ? cached : store(file, Image::load(file), cache().format);
 }
 
-void loadTextures(const std::vector<std::string>& files) {
-    std::map<std::string, std::future<std::optional<Image>>> images;
+struct TextureBatch::Decoding {
+    std::string file;
+    std::future<std::optional<Image>> image;
+};
+
+TextureBatch::TextureBatch(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
-        if (!TextureCache::find(file)) images[file] = std::async(Image::load, file);
+        const bool waits =
+            std::ranges::any_of(m_decodings, [&](const auto& decoding) { return decoding->file == file; });
+        if (!waits && !TextureCache::find(file)) {
+            m_decodings.push_back(std::make_unique<Decoding>(file, std::async(std::launch::async, Image::load, file)));
+        }
     }
-    for (auto& [file, image] : images) store(file, image.get(), cache().format);
+}
+
+TextureBatch::~TextureBatch() {
+    finish();
+}
+
+void TextureBatch::finish() {
+    for (const auto& decoding : std::exchange(m_decodings, {})) {
+        std::optional<Image> image = decoding->image.get();
+        // Something may have loaded it meanwhile.
+        if (!TextureCache::find(decoding->file)) store(decoding->file, std::move(image), cache().format);
+    }
+}
+
+void loadTextures(const std::vector<std::string>& files) {
+    TextureBatch(files).finish();
 }
 
 void TextureCache::loadAsync(const std::string& file, Object* target, std::function<void(Texture*)> callback) {

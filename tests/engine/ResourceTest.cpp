@@ -120,6 +120,17 @@ TEST_F(Resources, ABatchKeepsWhatIsCachedAndGoesOnPastAMissingFile) {
     EXPECT_THAT(errors, HasSubstr("absent.png"));
 }
 
+TEST_F(Resources, ABatchCachesOnlyWhenFinishedAndKeepsWhatWasLoadedMeanwhile) {
+    writePicture("wide.png", {{kRed, kRed}});
+    TextureBatch batch({"art/sheet.png", "wide.png", "wide.png"});
+    EXPECT_EQ(TextureCache::find("wide.png"), nullptr);
+    const Ref<Texture> meanwhile = TextureCache::load("art/sheet.png");
+    batch.finish();
+    EXPECT_EQ(TextureCache::find("art/sheet.png"), meanwhile);
+    ASSERT_NE(TextureCache::find("wide.png"), nullptr);
+    EXPECT_EQ(TextureCache::find("wide.png")->getSize(), Size(20, 10));
+}
+
 TEST_F(Resources, MissingCutAndMalformedFilesAreNamedInTheLog) {
     folder.write("art/packed.ccz", packTexture({8, 8, std::vector<std::uint8_t>(256, 9)}));
     const std::map<std::string, std::function<void(const std::string&)>> readers{

@@ -46,14 +46,21 @@ void loadCommonSheets() {
     loadAplSheet("image/ui/common_apl-0");
 }
 
-void loadHubBackgrounds() {
-    const std::string sheet = "image/major/major-0";
-    std::vector<std::string> pictures{sheet + ".pvr.ccz"};
+namespace {
+constexpr const char* kHubBuildings = "image/major/major-0";
+}
+
+std::vector<std::string> hubBackgroundPictures() {
+    std::vector<std::string> pictures{std::string(kHubBuildings) + ".pvr.ccz"};
     for (const char* part : {"1_1.png", "1_2.png", "2_1.png", "2_2.png", "3_1.jpg", "3_2.jpg"}) {
         pictures.push_back(std::string("image/major/major_bg_") + part);
     }
-    loadTextures(pictures);
-    loadSheet(sheet);
+    return pictures;
+}
+
+void loadHubBackgrounds() {
+    loadTextures(hubBackgroundPictures());
+    loadSheet(kHubBuildings);
 }
 
 void loadModelSpriteFrames(int modelId) {

@@ -21,6 +21,8 @@ void removeArmature(const std::string& file);
 void loadCommonSheets();
 /// The hub's buildings and its six background pictures.
 void loadHubBackgrounds();
+/// The pictures that `loadHubBackgrounds` decodes side by side.
+std::vector<std::string> hubBackgroundPictures();
 
 /// The sheets of a hero's or monster's model, in 16-bit colour. An unknown model has none.
 void loadModelSpriteFrames(int modelId);

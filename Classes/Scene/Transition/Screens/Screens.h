@@ -39,8 +39,10 @@ Scene* processGuild(const SceneParams& params);
 Scene* processGuildCompaign(const SceneParams& params);
 
 // SharedFiles.cpp
-/// The sheets of the manor's panels and of the hub's menus.
+/// The sheets of the manor's panels and of the hub's menus. Their pictures are large, and decoded side by side.
 void loadHubPanels();
+/// The pictures of those sheets.
+std::vector<std::string> hubPanelPictures();
 /// The sheets of the arena, which both campaigns use too.
 void loadArenaSheets();
 /// For a screen that shows the town behind it. After a direct switch from the hub the pictures are still there.

@@ -9,6 +9,7 @@
 #include "Scene/Social/Mail/MessageScene.h"
 #include "Scene/Start/StartRules.h"
 #include "Scene/Transition/Screens/Screens.h"
+#include "engine/Render/TextureBatch.h"
 
 namespace screens {
 namespace {
@@ -27,10 +28,16 @@ void loadCastellanAtlases() {
 }  // namespace
 
 Scene* processCity(const SceneParams&) {
-    loadHubPanels();
-    assets::loadHubBackgrounds();
+    // After a purge, decoding the hub's large pictures is the slowest part of a switch; the armatures are read
+    // meanwhile.
+    std::vector<std::string> pictures = hubPanelPictures();
+    std::ranges::copy(assets::hubBackgroundPictures(), std::back_inserter(pictures));
+    TextureBatch decoding(pictures);
     assets::loadArmature(kCastellanGlow);
     assets::loadArmature(kTownEffects);
+    decoding.finish();
+    loadHubPanels();
+    assets::loadHubBackgrounds();
     loadCastellanAtlases();
     AudioManager::playBackgroundMusic(kTownMusic);
     return MajorScene::scene();
