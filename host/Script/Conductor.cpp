@@ -105,7 +105,7 @@ void Conductor::performTolerantly(const std::string& line) {
     // A wrong figure on the screen does not mean that the way is lost.
     if (!order(m_currentClient, "try " + line) && !Words(line).takeIf("expect")) ++*m_stumbles;
     if (!m_afterSpoilt) return;
-    // A stopped server keeps its spoils for when it is back.
+    // A stopped server cannot be asked. Its spoils end with it, so once it is back they count as used.
     if (!m_spoilsUsed && m_server && m_server->isRunning()) m_spoilsUsed = m_control->get("faults").asInt() == 0;
     if (m_spoilsUsed) --*m_afterSpoilt;
 }

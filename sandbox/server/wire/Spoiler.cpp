@@ -63,10 +63,18 @@ private:
     std::function<Value(Value)> m_change;
 };
 
+/// The same text always gives the same chances.
+std::mt19937 chanceOf(const std::string& text) {
+    std::seed_seq seeds(text.begin(), text.end());
+    return std::mt19937(seeds);
+}
+
 }  // namespace
 
+// Chance differs from route to route and from way to way, but a script always meets the same.
 Spoiler::Spoiler(std::string path, std::string member, const std::string& way)
-    : m_path(std::move(path)), m_member(member == "*" ? std::nullopt : std::optional(std::move(member))) {
+    : m_path(std::move(path)), m_random(chanceOf(fmt::format("{} {}", m_path, way))),
+      m_member(member == "*" ? std::nullopt : std::optional(std::move(member))) {
     const auto name = std::ranges::find(kWayNames, way);
     require(name != kWayNames.end(), fmt::format("the ways to spoil a reply are {}", fmt::join(kWayNames, ", ")));
     m_way = static_cast<Way>(name - kWayNames.begin());
@@ -76,9 +84,7 @@ Spoiler::Spoiler(std::string path, std::mt19937 random)
     : m_path(std::move(path)), m_random(random), m_way(kWeightedWays[m_random() % std::size(kWeightedWays)]) {}
 
 std::optional<Spoiler> Spoiler::atRandom(const std::string& path, int seed, int callNumber) {
-    const std::string text = fmt::format("{} {} {}", path, seed, callNumber);
-    std::seed_seq seeds(text.begin(), text.end());
-    Spoiler spoiler(path, std::mt19937(seeds));
+    Spoiler spoiler(path, chanceOf(fmt::format("{} {} {}", path, seed, callNumber)));
     return spoiler.oneIn(2) ? std::optional(spoiler) : std::nullopt;
 }
 
