@@ -179,4 +179,19 @@ TEST_F(FortScreenTest, ASorceressAtTheLastStarSeesHerMagicAndNoNextStar) {
     EXPECT_FALSE(isEnabled("hero_star_btn_up_star.png"));
 }
 
+TEST_F(FortScreenTest, AHugeAdvanceOrStarFromTheServerHasNoNextStepInsteadOfOverflowing) {
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    addHero(160)->setAdvance(kHuge);
+    open(FORT_BUILD::heroAdvance);
+    EXPECT_TRUE(shown(tr("STRING_HERO_ADVANCED_TIPS_1")));
+    EXPECT_FALSE(isEnabled("hero_advanced_btn_advance.png"));
+
+    PlayerHero* castellan = addHero(900);
+    castellan->setIsCastellan(true);
+    castellan->setStar(kHuge);
+    open(FORT_BUILD::heroStar);
+    EXPECT_TRUE(shown(tr("STRING_HERO_STAR_TIPS_7")));
+    EXPECT_FALSE(isEnabled("hero_star_btn_up_star.png"));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Model/Records.h"
 #include "Util/ExchangeSort.h"
 #include "Util/RecordLists.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 
 namespace fort {
@@ -54,7 +55,8 @@ std::vector<PlayerHero*> advanceCandidates(std::vector<PlayerHero*> heroes) {
 }
 
 const HeroAdvancedInfo* nextAdvance(const PlayerHero& hero) {
-    return masterData()->getHeroAdvancedInfo(hero.getOccupationId(), hero.getStar(), hero.getAdvance() + 1);
+    return masterData()->getHeroAdvancedInfo(hero.getOccupationId(), hero.getStar(),
+                                             saturated::sum(hero.getAdvance(), 1));
 }
 
 std::optional<int> contractItem(const PlayerHero& hero, const HeroAdvancedInfo& step) {
@@ -80,7 +82,8 @@ const char* advanceRefusal(const PlayerHero& hero, const HeroAdvancedInfo& step)
 std::optional<int> starUpCoins(const PlayerHero& hero) {
     if (hero.getOccupationLevel() == 0) return 0;
     const OccupationCostInfo* paid = masterData()->getOccupationCostInfo(hero.getOccupationLevel(), hero.getStar());
-    const OccupationCostInfo* due = masterData()->getOccupationCostInfo(hero.getOccupationLevel(), hero.getStar() + 1);
+    const OccupationCostInfo* due =
+        masterData()->getOccupationCostInfo(hero.getOccupationLevel(), saturated::sum(hero.getStar(), 1));
     if (!paid || !due) return std::nullopt;
     return due->getCostSum() - paid->getCostSum();
 }

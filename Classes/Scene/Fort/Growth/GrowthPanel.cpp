@@ -3,6 +3,7 @@
 #include "Manager/Stores.h"
 #include "Model/Codes.h"
 #include "Model/Records.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Widget/HeroParts.h"
 #include "Widget/Kit/Build.h"
@@ -35,7 +36,7 @@ void GrowthPanel::addAttributes(PlayerHero& hero, int attackKind) {
 
 void HeroAdvancedPanel::updateInfo(const PlayerHero& hero, bool next) {
     clear();
-    const int advance = hero.getAdvance() + (next ? 1 : 0);
+    const int advance = saturated::sum(hero.getAdvance(), next ? 1 : 0);
     if (advance > 0 && !masterData()->getHeroAdvancedInfo(hero.getOccupationId(), hero.getStar(), advance))
         return showTop("STRING_HERO_ADVANCED_TIPS_1");
 
@@ -54,7 +55,7 @@ void HeroStarPanel::updateInfo(const PlayerHero& hero, bool next) {
     constexpr int kFirstOptionalStar = 7;
     constexpr Color3 kStarColor{0, 255, 0};
     clear();
-    const int star = hero.getStar() + (next ? 1 : 0);
+    const int star = saturated::sum(hero.getStar(), next ? 1 : 0);
     if (star >= kFirstOptionalStar && !masterData()->getHeroStarInfo(star)) return showTop("STRING_HERO_STAR_TIPS_7");
 
     ui::label(this, tr("STRING_HERO_STAR_TIPS_0", star), 20, ui::fromTopLeft(this, {60, 30}), kStarColor);

@@ -6,6 +6,7 @@
 #include "Model/Records.h"
 #include "Scene/Fort/FortRules.h"
 #include "Scene/Fort/Growth/GrowthPanel.h"
+#include "Util/Saturated.h"
 #include "Web/WebApi.h"
 #include "Widget/Icon/HeroViewItem.h"
 #include "Widget/Icon/ItemIcon.h"
@@ -35,7 +36,7 @@ void HeroStarLayer::updateInfo() {
     m_current->updateInfo(*castellan, false);
     m_next->updateInfo(*castellan, true);
 
-    const HeroStarInfo* next = masterData()->getHeroStarInfo(castellan->getStar() + 1);
+    const HeroStarInfo* next = masterData()->getHeroStarInfo(saturated::sum(castellan->getStar(), 1));
     m_button->setEnabled(next && fort::canStarUp(*castellan, *next));
     if (next) {
         showRequiredLevel(next->getLevel(), player->getPlayerLevel());
