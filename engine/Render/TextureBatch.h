@@ -1,14 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 /// Decodes the pictures of the files that are not cached side by side, from when it is made, so that the main thread
-/// can do other work meanwhile. They enter the texture cache, as with `TextureCache::load`, once it is finished or
-/// destroyed. For large pictures. Main thread only.
+/// can do other work meanwhile. Each enters the texture cache when `TextureCache::load` first asks for it, or else
+/// when the batch is finished or destroyed. For large pictures. Main thread only.
 class TextureBatch {
 public:
     explicit TextureBatch(const std::vector<std::string>& files);
@@ -20,8 +19,7 @@ public:
     void finish();
 
 private:
-    struct Decoding;
-    std::vector<std::unique_ptr<Decoding>> m_decodings;
+    std::vector<std::string> m_files;
 };
 
 /// A batch, finished at once.

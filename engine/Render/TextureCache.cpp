@@ -48,6 +48,8 @@ using Requester = std::function<void(Texture*)>;
 struct Cache {
     std::unordered_map<std::string, Ref<Texture>> textures;
     std::unordered_map<std::string, std::vector<Requester>> requesters;
+    /// What batches are decoding; the first to want a picture waits for it.
+    std::unordered_map<std::string, std::future<std::optional<Image>>> decoding;
     PixelFormat format = PixelFormat::rgba8888;
 };
 
@@ -87,23 +89,29 @@ Texture* TextureCache::find(const std::string& key) {
     return found == cache().textures.end() ? nullptr : found->second.get();
 }
 
-Texture* TextureCache::load(const std::string& file) {
-    Texture* cached = find(file);
-    return cached ? cached : store(file, Image::load(file), cache().format);
+namespace {
+
+/// What a batch has decoded, once it is done, or else what is read now.
+std::optional<Image> takeImage(const std::string& file) {
+    auto decoding = cache().decoding.extract(file);
+    return decoding ? decoding.mapped().get() : Image::load(file);
 }
 
-struct TextureBatch::Decoding {
-    std::string file;
-    std::future<std::optional<Image>> image;
-};
+}  // namespace
+
+Texture* TextureCache::load(const std::string& file) {
+    Texture* cached = find(file);
+    return cached ? cached : store(file, takeImage(file), cache().format);
+}
 
 TextureBatch::TextureBatch(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
-        const bool waits =
-            std::ranges::any_of(m_decodings, [&](const auto& decoding) { return decoding->file == file; });
-        if (!waits && !TextureCache::find(file)) {
-            m_decodings.push_back(std::make_unique<Decoding>(file, std::async(std::launch::async, Image::load, file)));
+        if (TextureCache::find(file)) continue;
+        // One that another batch is decoding is waited for as well.
+        if (!cache().decoding.contains(file)) {
+            cache().decoding.emplace(file, std::async(std::launch::async, Image::load, file));
         }
+        m_files.push_back(file);
     }
 }
 
@@ -112,10 +120,9 @@ TextureBatch::~TextureBatch() {
 }
 
 void TextureBatch::finish() {
-    for (const auto& decoding : std::exchange(m_decodings, {})) {
-        std::optional<Image> image = decoding->image.get();
-        // Something may have loaded it meanwhile.
-        if (!TextureCache::find(decoding->file)) store(decoding->file, std::move(image), cache().format);
+    // What was loaded meanwhile has left the decoding.
+    for (const std::string& file : std::exchange(m_files, {})) {
+        if (cache().decoding.contains(file)) store(file, takeImage(file), cache().format);
     }
 }
 

@@ -120,12 +120,15 @@ TEST_F(Resources, ABatchKeepsWhatIsCachedAndGoesOnPastAMissingFile) {
     EXPECT_THAT(errors, HasSubstr("absent.png"));
 }
 
-TEST_F(Resources, ABatchCachesOnlyWhenFinishedAndKeepsWhatWasLoadedMeanwhile) {
+TEST_F(Resources, ABatchCachesAPictureWhenItIsFirstLoadedOrElseWhenTheBatchFinishes) {
     writePicture("wide.png", {{kRed, kRed}});
     TextureBatch batch({"art/sheet.png", "wide.png", "wide.png"});
+    TextureBatch overlapping({"wide.png"});
     EXPECT_EQ(TextureCache::find("wide.png"), nullptr);
     const Ref<Texture> meanwhile = TextureCache::load("art/sheet.png");
+    ASSERT_NE(meanwhile, nullptr);
     batch.finish();
+    overlapping.finish();
     EXPECT_EQ(TextureCache::find("art/sheet.png"), meanwhile);
     ASSERT_NE(TextureCache::find("wide.png"), nullptr);
     EXPECT_EQ(TextureCache::find("wide.png")->getSize(), Size(20, 10));

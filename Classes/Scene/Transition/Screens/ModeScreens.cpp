@@ -5,10 +5,15 @@
 #include "Scene/Mission/MissionScene.h"
 #include "Scene/TeamCampaign/TeamCompaignScene.h"
 #include "Scene/Transition/Screens/Screens.h"
+#include "engine/Render/TextureBatch.h"
 
 namespace screens {
 
 Scene* processMission(const SceneParams& params) {
+    // These are decoded while the colour-and-mask sheets are made.
+    std::vector<std::string> pictures = hubPanelPictures();
+    pictures.emplace_back("image/mission/mission_icon.pvr.ccz");
+    const TextureBatch decoding(pictures);
     assets::loadSheet("image/ui/mission-0");
     assets::loadAplSheet("image/ui/mission_apl-0");
     assets::loadAplSheet("image/ui/mission_apl-1");
