@@ -21,9 +21,13 @@ std::optional<Image> combinedImage(const std::string& baseName) {
 }  // namespace
 
 Texture* AplMaker::createAplTextureWith(const std::string& baseName) {
-    if (Texture* cached = TextureCache::find(baseName)) return cached;
+    if (Texture* cached = TextureCache::takeMade(baseName)) return cached;
     std::optional<Image> image = combinedImage(baseName);
     return image ? TextureCache::add(baseName, std::move(*image)) : nullptr;
+}
+
+TextureBatch::Made AplMaker::decodeAhead(const std::string& baseName) {
+    return {baseName, [baseName] { return combinedImage(baseName); }};
 }
 
 void AplMaker::addSpriteFramesWithAplFile(const std::string& sheet, const std::string& baseName) {

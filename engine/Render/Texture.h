@@ -54,6 +54,9 @@ public:
     static Texture* find(const std::string& key);
     /// Caches pixels made by the caller, replacing what the key held.
     static Texture* add(const std::string& key, Image image);
+    /// What a batch has made under that key (see `TextureBatch`), cached as with `add`, once it is done; null when it
+    /// could not be made or no batch makes it.
+    static Texture* takeMade(const std::string& key);
 
     /// Whoever still uses a removed texture keeps it.
     static void remove(const std::string& key);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/Render/Image.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,14 @@ namespace engine {
 /// when the batch is finished or destroyed. For large pictures. Main thread only.
 class TextureBatch {
 public:
-    explicit TextureBatch(const std::vector<std::string>& files);
+    /// A picture that is made otherwise than from one file, as `TextureCache::add` would cache it, and taken with
+    /// `TextureCache::takeMade`. One that cannot be made is left out without a report.
+    struct Made {
+        std::string key;
+        std::function<std::optional<Image>()> make;
+    };
+
+    explicit TextureBatch(const std::vector<std::string>& files, const std::vector<Made>& made = {});
     ~TextureBatch();
     TextureBatch(const TextureBatch&) = delete;
     TextureBatch& operator=(const TextureBatch&) = delete;
@@ -19,7 +29,7 @@ public:
     void finish();
 
 private:
-    std::vector<std::string> m_files;
+    std::vector<std::string> m_keys;
 };
 
 /// A batch, finished at once.

@@ -45,11 +45,17 @@ private:
 
 using Requester = std::function<void(Texture*)>;
 
+struct Decoding {
+    std::future<std::optional<Image>> image;
+    /// Neither read from a file of that name nor reported as missing.
+    bool made = false;
+};
+
 struct Cache {
     std::unordered_map<std::string, Ref<Texture>> textures;
     std::unordered_map<std::string, std::vector<Requester>> requesters;
-    /// What batches are decoding; the first to want a picture waits for it.
-    std::unordered_map<std::string, std::future<std::optional<Image>>> decoding;
+    /// What batches are decoding, by key; the first to want a picture waits for it.
+    std::unordered_map<std::string, Decoding> decoding;
     PixelFormat format = PixelFormat::rgba8888;
 };
 
@@ -91,28 +97,41 @@ Texture* TextureCache::find(const std::string& key) {
 
 namespace {
 
-/// What a batch has decoded, once it is done, or else what is read now.
-std::optional<Image> takeImage(const std::string& file) {
-    auto decoding = cache().decoding.extract(file);
-    return decoding ? decoding.mapped().get() : Image::load(file);
+/// What a batch has decoded under the key, once it is done, cached; null if none decodes it.
+Texture* storeDecoded(const std::string& key) {
+    auto decoding = cache().decoding.extract(key);
+    if (!decoding) return nullptr;
+    std::optional<Image> image = decoding.mapped().image.get();
+    if (!decoding.mapped().made) return store(key, std::move(image), cache().format);
+    return image ? TextureCache::add(key, std::move(*image)) : nullptr;
 }
 
 }  // namespace
 
 Texture* TextureCache::load(const std::string& file) {
-    Texture* cached = find(file);
-    return cached ? cached : store(file, takeImage(file), cache().format);
+    if (Texture* cached = find(file)) return cached;
+    if (cache().decoding.contains(file)) return storeDecoded(file);
+    return store(file, Image::load(file), cache().format);
 }
 
-TextureBatch::TextureBatch(const std::vector<std::string>& files) {
-    for (const std::string& file : files) {
-        if (TextureCache::find(file)) continue;
+Texture* TextureCache::takeMade(const std::string& key) {
+    if (Texture* cached = find(key)) return cached;
+    return storeDecoded(key);
+}
+
+TextureBatch::TextureBatch(const std::vector<std::string>& files, const std::vector<Made>& made) {
+    const auto begin = [this](const std::string& key, auto make, bool isMade) {
+        if (TextureCache::find(key)) return;
         // One that another batch is decoding is waited for as well.
-        if (!cache().decoding.contains(file)) {
-            cache().decoding.emplace(file, std::async(std::launch::async, Image::load, file));
+        if (!cache().decoding.contains(key)) {
+            cache().decoding.emplace(key, Decoding{std::async(std::launch::async, std::move(make)), isMade});
         }
-        m_files.push_back(file);
-    }
+        m_keys.push_back(key);
+    };
+    for (const std::string& file : files)
+        begin(
+            file, [file] { return Image::load(file); }, false);
+    for (const auto& [key, make] : made) begin(key, make, true);
 }
 
 TextureBatch::~TextureBatch() {
@@ -120,10 +139,8 @@ TextureBatch::~TextureBatch() {
 }
 
 void TextureBatch::finish() {
-    // What was loaded meanwhile has left the decoding.
-    for (const std::string& file : std::exchange(m_files, {})) {
-        if (cache().decoding.contains(file)) store(file, takeImage(file), cache().format);
-    }
+    // What was taken meanwhile has left the decoding.
+    for (const std::string& key : std::exchange(m_keys, {})) storeDecoded(key);
 }
 
 void loadTextures(const std::vector<std::string>& files) {

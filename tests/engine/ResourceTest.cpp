@@ -134,6 +134,19 @@ TEST_F(Resources, ABatchCachesAPictureWhenItIsFirstLoadedOrElseWhenTheBatchFinis
     EXPECT_EQ(TextureCache::find("wide.png")->getSize(), Size(20, 10));
 }
 
+TEST_F(Resources, ABatchMakesAPictureUnderItsKeyAndLeavesOutUnreportedOneThatCannotBeMade) {
+    TextureBatch batch(
+        {}, {{"made", [] { return std::optional(Image(4, 2)); }}, {"unmade", [] { return std::optional<Image>(); }}});
+    EXPECT_EQ(TextureCache::find("made"), nullptr);
+    const Ref<Texture> made = TextureCache::takeMade("made");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getSize(), Size(4, 2));
+    batch.finish();
+    EXPECT_EQ(TextureCache::find("made"), made);
+    EXPECT_EQ(TextureCache::takeMade("unmade"), nullptr);
+    EXPECT_THAT(errors, Not(HasSubstr("unmade")));
+}
+
 TEST_F(Resources, MissingCutAndMalformedFilesAreNamedInTheLog) {
     folder.write("art/packed.ccz", packTexture({8, 8, std::vector<std::uint8_t>(256, 9)}));
     const std::map<std::string, std::function<void(const std::string&)>> readers{

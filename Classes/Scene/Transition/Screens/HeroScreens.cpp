@@ -7,6 +7,7 @@
 #include "Scene/Mount/MountsScene.h"
 #include "Scene/Recruit/RecruitScene.h"
 #include "Scene/Transition/Screens/Screens.h"
+#include "Util/AplMaker.h"
 
 namespace screens {
 namespace {
@@ -20,6 +21,10 @@ void preloadVoices(const PlayerHero& hero) {
 }  // namespace
 
 Scene* processHero(const SceneParams& params) {
+    // The screen's pictures are decoded side by side; each sheet then waits only for its own.
+    const TextureBatch decoding(
+        {"image/ui/hero-0.pvr.ccz", "image/ui/fate_stone-0.pvr.ccz"},
+        {AplMaker::decodeAhead("image/ui/hero_apl-0"), AplMaker::decodeAhead("image/ui/hero_apl-1")});
     assets::loadSheet("image/ui/hero-0");
     assets::loadAplSheet("image/ui/hero_apl-0");
     assets::loadAplSheet("image/ui/hero_apl-1");

@@ -5,15 +5,16 @@
 #include "Scene/Mission/MissionScene.h"
 #include "Scene/TeamCampaign/TeamCompaignScene.h"
 #include "Scene/Transition/Screens/Screens.h"
-#include "engine/Render/TextureBatch.h"
+#include "Util/AplMaker.h"
 
 namespace screens {
 
 Scene* processMission(const SceneParams& params) {
-    // These are decoded while the colour-and-mask sheets are made.
+    // The screen's large pictures are decoded side by side; each sheet then waits only for its own.
     std::vector<std::string> pictures = hubPanelPictures();
-    pictures.emplace_back("image/mission/mission_icon.pvr.ccz");
-    const TextureBatch decoding(pictures);
+    pictures.insert(pictures.end(), {"image/ui/mission-0.pvr.ccz", "image/mission/mission_icon.pvr.ccz"});
+    const TextureBatch decoding(
+        pictures, {AplMaker::decodeAhead("image/ui/mission_apl-0"), AplMaker::decodeAhead("image/ui/mission_apl-1")});
     assets::loadSheet("image/ui/mission-0");
     assets::loadAplSheet("image/ui/mission_apl-0");
     assets::loadAplSheet("image/ui/mission_apl-1");
