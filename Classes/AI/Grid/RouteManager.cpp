@@ -17,15 +17,18 @@ constexpr int kNeighbourCount = std::size(kNeighbours);
 /// discovers the goal.
 class Search {
 public:
-    Search(const Grid& grid, GridCell goal) : m_grid(grid), m_goal(goal), m_numbers(grid.getMapData().size(), kNone) {}
+    Search(const Grid& grid, GridCell goal)
+        : m_grid(grid), m_goal(goal), m_numbers(grid.getMapData().size(), kNone), m_open(std::greater<>(), reserved()) {
+        m_cells.reserve(m_numbers.size());
+    }
 
     /// The cells from `start` to the goal; empty when there is no way. The start may be blocked or off the grid.
     std::vector<GridCell> run(GridCell start) {
         m_cells.push_back({start});
         if (m_grid.contains(start.x, start.y)) numberOf(start) = 0;
-        m_open.emplace(0, 0);
+        m_open.push(candidate(0, 0));
         while (!m_open.empty() && numberOf(m_goal) == kNone) {
-            const int cheapest = m_open.top().second;
+            const int cheapest = numberIn(m_open.top());
             m_open.pop();
             if (!m_cells[cheapest].closed) expand(cheapest);
         }
@@ -42,8 +45,21 @@ private:
         int cost = 0;
         bool closed = false;
     };
-    /// The estimated cost of the whole way through a cell, and that cell's number.
-    using Candidate = std::pair<int, int>;
+    /// The estimated cost of the whole way through a cell above that cell's number, so that one comparison orders
+    /// them as the pair would. Both are at least 0.
+    using Candidate = std::uint64_t;
+    static Candidate candidate(int estimate, int number) {
+        constexpr int kNumberBits = 32;
+        return static_cast<Candidate>(estimate) << kNumberBits | static_cast<std::uint32_t>(number);
+    }
+    static int numberIn(Candidate candidate) { return static_cast<int>(static_cast<std::uint32_t>(candidate)); }
+
+    /// Room for each cell once, so that a search over most of the grid need not grow it.
+    std::vector<Candidate> reserved() const {
+        std::vector<Candidate> room;
+        room.reserve(m_numbers.size());
+        return room;
+    }
 
     int& numberOf(GridCell place) { return m_numbers[m_grid.indexOf(place.x, place.y)]; }
 
@@ -76,7 +92,7 @@ private:
         } else {
             return;
         }
-        m_open.emplace(reached.cost + calcH(reached.place), number);
+        m_open.push(candidate(reached.cost + calcH(reached.place), number));
     }
 
     std::vector<GridCell> wayTo(int number) const {
