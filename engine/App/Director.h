@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Scene/Layer.h"
+#include "engine/Nodes/Layer.h"
 
 namespace engine {
 

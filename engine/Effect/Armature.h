@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Scene/Node.h"
+#include "engine/Nodes/Node.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/Event/Scheduler.h"
 
 #include "engine/Action/Action.h"
-#include "engine/Scene/Node.h"
+#include "engine/Nodes/Node.h"
 
 namespace engine {
 

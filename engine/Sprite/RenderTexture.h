@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Nodes/Node.h"
 #include "engine/Render/Texture.h"
-#include "engine/Scene/Node.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Nodes/Node.h"
 #include "engine/Render/Shader.h"
-#include "engine/Scene/Node.h"
 #include "engine/Sprite/SpriteFrame.h"
 
 namespace engine {

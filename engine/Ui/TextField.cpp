@@ -2,7 +2,7 @@
 
 #include "engine/Action/Actions.h"
 #include "engine/Input/Keyboard.h"
-#include "engine/Scene/Layer.h"
+#include "engine/Nodes/Layer.h"
 #include "engine/Text/TextLayout.h"
 
 namespace engine {

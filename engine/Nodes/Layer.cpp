@@ -1,4 +1,4 @@
-#include "engine/Scene/Layer.h"
+#include "engine/Nodes/Layer.h"
 
 #include "engine/App/Director.h"
 #include "engine/Render/Renderer.h"

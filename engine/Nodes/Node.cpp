@@ -1,4 +1,4 @@
-#include "engine/Scene/Node.h"
+#include "engine/Nodes/Node.h"
 
 #include "engine/Action/Action.h"
 #include "engine/Base/Log.h"
