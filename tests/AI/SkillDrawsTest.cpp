@@ -1,6 +1,8 @@
 // The order in which skills draw their chances, which decides who is struck and how hard. See SkillFixture.h for
 // the field.
 
+#include "AI/Controller/BaseBattleEntity.h"
+#include "Model/Hero/PlayerHero.h"
 #include "SkillFixture.h"
 
 using namespace testing;
@@ -78,6 +80,23 @@ TEST_F(SkillDraws, ASplashStrikesItsTargetBeforeItChoosesTheOthers) {
                                                  m_target->getEntityId(), attack);
               }),
               plainBlow);
+}
+
+TEST_F(SkillDraws, SomeChoicesCostNoDrawOfTheirOwn) {
+    const int plainBlow = drawsBeforeTheFirstBlow([&] { cast(14, {200, 10}); });
+
+    // The target takes the place of the last of the nine opponents, and only the other eight are shuffled.
+    layOut();
+    EXPECT_EQ(drawsBeforeTheFirstBlow([&] { cast(134, {200, 3, 2}); }), 8 + plainBlow);
+
+    // Whether anyone is near is only looked at; the first strike draws its victim.
+    layOut();
+    m_caster->getPlayerHero()->setIsCastellan(true);
+    addRow("mst_castellan_skill_info", {{"id", 109}, {"skill_value", "[3,200]"}});
+    SkillManager::preloadCastellanSkillEffect(109);
+    EXPECT_EQ(drawsBeforeTheFirstBlow(
+                  [&] { EXPECT_TRUE(SkillManager::playCastellanSkill(109, &battleAs<BaseBattleEntity>())); }),
+              1 + plainBlow);
 }
 
 struct Strike {

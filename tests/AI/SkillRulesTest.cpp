@@ -179,6 +179,62 @@ TEST_F(SkillRules, WhatIsUnderWayWhenTheCasterDies) {
     EXPECT_EQ(stats(m_caster).getRealMoveSpeed(), 300);
 }
 
+// Endings
+
+struct Ending {
+    /// Counted from 1, the frame of the cast's first step.
+    int lastBlowFrame = 0;
+    /// The first frame after which no effect of the cast is left.
+    int goneFrame = 0;
+};
+
+TEST_F(SkillRules, AnAuraAndTheCastellansWhirlEndInTheFrameAfterTheirLastBlow) {
+    const auto endingOf = [&](const std::function<void()>& begin) {
+        begin();
+        Ending ending;
+        for (int frame = 1; frame < 400 && !ending.goneFrame; ++frame) {
+            const std::size_t before = m_impacts.size();
+            runEffects(m_frame);
+            if (m_impacts.size() > before) ending.lastBlowFrame = frame;
+            if (effectCount() == 0) ending.goneFrame = frame;
+        }
+        return ending;
+    };
+    // Flagged in the frame after the last blow, the node leaves with the next frame's sweep.
+    Ending aura = endingOf([&] { cast(31, {100, 3, 200, 10, 3}); });
+    EXPECT_EQ(aura.goneFrame, aura.lastBlowFrame + 2);
+
+    m_caster->getPlayerHero()->setIsCastellan(true);
+    Ending whirl = endingOf([&] { EXPECT_TRUE(playCastellan(10, "[3,200]")); });
+    EXPECT_EQ(whirl.goneFrame, whirl.lastBlowFrame + 2);
+}
+
+TEST_F(SkillRules, ADeathShroudFadesForHalfASecondAfterItsTime) {
+    cast(139, {1, 4, 200, 3});
+    // Past 3 s in the 97th frame; the fade's own timer passes 0.5 s 17 frames later, and the sweep after that takes it.
+    runEffects(114 * m_frame);
+    EXPECT_EQ(effectCount(), 1u);
+    runEffects(m_frame);
+    EXPECT_EQ(effectCount(), 0u);
+}
+
+TEST_F(SkillRules, ABlizzardWhoseCasterDiesBetweenItsLastTickAndItsEndStillSnowsOut) {
+    cast(13, {100, 4, 200, 10, 3});
+    runEffects(2.5f);
+    kill(m_caster, m_target);
+    runEffects(3);
+    EXPECT_EQ(effectCount(), 1u) << "the flakes still falling";
+    runEffects(0.5f + m_frame);
+    EXPECT_EQ(effectCount(), 0u);
+}
+
+TEST_F(SkillRules, ARainOfFireOfNoStrikesStaysUntilTheBattleIsLeft) {
+    cast(144, {1, 4, 200, 10, 0, 2});
+    runEffects(10);
+    EXPECT_EQ(effectCount(), 2u);
+    EXPECT_THAT(m_impacts, IsEmpty());
+}
+
 // Skills that work together or add up
 
 TEST_F(SkillRules, MulticastRepeatsAPyroblastAndThenRests) {

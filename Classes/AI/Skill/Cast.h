@@ -89,6 +89,8 @@ public:
     /// In the order of their team.
     Fighters opponents() const;
     Fighters anywhere(int limit) const;
+    /// The same, but with the target, which swaps places with the last of the team, visited last.
+    Fighters anywhereTargetLast(int limit) const;
     /// Opponents in reach of `centre`, other than itself.
     Fighters around(const GameEntity& centre, int reach, int limit) const;
     Fighters aroundCaster(int reach, int limit, const GameEntity* spared = nullptr) const;
@@ -157,6 +159,8 @@ public:
 private:
     MovingEntity& movingCaster() const;
     Fighters pick(int limit, const std::function<bool(const GameEntity&)>& accepts) const;
+    static Fighters pick(const Fighters& candidates, const std::vector<int>& order, int limit,
+                         const std::function<bool(const GameEntity&)>& accepts);
 
     EntityId m_casterId;
     EntityId m_targetId;
