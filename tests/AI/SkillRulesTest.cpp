@@ -235,6 +235,37 @@ TEST_F(SkillRules, ARainOfFireOfNoStrikesStaysUntilTheBattleIsLeft) {
     EXPECT_THAT(m_impacts, IsEmpty());
 }
 
+TEST_F(SkillRules, ASkillTakesItsShareOfASpeedAsTheValueOverAHundredTimesTheSpeed) {
+    struct Share {
+        int kind;
+        std::vector<int> values;
+        std::string outcome;
+    };
+    // At 30% of an attack speed of 800 or a pace of 200, and 9% of a base attack speed of 600, this rounds otherwise
+    // than the speed times the value over 100. The speeds in use start from 0, so that the shares show whole.
+    const Share shares[] = {
+        {44, {200, 10, 30, 99, 3}, "target -210; caster speed+240.00002/3s"},
+        {42, {0, 30, 3}, "caster speed+240.00002/3s"},
+        {83, {30, 3}, "caster speed+240.00002/3s; weak speed+240.00002/3s; mate speed+240.00002/3s"},
+        {125, {30, 3}, "weak speed+240.00002/3s"},
+        {109, {100, 2, 200, 10, 30, 3}, "close 2x -210 speed-240.00002/3s"},
+        {138, {100, 2, 200, 30, 3}, "close 2x -200 speed-240.00002/3s"},
+        {101, {100, 2, 200, 10, 9, 3, 25}, "close 2x -210 speed+54.000004/ever"},
+        {60, {200, 10, 30, 100, 3}, "target -210 pace-60.000004/3s"},
+    };
+    for (const Share& share : shares) {
+        SCOPED_TRACE(share.kind);
+        layOut();
+        std::vector<GameEntity*> everyone{m_caster, m_weak, m_mate};
+        for (MonsterEntity* monster : m_monsters->getMonsterEntityArray()) everyone.push_back(monster);
+        for (GameEntity* fighter : everyone) {
+            stats(fighter).setRealAttackSpeed(0);
+            stats(fighter).setRealMoveSpeed(0);
+        }
+        EXPECT_EQ(watch([&] { cast(share.kind, share.values); }), share.outcome);
+    }
+}
+
 // Skills that work together or add up
 
 TEST_F(SkillRules, MulticastRepeatsAPyroblastAndThenRests) {

@@ -186,7 +186,10 @@ void Cast::stun(GameEntity& victim, float seconds) const {
 }
 
 BuffNode* Cast::breakArmour(GameEntity& victim, int percent, float seconds, int depth) const {
-    const float defence = percentOf(statsOf(victim).getEnhancedDefencePoint(), percent);
+    return breakArmourBy(victim, shareOf(percent, statsOf(victim).getEnhancedDefencePoint()), seconds, depth);
+}
+
+BuffNode* Cast::breakArmourBy(GameEntity& victim, float defence, float seconds, int depth) const {
     return giveBuff(victim, BuffNodePJ.with(defence, seconds), BodyPoint::middle, depth);
 }
 

@@ -131,8 +131,10 @@ public:
     BuffOrigin originFor(const GameEntity& owner) const;
     BuffNode* giveBuff(GameEntity& owner, const BuffDose& dose, BodyPoint point, int depth = Depth::kBody) const;
     void stun(GameEntity& victim, float seconds) const;
-    /// Takes a share of the victim's defence without its buffs.
+    /// Takes a share (`shareOf`) of the victim's defence without its buffs.
     BuffNode* breakArmour(GameEntity& victim, int percent, float seconds, int depth = Depth::kBody) const;
+    /// Takes that much of the victim's defence.
+    BuffNode* breakArmourBy(GameEntity& victim, float defence, float seconds, int depth = Depth::kBody) const;
     void burn(GameEntity& victim, float damagePerSecond, float seconds, int depth) const;
 
     // Effects. "On" a fighter they move with it; "at" a fighter or a point they stay on the map.

@@ -114,7 +114,7 @@ void playSkill135(const Cast& cast, int traps, int reach, int victims, int perce
         for (GameEntity* victim : cast.within(trap.getPosition(), reach, victims)) {
             if (!cast.hit(*victim, blow)) continue;
             flashOn(*victim, kFrostTrap.playing(1), BodyPoint::middle, kOverEverything);
-            const float speed = percentOf(statsOf(*victim).getRealAttackSpeed(), slow);
+            const float speed = shareOf(slow, statsOf(*victim).getRealAttackSpeed());
             cast.stampedAs(kFrostTrapSkillId)
                 .giveBuff(*victim, BuffNodeBSXJ.with(speed, slowSeconds), BodyPoint::middle);
         }

@@ -278,7 +278,8 @@ void playSkill157(const Cast& cast, GameEntity& target, int reach, int victims, 
     const Blow blow = cast.blow(percent, flat);
     cast.splash(target, reach, victims, [&](GameEntity& victim) {
         cast.hit(victim, blow);
-        cast.giveBuff(victim, BuffNodeCH.with(attackShare(victim, weakening), seconds), BodyPoint::head);
+        const float attack = shareOf(weakening, statsOf(victim).getEnhancedAttackPoint());
+        cast.giveBuff(victim, BuffNodeCH.with(attack, seconds), BodyPoint::head);
         if (&victim == &target) cast.showAt(target, SkillSpriteCH, Depth::kBehind);
         cast.showOn(victim, SkillSpriteCH2, BodyPoint::middle, Depth::kFront);
     });
