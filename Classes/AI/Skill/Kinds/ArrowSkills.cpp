@@ -34,7 +34,7 @@ void playSkill35(const Cast& cast, GameEntity& target, int reach, int victims, i
 }
 
 constexpr Homing SkillSpriteZRZJ{.art = Art("4000zhuorezhijian", kBlendAdditive),
-                                 .turning = Turning::bone,
+                                 .turning = Turning::boneInDoubles,
                                  .hitEffect = HitEffect::kFire,
                                  .sound = "sj08"};
 

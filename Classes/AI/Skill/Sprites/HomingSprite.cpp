@@ -64,6 +64,7 @@ void HomingSprite::fly(GameEntity& target, float dt) {
     if (!direction) return arrive(target);
     if (m_kind.turning == Turning::node) setRotation(headingOf(*direction));
     if (m_kind.turning == Turning::bone) aimBone(*m_armature, kTurningBone, *direction);
+    if (m_kind.turning == Turning::boneInDoubles) aimBoneInDoubles(*m_armature, kTurningBone, *direction);
     if (m_kind.trail) leaveTrail(step);
 }
 

@@ -12,8 +12,9 @@ enum class Start {
     casterFeet,
 };
 
-/// What points along the flight: nothing, the whole node, or one bone of its art.
-enum class Turning { none, node, bone };
+/// What points along the flight: nothing, the whole node, or one bone of its art, whose angle may be worked out in
+/// double precision.
+enum class Turning { none, node, bone, boneInDoubles };
 
 /// An effect that flies to a fighter and acts on arrival. It vanishes if that fighter leaves the game first.
 struct Homing {
