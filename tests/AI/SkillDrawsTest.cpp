@@ -89,6 +89,10 @@ TEST_F(SkillDraws, SomeChoicesCostNoDrawOfTheirOwn) {
     layOut();
     EXPECT_EQ(drawsBeforeTheFirstBlow([&] { cast(134, {200, 3, 2}); }), 8 + plainBlow);
 
+    // A pyroblast's bolt draws its start point as it sets out, not also when it is cast.
+    layOut();
+    EXPECT_EQ(drawsBeforeTheFirstBlow([&] { cast(69, {200, 10}); }), plainBlow + 2);
+
     // Whether anyone is near is only looked at; the first strike draws its victim.
     layOut();
     m_caster->getPlayerHero()->setIsCastellan(true);

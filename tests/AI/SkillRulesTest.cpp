@@ -276,6 +276,21 @@ TEST_F(SkillRules, MulticastRepeatsAPyroblastAndThenRests) {
     EXPECT_EQ(watch([&] { cast(69, {200, 10}); }), "target -210");
 }
 
+TEST_F(SkillRules, APyroblastsBoltsSetOutAfterTheirCasterHasFallen) {
+    addRow("mst_skill_info",
+           {{"id", 7099}, {"trigger_type", 5}, {"rate", 100}, {"cool_down_second", 60}, {"skill_value", "[2]"}});
+    layOut(1, {7099});
+    cast(69, {200, 10});
+    runEffects(m_frame);
+    kill(m_caster, m_target);
+    const float health = healthOf(m_target);
+    runEffects(0.5f);
+    EXPECT_EQ(effectCount(), 3u);
+    runEffects(3);
+    EXPECT_EQ(effectCount(), 0u);
+    EXPECT_EQ(healthOf(m_target), health) << "the blows of a fallen caster strike nothing";
+}
+
 TEST_F(SkillRules, AReceptiveHeroRaisesAGreatHealAndItsRegeneration) {
     addRow("mst_skill_info", {{"id", 8099}, {"trigger_type", 5}, {"skill_value", "[50]"}});
     layOut(1, {8099});

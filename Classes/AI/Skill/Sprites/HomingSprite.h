@@ -59,8 +59,9 @@ public:
     void flyBetween(Vec2 from, Vec2 to);
 
 private:
-    Vec2 startPoint(GameEntity& target) const;
-    void release(GameEntity& target);
+    /// `target` may be null where the start does not depend on it.
+    Vec2 startPoint(GameEntity* target) const;
+    void release(GameEntity* target);
     void fly(GameEntity& target, float dt);
     void leaveTrail(float step);
     void arrive(GameEntity& target);
