@@ -30,6 +30,14 @@ protected:
         EXPECT_FALSE(m_impacts.empty());
         return beforeBlow.value_or(draws);
     }
+
+    static int drawsOf(const std::function<void()>& begin) {
+        int draws = 0;
+        Random::setSource([&] { return ++draws; });
+        begin();
+        Random::setSource({});
+        return draws;
+    }
 };
 
 struct Splash {
@@ -92,6 +100,12 @@ TEST_F(SkillDraws, SomeChoicesCostNoDrawOfTheirOwn) {
     // A pyroblast's bolt draws its start point as it sets out, not also when it is cast.
     layOut();
     EXPECT_EQ(drawsBeforeTheFirstBlow([&] { cast(69, {200, 10}); }), plainBlow + 2);
+
+    // These two draw their opponent before they look at the values, and so also for a row that is too short.
+    layOut();
+    EXPECT_EQ(drawsOf([&] { cast(100, {200}); }), 1);
+    EXPECT_EQ(drawsOf([&] { cast(139, {1, 4, 200}); }), 1);
+    EXPECT_EQ(drawsOf([&] { cast(54, {200, 10}); }), 0);
 
     // Whether anyone is near is only looked at; the first strike draws its victim.
     layOut();

@@ -133,10 +133,12 @@ constexpr Pulsing SkillSpriteSWDL{.first = FirstPulse::atOnce,
                                   .lingerAfresh = true,
                                   .casterCheck = CasterCheck::whileLasting};
 
-/// Death shroud, under a random opponent.
-void playSkill139(const Cast& cast, int reach, int victims, int percent, int seconds) {
+/// Death shroud, under a random opponent, who is drawn before the values are read.
+void playSkill139(const Cast& cast, const std::vector<int>& row) {
     GameEntity* opponent = cast.randomOpponent();
-    if (!opponent) return;
+    const auto values = firstValues<4>(row);
+    if (!opponent || !values) return;
+    const auto [reach, victims, percent, seconds] = *values;
     const Vec2 centre = opponent->getPosition();
     PulseSprite& field = cast.pulseAt(centre, SkillSpriteSWDL, Depth::kBehind, lasting(seconds), [=](PulseSprite&) {
         const Blow blow = cast.blow(Power(percent));
