@@ -45,11 +45,13 @@ protected:
         EntityId targetId;
     };
 
-    void engage(int id, bool tankAlone = false) {
+    /// With `heroes` of 0 the tank fights alone, and with 3 a third hero stands beside the archer.
+    void engage(int id, int heroes = 2) {
         m_inGuild = id >= kFirstGuildBoss;
         prepare(m_inGuild ? BattleType::guildBoss : BattleType::dungeon, std::vector(72, std::string(100, '.')));
         m_tank = addHero({1400, 1400});
-        m_archer = tankAlone ? nullptr : addHero({1000, 1400});
+        m_archer = heroes >= 2 ? addHero({1000, 1400}) : nullptr;
+        m_third = heroes >= 3 ? addHero({1100, 1400}) : nullptr;
         m_boss = addBoss(id, {1500, 1400});
         start();
         m_boss->setTargetEntityId(m_tank->getEntityId());
@@ -115,6 +117,7 @@ protected:
     }
 
     HeroEntity* m_tank = nullptr;
+    HeroEntity* m_third = nullptr;
     HeroEntity* m_archer = nullptr;
     MonsterEntity* m_boss = nullptr;
     bool m_inGuild = false;
@@ -343,9 +346,21 @@ TEST_F(BossScripts, AimAtBystandersOrTheFarthest) {
             setHealth(health);
             EXPECT_THAT(waitFor(skillId), Optional(FieldsAre(skillId, m_archer->getEntityId()))) << id;
         }
-        engage(id, true);
+        engage(id, 0);
         setHealth(health);
         EXPECT_EQ(waitFor(skillId).has_value(), castsAtALoneTank) << id;
+    }
+}
+
+TEST_F(BossScripts, AnotherHeroIsTheFirstOfAShuffleOfAllButTheLastAfterTheTargetHasTakenItsPlace) {
+    for (const int id : {5400, 5000, 5100}) {
+        SCOPED_TRACE(id);
+        // The tank, the archer and a third hero: with the tank moved to the end, the shuffle of the first two that
+        // draws only zeros leaves the third hero first.
+        engage(id, 3);
+        const int skillId = id == 5400 ? 6905 : id == 5000 ? 1305 : 13005;
+        fixDraws(0);
+        EXPECT_THAT(waitFor(skillId), Optional(FieldsAre(skillId, m_third->getEntityId())));
     }
 }
 
