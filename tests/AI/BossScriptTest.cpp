@@ -364,6 +364,19 @@ TEST_F(BossScripts, AnotherHeroIsTheFirstOfAShuffleOfAllButTheLastAfterTheTarget
     }
 }
 
+TEST_F(BossScripts, MLGLsTimerRunsTwiceAsFastWhileBothItsModesRun) {
+    engage(5100);
+    EXPECT_EQ(turn().skillId, 0) << "the singles start";
+    pass(24);
+    // The bursts start with one at once, and the singles end only at the first turn that the burst leaves free.
+    setHealth(40);
+    std::vector<int> seconds;
+    for (int second = 0; second < 30; ++second, pass(1)) {
+        if (turn().skillId == 13005) seconds.push_back(second);
+    }
+    EXPECT_THAT(seconds, ElementsAre(0, 1, 2, 3, 4, 18, 19, 20, 21, 22));
+}
+
 TEST_F(BossScripts, TwoDifferentBreathsTakeTurnsAndTheBarNamesTheNext) {
     std::set<int> seen;
     for (int fight = 0; fight < 12; ++fight) {
