@@ -377,6 +377,17 @@ TEST_F(BossScripts, MLGLsTimerRunsTwiceAsFastWhileBothItsModesRun) {
     EXPECT_THAT(seconds, ElementsAre(0, 1, 2, 3, 4, 18, 19, 20, 21, 22));
 }
 
+TEST_F(BossScripts, AKMDsAimedStepCountsDownAgainEvenWithNobodyToCastAt) {
+    engage(20109);
+    turn();
+    pass(20);
+    kill(m_tank, m_boss);
+    kill(m_archer, m_boss);
+    m_screen->events.clear();
+    EXPECT_NE(turn().skillId, 14311);
+    EXPECT_THAT(m_screen->eventsOf("showCDDbm"), Contains(StartsWith("14311 ")));
+}
+
 TEST_F(BossScripts, TwoDifferentBreathsTakeTurnsAndTheBarNamesTheNext) {
     std::set<int> seen;
     for (int fight = 0; fight < 12; ++fight) {

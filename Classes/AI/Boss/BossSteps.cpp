@@ -166,6 +166,11 @@ Timed& Timed::aimed(Aim aim) {
     return *this;
 }
 
+Timed& Timed::announcedAlways() {
+    m_announcedAlways = true;
+    return *this;
+}
+
 Timed& Timed::yieldingTo(BossRoutine steps) {
     m_precedingSteps = std::move(steps);
     return *this;
@@ -192,7 +197,7 @@ Decision Timed::fire(BossTurn& turn) {
     m_timer = 0;
     m_pendingCasts = m_burstSize - 1;
     const Decision decision = turn.cast(skillId, m_aim);
-    if (decision == skillId) announce(turn);
+    if (decision == skillId || m_announcedAlways) announce(turn);
     return decision;
 }
 

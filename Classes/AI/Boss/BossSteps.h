@@ -133,6 +133,8 @@ public:
     /// Takes turns with a second skill.
     Timed& alternatingWith(int skillId);
     Timed& aimed(Aim aim);
+    /// The next count-down is shown even when the aim finds nobody to cast at.
+    Timed& announcedAlways();
     /// These steps are tried after the count-down has started, and before it is looked at.
     Timed& yieldingTo(BossRoutine steps);
 
@@ -152,6 +154,7 @@ private:
     std::optional<HealthBand> m_stop;
     bool m_castsAtOnce = false;
     bool m_strict = false;
+    bool m_announcedAlways = false;
     int m_burstSize = 1;
     Aim m_aim;
     BossRoutine m_precedingSteps;
