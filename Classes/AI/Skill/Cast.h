@@ -126,7 +126,8 @@ public:
     Healing rollHeal(Blow strength) const;
     void heal(GameEntity& fighter, Healing healing) const;
 
-    // Buffs. A fighter that is out of the game gets none.
+    // Buffs. A fighter that is out of the game gets none, even from the blow that has just felled it: it would never
+    // step or end them, a stun would pull a dying monster out of its death, and a hero's would come back with a revive.
 
     BuffOrigin originFor(const GameEntity& owner) const;
     BuffNode* giveBuff(GameEntity& owner, const BuffDose& dose, BodyPoint point, int depth = Depth::kBody) const;

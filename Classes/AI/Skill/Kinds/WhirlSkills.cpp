@@ -57,6 +57,8 @@ void playSkill131(const Cast& cast, int reach, int percent, int flat, int second
     if (cast.modelId() == kWhirlwindModel) sprite.addArt(Art("13100_xuanfengzhan"));
     const float speedLoss = std::trunc(percentOf(statsOf(cast.caster()).getRealMoveSpeed(), slow));
     BuffUtil::handleStartBuff(BuffType::moveSpeedDown, speedLoss, &statsOf(cast.caster()));
+    // Once, however the whirl ends: a pulse that finds the caster fallen in the frame in which the time runs out
+    // would otherwise give the speed back twice.
     sprite.whenOver([=] {
         if (cast.casterRegistered())
             BuffUtil::handleEndBuff(BuffType::moveSpeedDown, speedLoss, &statsOf(cast.caster()));
