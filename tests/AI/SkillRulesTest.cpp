@@ -266,6 +266,27 @@ TEST_F(SkillRules, ASkillTakesItsShareOfASpeedAsTheValueOverAHundredTimesTheSpee
     }
 }
 
+TEST_F(SkillRules, DelayedArtStartsOnItsOwnEdgeAndAStarfallsByTheEnginesClock) {
+    const auto armatures = [&] {
+        const std::vector<Weak<Node>> nodes = allNodes(*m_screen);
+        return std::ranges::count_if(nodes, [](const Weak<Node>& node) { return dynamic_cast<Armature*>(node.get()); });
+    };
+    // Three steps of 0.1 make exactly 0.3, which the fire breath's art must pass.
+    cast(102, {100, 2, 200, 10});
+    const auto before = armatures();
+    for (int step = 0; step < 3; ++step) SkillSpriteManager::sharedInstance()->doUpdateAction(0.1f);
+    EXPECT_EQ(armatures(), before);
+    SkillSpriteManager::sharedInstance()->doUpdateAction(0.1f);
+    EXPECT_EQ(armatures(), before + 1);
+
+    // Once the battle is decided the effects are no longer stepped, but the stars still land.
+    layOut();
+    cast(39, {100, 2, 200, 10});
+    const auto atTheCast = armatures();
+    for (int frame = 0; frame < 8; ++frame) Director::shared().step(m_frame);
+    EXPECT_EQ(armatures(), atTheCast + 4) << "two for the target and two for its neighbour";
+}
+
 // Skills that work together or add up
 
 TEST_F(SkillRules, MulticastRepeatsAPyroblastAndThenRests) {

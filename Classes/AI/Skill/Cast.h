@@ -30,11 +30,22 @@ struct Power {
     explicit Power(int percent, int flat = 0) : ratio(fraction(percent)), flat(static_cast<float>(flat)) {}
 };
 
+/// When the delay before a one-shot effect's art is over.
+enum class Wait {
+    /// When the effect's steps have reached it.
+    reached,
+    /// When they have passed it.
+    passed,
+    /// By the engine's own clock, which also runs once the battle is decided and the effects are no longer stepped.
+    byEngine,
+};
+
 /// How one showing of a `OneShot` differs from the others.
 struct Look {
     float scale = 1;
     /// Seconds before the art starts.
     float delay = 0;
+    Wait wait = Wait::reached;
     /// Added to the movement index of the main art.
     int variant = 0;
 };

@@ -220,8 +220,8 @@ void playSkill102(const Cast& cast, GameEntity& target, int reach, int furtherVi
     const Blow blow = cast.blow(percent, flat);
     cast.hit(target, blow, HitEffect::kFire);
     cast.hitAll(cast.aroundCaster(reach, furtherVictims, &target), blow, HitEffect::kFire);
-    breatheFromMouth(cast,
-                     cast.showOn(cast.caster(), SkillSpriteHXS, BodyPoint::feet, Depth::kBehind, {.delay = 0.3f}));
+    breatheFromMouth(cast, cast.showOn(cast.caster(), SkillSpriteHXS, BodyPoint::feet, Depth::kBehind,
+                                       {.delay = 0.3f, .wait = Wait::passed}));
 }
 
 constexpr OneShot SkillSpriteCJB{Art("10300chongjibo", kBlendAdditive), "10300chongjibo callback"};

@@ -110,7 +110,7 @@ void playSkill38(const Cast& cast, GameEntity& target, int reach, int victims, i
     playSound("jn26");
 }
 
-constexpr Look kWhenTheStarLands{.delay = 0.2f};
+constexpr Look kWhenTheStarLands{.delay = 0.2f, .wait = Wait::byEngine};
 constexpr OneShot SkillSpriteQXZL{Art("3900qunxingyunluo", kBlendBright).atSpeed(0.5f), "3900qunxingzhuiluo callback"};
 constexpr OneShot SkillSpriteQXZL2{Art("3900qunxingyunluo_hit", kBlendAdditive).flattened().atSpeed(0.5f),
                                    "3900qunxingyunluo_hit callback"};

@@ -61,8 +61,9 @@ void playSkill10(const Cast& cast, GameEntity& target, int percent, int flat, in
             cast.giveBuff(*hero, BuffNodeTTZR.with(attack, seconds), BodyPoint::middle);
         }
     }
-    cast.showOn(target, SkillSpriteTTZR, BodyPoint::feet, Depth::kFront, {.delay = kCullingDelay});
-    cast.showAt(target, SkillSpriteTTZR2, Depth::kBehind, {.delay = kCullingDelay});
+    constexpr Look kCulling{.delay = kCullingDelay, .wait = Wait::passed};
+    cast.showOn(target, SkillSpriteTTZR, BodyPoint::feet, Depth::kFront, kCulling);
+    cast.showAt(target, SkillSpriteTTZR2, Depth::kBehind, kCulling);
     playSound("jn03");
 }
 
