@@ -191,7 +191,8 @@ TEST_F(SkillKinds, DoWhatTheirValuesSayAndLeaveNothingBehind) {
         EXPECT_TRUE(m_caster->getGameItem()->getBodySprite()->isVisible());
         if (row.outcome.find("ever") != std::string::npos || isAmong(kind, {52, 156})) return;
         EXPECT_EQ(effectCount(), 0u);
-        EXPECT_EQ(countNodes(*m_screen), nodes);
+        // The ground of a lava burst stays on its target's view.
+        EXPECT_EQ(countNodes(*m_screen), nodes + (kind == 137 ? 1 : 0));
     });
     EXPECT_THAT(covered, SizeIs(kLastKind));
     EXPECT_THAT(missingEffects(), IsEmpty());

@@ -1,7 +1,9 @@
 // The choice of skills, and what the table of kinds cannot show. See SkillFixture.h for the field.
 
 #include "AI/Controller/BaseBattleEntity.h"
+#include "AI/Entity/EntityManager.h"
 #include "AI/Entity/MonsterTeamEntity.h"
+#include "AI/Skill/Sprites/OneShotSprite.h"
 #include "AI/State/BossStates.h"
 #include "Manager/Stores.h"
 #include "SkillFixture.h"
@@ -285,6 +287,21 @@ TEST_F(SkillRules, DelayedArtStartsOnItsOwnEdgeAndAStarfallsByTheEnginesClock) {
     const auto atTheCast = armatures();
     for (int frame = 0; frame < 8; ++frame) Director::shared().step(m_frame);
     EXPECT_EQ(armatures(), atTheCast + 4) << "two for the target and two for its neighbour";
+}
+
+TEST_F(SkillRules, AStrikeThatFellsItsTargetShowsNoFlameOnIt) {
+    for (const int kind : {136, 137}) {
+        SCOPED_TRACE(kind);
+        layOut();
+        stats(m_target).setCurHealthPoint(1);
+        cast(kind, {200, 10, 50, 3});
+        ASSERT_FALSE(findLivingFighter(m_target->getEntityId()));
+        const std::vector<Weak<Node>> nodes = allNodes(*m_target->getGameItem());
+        EXPECT_FALSE(std::ranges::any_of(nodes, [](const Weak<Node>& node) {
+            const auto* sprite = dynamic_cast<const OneShotSprite*>(node.get());
+            return sprite && sprite->getMainArmature();
+        }));
+    }
 }
 
 // Skills that work together or add up

@@ -194,7 +194,7 @@ void playSkill127(const Cast& cast, GameEntity& target, int percent, int flat, i
     cast.showOn(target, SkillSpriteYZ2, BodyPoint::feet, Depth::kBody);
 }
 
-constexpr OneShot SkillSpriteLYZJ{Art("13600lieyanzhenji")};
+constexpr OneShot SkillSpriteLYZJ{.art = Art("13600lieyanzhenji"), .shown = Shown::whileHostStands};
 
 /// Flame strike: the burn has a hit roll of its own.
 void playSkill136(const Cast& cast, GameEntity& target, int percent, int flat, int burnPercent, int seconds) {
@@ -206,6 +206,7 @@ void playSkill136(const Cast& cast, GameEntity& target, int percent, int flat, i
 }
 
 constexpr OneShot SkillSpriteRYBL{.art = Art("13700rongyanbaolie", kBlendAlpha),
+                                  .shown = Shown::whileHostStands,
                                   .over = Art("13700rongyanbaolie", kBlendAdditive).playing(1),
                                   .ending = Ending::firstArt};
 constexpr Art kLavaBurstGround = Art("13700rongyanbaolie", kBlendAlpha).playing(2);
@@ -214,7 +215,11 @@ constexpr Art kLavaBurstGround = Art("13700rongyanbaolie", kBlendAlpha).playing(
 void playSkill137(const Cast& cast, GameEntity& target, int percent, int flat) {
     cast.hit(target, cast.blow(percent, flat));
     OneShotSprite& burst = cast.showOn(target, SkillSpriteRYBL, BodyPoint::feet, Depth::kFront);
-    attachTo(target, kLavaBurstGround.playOnce(weakCall(&burst, &SkillSprite::end)), BodyPoint::feet, Depth::kBehind);
+    if (burst.isWaitingForClear()) return playSound("jn53");
+    // The ground's art belongs to the target's view and stays there; it only ends the burst.
+    Armature* ground = kLavaBurstGround.play();
+    ground->setOnFinished(weakCall(&burst, &SkillSprite::end));
+    attachTo(target, ground, BodyPoint::feet, Depth::kBehind);
     playSound("jn53");
 }
 
