@@ -230,6 +230,14 @@ TEST_F(SkillRules, ABlizzardWhoseCasterDiesBetweenItsLastTickAndItsEndStillSnows
     EXPECT_EQ(effectCount(), 0u);
 }
 
+TEST_F(SkillRules, ABubbleWhoseCasterHasFallenNeverBurstsAndStays) {
+    cast(130, {100, 4, 200, 10, 1500});
+    kill(m_caster, m_target);
+    runEffects(10);
+    EXPECT_EQ(effectCount(), 1u);
+    EXPECT_THAT(m_impacts, SizeIs(1)) << "only the blow that felled the caster";
+}
+
 TEST_F(SkillRules, ARainOfFireOfNoStrikesStaysUntilTheBattleIsLeft) {
     cast(144, {1, 4, 200, 10, 0, 2});
     runEffects(10);

@@ -161,8 +161,8 @@ constexpr Homing SkillSpriteLYCJ{
 void playSkill98(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat, int burnPercent,
                  int chance, int seconds) {
     cast.launch(SkillSpriteLYCJ, target, [=](GameEntity& struck) {
-        cast.flashAt(struck.getPosition(), Art(kPurgatory, kBlendSolid), Depth::kFront);
-        cast.flashAt(struck.getPosition(), Art(kPurgatory, kBlendAdditive).playing(1), Depth::kTop);
+        cast.leaveAt(struck.getPosition(), Art(kPurgatory, kBlendSolid), Depth::kFront);
+        cast.leaveAt(struck.getPosition(), Art(kPurgatory, kBlendAdditive).playing(1), Depth::kTop);
         const Blow blow = cast.enhancedBlow(Power(percent, flat));
         cast.splash(struck, reach, victims, [&](GameEntity& victim) {
             const int damage = cast.hit(victim, blow);

@@ -101,22 +101,31 @@ class SkillSpriteSZMX : public SkillSprite {
 public:
     SkillSpriteSZMX(Cast cast, float delay, std::function<void()> burst)
         : m_cast(std::move(cast)), m_delay(delay), m_burst(std::move(burst)), m_bubble(addArt(Art(kExport))) {
-        m_bubble->setListener([this](Armature*, MovementEvent event, const std::string& movement) {
-            if (event == MovementEvent::complete && movement == "shuipao_s") m_bubble->play(kWobble);
-        });
+        listen(*m_bubble);
     }
 
+    /// A bubble whose caster is gone when its time comes never bursts, and wobbles until the battle is left.
     void doUpdateAction(float dt) override {
         m_elapsed += dt;
         if (m_elapsed < m_delay || !m_burst) return;
         const std::function<void()> burst = std::exchange(m_burst, {});
-        if (!m_cast.casterPresent()) return end();
+        if (!m_cast.casterPresent()) return;
         burst();
         m_bubble->setVisible(false);
-        addChild(Art(kExport, kBlendAdditive).playing(kBurst).playOnce(weakCall(this, &SkillSprite::end)));
+        Armature* bursting = Art(kExport, kBlendAdditive).playing(kBurst).play();
+        listen(*bursting);
+        addChild(bursting);
     }
 
 private:
+    void listen(Armature& armature) {
+        armature.setListener([this, &armature](Armature*, MovementEvent event, const std::string& movement) {
+            if (event != MovementEvent::complete) return;
+            if (movement == "shuipao_s") armature.play(kWobble);
+            if (movement == "shuipao_bao") end();
+        });
+    }
+
     static constexpr const char* kExport = "13000shuizhimuxue";
     static constexpr int kWobble = 1;
     static constexpr int kBurst = 2;  ///< The movement "shuipao_bao".
