@@ -238,6 +238,20 @@ TEST_F(SkillRules, ABubbleWhoseCasterHasFallenNeverBurstsAndStays) {
     EXPECT_THAT(m_impacts, SizeIs(1)) << "only the blow that felled the caster";
 }
 
+TEST_F(SkillRules, SomeArtByFacingStaysUnseenForACasterFacingAlongAnAxis) {
+    for (const auto& [kind, values, stays] : {std::tuple{6, std::vector{200, 10, 50, 99, 3}, true},
+                                              {127, {200, 10, 50, 3}, true},
+                                              {143, {200, 10}, true},
+                                              {104, {100, 2, 200, 10}, false}}) {
+        SCOPED_TRACE(kind);
+        layOut();
+        m_caster->getGameItem()->setDirection(MoveDirection::up);
+        cast(kind, values);
+        runEffects(10);
+        EXPECT_EQ(effectCount(), stays ? 1u : 0u);
+    }
+}
+
 TEST_F(SkillRules, ARainOfFireOfNoStrikesStaysUntilTheBattleIsLeft) {
     cast(144, {1, 4, 200, 10, 0, 2});
     runEffects(10);

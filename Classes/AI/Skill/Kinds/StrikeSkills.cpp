@@ -22,7 +22,8 @@ void playSkill4(const Cast& cast, GameEntity& target, int percent, int flat, int
 constexpr OneShot SkillSpriteZG{.art = Art("600zhonggou", kBlendAdditive),
                                 .log = "zhonggou callback",
                                 .shown = Shown::whileBothStand,
-                                .byFacing = true};
+                                .byFacing = true,
+                                .staysOffDiagonal = true};
 
 /// Heavy hook: may break armour.
 void playSkill6(const Cast& cast, GameEntity& target, int percent, int flat, int breakPercent, int chance,
@@ -182,7 +183,8 @@ void playSkill118(const Cast& cast, GameEntity& target, int percent, int flat) {
     playSound("jn03");
 }
 
-constexpr OneShot SkillSpriteYZ{.art = Art("12700_yazhi"), .shown = Shown::whileBothStand, .byFacing = true};
+constexpr OneShot SkillSpriteYZ{
+    .art = Art("12700_yazhi"), .shown = Shown::whileBothStand, .byFacing = true, .staysOffDiagonal = true};
 constexpr OneShot SkillSpriteYZ2{.art = Art("12700_yazhi").playing(2), .shown = Shown::whileBothStand};
 
 /// Suppression: lowers the target's attack, hit or miss.
@@ -223,8 +225,10 @@ void playSkill137(const Cast& cast, GameEntity& target, int percent, int flat) {
     playSound("jn53");
 }
 
-constexpr OneShot SkillSpriteSWYZ{
-    .art = Art("siwangyizhi14300", kBlendAdditive), .shown = Shown::whileBothStand, .byFacing = true};
+constexpr OneShot SkillSpriteSWYZ{.art = Art("siwangyizhi14300", kBlendAdditive),
+                                  .shown = Shown::whileBothStand,
+                                  .byFacing = true,
+                                  .staysOffDiagonal = true};
 constexpr Art kDeathRay = Art("siwangyizhi14300", kBlendAdditive).playing(2);
 constexpr OneShot SkillSpriteSWYZ_HIT1{Art("siwangyizhi14300").playing(3)};
 constexpr OneShot SkillSpriteSWYZ_HIT2{Art("siwangyizhi14300", kBlendAdditive).playing(4)};
