@@ -91,6 +91,7 @@ void TeamCompaignBattleEntity::nextRound() {
         EntityManager::sharedInstance()->removeEntity(team);
     }
     AttackRemoteNodeManager::sharedInstance()->clear();
+    // Also off the map, which stays for the next round: forgotten effects would go on showing there.
     SkillSpriteManager::sharedInstance()->removeAll();
     ++m_round;
     m_betweenRounds = true;

@@ -130,6 +130,7 @@ void HeroEntity::leapAtTarget() {
     const EntityId targetId = getTargetEntityId();
     stand();
     setTargetEntityId(targetId);
+    // The leap of the hero's own mode: a hero of a two-team battle would otherwise be handed a state of the others.
     changeStateTo(HeroRole::leap);
 }
 

@@ -84,6 +84,7 @@ constexpr Pulsing SkillSpriteZHDYH2{.art = Art("11200zhaohuandiyuhuo_fire", kBle
 void playSkill112(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat,
                   int groundPercent, int seconds) {
     const Vec2 centre = target.getPosition();
+    // A creature whose art is through before its landing still lands: else the skill would neither strike nor burn.
     cast.showAt(target, SkillSpriteZHDYH, Depth::kTop).after(kInfernalFallSeconds, Edge::passed, [=] {
         cast.pulseAt(centre, SkillSpriteZHDYH2, Depth::kBehind, lasting(seconds), [=](PulseSprite&) {
             const Blow blow = cast.blow(Power(groundPercent));
