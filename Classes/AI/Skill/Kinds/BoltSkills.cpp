@@ -139,7 +139,7 @@ void playSkill69(const Cast& cast, GameEntity& target, int percent, int flat) {
 
 constexpr float kMissileInterval = 0.35f;
 constexpr Art kMissile("9000aoshufeidan", kBlendAdditive);
-constexpr Homing SkillSpriteASFD{.art = kMissile,
+constexpr Homing SkillSpriteASFD{.art = kMissile.tagged(999),
                                  .turning = Turning::node,
                                  .needsCaster = true,
                                  .launchFlash = kMissile.playing(1).scaled(0.5f).logging("aoshufeidan callback"),

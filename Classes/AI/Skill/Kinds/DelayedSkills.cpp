@@ -6,10 +6,12 @@ namespace {
 
 constexpr int kEruptionDraws = 20;
 constexpr float kEruptionInterval = 0.3f;
-constexpr OneShot SkillSpriteYJPF{.art = Art("huoshan", kBlendAlpha).scaled(2),
+constexpr int kLavaArtTag = 100;
+constexpr OneShot SkillSpriteYJPF{.art = Art("huoshan", kBlendAlpha).scaled(2).tagged(kLavaArtTag),
                                   .log = "yanjiangpenfa_a callback",
-                                  .over = Art("huoshan_add", kBlendAdditive).scaled(2)};
-constexpr OneShot SkillSpriteYJPF2{Art("huoshan_up", kBlendGlow).scaled(2), "yanjiangpenfa_b callback"};
+                                  .over = Art("huoshan_add", kBlendAdditive).scaled(2).tagged(kLavaArtTag)};
+constexpr OneShot SkillSpriteYJPF2{Art("huoshan_up", kBlendGlow).scaled(2).tagged(kLavaArtTag),
+                                   "yanjiangpenfa_b callback"};
 
 /// Up to `count` different fighters; the draws are limited, so bad luck gives fewer.
 Fighters drawDifferent(const Fighters& candidates, int count) {
