@@ -55,6 +55,33 @@ TEST(Record, MoneyIsCappedAndTimesKeepTheirLowBits) {
     EXPECT_EQ(PlayerInfo::create()->getPushShop(), 1);
 }
 
+TEST(Record, ServerTimesKeepTheLowBitsOfWhatIsSent) {
+    struct Case {
+        std::int64_t sent;
+        int kept;
+    };
+    const Case cases[] = {
+        {2130000000, 2130000000},   // July 2037
+        {2147483647, 2147483647},   // the last second an int holds
+        {2147483648, -2147483648},  // the low bits of the next one
+        {4294967396, 100},          // 2^32 + 100
+        {-40000000, -40000000},     // before 1970
+        {-2147483648, -2147483648},
+    };
+    for (const auto& [sent, kept] : cases) {
+        const auto json = [sent](const char* key) {
+            return JsonValue::parse(fmt::format(R"({{"{}":{}}})", key, sent));
+        };
+        EXPECT_EQ(PlayerInfo::create(json("login_time"))->getLoginTime(), kept) << sent;
+        EXPECT_EQ(GuildRequire::create(json("create_time"))->getCreateTime(), kept) << sent;
+        EXPECT_EQ(PlayerMounts::create(json("update_time"))->getUpdateTime(), kept) << sent;
+        EXPECT_EQ(PlayerMission::create(json("update_date"))->getUpdateTime(), kept) << sent;
+        EXPECT_EQ(PlayerDungeon::create(json("start_time"))->getStartTime(), kept) << sent;
+        EXPECT_EQ(GuildLeagueStatus::create(json("update_time"))->getUpdateTime(), kept) << sent;
+        EXPECT_EQ(PlayerRecord::create(json("sweep_cd_time"))->getSweepCdTime(), kept) << sent;
+    }
+}
+
 TEST(Record, DumpLogsOneBlockForEachClass) {
     EXPECT_THAT(dumpOf(fromRow<BuildingInfo>({{"id", 3}, {"name", "Keep"}, {"health_point", 900}})),
                 ElementsAre("===========BuildingInfo dump begin===========", "m_iId : 3", "m_pName : Keep",

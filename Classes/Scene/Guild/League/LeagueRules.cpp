@@ -6,6 +6,7 @@
 #include "Model/Guild/GuildRecords.h"
 #include "Model/Player/AccountRecords.h"
 #include "Model/Social/FriendInfo.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
 
@@ -70,7 +71,8 @@ std::string bonusText(int fortressHealth) {
 }
 
 int secondsSince(int serverTime) {
-    return Util::getCurrentTime() - playerData()->getAdjustTime() - serverTime;
+    return saturated::difference(saturated::difference(Util::getCurrentTime(), playerData()->getAdjustTime()),
+                                 serverTime);
 }
 
 std::optional<GuildRef> ownGuild() {
