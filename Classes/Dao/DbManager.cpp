@@ -49,9 +49,10 @@ DbManager* DbManager::sharedInstance() {
 }
 
 bool DbManager::initTables() {
-    const bool installed = installedVersion() > kLastOutdatedVersion || installPackagedCopy();
+    // The screen offers to try again, and the preloaded tables load once: from no database they would stay empty.
+    if (installedVersion() <= kLastOutdatedVersion && !installPackagedCopy()) return false;
     CacheManager::sharedInstance()->initAllInfo();
-    return installed;
+    return true;
 }
 
 int DbManager::installedVersion() const {
