@@ -148,10 +148,6 @@ std::string PreferenceManager::getDatabaseKey() const {
     return Settings::getString("KEY_DATABASE_KEY");
 }
 
-std::string PreferenceManager::getCipherIv() const {
-    return Settings::getString("KEY_AES_IV");
-}
-
 // Installed resource packs
 
 void PreferenceManager::setInitResourceFlag() {

@@ -6,6 +6,7 @@
 #include "Model/Player/AccountRecords.h"
 #include "Util/Cipher.h"
 #include "Util/ExchangeSort.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 
 namespace {
@@ -46,9 +47,10 @@ void DataManager::resetPlayerData() {
 // Clock
 
 void DataManager::setAdjustTime(std::int64_t serverTime) {
-    if (serverTime <= 0) return;
+    if (serverTime == 0) return;
     m_serverTime = static_cast<int>(serverTime);
-    m_session->adjustTime = static_cast<int>(std::int64_t{Util::getCurrentTime()} - m_serverTime);
+    // A server clock far in the past would give an offset that no `int` holds.
+    m_session->adjustTime = saturated::narrow(std::int64_t{Util::getCurrentTime()} - m_serverTime);
 }
 
 int DataManager::getAdjustTime() const {
@@ -96,7 +98,7 @@ std::string DataManager::getMD5SessionId() const {
 }
 
 std::string DataManager::getAES_IV() const {
-    return PreferenceManager::sharedInstance()->getCipherIv();
+    return "pwendolarkqibsvt";
 }
 
 std::string DataManager::getGuildLeagueActionKey() {
