@@ -84,10 +84,9 @@ Fighters Cast::aroundCaster(int reach, int limit, const GameEntity* spared) cons
     return pick(limit, [&](const GameEntity& other) { return &other != spared && inReach(centre, other, reach); });
 }
 
-Fighters Cast::splash(GameEntity& target, int reach, int limit) const {
-    Fighters victims = around(target, reach, limit - 1);
-    victims.insert(victims.begin(), &target);
-    return victims;
+void Cast::splash(GameEntity& target, int reach, int limit, const Strike& strike) const {
+    strike(target);
+    for (GameEntity* other : around(target, reach, limit - 1)) strike(*other);
 }
 
 Fighters Cast::within(Vec2 centre, int radius, int limit) const {
@@ -110,8 +109,12 @@ GameEntity* Cast::weakestHero() const {
 
 // Blows and healing
 
+float Cast::attack() const {
+    return statsOf(caster()).getRealAttackPoint();
+}
+
 Blow Cast::blow(int percent, int flat) const {
-    return {percentOf(statsOf(caster()).getRealAttackPoint(), percent), static_cast<float>(flat)};
+    return {percentOf(attack(), percent), static_cast<float>(flat)};
 }
 
 Blow Cast::blow(Power power) const {

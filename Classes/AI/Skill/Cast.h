@@ -63,6 +63,7 @@ class Cast {
 public:
     using Pulse = std::function<void(PulseSprite&)>;
     using Arrival = std::function<void(GameEntity&)>;
+    using Strike = std::function<void(GameEntity&)>;
 
     /// The castellan's skills and the leap's trail have no `skill`.
     explicit Cast(MovingEntity& caster, const SkillInfo* skill = nullptr, EntityId targetId = kNoEntity);
@@ -91,8 +92,9 @@ public:
     /// Opponents in reach of `centre`, other than itself.
     Fighters around(const GameEntity& centre, int reach, int limit) const;
     Fighters aroundCaster(int reach, int limit, const GameEntity* spared = nullptr) const;
-    /// The target first, whatever the limit, and then opponents around it up to `limit` in all.
-    Fighters splash(GameEntity& target, int reach, int limit) const;
+    /// Strikes the target, whatever the limit, and only then chooses the opponents around it, up to `limit` in all
+    /// with the target, and strikes each of them in turn.
+    void splash(GameEntity& target, int reach, int limit, const Strike& strike) const;
     /// Opponents whose bodies touch the circle.
     Fighters within(Vec2 centre, int radius, int limit) const;
     /// Null if there is none; a reach of 0 is no limit.
@@ -102,8 +104,11 @@ public:
     /// The hero of the caster's team who most needs healing; null if the caster is no hero.
     GameEntity* weakestHero() const;
 
-    // Blows and healing
+    // Blows and healing. A skill that draws the caster's attack and also chooses its victims draws the attack first,
+    // as a statement of its own: the order of two arguments of one call is the compiler's.
 
+    /// One draw of the caster's attack.
+    float attack() const;
     /// Each call draws the caster's attack anew.
     Blow blow(int percent, int flat = 0) const;
     Blow blow(Power power) const;

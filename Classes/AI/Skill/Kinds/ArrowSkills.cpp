@@ -27,7 +27,8 @@ void playSkill35(const Cast& cast, GameEntity& target, int reach, int victims, i
     showBarrage(cast, target);
     cast.pulseAt(target.getPosition(), SkillSpriteDMSJ2, Depth::kTop, {.pulses = kBarrageWaves},
                  [=](PulseSprite& waves) {
-                     cast.hitAll(cast.within(waves.getPosition(), reach, victims), cast.blow(Power(percent, flat)));
+                     const Blow blow = cast.blow(Power(percent, flat));
+                     cast.hitAll(cast.within(waves.getPosition(), reach, victims), blow);
                  });
     playSound("jn23");
 }
@@ -51,7 +52,8 @@ constexpr Homing SkillSpriteQLJ{
 void playSkill57(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat) {
     cast.launch(SkillSpriteQLJ, target, [=](GameEntity& struck) {
         if (!cast.casterPresent()) return;
-        cast.hitAll(cast.splash(struck, reach, victims), cast.blow(Power(percent, flat)));
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.splash(struck, reach, victims, [&](GameEntity& victim) { cast.hit(victim, blow); });
         cast.flashAt(centreOf(struck), Art("5700qiangliji_hit", kBlendAdditive), Depth::kTop);
         cast.flashAt(struck.getPosition(), Art("5700qiangliji_hitb", kBlendAdditive), Depth::kBehind);
         playSound("sj12");
@@ -67,8 +69,9 @@ constexpr Homing SkillSpriteDCSJ{.art = Art("5900duochongsheji", kBlendAdditive)
 
 /// Multiple shot: an arrow for the target and one for each of its neighbours.
 void playSkill59(const Cast& cast, GameEntity& target, int reach, int arrows, int percent, int flat) {
-    for (GameEntity* victim : cast.splash(target, reach, arrows))
-        cast.shoot(SkillSpriteDCSJ, *victim, cast.roll(*victim, cast.blow(percent, flat)));
+    cast.splash(target, reach, arrows, [&](GameEntity& victim) {
+        cast.shoot(SkillSpriteDCSJ, victim, cast.roll(victim, cast.blow(percent, flat)));
+    });
     playSound("jn23");
 }
 

@@ -59,7 +59,8 @@ constexpr OneShot SkillSpriteFJFB3{Art("900fanjifengbao3", kBlendSolid).flattene
 
 /// Counter storm.
 void playSkill9(const Cast& cast, int reach, int victims, int percent, int flat) {
-    cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(percent, flat));
+    const Blow blow = cast.blow(percent, flat);
+    cast.hitAll(cast.aroundCaster(reach, victims), blow);
     cast.showOn(cast.caster(), SkillSpriteFJFB, BodyPoint::middle, Depth::kFront);
     cast.showOn(cast.caster(), SkillSpriteFJFB2, BodyPoint::middle, Depth::kFront);
     cast.hideCasterDuring(cast.showOn(cast.caster(), SkillSpriteFJFB3, BodyPoint::middle, Depth::kFront));
@@ -86,7 +87,8 @@ void playSkill37(const Cast& cast, int reach, int victims, int percent, int flat
 
 /// Torrent without the stun.
 void playSkill129(const Cast& cast, int reach, int victims, int percent, int flat) {
-    cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(percent, flat));
+    const Blow blow = cast.blow(percent, flat);
+    cast.hitAll(cast.aroundCaster(reach, victims), blow);
     showTorrent(cast);
 }
 
@@ -108,7 +110,8 @@ void playSkill51(const Cast& cast, int reach, int victims, int percent, int flat
 
 /// Rockfall.
 void playSkill62(const Cast& cast, int reach, int victims, int percent, int flat) {
-    cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(percent, flat));
+    const Blow blow = cast.blow(percent, flat);
+    cast.hitAll(cast.aroundCaster(reach, victims), blow);
     cast.showAt(cast.caster(), SkillSpriteSB, Depth::kTop);
     cast.showAt(cast.caster(), SkillSpriteSB2, Depth::kBehind);
     playSound("jn01");
@@ -225,7 +228,8 @@ constexpr OneShot SkillSpriteCJB{Art("10300chongjibo", kBlendAdditive), "10300ch
 
 /// Shockwave.
 void playSkill103(const Cast& cast, int reach, int victims, int percent, int flat) {
-    cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(percent, flat), HitEffect::kFire);
+    const Blow blow = cast.blow(percent, flat);
+    cast.hitAll(cast.aroundCaster(reach, victims), blow, HitEffect::kFire);
     cast.showOn(cast.caster(), SkillSpriteCJB, BodyPoint::feet, Depth::kBehind);
 }
 
@@ -236,7 +240,8 @@ constexpr OneShot SkillSpriteSPZ{.art = Art("10400shunpizhan_youshang", kBlendAd
 
 /// Cleave.
 void playSkill104(const Cast& cast, int reach, int victims, int percent, int flat) {
-    cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(percent, flat), HitEffect::kFire);
+    const Blow blow = cast.blow(percent, flat);
+    cast.hitAll(cast.aroundCaster(reach, victims), blow, HitEffect::kFire);
     cast.showOn(cast.caster(), SkillSpriteSPZ, BodyPoint::feet, Depth::kBehind);
 }
 

@@ -26,7 +26,8 @@ void playSkill13(const Cast& cast, GameEntity& target, int reach, int victims, i
         cast.flashAt(centre + offset, kFlakeOnGround, Depth::kBody);
     });
     PulseSprite& cold = cast.pulseAt(centre, SkillSpriteBFX, Depth::kTop, lasting(seconds), [=](PulseSprite&) {
-        cast.hitAll(cast.within(centre, reach, victims), cast.blow(Power(percent, flat)), HitEffect::kIce);
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.hitAll(cast.within(centre, reach, victims), blow, HitEffect::kIce);
         playSound("sj07");
     });
     cold.whenOver([cast, endSnow = weakCall(&snow, &SkillSprite::end)] {
@@ -44,7 +45,8 @@ void layHellfire(const Cast& cast, const Fighters& chosen, int depth, int reach,
                  int seconds) {
     for (GameEntity* opponent : chosen) {
         cast.pulseAt(opponent->getPosition(), SkillSpriteDYLY2, depth, lasting(seconds), [=](PulseSprite& field) {
-            cast.hitAll(cast.within(field.getPosition(), reach, victims), cast.blow(power));
+            const Blow blow = cast.blow(power);
+            cast.hitAll(cast.within(field.getPosition(), reach, victims), blow);
         });
     }
     playSound("jn29");
@@ -78,7 +80,8 @@ constexpr Art kArcaneBlast = Art("9100aobaoshu", kBlendAdditive).logging("anshub
 /// Consecration, on the spot where the caster stood.
 void playSkill88(const Cast& cast, int reach, int victims, int percent, int flat, int seconds) {
     cast.pulseAt(cast.caster().getPosition(), SkillSpriteFX, Depth::kBehind, lasting(seconds), [=](PulseSprite& field) {
-        cast.hitAll(cast.within(field.getPosition(), reach, victims), cast.blow(Power(percent, flat)));
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.hitAll(cast.within(field.getPosition(), reach, victims), blow);
         playSound("sj07");
     });
     playSound("jn79");
@@ -89,7 +92,8 @@ void playSkill91(const Cast& cast, GameEntity& target, int reach, int victims, i
     cast.pulseAt(target.getPosition(), SkillSpriteASBZ, Depth::kTop, lasting(seconds), [=](PulseSprite& field) {
         cast.flashAt(field.getPosition(), kArcaneBlast, Depth::kFront);
         cast.flashAt(field.getPosition(), kArcaneBlast.playing(1), Depth::kTop);
-        cast.hitAll(cast.within(field.getPosition(), reach, victims), cast.blow(Power(percent, flat)));
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.hitAll(cast.within(field.getPosition(), reach, victims), blow);
         playSound("sj07");
     });
     playSound("jn08");
@@ -154,8 +158,10 @@ void playSkill144(const Cast& cast, GameEntity& /*target*/, int reach, int victi
         const Vec2 offset = Vec2{Util::rand(), Util::rand()} * kFireRainSpread;
         rain.flash(Art("7100diyuhuo", kBlendAlpha), offset);
         cast.flashAt(rain.getPosition() + offset, Art("7100diyuhuo_a", kBlendGlow), Depth::kTop);
-        if (cast.casterPresent())
-            cast.hitAll(cast.within(rain.getPosition(), reach, victims), cast.blow(Power(percent, flat)));
+        // A caster that has left the game still draws its strike, which then deals nothing.
+        if (!cast.casterRegistered()) return;
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.hitAll(cast.within(rain.getPosition(), reach, victims), blow);
     };
     for (GameEntity* opponent : cast.anywhere(kFireRains)) {
         const PulseSpan span{.pulses = strikes, .delay = Util::rand(), .period = interval};

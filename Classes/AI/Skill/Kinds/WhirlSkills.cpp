@@ -8,7 +8,8 @@ namespace {
 /// Turns the caster into a whirl that strikes once a second. The tag lets the controller end it with the battle.
 PulseSprite& whirl(const Cast& cast, const Pulsing& kind, int tag, int reach, int victims, Power power, int seconds) {
     PulseSprite& sprite = cast.pulseOn(cast.caster(), kind, Depth::kBody, lasting(seconds), [=](PulseSprite&) {
-        cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(power), HitEffect::kPlain);
+        const Blow blow = cast.blow(power);
+        cast.hitAll(cast.aroundCaster(reach, victims), blow, HitEffect::kPlain);
     });
     sprite.setTag(tag);
     cast.hideCasterDuring(sprite);
@@ -71,7 +72,8 @@ constexpr Art kDemonBlades = Art("3100emozhiren", kBlendGlow).scaled(1, 0.68f);
 void playSkill31(const Cast& cast, int reach, int victims, int percent, int flat, int pulses) {
     PulseSprite& aura =
         cast.pulseOn(cast.caster(), SkillSpriteEMZR, Depth::kBody, {.pulses = pulses}, [=](PulseSprite&) {
-            cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(Power(percent, flat)));
+            const Blow blow = cast.blow(Power(percent, flat));
+            cast.hitAll(cast.aroundCaster(reach, victims), blow);
             flashOn(cast.caster(), kDemonBladeRing, BodyPoint::feet, Depth::kFront);
             flashOn(cast.caster(), kDemonBlades, BodyPoint::middle, Depth::kFront);
             playSound("jn04");
@@ -110,7 +112,8 @@ constexpr Pulsing SkillSpriteHYBL2 = fireBarrier(1);
 void playSkill153(const Cast& cast, int reach, int victims, int percent, int flat, int protection, int seconds) {
     cast.giveBuff(cast.caster(), BuffNodeHYBL.with(protection, seconds), BodyPoint::feet);
     cast.pulseOn(cast.caster(), SkillSpriteHYBL, Depth::kFront, lasting(seconds), [=](PulseSprite&) {
-        cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(Power(percent, flat)), HitEffect::kFire);
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.hitAll(cast.aroundCaster(reach, victims), blow, HitEffect::kFire);
     });
     cast.pulseOn(cast.caster(), SkillSpriteHYBL2, Depth::kBehind, lasting(seconds), [](PulseSprite&) {});
     playSound("jn29");
