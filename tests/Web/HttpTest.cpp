@@ -23,10 +23,10 @@ TEST_F(HttpTest, AQueryIsEncryptedUnderTheSessionsDigest) {
               "http://host/game/mission/complete?pE2AzRvDRjwtNV2nYEAEW0aZTNYV3R-Jd5S-4zDupns~");
 }
 
-TEST_F(HttpTest, OnlyAnAmpersandInAValueIsEscaped) {
-    WebApi::changeName("a&vip=9 %é", {});
+TEST_F(HttpTest, OnlyAnAmpersandAndAPercentSignInAValueAreEscaped) {
+    WebApi::changeName("a&vip=9 %26%é", {});
     deliverAll();
-    EXPECT_EQ(takeReceived().at(0).query, "playerName=a%26vip=9 %é&version=1.0.0");
+    EXPECT_EQ(takeReceived().at(0).query, "playerName=a%26vip=9 %2526%25é&version=1.0.0");
 }
 
 TEST_F(HttpTest, ACallToAnUnknownServerDoesNothing) {

@@ -45,11 +45,6 @@ std::vector<Record*> recordsOf(const std::vector<Structure>& structures) {
     return records;
 }
 
-/// The server also refuses a player who is inside already, which is as good as letting them in.
-bool admits(const Response& result) {
-    return result.code == ResCode::OK || result.code == ResCode::Duplicate || result.code == ResCode::Already;
-}
-
 }  // namespace
 
 GuildLeagueManager* GuildLeagueManager::sharedInstance() {
@@ -68,12 +63,11 @@ void GuildLeagueManager::createSocket() {
 
 void GuildLeagueManager::destroySocket() {
     const DataManager* store = DataManager::sharedInstance();
-    if (std::exchange(m_socketOn, false) && store->getPlayerInfo() && store->getCurrentServerInfo()) {
-        LogoutRequest request;
-        request.playerId = store->getPlayerInfo()->getId();
-        request.serverId = store->getCurrentServerInfo()->getId();
-        GameManager::shared()->sendMessage2(request);
-    }
+    if (!std::exchange(m_socketOn, false) || !store->getPlayerInfo() || !store->getCurrentServerInfo()) return;
+    LogoutRequest request;
+    request.playerId = store->getPlayerInfo()->getId();
+    request.serverId = store->getCurrentServerInfo()->getId();
+    GameManager::shared()->sendMessage2(request);
     GameClient::shared2()->stop();
 }
 
@@ -132,8 +126,9 @@ void GuildLeagueManager::sendActionGuildLeagueRequestPlunderResult(bool win) {
 // ---- What the server sends ----
 
 void GuildLeagueManager::onEnterGuildLeagueResponse(MessagePtr<EnterGuildLeagueResponse> answer) {
-    if (!admits(answer->res)) return;
-    m_inLeague = true;
+    // Only an admission puts the player in: after a refusal the officers' formation would open to a league that the
+    // player is not in.
+    if (answer->res.code == ResCode::OK) m_inLeague = true;
     if (!m_leagueScreen) return;
 
     GuildLeagueListener::Members members;
