@@ -4,6 +4,8 @@
 #include "AI/Entity/EntityManager.h"
 #include "AI/Entity/HeroEntity.h"
 #include "AI/Entity/HeroTeamEntity.h"
+#include "AI/Grid/Map.h"
+#include "AI/Item/GameItem.h"
 #include "Manager/Guide/GuideManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Stores.h"
@@ -19,6 +21,7 @@
 #include "Scene/Guide/Battle/GuideScene.h"
 #include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Transition/RunningScreen.h"
+#include "Widget/MapItem.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -284,6 +287,16 @@ TEST_F(DungeonScreen, AFingerThatDragsOrPinchesGivesNoOrder) {
     EXPECT_TRUE(shown("selectUI"));
 }
 
+TEST_F(DungeonScreen, TheCameraStopsWhereTheMapsEdgeMeetsTheWindowsEdge) {
+    DungeonBattleLayer* layer = enter(1);
+    EXPECT_FLOAT_EQ(layer->getScale(), 0.8f);
+    for (EntityId id = 0; id < 500; ++id) {
+        if (HeroEntity* member = findHero(id)) member->getGameItem()->setPosition({10, 10});
+    }
+    layer->update(0);
+    EXPECT_EQ(layer->getMap()->getMapItem()->getPosition(), Vec2(0, 0)) << "also while zoomed out";
+}
+
 TEST_F(DungeonScreen, TheEnrageShowsForItsTimeAndAWarningOfNoTimeDoesNot) {
     DungeonBattleLayer* layer = enter(1);
     layer->showBossBloodBar(100, 3, 2);
@@ -402,6 +415,18 @@ protected:
 
     TwoTeamBattleLayer* m_layer = nullptr;
 };
+
+TEST_F(TwoTeamScreen, EveryHeroAppearsInABeamThatStays) {
+    SceneParams::Heroes crowd;
+    for (int id = 11; id <= 16; ++id) crowd.emplace_back(hero(id, kMage));
+    enter(processCompaignBattle({{"HeroArray", crowd}}));
+    runUntil(State::fight);
+    run(3);
+    int beams = 0;
+    for (const Node* child : m_battle->getMap()->getMapItem()->getChildren())
+        beams += child->getPictureName() == "herospawn_u";
+    EXPECT_EQ(beams, m_battle->getHeroTeamEntity0()->getAllHeroEntityArray().size() + 6);
+}
 
 TEST_F(TwoTeamScreen, AnArenaWithoutDefendersIsWonAtOnceAndAWorseRankIsNoClimb) {
     enter(processCompaignBattle({{"HeroArray", SceneParams::Heroes{}}}));

@@ -118,6 +118,13 @@ TEST_F(BattleWidgets, ASkillCoolsDownOnlyWhileTheBattleRuns) {
     EXPECT_TRUE(shown("120")) << "a skill without a row";
 }
 
+TEST_F(BattleWidgets, AnEnrageBarKeepsItsLastCountWhileItLingers) {
+    scene()->add(SkillDbmBar::create(SKILL_DBM_TYPE::enrage))->setKB(0.25f);
+    run(0.5f);
+    EXPECT_TRUE(shown("battle_dungeon_dbm_bg_1.png"));
+    EXPECT_FALSE(shown("0.00s"));
+}
+
 TEST_F(BattleWidgets, AWarningEndsOnceShortlyAfterItHasFilled) {
     std::vector<SkillDbmBar*> ended;
     SkillDbmBar* byHealth = scene()->add(SkillDbmBar::create(SKILL_DBM_TYPE::health));

@@ -73,11 +73,15 @@ HeroBattleIcon* TwoTeamBattleLayer::findHeroIcon(BattleSide side, int heroId) co
 void TwoTeamBattleLayer::update(float dt) {
     if (m_state > State::fight) return;
     if (m_state == State::intro) handleInitShow(dt);
-    if (m_state == State::fight) setFightClock(m_fightClock + dt);
-    // The clock is asked before the controller, which would count a win of this frame.
-    if (m_fightClock > kFightSeconds) return onTimeUp();
+    const bool timeUp = m_state == State::fight && m_fightClock + dt > kFightSeconds;
+    const BattleResult result = timeUp && !stepsIntoTimeUp() ? BattleResult::running : m_battle->updateGame(dt);
+    if (result == BattleResult::betweenRounds) return;
+    if (m_state == State::fight) {
+        setFightClock(m_fightClock + dt);
+        // Running out of time holds over whatever the battle answered in the same frame.
+        if (m_fightClock > kFightSeconds) return onTimeUp();
+    }
 
-    const BattleResult result = m_battle->updateGame(dt);
     if (result == BattleResult::roundOver) onRoundOver();
     if (result == BattleResult::won || result == BattleResult::lost) endWith(result == BattleResult::won);
 }
@@ -117,9 +121,10 @@ void TwoTeamBattleLayer::restartIntro(float wait) {
 }
 
 void TwoTeamBattleLayer::endWith(bool won) {
-    enterState(State::ended);
     m_won = won;
+    if (won) enterState(State::ended);
     reportEnd(won);
+    if (!won) enterState(State::ended);
 }
 
 // ---- Leaving
