@@ -118,6 +118,19 @@ TEST_F(ModeScreens, TheHeroesBehindARemovedOneMoveUpToTheFirstGap) {
     EXPECT_EQ(withoutPlace({7, 8, 9, 4, 5, 6}, 3), (std::vector{7, 8, 9, 5, 6, 0}));
 }
 
+TEST_F(ModeScreens, TheArrowStaysAtItsLastPlaceOnceTheChainIsDone) {
+    givePlayer(0, 0);
+    playerData()->setPlayerExpedition(fromJson<PlayerExpedition>(R"({"expedition_id":1,"status":0})"));
+    replyNext(R"({"refresh_times":0})");
+    show(screens::processExpedition({}));
+    ASSERT_TRUE(shown("expedition_icon_arrow.png"));
+
+    replyNext(R"({"playerExpeditionArray":[{"expedition_id":1,"status":1}]})");
+    tap("expedition_btn_reset.png");
+    deliverAll();
+    EXPECT_TRUE(shown("expedition_icon_arrow.png"));
+}
+
 TEST_F(ModeScreens, ARefusedSwapOfTeamsIsTakenBack) {
     openTeamCampaign();
     const auto heightOfLastTeam = [] { return shown("42")->getWorldBoundingBox().minY(); };
