@@ -163,6 +163,19 @@ TEST_F(ModeScreens, ASecondSwapOfTeamsStartsFromTheOrderShown) {
     EXPECT_THAT(saved[1].query, testing::HasSubstr("formation1=[41,43]&formation2=[]&formation3=[42]"));
 }
 
+TEST_F(ModeScreens, ARankingEntryThatIsNoRecordKeepsItsPlace) {
+    openTeamCampaign();
+    replyNext(R"({"playerTeamCompaignRankArray":[{"player_id":7,"player_name":"Ash"},null,)"
+              R"({"player_id":1,"player_name":"Me","score":640}]})");
+    tap("team_compaign_btn_rank.png");
+    deliverAll();
+    EXPECT_TRUE(shown("3"));
+    EXPECT_EQ(playerData()->getPlayerTeamCompaign()->getScore(), 640);
+    const auto rowOf = [](const char* text) { return shown(text)->getWorldBoundingBox().center().y; };
+    EXPECT_LT(rowOf("Me"), rowOf("Ash"));
+    EXPECT_NEAR(rowOf("Me"), rowOf("compaign_rank_3.png"), 1);
+}
+
 TEST_F(ModeScreens, ASearchReplyThatIsNoJsonIsShownAsATip) {
     openTeamCampaign();
     answerNext({.body = "Closed for the night"});
