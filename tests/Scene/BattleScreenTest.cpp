@@ -132,6 +132,11 @@ TEST_F(Preparation, EachRoundOfAMatchHasItsOwnTeamsOfAtMostSix) {
     prepareNextRound(match);
     EXPECT_THAT(idsOf(match.getHeroTeamEntity0()), ElementsAre(4, 1));
     EXPECT_THAT(idsOf(match.getHeroTeamEntity1()), ElementsAre(21, 22, 23, 24, 25, 26));
+    // The heroes of both sides are made, and so numbered, before either team.
+    const EntityId ownTeam = match.getHeroTeamEntity0()->getEntityId();
+    for (const HeroEntity* rival : match.getHeroTeamEntity1()->getAllHeroEntityArray())
+        EXPECT_LT(rival->getEntityId(), ownTeam);
+    EXPECT_LT(ownTeam, match.getHeroTeamEntity1()->getEntityId());
 
     match.nextRound();
     prepareNextRound(match);

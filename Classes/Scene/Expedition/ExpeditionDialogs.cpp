@@ -6,6 +6,7 @@
 #include "Scene/Expedition/ExpeditionHeroCard.h"
 #include "Scene/Expedition/ExpeditionRules.h"
 #include "Scene/Expedition/ExpeditionScene.h"
+#include "Widget/Button/MenuItemScaleImage.h"
 #include "Widget/Icon/BasePic.h"
 #include "Widget/Kit/Build.h"
 
@@ -34,6 +35,7 @@ void ExpeditionOpponentTips::updateInfo(ExpeditionOpponent opponent, const Playe
     m_opponent = std::move(opponent);
     m_expeditionId = stage.getExpeditionId();
     m_fightButton->setVisible(!stage.isDone());
+    m_fightButton->setEnabled(!stage.isDone());
     m_portrait->setPic(pictures::portrait(m_opponent.figure));
     m_level->setText(std::to_string(m_opponent.level));
     m_name->setText(m_opponent.name);

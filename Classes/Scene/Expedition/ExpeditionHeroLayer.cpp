@@ -75,9 +75,11 @@ void ExpeditionHeroLayer::addTeam() {
 
 void ExpeditionHeroLayer::updateInfo() {
     for (const auto& [id, entry] : m_entries) entry->setPlaced(std::ranges::count(m_team, id) > 0);
-    for (Node* slot : m_slots) slot->removeAllChildren();
-    for (int slot = 0; const PlayerHero* hero : ownedHeroes(m_team))
-        m_slots[slot++]->addCentered(make<ExpeditionHeroCard>(hero, expeditionRules::bloodOf(hero->getId())));
+    for (int slot = 0; slot < kTeamSize; ++slot) {
+        m_slots[slot]->removeAllChildren();
+        if (const PlayerHero* hero = playerData()->getPlayerHeroById(m_team[slot]))
+            m_slots[slot]->addCentered(make<ExpeditionHeroCard>(hero, expeditionRules::bloodOf(hero->getId())));
+    }
     updatePower();
 }
 
@@ -86,28 +88,28 @@ void ExpeditionHeroLayer::updatePower() {
 }
 
 void ExpeditionHeroLayer::onClickItem(int heroId) {
-    if (!m_entries.at(heroId)->isAvailable() || std::ssize(m_team) >= kTeamSize) return;
-    m_team.push_back(heroId);
+    const auto free = std::ranges::find(m_team, 0);
+    if (!m_entries.at(heroId)->isAvailable() || free == m_team.end()) return;
+    *free = heroId;
     updateInfo();
 }
 
 void ExpeditionHeroLayer::onClickHero(int slot) {
-    if (slot >= std::ssize(m_team) || !m_entries.contains(m_team[slot])) return;
-    m_team.erase(m_team.begin() + slot);
+    if (m_team[slot] == 0 || !m_entries.contains(m_team[slot])) return;
+    m_team = expeditionRules::withoutPlace(m_team, slot);
     updateInfo();
 }
 
 // ---- Starting
 
 void ExpeditionHeroLayer::onClickFight() {
-    if (m_team.empty()) return ui::tip("STRING_EXPEDITION_TIP_1");
+    if (std::ranges::count(m_team, 0) == kTeamSize) return ui::tip("STRING_EXPEDITION_TIP_1");
     checkHeroResources({borrowed(m_opponent.heroes), ownedHeroes(m_team)},
                        weakCall(this, &ExpeditionHeroLayer::startBattle));
 }
 
 void ExpeditionHeroLayer::startBattle() {
-    std::vector<int> ids = m_team;
-    ids.resize(kTeamSize);
+    const std::vector<int>& ids = m_team;
     WebApi::startExpeditionBattle(ids[0], ids[1], ids[2], ids[3], ids[4], ids[5],
                                   {this, &ExpeditionHeroLayer::startExpeditionBattleSuccessed, Reply::offerResend});
 }

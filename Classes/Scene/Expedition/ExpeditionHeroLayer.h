@@ -27,7 +27,7 @@ private:
 
     ExpeditionOpponent m_opponent;
     int m_expeditionId;
-    /// Hero ids, packed from the first slot.
+    /// The hero id at each place, 0 for an empty one. Picks fill the first empty place.
     std::vector<int> m_team = expeditionRules::storedTeam();
     /// By hero id.
     std::map<int, ExpeditionHeroCard*> m_entries;

@@ -37,6 +37,7 @@ private:
     std::optional<int> adoptOwnEntry() const;
 
     Mode m_mode;
+    /// By rank from 1; null where the reply held no record.
     std::vector<Ref<LadderRank>> m_entries;
     TableView* m_table;
     Label* m_ownRank;
