@@ -54,8 +54,13 @@ TEST_F(BagLesson, ScrollsTheScrapsIntoTheFifthRowAndAssemblesThem) {
     EXPECT_FALSE(bag->isActivate());
 }
 
-TEST_F(BagLesson, BuildsTheGridWithoutScrapsToo) {
-    openForLesson();
+TEST_F(BagLesson, LeavesTheGridEmptyWithoutScrapsUntilTheNextBuild) {
+    MainBagLayer* bag = openForLesson();
+    EXPECT_FALSE(shown("image/item/dj0421.png"));
+    EXPECT_FALSE(shown("icon_border.png"));
+
+    bag->updateInfo(BAG_TYPE::items);
+    loadPictures();
     EXPECT_TRUE(shown("image/item/dj0421.png"));
 }
 
