@@ -35,6 +35,7 @@ BagExpPotionLayer::BagExpPotionLayer(MainBagLayer* bag) : DialogLayer(2), m_bag(
     addFrame(kFrame, "select_hero_label.png");
     m_list = ui::place(panel(), CardGrid::create(kListSize, 2, {348, 120}, controlPriority()),
                        ui::midline(panel(), 10, -kListSize.width / 2));
+    m_list->setCardCorner({7, 0});
 }
 
 void BagExpPotionLayer::onactivatedEnd() {

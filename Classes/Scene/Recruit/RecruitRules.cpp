@@ -1,6 +1,7 @@
 #include "Scene/Recruit/RecruitRules.h"
 
 #include "Manager/GameConstantManager.h"
+#include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Util/Saturated.h"
@@ -53,6 +54,10 @@ int expiryOf(const PlayerRecruit& entry) {
 int disbandRefund(const PlayerRecruit& entry) {
     const MonsterInfo* monster = masterData()->getMonsterInfo(entry.getMonsterId());
     return monster ? playerData()->getRecruitDisbandFeedback(monster->getStar()) : 0;
+}
+
+void storeDisbandPlayerInfo(const Reply& reply) {
+    if (PlayerInfo* info = reply.record<PlayerInfo>("playerInfo")) playerData()->setPlayerInfo(info, true);
 }
 
 std::vector<std::pair<int, int>> missingItems(const RecruitCostInfo& cost) {
