@@ -4,6 +4,7 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
+#include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildRecordLayer.h"
@@ -107,6 +108,19 @@ TEST_F(GuildScreensTest, ACampaignFightThatIsRefusedAfterTheSearchClosesIt) {
     run(3.3f);
     EXPECT_TRUE(shown(tr("STRING_COMPAIGN_SHOP_TIPS_7")));
     EXPECT_FALSE(shown("guild_compaign_lbl_serach.png"));
+}
+
+TEST_F(GuildScreensTest, ARankingEntryThatIsNoRecordMovesNoOtherRank) {
+    screens::processGuildCompaign({});
+    const PlayerInfo* own = playerData()->getPlayerInfo();
+    replyNext(fmt::format(R"({{"playerGuildCompaignRankArray":[{{"player_id":70,"player_name":"Ada"}},null,
+                                                                 {{"player_id":{},"server_id":{},"score":5}}]}})",
+                          own->getId(), own->getServerId()));
+    scene()->add(make<GuildCompaignRankLayer>())->activate();
+    run(0.5f);
+    deliverAll();
+    EXPECT_TRUE(shown("3"));
+    EXPECT_TRUE(shown("Ada"));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void CrossServerRankLayer::addHeadings() {
 
 Node* CrossServerRankLayer::makeRow(int index) const {
     auto* row = make<RankCell>(m_mode.prefix + "_bg_bottom.png", index + 1);
-    if (index >= std::ssize(m_entries)) return row;
+    if (index >= std::ssize(m_entries) || !m_entries[index]) return row;
     const LadderRank& entry = *m_entries[index];
     row->showPlayer(entry.getPlayerName(), entry.getVip());
     ui::label(row, m_mode.gradeName(entry.getScore()), 24, row->column(450), m_mode.gradeColor);
@@ -61,7 +61,11 @@ void CrossServerRankLayer::getTop10() {
 void CrossServerRankLayer::getAllCompaignInfoSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
-    m_entries = reply->records<LadderRank>(m_mode.replyKey);
+    // Each element keeps its place, so one that is no entry leaves its rank bare and moves none of the others.
+    m_entries.clear();
+    for (const JsonValue& element : reply->get(m_mode.replyKey)) {
+        m_entries.emplace_back(element.isObject() ? LadderRank::create(element) : nullptr);
+    }
     const auto rank = adoptOwnEntry();
     m_ownRank->setText(rank && *rank <= kListedRanks ? std::to_string(*rank) : tr("STRING_GUILD_COMPAIGN__TIPS_1"));
     m_table->reloadData();
@@ -71,6 +75,7 @@ std::optional<int> CrossServerRankLayer::adoptOwnEntry() const {
     const PlayerInfo* player = playerData()->getPlayerInfo();
     std::optional<int> rank;
     for (int i = 0; player && i < std::ssize(m_entries); ++i) {
+        if (!m_entries[i]) continue;
         const LadderRank& entry = *m_entries[i];
         if (entry.getPlayerId() != player->getId() || entry.getServerId() != player->getServerId()) continue;
         m_mode.storeOwnScore(entry.getScore());
