@@ -8,6 +8,7 @@
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildRecordLayer.h"
+#include "Scene/Guild/Joining/GuildApplyLayer.h"
 #include "Scene/Guild/Shop/GuildShopLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
 #include "support/ScreenFixture.h"
@@ -121,6 +122,27 @@ TEST_F(GuildScreensTest, ARankingEntryThatIsNoRecordMovesNoOtherRank) {
     deliverAll();
     EXPECT_TRUE(shown("3"));
     EXPECT_TRUE(shown("Ada"));
+}
+
+TEST_F(GuildScreensTest, OnlyARefusalOrAFailureTakesBackAnApplication) {
+    auto* list = scene()->add(make<GuildApplyLayer>(nullptr));
+    list->activate();
+    replyNext(R"({"guildInfoArray":[{"id":1,"guild_name":"Ash"},{"id":2,"guild_name":"Birch"}]})");
+    run(0.5f);
+    deliverAll();
+    answerNext({.body = "garbled"});
+    list->applyGuild(1);
+    deliverAll();
+    answerNext({.body = sealed(R"({"code":2,"msg":"full"})")});
+    list->applyGuild(2);
+    deliverAll();
+    scene()->removeChildByTag(ZORDER_ALERT);
+    EXPECT_FALSE(shown("guild_btn_apply_3.png"));
+
+    replyNext("{}");
+    list->applyGuild(3);
+    deliverAll();
+    EXPECT_TRUE(shown("guild_btn_apply_3.png") && shown("guild_btn_apply_2.png")) << "the garbled answer kept Ash";
 }
 
 }  // namespace
