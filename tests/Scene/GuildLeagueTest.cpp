@@ -146,7 +146,7 @@ TEST_F(GuildLeagueTest, TheLogKeepsTheNewestFifty) {
     EXPECT_EQ(group.getGuildLeagueLogAtIdx(50), nullptr);
 }
 
-TEST_F(GuildLeagueTest, OnlyAChosenDefenderAbsentFromALoadedListIsCleared) {
+TEST_F(GuildLeagueTest, OnlyAShownDefenderAbsentFromALoadedListIsCleared) {
     auto* posts = parsed<GuildLeagueDefender>(R"("defender_1":70,"defender_1_set":71,"defender_2_set":72)");
     playerData()->setGuildLeagueDefender(posts);
     auto* panel = make<GuildLeagueInfoPanel>();
@@ -155,12 +155,15 @@ TEST_F(GuildLeagueTest, OnlyAChosenDefenderAbsentFromALoadedListIsCleared) {
 
     addMember(71);
     panel->updateGuildLeagueDefender(true);
-    EXPECT_EQ(posts->getDefenderSet(1), 71) << "it is the standing defender who has left";
+    EXPECT_EQ(posts->getDefenderSet(1), 0) << "in a fight it is the standing defender who has left";
+    EXPECT_EQ(posts->getDefenderSet(2), 72) << "and the one chosen for the next fight is not looked at";
+    panel->updateGuildLeagueDefender(false);
     EXPECT_EQ(posts->getDefenderSet(2), 0);
     deliverAll();
     const auto received = takeReceived();
-    ASSERT_EQ(received.size(), 1u);
-    EXPECT_THAT(received[0].query, testing::HasSubstr("post=2&defenderId=0"));
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_THAT(received[0].query, testing::HasSubstr("post=1&defenderId=0"));
+    EXPECT_THAT(received[1].query, testing::HasSubstr("post=2&defenderId=0"));
 }
 
 TEST_F(GuildLeagueTest, ChosenMembersComeFirstThenTheStrongerThenTheUnknown) {

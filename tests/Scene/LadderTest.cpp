@@ -3,6 +3,7 @@
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
 #include "Scene/Arena/CompaignShopLayer.h"
+#include "Scene/Shared/Ladder/Challenge.h"
 #include "Scene/Shared/Ladder/FightAllowance.h"
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
 #include "support/ScreenFixture.h"
@@ -67,6 +68,15 @@ TEST_F(Ladder, AShopSellsNothingWithoutARowAndRestocksOnlyFiveTimes) {
     tap("btn_commit.png");
     deliverAll();
     EXPECT_EQ(takeReceived().size(), 1u) << "exactly the price suffices";
+}
+
+TEST_F(Ladder, OnlyAnAcceptedSearchSetsTheClock) {
+    const std::string refused = fmt::format(R"({{"code":2,"msg":"busy","currentTime":{}}})", kNow + 100);
+    EXPECT_FALSE(acceptSearchReply(refused.c_str()));
+    EXPECT_EQ(playerData()->getAdjustTime(), 0);
+    const std::string accepted = fmt::format(R"({{"code":1,"data":{{}},"currentTime":{}}})", kNow + 100);
+    EXPECT_TRUE(acceptSearchReply(accepted.c_str()));
+    EXPECT_EQ(playerData()->getAdjustTime(), -100);
 }
 
 TEST_F(Ladder, TheSearchStopsAtTheVerdictAndFinishesAfterThreeSeconds) {

@@ -159,6 +159,7 @@ void GuildLeagueDefenderLayer::onactivatedEnd() {
 }
 
 void GuildLeagueDefenderLayer::updateMember() {
+    // Also cleared here, or closing would not ask about a post whose row shows it empty.
     league::clearDepartedDefenders();
     table()->reloadData();
 }

@@ -86,15 +86,20 @@ bool hasLeftGuild(int playerId) {
     return playerData()->getGuildMemberCount() > 0 && !playerData()->isGuildMember(playerId);
 }
 
-void clearDepartedDefenders() {
+void clearDefenderPost(int post) {
     GuildLeagueDefender* defenders = playerData()->getGuildLeagueDefender();
     const auto own = ownGuild();
     if (!defenders || !own) return;
+    WebApi::setGuildLeagueDefenderBackground(own->serverId, own->guildId, post, 0);
+    defenders->setDefenderSet(post, 0);
+}
+
+void clearDepartedDefenders() {
+    const GuildLeagueDefender* defenders = playerData()->getGuildLeagueDefender();
+    if (!defenders) return;
     for (int post = 1; post <= GuildLeagueDefender::kPosts; ++post) {
         const int chosen = defenders->getDefenderSet(post);
-        if (chosen == 0 || !hasLeftGuild(chosen)) continue;
-        WebApi::setGuildLeagueDefenderBackground(own->serverId, own->guildId, post, 0);
-        defenders->setDefenderSet(post, 0);
+        if (chosen != 0 && hasLeftGuild(chosen)) clearDefenderPost(post);
     }
 }
 
