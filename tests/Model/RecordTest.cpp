@@ -97,6 +97,43 @@ TEST(Record, DumpLogsOneBlockForEachClass) {
     EXPECT_THAT(monster, Each(Not(AnyOf(HasSubstr("Warning"), HasSubstr("IsBoss")))));
 }
 
+TEST(Record, DumpFollowsTheOrderOfTheFieldsEvenWhereTheyShareABase) {
+    const auto namesIn = [](const BaseModel* record) {
+        std::vector<std::string> names;
+        for (const std::string& line : dumpOf(record))
+            if (line.starts_with("m_")) names.push_back(line.substr(0, line.find(' ')));
+        return names;
+    };
+    const DbRow none;
+    EXPECT_THAT(namesIn(MstGuildDkp::create(none)),
+                ElementsAre("m_iId", "m_iItemType", "m_iItemId", "m_pDkpName", "m_pDkpPosition", "m_iDkpType",
+                            "m_iBaseDkp", "m_iAddDkp"));
+    EXPECT_THAT(namesIn(PlayerCompaign::create(none)),
+                ElementsAre("m_iId", "m_iPlayerId", "m_iMedal", "m_iWinTimes", "m_iBattleTimes", "m_iCompaignTimes",
+                            "m_iCompaignTime", "m_iResetTimes", "m_iUpdateTime"));
+    EXPECT_THAT(namesIn(PlayerGuildCompaign::create(none)),
+                ElementsAre("m_iId", "m_iPlayerId", "m_iMedal", "m_iScore", "m_iWinTimes", "m_iBattleTimes",
+                            "m_iCompaignTimes", "m_iCompaignTime", "m_iResetTimes", "m_iUpdateTime"));
+    EXPECT_THAT(namesIn(PlayerTeamCompaign::create(none)),
+                ElementsAre("m_iId", "m_iPlayerId", "m_iMedal", "m_iScore", "m_iWinTimes", "m_iBattleTimes",
+                            "m_iCompaignTimes", "m_iCompaignTime", "m_iUpdateTime"));
+    EXPECT_THAT(namesIn(TeamCompaignJudge::create(none)),
+                ElementsAre("m_iId", "m_pJudge", "m_pScore", "m_iItemType1", "m_iItemId1", "m_iItemCount1",
+                            "m_iItemType2", "m_iItemId2", "m_iItemCount2"));
+    EXPECT_THAT(namesIn(ExplorationInfo::create(none)),
+                ElementsAre("m_iId", "m_pName", "m_iDegree", "m_iTaskTime", "m_iRate", "m_iRequirePower",
+                            "m_iItemType1", "m_iItemId1", "m_iItemCount1", "m_iItemType2", "m_iItemId2",
+                            "m_iItemCount2", "m_pDescription"));
+    const std::vector<std::string> task = namesIn(MainTaskInfo::create(none));
+    EXPECT_THAT(std::vector(task.begin(), task.begin() + 5),
+                ElementsAre("m_iId", "m_iTaskType", "m_iStep", "m_iLevel", "m_iItemId1"));
+    EXPECT_EQ(task.back(), "m_iExp");
+    const std::vector<std::string> hero = namesIn(PlayerHero::create(none));
+    const auto star = std::ranges::find(hero, "m_iStar");
+    ASSERT_NE(star, hero.end());
+    EXPECT_THAT(std::vector(star, star + 3), ElementsAre("m_iStar", "m_iLevel", "m_iLevelExp"));
+}
+
 TEST(AttributeModel, ReadingFillsTheLayersAndHealthStaysInBounds) {
     auto* unit = fromRow<MonsterInfo>(
         {{"health_point", 1000}, {"attack_point_max", 40}, {"Warning_distance", 150}, {"attack_distance", 80}});
