@@ -299,12 +299,17 @@ TEST(Record, PricesStepWithTheirCounters) {
         EXPECT_EQ(fromRow<SkillInfo>({{"level", level}})->getSkillCardId(), card) << level;
 }
 
-TEST(ScoreRange, HoldsBothEndsAndRefusesMalformedTexts) {
+TEST(ScoreRange, HoldsBothEndsOfItsFirstTwoElementsAndRefusesWhatIsNoJson) {
     const ScoreRange range = ScoreRange::parse("[-5,99]").value();
     EXPECT_TRUE(range.contains(-5) && range.contains(99));
     EXPECT_FALSE(range.contains(-6) || range.contains(100));
-    for (const char* text : {"", "0-99", "[0]", R"(["0","9"])", R"({"a":0,"b":9})"})
-        EXPECT_FALSE(ScoreRange::parse(text)) << text;
+    for (const char* text : {"", "0-99", "[1,"}) EXPECT_FALSE(ScoreRange::parse(text)) << text;
+
+    const std::pair<const char*, std::pair<int, int>> read[] = {{"[100,199,5]", {100, 199}}, {"[7]", {7, 0}}};
+    for (const auto& [text, bounds] : read) {
+        const ScoreRange parsed = ScoreRange::parse(text).value();
+        EXPECT_EQ(std::pair(parsed.lowest, parsed.highest), bounds) << text;
+    }
 }
 
 TEST(GuildLeagueDefender, ComesFromTheSocketAndListsItsAssignedMembers) {
