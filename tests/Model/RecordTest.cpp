@@ -95,6 +95,10 @@ TEST(Record, DumpLogsOneBlockForEachClass) {
     EXPECT_THAT(monster, IsSupersetOf({"m_ilevel : 4", "m_fRealAttackPointMin: 2.000000",
                                        "m_pSkillContent :", "m_eAttackDistanceType : 1"}));
     EXPECT_THAT(monster, Each(Not(AnyOf(HasSubstr("Warning"), HasSubstr("IsBoss")))));
+
+    const auto* placement = fromRow<DungeonMonsterInfo>({{"is_boss", 2}});
+    EXPECT_FALSE(placement->getIsBoss());
+    EXPECT_THAT(dumpOf(placement), Contains("m_iIsBoss : 2"));
 }
 
 TEST(Record, DumpFollowsTheOrderOfTheFieldsEvenWhereTheyShareABase) {
