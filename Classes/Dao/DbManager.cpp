@@ -84,7 +84,7 @@ DbManager::Connection DbManager::createDbConnect() const {
         connection.reset();
         return connection;
     }
-    // A wrong key shows as statements that fail.
+    // A wrong key shows as statements that fail. The key is a setting, so that none is built into the program.
     const std::string key = PreferenceManager::sharedInstance()->getDatabaseKey();
     sqlite3_key(handle, key.data(), static_cast<int>(key.size()));
     sqlite3_exec(handle, kCodecSettings, nullptr, nullptr, nullptr);
