@@ -1,6 +1,8 @@
 // The order in which skills draw their chances, which decides who is struck and how hard. See SkillFixture.h for
 // the field.
 
+#include "AI/Controller/BaseBattleEntity.h"
+#include "Model/Hero/PlayerHero.h"
 #include "SkillFixture.h"
 
 using namespace testing;
@@ -27,6 +29,14 @@ protected:
         Random::setSource({});
         EXPECT_FALSE(m_impacts.empty());
         return beforeBlow.value_or(draws);
+    }
+
+    static int drawsOf(const std::function<void()>& begin) {
+        int draws = 0;
+        Random::setSource([&] { return ++draws; });
+        begin();
+        Random::setSource({});
+        return draws;
     }
 };
 
@@ -78,6 +88,33 @@ TEST_F(SkillDraws, ASplashStrikesItsTargetBeforeItChoosesTheOthers) {
                                                  m_target->getEntityId(), attack);
               }),
               plainBlow);
+}
+
+TEST_F(SkillDraws, SomeChoicesCostNoDrawOfTheirOwn) {
+    const int plainBlow = drawsBeforeTheFirstBlow([&] { cast(14, {200, 10}); });
+
+    // The target takes the place of the last of the nine opponents, and only the other eight are shuffled.
+    layOut();
+    EXPECT_EQ(drawsBeforeTheFirstBlow([&] { cast(134, {200, 3, 2}); }), 8 + plainBlow);
+
+    // A pyroblast's bolt draws its start point as it sets out, not also when it is cast.
+    layOut();
+    EXPECT_EQ(drawsBeforeTheFirstBlow([&] { cast(69, {200, 10}); }), plainBlow + 2);
+
+    // These two draw their opponent before they look at the values, and so also for a row that is too short.
+    layOut();
+    EXPECT_EQ(drawsOf([&] { cast(100, {200}); }), 1);
+    EXPECT_EQ(drawsOf([&] { cast(139, {1, 4, 200}); }), 1);
+    EXPECT_EQ(drawsOf([&] { cast(54, {200, 10}); }), 0);
+
+    // Whether anyone is near is only looked at; the first strike draws its victim.
+    layOut();
+    m_caster->getPlayerHero()->setIsCastellan(true);
+    addRow("mst_castellan_skill_info", {{"id", 109}, {"skill_value", "[3,200]"}});
+    SkillManager::preloadCastellanSkillEffect(109);
+    EXPECT_EQ(drawsBeforeTheFirstBlow(
+                  [&] { EXPECT_TRUE(SkillManager::playCastellanSkill(109, &battleAs<BaseBattleEntity>())); }),
+              1 + plainBlow);
 }
 
 struct Strike {

@@ -34,7 +34,7 @@ void playSkill35(const Cast& cast, GameEntity& target, int reach, int victims, i
 }
 
 constexpr Homing SkillSpriteZRZJ{.art = Art("4000zhuorezhijian", kBlendAdditive),
-                                 .turning = Turning::bone,
+                                 .turning = Turning::boneInDoubles,
                                  .hitEffect = HitEffect::kFire,
                                  .sound = "sj08"};
 
@@ -87,7 +87,7 @@ void playSkill60(const Cast& cast, GameEntity& target, int percent, int flat, in
     const Hit roll = cast.roll(target, cast.blow(percent, flat));
     const bool slows = rollBelow(chance);
     cast.shoot(SkillSpriteBSJ, target, roll, [=](GameEntity& struck) {
-        const float speed = percentOf(statsOf(struck).getEnhancedMoveSpeed(), slow);
+        const float speed = shareOf(slow, statsOf(struck).getEnhancedMoveSpeed());
         if (slows) cast.giveBuff(struck, BuffNodeBXJS.with(speed, seconds), BodyPoint::feet, kUnderEverything);
     });
     playSound("jn71");

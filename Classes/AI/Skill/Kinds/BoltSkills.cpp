@@ -180,8 +180,10 @@ constexpr Homing SkillSpriteFSSY{
 void playSkill111(const Cast& cast, int reach, int victims, int percent, int flat, int breakPercent, int seconds) {
     const Blow blow = cast.blow(percent, flat);
     for (GameEntity* victim : cast.aroundCaster(reach, victims)) {
+        // The share of the victim's defence is taken as the volley flies off.
+        const float defence = shareOf(breakPercent, statsOf(*victim).getEnhancedDefencePoint());
         cast.shoot(SkillSpriteFSSY, *victim, cast.roll(*victim, blow), [=](GameEntity& struck) {
-            cast.stampedAs(kVenomVolleySkillId).breakArmour(struck, breakPercent, seconds);
+            cast.stampedAs(kVenomVolleySkillId).breakArmourBy(struck, defence, seconds);
         });
     }
 }

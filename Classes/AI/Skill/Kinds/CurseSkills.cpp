@@ -46,7 +46,8 @@ void playSkill128(const Cast& cast, int damagePercent, int seconds, int victims)
 
 /// Weakness.
 void playSkill141(const Cast& cast, GameEntity& target, int weakening, int seconds) {
-    cast.giveBuff(target, BuffNodeCFS.with(attackShare(target, weakening), seconds), BodyPoint::feet);
+    const float attack = shareOf(weakening, statsOf(target).getEnhancedAttackPoint());
+    cast.giveBuff(target, BuffNodeCFS.with(attack, seconds), BodyPoint::feet);
 }
 
 /// Exposing mark.

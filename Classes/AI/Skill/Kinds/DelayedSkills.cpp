@@ -66,9 +66,11 @@ void playSkill54(const Cast& cast, int percent, int flat, int stunSeconds) {
     if (GameEntity* victim = cast.randomOpponent()) playSkill73(cast, *victim, percent, flat, stunSeconds);
 }
 
-/// Living bomb on a random opponent, without the stun.
-void playSkill100(const Cast& cast, int percent, int flat) {
-    playSkill54(cast, percent, flat, 0);
+/// Living bomb on a random opponent, without the stun. The opponent is drawn before the values are read.
+void playSkill100(const Cast& cast, const std::vector<int>& row) {
+    GameEntity* victim = cast.randomOpponent();
+    const auto values = firstValues<2>(row);
+    if (victim && values) playSkill73(cast, *victim, (*values)[0], (*values)[1], 0);
 }
 
 constexpr float kInfernalFallSeconds = 0.5f;

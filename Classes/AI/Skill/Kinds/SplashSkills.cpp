@@ -110,7 +110,7 @@ void playSkill38(const Cast& cast, GameEntity& target, int reach, int victims, i
     playSound("jn26");
 }
 
-constexpr Look kWhenTheStarLands{.delay = 0.2f};
+constexpr Look kWhenTheStarLands{.delay = 0.2f, .wait = Wait::byEngine};
 constexpr OneShot SkillSpriteQXZL{Art("3900qunxingyunluo", kBlendBright).atSpeed(0.5f), "3900qunxingzhuiluo callback"};
 constexpr OneShot SkillSpriteQXZL2{Art("3900qunxingyunluo_hit", kBlendAdditive).flattened().atSpeed(0.5f),
                                    "3900qunxingyunluo_hit callback"};
@@ -278,7 +278,8 @@ void playSkill157(const Cast& cast, GameEntity& target, int reach, int victims, 
     const Blow blow = cast.blow(percent, flat);
     cast.splash(target, reach, victims, [&](GameEntity& victim) {
         cast.hit(victim, blow);
-        cast.giveBuff(victim, BuffNodeCH.with(attackShare(victim, weakening), seconds), BodyPoint::head);
+        const float attack = shareOf(weakening, statsOf(victim).getEnhancedAttackPoint());
+        cast.giveBuff(victim, BuffNodeCH.with(attack, seconds), BodyPoint::head);
         if (&victim == &target) cast.showAt(target, SkillSpriteCH, Depth::kBehind);
         cast.showOn(victim, SkillSpriteCH2, BodyPoint::middle, Depth::kFront);
     });

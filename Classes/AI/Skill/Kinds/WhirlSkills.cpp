@@ -16,7 +16,7 @@ PulseSprite& whirl(const Cast& cast, const Pulsing& kind, int tag, int reach, in
     return sprite;
 }
 
-constexpr Pulsing SkillSpriteSP{};
+constexpr Pulsing SkillSpriteSP{.forsakesLostCaster = true};
 constexpr int kJudgeModel = 2;
 constexpr int kSecondJudgeModel = 33;
 
@@ -33,7 +33,7 @@ void playSkill3(const Cast& cast, int reach, int percent, int flat, int seconds,
     playSound("jn04");
 }
 
-constexpr Pulsing SkillSpriteJRFB{};
+constexpr Pulsing SkillSpriteJRFB{.forsakesLostCaster = true};
 constexpr int kBlademasterModel = 17;
 constexpr int kWhirlingCastellanModel = 902;
 
@@ -57,14 +57,18 @@ void playSkill131(const Cast& cast, int reach, int percent, int flat, int second
     if (cast.modelId() == kWhirlwindModel) sprite.addArt(Art("13100_xuanfengzhan"));
     const float speedLoss = std::trunc(percentOf(statsOf(cast.caster()).getRealMoveSpeed(), slow));
     BuffUtil::handleStartBuff(BuffType::moveSpeedDown, speedLoss, &statsOf(cast.caster()));
+    // Once, however the whirl ends: a pulse that finds the caster fallen in the frame in which the time runs out
+    // would otherwise give the speed back twice.
     sprite.whenOver([=] {
         if (cast.casterRegistered())
             BuffUtil::handleEndBuff(BuffType::moveSpeedDown, speedLoss, &statsOf(cast.caster()));
     });
 }
 
-constexpr Pulsing SkillSpriteEMZR{
-    .first = FirstPulse::atOnce, .pulseEdge = Edge::passed, .casterCheck = CasterCheck::everyFrame};
+constexpr Pulsing SkillSpriteEMZR{.first = FirstPulse::atOnce,
+                                  .pulseEdge = Edge::passed,
+                                  .endsFrameAfterLastPulse = true,
+                                  .casterCheck = CasterCheck::everyFrame};
 constexpr Art kDemonBladeRing("3100emozhiren_b", kBlendAdditive);
 constexpr Art kDemonBlades = Art("3100emozhiren", kBlendGlow).scaled(1, 0.68f);
 
