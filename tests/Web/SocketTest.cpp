@@ -116,6 +116,8 @@ TEST_F(SocketTest, AnIdleClientDropsRequestsAndAnUnreachableServerIsAnError) {
     client(game)->start("127.0.0.1", 0);
     ASSERT_TRUE(awaitError());
     EXPECT_THAT(m_errors, ElementsAre(1));
+    EXPECT_TRUE(m_lastError.__isset.res);
+    EXPECT_EQ(m_lastError.res.msg, "127.0.0.1");
 
     EXPECT_TRUE(client(game)->start("127.0.0.1", m_game.port()));
     EXPECT_FALSE(m_game.hasCaller()) << "a broken client must be stopped first";

@@ -61,7 +61,11 @@ void SocketSession::mark_broken(int code) {
     if (std::exchange(m_broken, true)) return;
     const auto error = boost::make_shared<ConnectionError>();
     error->code = code;
-    error->res.msg = m_host;
+    Response failed;
+    failed.msg = m_host;
+    error->__set_res(failed);
+    // The generated setter of a field that is not optional leaves its flag alone.
+    error->__isset.res = true;
     m_readQueue.push_back({.id = Messages::ConnectionError, .message = error});
 }
 
