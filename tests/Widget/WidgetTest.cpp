@@ -5,6 +5,7 @@
 #include "Model/Mode/MissionRecords.h"
 #include "Model/Mode/TeamCompaignRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Model/Player/RewardRecords.h"
 #include "Model/Social/FriendInfo.h"
 #include "Widget/Button/ShiftBtn.h"
 #include "Widget/ColorSprite.h"
@@ -18,6 +19,7 @@
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Icon/SkillIcon.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Kit/RewardRow.h"
 #include "Widget/Kit/ScreenLayer.h"
 #include "Widget/List/TabView.h"
 #include "Widget/MapItem.h"
@@ -155,6 +157,16 @@ TEST_F(Widgets, APictureIsGrayWhileItsHeroIsDeadOrItsIconDisabled) {
     icon->updateInfo(42);
     loadPictures();
     EXPECT_TRUE(dynamic_cast<GraySprite&>(*shown("image/item/dj0042.png")).getIsGray());
+}
+
+TEST_F(Widgets, ALevelsRewardShowsEverySlotThatNamesAnItemWithItsCount) {
+    const auto* reward = fromJson<LevelUpRewardInfo>(
+        R"({"item_id_1": 42, "item_count_1": 0, "item_id_2": 0, "item_count_2": 5, "item_id_3": -3, "item_count_3": 2})");
+    const RewardRow* row =
+        ui::place(scene(), RewardRow::create(ui::slotsOf(*reward), {.everyCount = true}), {568, 320});
+    EXPECT_EQ(row->getIcons().size(), 2u);
+    EXPECT_TRUE(shown("0") && shown("2"));
+    EXPECT_FALSE(shown("5"));
 }
 
 TEST_F(Widgets, TheExperienceBarHoldsItsAmountsWithinTheLevel) {

@@ -74,7 +74,8 @@ Scene* prepareDuel(const Duel& duel, const auto& sceneOf) {
     return scene;
 }
 
-/// The expedition's line-up in the order of its positions, without the dead, each with the health that it has left.
+/// The expedition's line-up in the order of its positions, each with the health that it has left. A hero that died on
+/// the expedition stays out: it would enter the fight with no health at all.
 HeroList expeditionTeam() {
     HeroList team;
     for (const auto& [position, heroId] : playerData()->getCurrentHeroArray()) {
