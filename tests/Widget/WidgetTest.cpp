@@ -387,10 +387,18 @@ TEST_F(Widgets, PagesSnapToTheNearestOrTurnByOneOnAFlick) {
 
 TEST_F(Widgets, ButtonsInAListGiveWayToADragAndTabsKeepTheirChoice) {
     int presses = 0;
-    ui::button(ui::gameMenu(scene()), "btn_use.png", {300, 300}, [&] { ++presses; });
+    GameMenu* list = ui::gameMenu(scene());
+    ui::button(list, "btn_use.png", {300, 300}, [&] { ++presses; });
     drag({300, 300}, {306, 300}, 0.1f);
     EXPECT_EQ(presses, 0);
     drag({300, 300}, {304, 300}, 0.1f);
+    EXPECT_EQ(presses, 1);
+    std::vector<std::string> logged;
+    setLogSink([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
+    Touch stray(9, {300, 300});
+    list->onTouchEnded(stray);
+    setLogSink({});
+    EXPECT_THAT(logged, ElementsAre("GameMenu::onTouchEnded: invalid state"));
     EXPECT_EQ(presses, 1);
 
     Node* small = ui::button(ui::menu(scene()), "btn_use.png", {600, 500}, {}).scale(0.8f);
@@ -400,6 +408,13 @@ TEST_F(Widgets, ButtonsInAListGiveWayToADragAndTabsKeepTheirChoice) {
     TouchDispatcher::shared().cancelAll();
     run(0.2f);
     EXPECT_FLOAT_EQ(small->getScale(), 0.8f);
+    // Disabled while held, it does not bounce back.
+    TouchDispatcher::shared().begin({{0, small->getPosition()}});
+    run(0.2f);
+    dynamic_cast<MenuItem*>(small)->setEnabled(false);
+    TouchDispatcher::shared().cancelAll();
+    run(0.2f);
+    EXPECT_FLOAT_EQ(small->getScale(), 0.68f);
 
     RadioMenu* tabs = ui::radioMenu(scene());
     MenuItem* left = ui::tab(tabs, "btn_buy.png", "btn_get.png", {100, 100}, {});
