@@ -87,7 +87,12 @@ void SocketSession::write(std::unique_ptr<BackgroundWork> connecting) {
     m_reader = std::thread(&SocketSession::read, this);
 
     while (const auto request = dequeue_write()) {
-        if (!m_socket.Send(FrameCodec::encode(*request))) return mark_broken(ConnectionStatusCode::SocketFailed);
+        // The header with one write and the body with a second.
+        const std::string frame = FrameCodec::encode(*request);
+        const std::string_view bytes(frame);
+        if (!m_socket.Send(bytes.substr(0, FrameCodec::kRequestHeaderSize)) ||
+            !m_socket.Send(bytes.substr(FrameCodec::kRequestHeaderSize)))
+            return mark_broken(ConnectionStatusCode::SocketFailed);
     }
 }
 
