@@ -49,7 +49,20 @@ private:
     std::string_view m_unread;
 };
 
-using Protocol = apache::thrift::protocol::TBinaryProtocolT<CBufTransport>;
+/// The binary protocol, except that a list or map announcing an element type that Thrift does not know is still read:
+/// the game reads its elements as what it expects there, whatever the announcement.
+class Protocol : public apache::thrift::protocol::TBinaryProtocolT<CBufTransport> {
+public:
+    using TBinaryProtocolT::TBinaryProtocolT;
+
+    int getMinSerializedSize(apache::thrift::protocol::TType type) override {
+        try {
+            return TBinaryProtocolT::getMinSerializedSize(type);
+        } catch (const apache::thrift::protocol::TProtocolException&) {
+            return 0;
+        }
+    }
+};
 
 std::string bigEndian(std::size_t value) {
     std::string word(kWordSize, '\0');
