@@ -55,6 +55,8 @@ public:
     void centerMapOn(Vec2 point) const;
 
     void loadModel(int modelId);
+    /// The models of the heroes, in their order.
+    void loadModels(const HeroList& heroes);
     /// Places the heroes, hidden, with their models and skill effects loaded. The highest-ranking one leads.
     HeroTeamEntity* placeHeroes(HeroList heroes, const TeamLayout& layout);
     /// Places a monster that works on `monster`, its own marked copy of the record, and adds it to the team.
@@ -62,7 +64,7 @@ public:
 
     /// The sounds of every model loaded so far.
     void loadFighterSounds() const;
-    /// Once everyone is placed: registers the controller and loads what all fighters need.
+    /// Once everyone is placed: registers the controller and loads the tap mark and the buffs' effects.
     void finish(BaseEntity* controller) const;
 
 private:
