@@ -126,6 +126,7 @@ void GuildBattleManager::sendExitBattleRequest() {
 
 void GuildBattleManager::sendSendHurtRequest(float hurt) {
     if (!m_battleOn || hurt == 0 || !player()) return;
+    // Held within the field's range: converting a float beyond it to an integer is undefined.
     constexpr double kMostHurt = std::numeric_limits<int>::max();
     auto request = makeRequest<SendHurtRequest>();
     request.hurt = static_cast<int>(std::clamp<double>(hurt, -kMostHurt, kMostHurt));
