@@ -138,6 +138,16 @@ TEST_F(ChannelsTest, BossDamageIsSentInBatchesAndANewLoginEntersAgain) {
     acceptLogin(game);
     deliver(game, 911, LoginGameResponse());
     EXPECT_TRUE(m_game.receive<EnterBattleRequest>(1201).reconnect);
+
+    // The timer is held between battles with the time it has run, so the next battle reports sooner.
+    step(0.3f);
+    m_battle->endBattle();
+    m_game.receive<ExitBattleRequest>(1202);
+    m_battle->startBattle(m_screen.get());
+    m_game.receive<EnterBattleRequest>(1201);
+    m_battle->addDamagePoint(40);
+    step(0.2f);
+    EXPECT_EQ(m_game.receive<SendHurtRequest>(1203).hurt, 40);
 }
 
 TEST_F(ChannelsTest, BossNoticesNameTheFellowsOnceASecondAndAResetEndsTheBattle) {

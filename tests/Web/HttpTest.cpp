@@ -102,6 +102,8 @@ TEST_F(HttpTest, AnAutomaticResendLeavesAnotherCallsSpinnerAlone) {
 TEST_F(HttpTest, TheCrossServerHostForgetsOnlyAGuildThatWasDisbanded) {
     const std::pair<const char*, bool> replies[] = {{R"({"code": 3})", false},
                                                     {R"({"code": 1, "data": {"result": 2}})", false},
+                                                    {R"({"code": 1, "data": {}})", false},
+                                                    {R"({"code": 1, "data": {"result": "1"}})", false},
                                                     {R"({"code": 1, "data": {"result": 1}})", true}};
     for (const auto& [reply, removed] : replies) {
         answerNext({.body = sealed(reply)});

@@ -176,6 +176,15 @@ TEST_F(Overlays, TheDownloadBarCreepsToJustShortOfEachFilesShare) {
     DownloadLayer::downloadCompleteAdd();
     DownloadLayer::downloadCompleteAdd();
     EXPECT_TRUE(shown("3/3") && shown("100%"));
+
+    // One that went with its scene counts as shown until it is switched off.
+    Director::shared().replaceScene(Scene::create());
+    step();
+    DownloadLayer::downloadOn(2);
+    EXPECT_FALSE(shown("0/2"));
+    DownloadLayer::downloadOff();
+    DownloadLayer::downloadOn(2);
+    EXPECT_TRUE(shown("0/2"));
 }
 
 TEST_F(Overlays, TheLevelUpDialogClaimsTheRewardOfItsStepOnlyOnceThatIsReached) {

@@ -71,6 +71,7 @@ void GuildLeagueManager::destroySocket() {
     GameClient::shared2()->stop();
 }
 
+// A client keeps its connected state after a failure until it is stopped, so broken counts as not live.
 bool GuildLeagueManager::isSocketLive() const {
     return GameClient::shared2()->isConnected() && !GameClient::shared2()->broken();
 }
@@ -148,6 +149,7 @@ void GuildLeagueManager::onGuildLeagueNotify(MessagePtr<GuildLeagueNotify> notic
 }
 
 void GuildLeagueManager::onActionGuildLeagueResponse(MessagePtr<ActionGuildLeagueResponse> answer) {
+    // A refused action is not worded as done, and a refused plunder starts no fight.
     const bool done = answer->res.code == ResCode::OK;
     if (done && m_leagueScreen) announce(*answer);
     if (answer->actionType == LeagueActionType::Plunder && m_castleScreen)
