@@ -30,6 +30,17 @@ protected:
         battleFiles::loadBoss();
     }
 
+    /// Whether the icon's low-health warning is playing, once it has had a frame to show.
+    static bool warns(const Node* node) {
+        run(0.1f);
+        return warnsNow(node);
+    }
+    static bool warnsNow(const Node* node) {
+        if (!node->isVisible()) return false;
+        if (node->getPictureName().starts_with("xueliangjingshi_")) return true;
+        return std::ranges::any_of(node->getChildren(), [](const Ref<Node>& child) { return warnsNow(child.get()); });
+    }
+
     static PlayerHero* heroWith(float health) {
         PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(121));
         hero->setRealHealthPoint(health);
@@ -66,8 +77,14 @@ TEST_F(BattleWidgets, AHerosIconKeepsTheHealthItWasGivenAndWarnsBelowAFifth) {
     HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
     icon->changeHpToValue(200);
     EXPECT_TRUE(shown("battle_hero_hp_bar_2.png"));
+    EXPECT_FALSE(warns(icon));
     icon->changeHpByValue(-1);
     EXPECT_TRUE(shown("battle_hero_hp_bar_3.png"));
+    EXPECT_TRUE(warns(icon));
+    icon->changeHpByValue(1);
+    EXPECT_TRUE(warns(icon)) << "exactly a fifth leaves the warning as it was";
+    icon->changeHpByValue(1);
+    EXPECT_FALSE(warns(icon));
     icon->changeHpToValue(0);
     icon->changeHpToValue(800);
     EXPECT_TRUE(shown("icon_die.png"));
