@@ -57,6 +57,18 @@ TEST_F(BattleWidgets, ABossThatLivesNeverReadsAsDead) {
     EXPECT_TRUE(shown("0.0%"));
 }
 
+TEST_F(BattleWidgets, ABossWarningShowsForAtLeastOneStep) {
+    BossBloodBar* bar = scene()->add(BossBloodBar::create(100, 0));
+    bar->setCd(-1, 0.5f);
+    EXPECT_TRUE(shown("battle_boss_icon_2.png")) << "a warning that is already due shows at once";
+    bar->setCd(0, 0.01f);
+    EXPECT_FALSE(shown("battle_boss_icon_2.png"));
+    run(0.15f);
+    EXPECT_TRUE(shown("battle_boss_icon_2.png"));
+    run(0.1f);
+    EXPECT_FALSE(shown("battle_boss_icon_2.png"));
+}
+
 TEST_F(BattleWidgets, TheBuildingsAlarmLastsThreeSecondsAfterTheLastBlow) {
     BuildBloodBar* bar = scene()->add(BuildBloodBar::create(1000, 0));
     EXPECT_FALSE(shown("jidibeigongji"));
