@@ -187,7 +187,9 @@ TEST_F(BattleWidgets, AHerosCardRunsThroughEveryLevelGained) {
     EXPECT_TRUE(shown("icon_level_up.png"));
     run(4);
     EXPECT_TRUE(shown("3"));
-    EXPECT_NEAR(static_cast<ProgressTimer*>(shown("exp_bar_2.png"))->getPercentage(), 50, 1);
+    const float percentage = static_cast<ProgressTimer*>(shown("exp_bar_2.png"))->getPercentage();
+    EXPECT_GE(percentage, 50);
+    EXPECT_LT(percentage, 50 + 80.0f / 33) << "the last step may pass the new share";
 }
 
 }  // namespace
