@@ -446,7 +446,9 @@ TEST_F(TwoTeamScreen, ADoubleKnockOutIsADefeatWhoseHintLeadsToTheHeroes) {
     runUntil(State::ended);
     EXPECT_THAT(sent(), ElementsAre(testing::EndsWith("result=0")));
     run(1);
+    const Ref<TwoTeamBattleLayer> layer = m_layer;
     tap("battle_btn_level_up.png");
+    EXPECT_EQ(layer->getCompaignBattleState(), State::left);
     run(1);
     EXPECT_EQ(runningScreen(), SceneIdentifier::heroes);
 }

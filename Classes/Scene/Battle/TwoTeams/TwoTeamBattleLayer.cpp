@@ -135,5 +135,5 @@ void TwoTeamBattleLayer::backClicked() {
 
 void TwoTeamBattleLayer::compaignRetun() {
     leaveTo(m_route.home, m_route.homeParams);
-    enterState(State::left);
+    markLeft();
 }
