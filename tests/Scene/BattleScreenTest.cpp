@@ -416,10 +416,14 @@ protected:
     TwoTeamBattleLayer* m_layer = nullptr;
 };
 
-TEST_F(TwoTeamScreen, EveryHeroAppearsInABeamThatStays) {
+TEST_F(TwoTeamScreen, EveryHeroAppearsInABeamThatStaysAndTheCountDownFollows) {
     SceneParams::Heroes crowd;
     for (int id = 11; id <= 16; ++id) crowd.emplace_back(hero(id, kMage));
     enter(processCompaignBattle({{"HeroArray", crowd}}));
+    runUntil(State::countDown);
+    const auto* number = dynamic_cast<const Armature*>(m_layer->getChildByTag(11000));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->getBlend(), Blend{}) << "the count-down's numbers are drawn with the ordinary blend";
     runUntil(State::fight);
     run(3);
     int beams = 0;

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kTouchPriority = -999;
 
-constexpr Art kCountDown("djsforzhandou");
+/// Drawn over the picture with the ordinary blend, whatever the export gives its bones.
+constexpr Art kCountDown("djsforzhandou", Blend{});
 constexpr Art kCountDownGlow = Art("djsforzhandou", kBlendAdditive).playing(3);
 /// Three, two, one, fight.
 constexpr std::array kCountDownMovements{0, 1, 2, 4};
