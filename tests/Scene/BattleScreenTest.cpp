@@ -232,6 +232,14 @@ TEST_F(Preparation, TheTutorialBattlesTauntPassesAndItsClosingWordsLeadAway) {
     run(3.1f);
     EXPECT_FALSE(shown("guide_guider_1.png"));
 
+    TouchDispatcher::shared().begin({{0, {500, 300}}});
+    TouchDispatcher::shared().end({{0, {500, 300}}});
+    hud.scheduleOnce(&GuideMenuLayer::showTipDialog3, 2);
+    hud.stop();
+    run(2.1f);
+    EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_5"))) << "the end of the battle stops only the skill buttons";
+    run(3.1f);
+
     hud.showClosing();
     run(1.1f);
     EXPECT_TRUE(shown("task_arrow.png"));
