@@ -541,10 +541,12 @@ TEST_F(TwoTeamScreen, AMatchGoesOnUntilASideHasTwoRounds) {
     shoot("round-banner");
     EXPECT_TRUE(shown("team_compaign_lbl_round_1.png") && shown("0:0"));
     runUntil(State::fight);
+    run(1.5f);
     wipeOut(m_battle->getHeroTeamEntity1());
     runUntil(State::intro);
+    EXPECT_FALSE(shown("90")) << "the clock keeps the round's time while its result shows";
     EXPECT_NEAR(runUntil(State::countDown), 5.6f, 0.11f) << "the round's result closes by itself";
-    EXPECT_TRUE(shown("1:0"));
+    EXPECT_TRUE(shown("1:0") && shown("90"));
 
     runUntil(State::fight);
     m_battle->getHeroTeamEntity1()->removeAllEntity();
