@@ -56,6 +56,7 @@ void IntroLayer::onEnter() {
 
 void IntroLayer::gotoNextScene() {
     ResourceManager::sharedInstance()->initResourceVersion();
+    // Without its master database the game would go on with no items, tasks or heroes to show; it asks to try again.
     if (!DbManager::sharedInstance()->initTables()) {
         assets::loadCommonSheets();
         return AlertLayer::AlertOn(tr("STRING_ERROR_STORAGE"), weakCall(this, &IntroLayer::gotoNextScene));
