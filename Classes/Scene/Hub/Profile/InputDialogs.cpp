@@ -116,7 +116,8 @@ void ActiveCodeLayer::activeSuccess(const char* body) {
     if (envelope.isNull()) return;
     const int code = envelope["code"].asInt();
     if (kCodeRefusals.contains(code)) return ui::failureTip(kCodeRefusals.at(code));
-    if (code != ResultManager::kSuccessCode) return results->handle(code, envelope["msg"].asString());
+    // Any other refusal leaves the dialog as it is, without a word.
+    if (code != ResultManager::kSuccessCode) return;
     if (!envelope["data"]["annexArray"].empty()) ui::tip("STRING_ACTIVE_CODE_TIP7");
     m_code->setText("");
 }
