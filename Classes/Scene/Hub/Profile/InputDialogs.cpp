@@ -101,6 +101,7 @@ ActiveCodeLayer::ActiveCodeLayer() : InputDialog("lbl_active_code.png") {
     Sprite* frame = addInputFrame(0);
     m_code = ui::textField(frame, {350, 40}, frame->getContentCenter(), kControlPriority, 24);
     m_code->setPlaceholder(tr("STRING_ACTIVE_CODE"));
+    m_code->setPlaceholderFont(GAME_FONT, 20);
     m_code->setPlaceholderColor(kPlaceholderColor);
 }
 
