@@ -237,6 +237,14 @@ TEST_F(Preparation, TheTutorialBattlesTauntPassesAndItsClosingWordsLeadAway) {
     run(3.1f);
     EXPECT_FALSE(shown("guide_guider_1.png"));
 
+    TouchDispatcher::shared().begin({{0, {500, 300}}});
+    TouchDispatcher::shared().end({{0, {500, 300}}});
+    hud.scheduleOnce(&GuideMenuLayer::showTipDialog3, 2);
+    hud.stop();
+    run(2.1f);
+    EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_5"))) << "the end of the battle stops only the skill buttons";
+    run(3.1f);
+
     hud.showClosing();
     run(1.1f);
     EXPECT_TRUE(shown("task_arrow.png"));
@@ -421,10 +429,14 @@ protected:
     TwoTeamBattleLayer* m_layer = nullptr;
 };
 
-TEST_F(TwoTeamScreen, EveryHeroAppearsInABeamThatStays) {
+TEST_F(TwoTeamScreen, EveryHeroAppearsInABeamThatStaysAndTheCountDownFollows) {
     SceneParams::Heroes crowd;
     for (int id = 11; id <= 16; ++id) crowd.emplace_back(hero(id, kMage));
     enter(processCompaignBattle({{"HeroArray", crowd}}));
+    runUntil(State::countDown);
+    const auto* number = dynamic_cast<const Armature*>(m_layer->getChildByTag(11000));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->getBlend(), Blend{}) << "the count-down's numbers are drawn with the ordinary blend";
     runUntil(State::fight);
     run(3);
     int beams = 0;
@@ -451,7 +463,9 @@ TEST_F(TwoTeamScreen, ADoubleKnockOutIsADefeatWhoseHintLeadsToTheHeroes) {
     runUntil(State::ended);
     EXPECT_THAT(sent(), ElementsAre(testing::EndsWith("result=0")));
     run(1);
+    const Ref<TwoTeamBattleLayer> layer = m_layer;
     tap("battle_btn_level_up.png");
+    EXPECT_EQ(layer->getCompaignBattleState(), State::left);
     run(1);
     EXPECT_EQ(runningScreen(), SceneIdentifier::heroes);
 }
@@ -532,10 +546,12 @@ TEST_F(TwoTeamScreen, AMatchGoesOnUntilASideHasTwoRounds) {
     shoot("round-banner");
     EXPECT_TRUE(shown("team_compaign_lbl_round_1.png") && shown("0:0"));
     runUntil(State::fight);
+    run(1.5f);
     wipeOut(m_battle->getHeroTeamEntity1());
     runUntil(State::intro);
+    EXPECT_FALSE(shown("90")) << "the clock keeps the round's time while its result shows";
     EXPECT_NEAR(runUntil(State::countDown), 5.6f, 0.11f) << "the round's result closes by itself";
-    EXPECT_TRUE(shown("1:0"));
+    EXPECT_TRUE(shown("1:0") && shown("90"));
 
     runUntil(State::fight);
     m_battle->getHeroTeamEntity1()->removeAllEntity();

@@ -38,6 +38,8 @@ void DataManager::reset() {
 
 void DataManager::resetPlayerData() {
     const int userId = getUserId();
+    // The complete list comes only with the server list, before the pick; without it every call to another server
+    // of the session would find no address.
     const IdMap<ServerInfo> completeServers = m_session->completeServers;
     reset();
     setUserId(userId);

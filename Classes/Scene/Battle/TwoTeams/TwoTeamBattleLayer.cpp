@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kTouchPriority = -999;
 
-constexpr Art kCountDown("djsforzhandou");
+/// Drawn over the picture with the ordinary blend, whatever the export gives its bones.
+constexpr Art kCountDown("djsforzhandou", Blend{});
 constexpr Art kCountDownGlow = Art("djsforzhandou", kBlendAdditive).playing(3);
 /// Three, two, one, fight.
 constexpr std::array kCountDownMovements{0, 1, 2, 4};
@@ -87,7 +88,10 @@ void TwoTeamBattleLayer::update(float dt) {
 }
 
 void TwoTeamBattleLayer::handleInitShow(float dt) {
-    if (!m_intro.update(dt, {m_battle->getHeroTeamEntity0(), m_battle->getHeroTeamEntity1()})) return;
+    const bool over = m_intro.update(dt, {m_battle->getHeroTeamEntity0(), m_battle->getHeroTeamEntity1()});
+    // The clock keeps the last round's time until the next round's opening begins.
+    if (!m_intro.isWaiting()) setFightClock(m_fightClock);
+    if (!over) return;
     enterState(State::countDown);
     handleTimeShow();
 }
@@ -117,7 +121,7 @@ void TwoTeamBattleLayer::enterState(State state) {
 void TwoTeamBattleLayer::restartIntro(float wait) {
     enterState(State::intro);
     m_intro.restart(wait);
-    setFightClock(0);
+    m_fightClock = 0;
 }
 
 void TwoTeamBattleLayer::endWith(bool won) {
@@ -135,5 +139,5 @@ void TwoTeamBattleLayer::backClicked() {
 
 void TwoTeamBattleLayer::compaignRetun() {
     leaveTo(m_route.home, m_route.homeParams);
-    enterState(State::left);
+    markLeft();
 }

@@ -33,6 +33,8 @@ public:
     virtual void backClicked();
     /// Goes back to the mode's screen.
     void compaignRetun();
+    /// The player has gone to another screen: the battle stands still, and a late reply opens nothing.
+    void markLeft() { enterState(State::left); }
 
 protected:
     TwoTeamBattleLayer(TwoTeamBattleEntity* battle, Route route);
