@@ -169,6 +169,23 @@ TEST_F(FortScreenTest, AHeroAtTheLastStepHasNothingToPay) {
     EXPECT_FALSE(isEnabled("hero_advanced_btn_advance.png"));
 }
 
+TEST_F(FortScreenTest, AnAdvanceChangesOnlyTheAdvanceOfTheListedHero) {
+    PlayerHero* hero = addHero(160);
+    hero->setLevel(12);
+    open(FORT_BUILD::heroAdvance);
+    playerData()->getPlayerInfo()->setCoin(10000);
+    playerData()->setPlayerItem(fromJson<PlayerItem>(R"({"item_id": 40, "item_count": 5})"));
+    replyNext(
+        fmt::format(R"({{"playerHero": {{"id": 1, "monster_id": 160, "model_id": {}, "advance": 1, "level": 77}}}})",
+                    hero->getModelId()));
+    tap("hero_advanced_btn_advance.png");
+    deliverAll();
+    tap("common_mask.png");
+    EXPECT_TRUE(shown(tr("STRING_HERO_ADVANCED_TIPS_0", 2)));
+    EXPECT_TRUE(shown("12"));
+    EXPECT_FALSE(shown("77"));
+}
+
 TEST_F(FortScreenTest, ASorceressAtTheLastStarSeesHerMagicAndNoNextStar) {
     PlayerHero* castellan = addHero(900);
     castellan->setIsCastellan(true);
@@ -176,6 +193,17 @@ TEST_F(FortScreenTest, ASorceressAtTheLastStarSeesHerMagicAndNoNextStar) {
     open(FORT_BUILD::heroStar);
     EXPECT_TRUE(shown(tr("STRING_HERO_STAR_TIPS_2")));
     EXPECT_TRUE(shown(tr("STRING_HERO_STAR_TIPS_7")));
+    EXPECT_FALSE(isEnabled("hero_star_btn_up_star.png"));
+}
+
+TEST_F(FortScreenTest, ACastellanBelowTheNextStarsLevelSeesNoPriceAndThePlayersShortLevelInRed) {
+    PlayerHero* castellan = addHero(900);
+    castellan->setIsCastellan(true);
+    castellan->setStar(3);
+    castellan->setLevel(5);
+    open(FORT_BUILD::heroStar);
+    EXPECT_TRUE(shown("----"));
+    EXPECT_EQ(shown("40")->getColor(), Color3(255, 0, 0));
     EXPECT_FALSE(isEnabled("hero_star_btn_up_star.png"));
 }
 
