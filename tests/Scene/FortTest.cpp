@@ -3,6 +3,7 @@
 #include "Scene/Fort/FortRules.h"
 #include "Scene/Fort/FortScene.h"
 #include "Scene/Transition/TransitionManager.h"
+#include "Util/Util.h"
 #include "Widget/Kit/Build.h"
 #include "support/RecordIds.h"
 #include "support/ScreenFixture.h"
@@ -135,6 +136,27 @@ TEST_F(FortScreenTest, AnUnknownTripShowsNothingOfTheOneBeforeAndCannotBeSent) {
     EXPECT_TRUE(shown("0/0"));
     EXPECT_FALSE(shown(masterData()->getExplorationInfo(1)->getDescription()));
     EXPECT_FALSE(isEnabled("exploration_btn_send.png"));
+}
+
+TEST_F(FortScreenTest, ARunningTripDrawsItsFlavourFirstAndItsBarBelowTheTop) {
+    open(FORT_BUILD::exploration);
+    std::deque<int> draws{3, Random::kMax};
+    Random::setSource([&draws] {
+        const int next = draws.empty() ? 0 : draws.front();
+        if (!draws.empty()) draws.pop_front();
+        return next;
+    });
+    replyNext(fmt::format(
+        R"({{"playerExplorationArray": [{{"id": 1, "exploration_id": 1, "status": 1, "finish_time": {}}}]}})",
+        Util::getCurrentTime() + 7260));
+    tap("exploration_btn_exploring_select.png");
+    deliverAll();
+    Random::setSource({});
+    EXPECT_TRUE(shown(tr("STRING_EXPLORATION_RAND_TEXT_3")));
+    auto* bar = dynamic_cast<ProgressTimer*>(shown("exploration_progress_bar.png"));
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->getPercentage(), 99);
+    EXPECT_LT(bar->getPercentage(), 100);
 }
 
 TEST_F(FortScreenTest, ARewardIsNotClaimedIntoAFullBag) {
