@@ -24,8 +24,12 @@ TEST_F(ManorRulesTest, TheCastleAsksForALevelAndThenForEveryCountedStar) {
     preloadCache();
     for (const int id : {1, 2, 5})
         playerData()->setPlayerMission(fromJson<PlayerMission>(fmt::format(R"({{"mission_id": {}, "star": 3}})", id)));
-    EXPECT_THAT(*manor::castleCondition(2, 99), FieldsAre(_, 3, 6));
-    EXPECT_THAT(*manor::castleCondition(3, 99), FieldsAre(_, 3, 3));
+    EXPECT_THAT(*manor::castleCondition(2, 99), FieldsAre(_, 3, 6, true));
+    EXPECT_THAT(*manor::castleCondition(3, 99), FieldsAre(_, 3, 3, true));
+    EXPECT_TRUE(manor::castleCondition(3, 99)->isMet());
+    // The stars must come out even, which a record of more than three stars never does.
+    playerData()->setPlayerMission(fromJson<PlayerMission>(R"({"mission_id": 5, "star": 4})"));
+    EXPECT_FALSE(manor::castleCondition(3, 99)->isMet());
     EXPECT_TRUE(manor::isMarketSlotOpen(2));
     EXPECT_FALSE(manor::isMarketSlotOpen(3));
 }
