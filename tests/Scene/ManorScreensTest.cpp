@@ -3,6 +3,7 @@
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
 #include "Scene/Manor/ManorCastleLayer.h"
+#include "Scene/Manor/ManorMarketLayer.h"
 #include "Scene/Manor/Mine/ManorGoldOreLayer.h"
 #include "Util/Util.h"
 #include "Widget/Kit/Build.h"
@@ -88,6 +89,16 @@ TEST_F(ManorScreens, AFinishedRunLeavesTheCountdownTickingUntilItEnds) {
     run(1.1f);
     EXPECT_TRUE(shown("00:00:00"));
     EXPECT_EQ(shown("00:00:00")->getColor(), GAME_FLAG_GREEN);
+}
+
+TEST_F(ManorScreens, TheMarketDrawsItsGoodsOnlyFromTheAnswer) {
+    playerData()->setPlayerMarket(fromJson<PlayerMarket>(R"({"shop_item_id_1": 1})"));
+    const std::string name = masterData()->getItemInfo(masterData()->getMarketList(1)->getItemId())->getName();
+    answerNext({.body = sealed(R"({"code": 2, "msg": "Closed"})")});
+    open<ManorMarketLayer>();
+    deliverAll();
+    EXPECT_TRUE(shown("Closed"));
+    EXPECT_FALSE(shown(name));
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ void ManorMarketLayer::lockSlots() {
 }
 
 void ManorMarketLayer::onactivatedEnd() {
-    SlotShopLayer::onactivatedEnd();
+    // The cells wait for the server's offer, unlike the medal shops that redraw from the store here.
+    DialogLayer::onactivatedEnd();
     WebApi::getMarketInfo({this, &ManorMarketLayer::getMarketInfoSuccessed, Reply::failed});
     showCountDown();
 }
