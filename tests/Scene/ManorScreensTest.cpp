@@ -2,6 +2,7 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
+#include "Scene/Manor/Heroes/ManorHeroLayer.h"
 #include "Scene/Manor/ManorCastleLayer.h"
 #include "Scene/Manor/ManorMarketLayer.h"
 #include "Scene/Manor/Mine/ManorGoldOreLayer.h"
@@ -99,6 +100,33 @@ TEST_F(ManorScreens, TheMarketDrawsItsGoodsOnlyFromTheAnswer) {
     deliverAll();
     EXPECT_TRUE(shown("Closed"));
     EXPECT_FALSE(shown(name));
+}
+
+TEST_F(ManorScreens, AnActivationReplyThatCannotBeReadLeavesTheDialogOpen) {
+    playerData()->getPlayerInfo()->setCoin(1'000'000'000);
+    for (int id = 1; const HeroInfo* hero : masterData()->getHeroArray()) {
+        playerData()->setPlayerHero(
+            fromJson<PlayerHero>(fmt::format(R"({{"id": {}, "monster_id": {}}})", id++, hero->getId())));
+    }
+    scene()->add(make<ManorHeroLayer>(MenuCallback()));
+    run(0.5f);
+    // The first bonus, at the top of its list; the others lie below the screen.
+    std::function<Node*(Node*)> topmost = [&topmost](Node* node) -> Node* {
+        Node* best = node->getPictureName() == "manor_hero_btn_active.png" ? node : nullptr;
+        for (Node* child : node->getChildren()) {
+            Node* found = topmost(child);
+            if (found && (!best || found->getWorldBoundingBox().minY() > best->getWorldBoundingBox().minY()))
+                best = found;
+        }
+        return best;
+    };
+    TouchDispatcher::shared().tap(topmost(scene())->getWorldBoundingBox().center());
+    ASSERT_TRUE(shown(tr("STRING_MANOR_HERO_TIPS_6")));
+    answerNext({.body = "not a reply"});
+    tap("btn_commit.png");
+    deliverAll();
+    run(0.5f);
+    EXPECT_TRUE(shown(tr("STRING_MANOR_HERO_TIPS_6")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Reply.h"
+#include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Model/Manor/ManorRecords.h"
 #include "Model/Player/PlayerInfo.h"
@@ -10,7 +11,12 @@
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/Checks.h"
 
-ManorHeroItem::ManorHeroItem(const ManorHero& bonus, int touchPriority, std::function<void(ManorHeroItem*)> onActivate)
+namespace {
+/// Ahead of the list that holds the items.
+constexpr int kActivatePriority = -151;
+}  // namespace
+
+ManorHeroItem::ManorHeroItem(const ManorHero& bonus, std::function<void(ManorHeroItem*)> onActivate)
     : Sprite("image/ui/manor_hero_scroll.png"), m_bonus(&bonus) {
     const auto addLine = [this](const std::string& text, float rise) {
         return ui::label(this, text, 20, getContentCenter() + Vec2(0, rise), GAME_DEFAULT_CONTENT_COLOR_1);
@@ -24,7 +30,7 @@ ManorHeroItem::ManorHeroItem(const ManorHero& bonus, int touchPriority, std::fun
         AudioManager::playUIOpenEffect();
         onActivate(this);
     };
-    m_button = ui::grayButton(ui::gameMenu(this, touchPriority), "manor_hero_btn_active.png", ui::midline(this, 50),
+    m_button = ui::grayButton(ui::gameMenu(this, kActivatePriority), "manor_hero_btn_active.png", ui::midline(this, 50),
                               onClickActive);
     updateInfo();
 }
@@ -58,9 +64,15 @@ void ManorHeroTips::onClickSure() {
 }
 
 void ManorHeroTips::activeSuccess(const char* body) {
-    if (const auto reply = Reply::accept(body)) {
-        reply->store(keys::playerInfo.withNotices(), keys::playerManorHero);
+    ResultManager* results = ResultManager::sharedInstance();
+    // A reply that cannot be read leaves the dialog open; a refusal closes it like a success.
+    const JsonValue envelope = results->callBackJsonParse(body);
+    if (envelope.isNull()) return;
+    if (envelope["code"].asInt() == ResultManager::kSuccessCode) {
+        Reply(envelope["data"]).store(keys::playerInfo.withNotices(), keys::playerManorHero);
         m_item->updateInfo();
+    } else {
+        results->handle(envelope["code"].asInt(), envelope["msg"].asString(), true);
     }
     deactivate();
 }
