@@ -91,4 +91,13 @@ TEST_F(ManorRulesTest, DecomposingSumsTheRangesAndReturnsOnlyTheLastEnchantment)
     EXPECT_THAT(smithy::decomposeYield({1, 2, 3, 99}), ElementsAre(Pair(7, FieldsAre(4, 8)), Pair(9, FieldsAre(3, 3))));
 }
 
+TEST_F(ManorRulesTest, DecomposingNeedsAFreeSlotForEachMaterialAndNoneForNothing) {
+    const struct {
+        int materials, free;
+        bool taken;
+    } cases[] = {{0, 0, true}, {0, -2, true}, {2, 2, true}, {3, 2, false}, {1, -1, false}};
+    for (const auto& [materials, free, taken] : cases)
+        EXPECT_EQ(smithy::bagTakes(materials, free), taken) << materials << " into " << free;
+}
+
 }  // namespace
