@@ -77,19 +77,19 @@ TEST_F(ManorScreens, EmployingOnTheWayOutLeavesTheDailyTasksAlone) {
     EXPECT_FALSE(playerData()->getPlayerDailyTaskById(7));
 }
 
-TEST_F(ManorScreens, AFinishedRunLeavesTheCountdownTickingUntilItEnds) {
+TEST_F(ManorScreens, ARunFinishedAtOnceStopsTheCountdown) {
     const int now = Util::getCurrentTime();
     giveManor(
         fmt::format(R"("gold_miner": "[1,2,3,1,2]", "is_mining": 1, "gold_start_time": {}, "need_time": 3600)", now));
     open<ManorGoldOreLayer>();
     ASSERT_TRUE(shown("00:59:59") || shown("01:00:00"));
-    replyNext(R"({"playerManorBuild": {"gold_miner": "[]", "need_time": 3600}})");
+    replyNext(fmt::format(R"({{"playerManorBuild": {{"gold_miner": "[]", "gold_start_time": {}, "need_time": 3600}}}})",
+                          now));
     tap("manor_btn_immediate.png");
     deliverAll();
     ASSERT_TRUE(shown("01:00:00"));
     run(1.1f);
-    EXPECT_TRUE(shown("00:00:00"));
-    EXPECT_EQ(shown("00:00:00")->getColor(), GAME_FLAG_GREEN);
+    EXPECT_TRUE(shown("01:00:00"));
 }
 
 TEST_F(ManorScreens, TheMarketDrawsItsGoodsOnlyFromTheAnswer) {

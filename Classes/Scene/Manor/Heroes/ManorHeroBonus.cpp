@@ -11,12 +11,7 @@
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/Checks.h"
 
-namespace {
-/// Ahead of the list that holds the items.
-constexpr int kActivatePriority = -151;
-}  // namespace
-
-ManorHeroItem::ManorHeroItem(const ManorHero& bonus, std::function<void(ManorHeroItem*)> onActivate)
+ManorHeroItem::ManorHeroItem(const ManorHero& bonus, int touchPriority, std::function<void(ManorHeroItem*)> onActivate)
     : Sprite("image/ui/manor_hero_scroll.png"), m_bonus(&bonus) {
     const auto addLine = [this](const std::string& text, float rise) {
         return ui::label(this, text, 20, getContentCenter() + Vec2(0, rise), GAME_DEFAULT_CONTENT_COLOR_1);
@@ -30,7 +25,9 @@ ManorHeroItem::ManorHeroItem(const ManorHero& bonus, std::function<void(ManorHer
         AudioManager::playUIOpenEffect();
         onActivate(this);
     };
-    m_button = ui::grayButton(ui::gameMenu(this, kActivatePriority), "manor_hero_btn_active.png", ui::midline(this, 50),
+    // At the screen's own menu priority: at -151 the buttons would take touches through the hero detail dialog
+    // (level 2, -150) that covers them.
+    m_button = ui::grayButton(ui::gameMenu(this, touchPriority), "manor_hero_btn_active.png", ui::midline(this, 50),
                               onClickActive);
     updateInfo();
 }

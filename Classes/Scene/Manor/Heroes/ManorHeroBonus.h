@@ -8,7 +8,7 @@ class MenuItemScaleImage;
 /// One bonus of the collection: what it asks for, what it gives, and its button.
 class ManorHeroItem : public Sprite {
 public:
-    ManorHeroItem(const ManorHero& bonus, std::function<void(ManorHeroItem*)> onActivate);
+    ManorHeroItem(const ManorHero& bonus, int touchPriority, std::function<void(ManorHeroItem*)> onActivate);
 
     const ManorHero& getBonus() const { return *m_bonus; }
     void updateInfo();

@@ -66,8 +66,8 @@ void ManorHeroLayer::addBonuses(Node* board) {
     const std::vector<ManorHero*> bonuses = masterData()->getManoHeroArray();
     const int count = static_cast<int>(bonuses.size());
     for (int index = 0; index < count; ++index) {
-        auto* item =
-            make<ManorHeroItem>(*bonuses[index], [this](ManorHeroItem* ready) { activateManorHeroTips(ready); });
+        auto* item = make<ManorHeroItem>(*bonuses[index], controlPriority(),
+                                         [this](ManorHeroItem* ready) { activateManorHeroTips(ready); });
         ui::place(list, item, {0, (count - index) * kRowHeight}).anchor(Anchor::bottomLeft);
     }
     showRows(list, count, kRowHeight);

@@ -131,8 +131,12 @@ void ManorGoldOreLayer::updateInfo() {
 void ManorGoldOreLayer::updateStatus() {
     const PlayerManorBuild& mine = *playerData()->getPlayerManorBuild();
     m_status = manor::mineStatus(mine, Util::getCurrentTime());
-    // Only the countdown itself stops, once it reaches the end.
-    if (m_status == MineStatus::mining) schedule(&ManorGoldOreLayer::updateCountDown, 1);
+    if (m_status == MineStatus::mining) {
+        schedule(&ManorGoldOreLayer::updateCountDown, 1);
+    } else {
+        // A run finished at once or collected would otherwise go on counting down over the next run's duration.
+        unschedule(&ManorGoldOreLayer::updateCountDown);
+    }
     updateBtn(mine);
 }
 
