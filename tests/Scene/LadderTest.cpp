@@ -5,6 +5,7 @@
 #include "Scene/Arena/CompaignShopLayer.h"
 #include "Scene/Shared/Ladder/FightAllowance.h"
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
+#include "Util/Util.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(Ladder, AFightNeedsOneLeftAndACoolDownThatEndedBeforeThisSecond) {
     standing->setCompaignTimes(3);
     standing->setCompaignTime(kNow + 125);
     allowance->updateInfo();
-    EXPECT_TRUE(shown("2/5") && shown("02:05") && shown("compaign_btn_reset_cd.png"));
+    EXPECT_TRUE(shown("2/5") && shown("00:00") && shown("compaign_btn_reset_cd.png")) << "the clock waits a second";
 
     standing->setCompaignTime(kNow);
     allowance->updateInfo();
@@ -49,6 +50,12 @@ TEST_F(Ladder, AFightNeedsOneLeftAndACoolDownThatEndedBeforeThisSecond) {
     allowance->updateInfo();
     EXPECT_TRUE(shown("0/5"));
     EXPECT_FALSE(shown("compaign_btn_reset_times.png")) << "this ladder sells no fights";
+
+    standing->setCompaignTimes(3);
+    standing->setCompaignTime(Util::getCurrentTime() + 125);
+    allowance->updateInfo();
+    run(1.05f);
+    EXPECT_TRUE(shown("02:04"));
 }
 
 TEST_F(Ladder, AShopSellsNothingWithoutARowAndRestocksOnlyFiveTimes) {
