@@ -62,7 +62,8 @@ TEST_F(Ladder, AShopSellsNothingWithoutARowAndRestocksOnlyFiveTimes) {
     playerData()->setPlayerCompaignShop(
         fromJson<PlayerCompaignShop>(R"({"shop_item_id_1": 1, "shop_item_id_6": 999, "reset_times": 5})"));
     masterData()->initAllCompaignShopList();
-    scene()->add(make<CompaignShopLayer>())->activate();
+    CompaignShopLayer* shop = scene()->add(make<CompaignShopLayer>());
+    shop->activate();
 
     tap("image/ui/shop_cell.png");
     EXPECT_FALSE(shown("btn_commit.png"));
@@ -74,6 +75,19 @@ TEST_F(Ladder, AShopSellsNothingWithoutARowAndRestocksOnlyFiveTimes) {
     tap("btn_commit.png");
     deliverAll();
     EXPECT_EQ(takeReceived().size(), 1u) << "exactly the price suffices";
+    run(0.5f);
+
+    // Goods that go missing leave their cell as it was, and it sells nothing.
+    playerData()->getPlayerCompaignShop()->setShopItemId1(999);
+    shop->updateInfo();
+    tap("Exp Potion");
+    EXPECT_FALSE(shown("btn_commit.png"));
+}
+
+TEST_F(Ladder, AShopWithoutItsStateKeepsItsFirstCountdown) {
+    scene()->add(make<CompaignShopLayer>())->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown("00:00:00"));
 }
 
 TEST_F(Ladder, TheSearchStopsAtTheVerdictAndFinishesAfterThreeSeconds) {

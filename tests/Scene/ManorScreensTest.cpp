@@ -32,6 +32,30 @@ protected:
         return panel;
     }
 
+    /// Of the nodes that show the picture, the highest and then the leftmost.
+    static Node* topLeft(Node* node, const std::string& picture) {
+        const auto before = [](const Node* a, const Node* b) {
+            const Rect boxA = a->getWorldBoundingBox(), boxB = b->getWorldBoundingBox();
+            return boxA.maxY() != boxB.maxY() ? boxA.maxY() > boxB.maxY() : boxA.minX() < boxB.minX();
+        };
+        Node* best = node->getPictureName() == picture ? node : nullptr;
+        for (Node* child : node->getChildren()) {
+            Node* found = topLeft(child, picture);
+            if (found && (!best || before(found, best))) best = found;
+        }
+        return best;
+    }
+
+    static void tapTopLeft(const std::string& picture) {
+        TouchDispatcher::shared().tap(topLeft(scene(), picture)->getWorldBoundingBox().center());
+        run(0.5f);
+    }
+
+    bool anythingSent() {
+        deliverAll();
+        return !takeReceived().empty();
+    }
+
     static void giveManor(std::string_view fields) {
         playerData()->setPlayerManorBuild(fromJson<PlayerManorBuild>(fmt::format("{{{}}}", fields)));
     }
@@ -102,6 +126,17 @@ TEST_F(ManorScreens, TheMarketDrawsItsGoodsOnlyFromTheAnswer) {
     EXPECT_FALSE(shown(name));
 }
 
+TEST_F(ManorScreens, AMarketSlotOfUnknownGoodsOpensADialogThatCannotBuy) {
+    playerData()->getPlayerInfo()->setCoin(1'000'000);
+    replyNext(R"({"playerMarket": {"shop_item_id_1": 999, "shop_item_id_2": 999}})");
+    open<ManorMarketLayer>();
+    EXPECT_TRUE(anythingSent());
+    tapTopLeft("image/ui/shop_cell.png");
+    ASSERT_TRUE(shown("btn_commit.png"));
+    tap("btn_commit.png");
+    EXPECT_FALSE(anythingSent());
+}
+
 TEST_F(ManorScreens, AnActivationReplyThatCannotBeReadLeavesTheDialogOpen) {
     playerData()->getPlayerInfo()->setCoin(1'000'000'000);
     for (int id = 1; const HeroInfo* hero : masterData()->getHeroArray()) {
@@ -111,16 +146,7 @@ TEST_F(ManorScreens, AnActivationReplyThatCannotBeReadLeavesTheDialogOpen) {
     scene()->add(make<ManorHeroLayer>(MenuCallback()));
     run(0.5f);
     // The first bonus, at the top of its list; the others lie below the screen.
-    std::function<Node*(Node*)> topmost = [&topmost](Node* node) -> Node* {
-        Node* best = node->getPictureName() == "manor_hero_btn_active.png" ? node : nullptr;
-        for (Node* child : node->getChildren()) {
-            Node* found = topmost(child);
-            if (found && (!best || found->getWorldBoundingBox().minY() > best->getWorldBoundingBox().minY()))
-                best = found;
-        }
-        return best;
-    };
-    TouchDispatcher::shared().tap(topmost(scene())->getWorldBoundingBox().center());
+    tapTopLeft("manor_hero_btn_active.png");
     ASSERT_TRUE(shown(tr("STRING_MANOR_HERO_TIPS_6")));
     answerNext({.body = "not a reply"});
     tap("btn_commit.png");
