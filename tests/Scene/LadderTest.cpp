@@ -102,6 +102,9 @@ TEST_F(Ladder, TheSearchStopsAtTheVerdictAndFinishesAfterThreeSeconds) {
     run(2.2f);
     shoot("opponent-search");
     EXPECT_EQ(finished, 0);
+    const Node* verdict = shown(tr("STRING_GUILD_COMPAIGN_SEARCH_TIPS_3"));
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(verdict->getColor(), GAME_WHITE) << "the verdict is written like the rolling lines";
     run(1);
     EXPECT_EQ(finished, 1);
 }
