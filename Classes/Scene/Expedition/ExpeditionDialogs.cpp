@@ -44,7 +44,8 @@ void ExpeditionOpponentTips::updateInfo(ExpeditionOpponent opponent, const Playe
 
     m_heroes->removeAllChildren();
     for (int index = 0; const Ref<PlayerHero>& hero : m_opponent.heroes) {
-        auto* card = make<ExpeditionHeroCard>(hero.get(), stage.getBloodOfHero(hero->getId()), Vec2(15, -16));
+        auto* card = make<ExpeditionHeroCard>(hero.get(), stage.getBloodOfHero(hero->getId()),
+                                              ExpeditionHeroCard::Marks{.caption = {15, -16}, .fallen = Vec2(50, 70)});
         m_heroes->add(card, {120 * index++, 0});
     }
 }

@@ -18,8 +18,8 @@ namespace {
 constexpr int kTouchPriority = -151;
 constexpr int kColumns = 6;
 constexpr float kGridStep = 130;
-/// From the top of the list to the middle of its first row, which leaves room for the cards' stars.
-constexpr float kFirstRowDrop = 66;
+/// From the top of the list to the middle of its first row.
+constexpr float kFirstRowDrop = 50;
 
 }  // namespace
 
@@ -63,18 +63,21 @@ void ExpeditionHeroLayer::addTeam() {
     ui::sprite(board, "expedition_lbl_curr_array.png", {88, 150});
     ui::sprite(board, "expedition_lbl_power.png", {88, 100});
     m_power = ui::label(board, "", 22, {88, 72});
+    const float scale = ui::scaleFactor();
     for (int slot = 0; slot < kTeamSize; ++slot) {
-        m_slots[slot] = ui::sprite(board, "hero_border_2.png", {220 + 110 * slot, 100});
+        m_slots[slot] = ui::sprite(board, "hero_border_2.png", {220 + 110 * scale * slot, 100}).scale(scale);
         onTap(m_slots[slot], [this, slot] { onClickHero(slot); });
     }
     ui::button(ui::menu(board, controlPriority()), "expedition_btn_fight.png", {890, 100},
-               {this, &ExpeditionHeroLayer::onClickFight});
+               {this, &ExpeditionHeroLayer::onClickFight})
+        .scale(scale);
 }
 
 // ---- Picking
 
 void ExpeditionHeroLayer::updateInfo() {
-    for (const auto& [id, entry] : m_entries) entry->setPlaced(std::ranges::count(m_team, id) > 0);
+    for (const auto& [id, entry] : m_entries)
+        entry->setPlaced(std::ranges::count(m_team, id) > 0, m_picked.contains(id));
     for (int slot = 0; slot < kTeamSize; ++slot) {
         m_slots[slot]->removeAllChildren();
         if (const PlayerHero* hero = playerData()->getPlayerHeroById(m_team[slot]))
@@ -91,11 +94,13 @@ void ExpeditionHeroLayer::onClickItem(int heroId) {
     const auto free = std::ranges::find(m_team, 0);
     if (!m_entries.at(heroId)->isAvailable() || free == m_team.end()) return;
     *free = heroId;
+    m_picked.insert(heroId);
     updateInfo();
 }
 
 void ExpeditionHeroLayer::onClickHero(int slot) {
     if (m_team[slot] == 0 || !m_entries.contains(m_team[slot])) return;
+    m_picked.erase(m_team[slot]);
     m_team = expeditionRules::withoutPlace(m_team, slot);
     updateInfo();
 }

@@ -31,6 +31,8 @@ private:
     std::vector<int> m_team = expeditionRules::storedTeam();
     /// By hero id.
     std::map<int, ExpeditionHeroCard*> m_entries;
+    /// Those picked on this screen, as against those of the stored team.
+    std::set<int> m_picked;
     std::array<Node*, expeditionRules::kTeamSize> m_slots;
     Label* m_power;
 };

@@ -211,6 +211,7 @@ void TeamCompaignLayer::searchOpponentSuccessed(const char* body) {
 
 void TeamCompaignLayer::battleTouched() {
     AudioManager::playUIOpenEffect();
+    // The search dialog has no control of its own: left open over a refusal, it would swallow every touch.
     m_allowance->mayFight() ? checkResource() : m_search->deactivate();
 }
 

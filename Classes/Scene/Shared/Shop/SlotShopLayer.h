@@ -32,6 +32,9 @@ public:
         float cellNameSize = 20;
         float nameSize = 20;
         float descriptionSize = 18;
+        /// Whether a slot without goods still shows its sold mark, and opens a purchase dialog that shows nothing
+        /// new and cannot buy. The medal shops do neither.
+        bool emptySlotsAct = false;
     };
 
     /// Redraws from the store.
@@ -61,6 +64,7 @@ private:
     void buy(int slot, int goodsId);
     void buyItemSuccessed(const char* body);
 
+    bool m_emptySlotsAct;
     std::vector<SlotShopCell*> m_cells;
     SlotShopCommitLayer* m_purchase;
 };

@@ -42,11 +42,12 @@ SlotShopCell::SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouch
     m_soldOut = ui::sprite(this, "sold_out.png", {56, 80}).hidden();
 }
 
-void SlotShopCell::updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold) {
+void SlotShopCell::updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold, bool markEmpty) {
     if (m_locked) return;
+    // An offer of an item that the master data lacks counts as no goods.
     const ItemInfo* item = offer ? masterData()->getItemInfo(offer->itemId) : nullptr;
     m_goodsId = item ? goodsId : 0;
-    for (Node* part : std::array<Node*, 3>{m_name, m_icon, m_price}) part->setVisible(item != nullptr);
+    if (!item && !markEmpty) return;
     if (item) {
         showItem(m_icon, m_name, *item, offer->count);
         m_name->setText(item->getName());
