@@ -85,4 +85,15 @@ TEST_F(HeroScreens, ARecruitSentAgainAfterAFailedTransferGoesWithoutTheSpinner) 
     deliverAll();
 }
 
+TEST_F(HeroScreens, AMountsGreyButtonsStillTellWhyTheyGoNoFurther) {
+    playerData()->setPlayerMounts(fromJson<PlayerMounts>(R"({"id": 5, "mounts_id": 2, "level": 70, "mclass": 6})"));
+    open(SceneIdentifier::mounts, {});
+    tap("btn_commit.png");  // the rider's pack, which the fixture's server does not hold
+    tap("mounts_btn_level_up.png");
+    EXPECT_TRUE(shown(tr("STRING_MOUNTS_TIPS_8_1")));
+    run(3);
+    tap("mounts_btn_up_class.png");
+    EXPECT_TRUE(shown(tr("STRING_MOUNTS_TIPS_6_1")));
+}
+
 }  // namespace
