@@ -55,6 +55,7 @@ void addCoinPrice(Node* parent, int coins, Vec2 center) {
 }  // namespace
 
 MountsLayer::MountsLayer() {
+    setSwallowsTouches(true);
     addBackground();
     addTopBanner();
     addTopMenu();
