@@ -8,9 +8,9 @@
 
 namespace {
 
-TEST(ShopCount, StaysBetweenOneAndTheMaximum) {
-    const std::array<int, 4> cases[] = {{11, -10, 99, 1}, {12, -10, 99, 2}, {95, 10, 99, 99},
-                                        {1, -1, 99, 1},   {3, 1, 3, 3},     {1, 10, 0, 1}};
+TEST(ShopCount, StaysWithinItsBounds) {
+    const std::array<int, 4> cases[] = {{11, -10, 99, 1}, {12, -10, 99, 2}, {95, 10, 99, 99}, {1, -1, 99, 1},
+                                        {3, 1, 3, 3},     {1, 10, 0, 0},    {1, 1, 0, 1}};
     for (const auto& [count, step, maximum, expected] : cases) {
         EXPECT_EQ(shop::steppedCount(count, step, maximum), expected) << count << " by " << step;
     }
