@@ -135,6 +135,7 @@ void ShopLayer::showTab(SHOP_TYPE type, int page) {
 }
 
 void ShopLayer::loadShopItemInfo(int page) {
+    // A negative "page_num" would read goods before the list's start.
     m_page = std::max(page, 0);
     const std::vector<ShopItemInfo*> goods = masterData()->getShopItemArrayByType(static_cast<int>(m_type));
     m_goods.assign(goods.begin(), goods.end());
