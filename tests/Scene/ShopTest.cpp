@@ -88,11 +88,12 @@ TEST_F(Recharge, EveryOrderHasAllOfItsTries) {
     EXPECT_EQ(m_credits, 0);
 }
 
-TEST_F(Recharge, ACreditWithoutAPurchaseRecordStillRefreshesTheShop) {
+TEST_F(Recharge, ACreditWithoutAPurchaseRecordEndsSilently) {
     pay();
     replyNext(R"({"verified": 1, "playerInfo": {"id": 1, "diamond": 70}})");
     EXPECT_EQ(verifications(1), 1u);
-    EXPECT_EQ(m_credits, 1);
+    EXPECT_EQ(playerData()->getPlayerInfo()->getDiamond(), 70);
+    EXPECT_EQ(m_credits, 0);
     EXPECT_FALSE(shown(tr("STRING_SHOP_BUY_TIPS_7")));
     EXPECT_FALSE(isWaiting());
 }
