@@ -20,7 +20,12 @@ void TaskListLayer::addList(const std::string& titlePicture, float rowHeight) {
 
 void TaskListLayer::updateInfo() {
     m_rowCount = collectRows();
-    m_table->reloadKeepingOffset();
+    if (m_scrollOffset != kNoOffset) m_scrollOffset = m_table->getContentOffset();
+    m_table->reloadData();
+    const Vec2 top = m_table->getContentOffset();
+    if (m_scrollOffset == kNoOffset) m_scrollOffset = top;
+    m_scrollOffset.y = std::max(m_scrollOffset.y, top.y);
+    m_table->setContentOffset(m_scrollOffset);
 }
 
 void TaskListLayer::closeTouched() {
