@@ -9,8 +9,8 @@ constexpr Size kListSize{792, 394};
 constexpr int kListZ = 100;
 }  // namespace
 
-void TaskListLayer::addList(const std::string& titlePicture, float rowHeight) {
-    addFrame(frames::kWide, titlePicture);
+void TaskListLayer::addList(const std::string& titlePicture, float rowHeight, const DialogFrame& frame) {
+    addFrame(frame, titlePicture);
     const ui::Rows rows{.size = {kListSize.width, rowHeight},
                         .count = [this] { return m_rowCount; },
                         .make = [this](int index) { return makeRow(index); }};

@@ -19,7 +19,7 @@ public:
 protected:
     explicit TaskListLayer(const char* topic) : m_topic(topic) {}
 
-    void addList(const std::string& titlePicture, float rowHeight);
+    void addList(const std::string& titlePicture, float rowHeight, const DialogFrame& frame = frames::kWide);
     /// Gives the number of rows.
     virtual int collectRows() = 0;
     virtual Node* makeRow(int index) = 0;
