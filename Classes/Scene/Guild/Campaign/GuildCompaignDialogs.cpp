@@ -32,7 +32,10 @@ void storeShopReply(const Reply& reply) {
 }
 
 MedalShopLayer::Mode campaignShop() {
-    return {.look = {.title = "guild_compaign_lbl_shop.png", .pricePlate = "guild_compaign_medal_bg.png"},
+    return {.look = {.title = "guild_compaign_lbl_shop.png",
+                     .pricePlate = "guild_compaign_medal_bg.png",
+                     .cellPlaysOpenSound = true,
+                     .opensWithoutOffer = true},
             .medalIcon = "image/item/dj0404.png",
             .medalIconScale = 0.6f,
             .balanceColor = GAME_DEFAULT_TITLE_COLOR,
@@ -111,4 +114,8 @@ GuildCompaignShopLayer::GuildCompaignShopLayer() : MedalShopLayer(campaignShop()
                 .limit = kRestocksPerDay,
                 .price = [] { return playerData()->getPlayerGuildCompaignShop()->getCostMedal(); },
                 .send = WebApi::guildCompaignReset});
+}
+
+void GuildCompaignShopLayer::updateInfo() {
+    if (playerData()->getPlayerGuildCompaign()) MedalShopLayer::updateInfo();
 }

@@ -32,6 +32,10 @@ public:
         float cellNameSize = 20;
         float nameSize = 20;
         float descriptionSize = 18;
+        /// Whether a touched shelf plays the open sound, and opens the purchase dialog, which then shows what it
+        /// showed before and buys nothing, also when its goods have no master row.
+        bool cellPlaysOpenSound = false;
+        bool opensWithoutOffer = false;
     };
 
     /// Redraws from the store.
@@ -61,6 +65,7 @@ private:
     void buy(int slot, int goodsId);
     void buyItemSuccessed(const char* body);
 
+    Look m_look;
     std::vector<SlotShopCell*> m_cells;
     SlotShopCommitLayer* m_purchase;
 };

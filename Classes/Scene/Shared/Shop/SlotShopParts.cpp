@@ -46,7 +46,6 @@ void SlotShopCell::updateInfo(int goodsId, const std::optional<SlotOffer>& offer
     if (m_locked) return;
     const ItemInfo* item = offer ? masterData()->getItemInfo(offer->itemId) : nullptr;
     m_goodsId = item ? goodsId : 0;
-    for (Node* part : std::array<Node*, 3>{m_name, m_icon, m_price}) part->setVisible(item != nullptr);
     if (item) {
         showItem(m_icon, m_name, *item, offer->count);
         m_name->setText(item->getName());

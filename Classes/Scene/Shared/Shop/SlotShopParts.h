@@ -21,7 +21,7 @@ class SlotShopCell : public MenuItemSprite {
 public:
     SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouched);
 
-    /// Without an offer the shelf is bare and sells nothing.
+    /// Without an offer the shelf keeps what it showed and sells nothing.
     void updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold);
     /// 0 while it sells nothing.
     int getGoodsId() const { return m_goodsId; }
