@@ -35,7 +35,8 @@ MedalShopLayer::Mode campaignShop() {
     return {.look = {.title = "guild_compaign_lbl_shop.png",
                      .pricePlate = "guild_compaign_medal_bg.png",
                      .cellPlaysOpenSound = true,
-                     .opensWithoutOffer = true},
+                     .opensWithoutOffer = true,
+                     .purchaseOrnament = false},
             .medalIcon = "image/item/dj0404.png",
             .medalIconScale = 0.6f,
             .balanceColor = GAME_DEFAULT_TITLE_COLOR,
@@ -102,7 +103,8 @@ GuildCompaignRankLayer::GuildCompaignRankLayer()
                             .gradeName = getGuildCompaignJudgeName,
                             .request = WebApi::getGuildCompaignTop100,
                             .replyKey = "playerGuildCompaignRankArray",
-                            .storeOwnScore = storeOwnScore}) {}
+                            .storeOwnScore = storeOwnScore,
+                            .trimmed = false}) {}
 
 GuildCompaignLogLayer::GuildCompaignLogLayer() : LadderLogLayer(WebApi::getGuildCompaignLog) {}
 

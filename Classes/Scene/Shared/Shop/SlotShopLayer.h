@@ -36,6 +36,8 @@ public:
         /// showed before and buys nothing, also when its goods have no master row.
         bool cellPlaysOpenSound = false;
         bool opensWithoutOffer = false;
+        /// Whether the purchase dialog hangs the small frame's ornament.
+        bool purchaseOrnament = true;
     };
 
     /// Redraws from the store.
