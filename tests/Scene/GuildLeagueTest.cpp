@@ -13,6 +13,7 @@
 #include "Scene/Guild/League/GuildLeagueLayer.h"
 #include "Scene/Guild/League/GuildLeagueMember.h"
 #include "Util/Util.h"
+#include "Widget/Tips/HeroInfoTips.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -125,6 +126,28 @@ TEST_F(GuildLeagueTest, NoChooserOpensOnceEveryMemberStandsOnAPost) {
     drag({560, 200}, {560, 240}, 2);
     tap("guild_league_btn_battle.png");
     EXPECT_TRUE(shown("无可上阵的成员!"));
+}
+
+TEST_F(GuildLeagueTest, AHerosDetailsLeftUpByTheCloseButtonAreThereOnReopening) {
+    addMember(71);
+    playerData()->setGuildFriendInfo(parsed<FriendInfo>(R"("id":71,"castellan_hero_id":9,"player_figure":125)"));
+    auto* chooser = m_screen->add(make<GuildLeagueDefenderLayer2>());
+    chooser->activate();
+    run(0.5f);
+    replyNext(R"({"id":9})");
+    tap("hero_border_2.png");
+    deliverAll();
+    const auto detailsShown = [&] {
+        for (Node* child : chooser->getChildren()) {
+            if (dynamic_cast<BaseHeroInfoTips*>(child)) return child->isVisible();
+        }
+        return false;
+    };
+    ASSERT_TRUE(detailsShown());
+    tap("tips_close.png");
+    chooser->activate();
+    run(0.5f);
+    EXPECT_TRUE(detailsShown());
 }
 
 TEST_F(GuildLeagueTest, ARankingThatCannotBeFetchedCloses) {

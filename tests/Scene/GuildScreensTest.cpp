@@ -145,4 +145,28 @@ TEST_F(GuildScreensTest, OnlyARefusalOrAFailureTakesBackAnApplication) {
     EXPECT_TRUE(shown("guild_btn_apply_3.png") && shown("guild_btn_apply_2.png")) << "the garbled answer kept Ash";
 }
 
+TEST_F(GuildScreensTest, ACampaignShelfWithoutAMasterRowKeepsWhatItShowedAndStillOpens) {
+    screens::processGuildCompaign({});
+    masterData()->initAllGuildCompaignShopList();
+    const std::string name =
+        masterData()->getItemInfo(masterData()->getGuildCompaignShopList(1)->getItemId())->getName();
+    playerData()->setPlayerGuildCompaignShop(fromJson<PlayerGuildCompaignShop>(R"({"shop_item_id_1": 1})"));
+    auto* shop = scene()->add(make<GuildCompaignShopLayer>());
+    shop->activate();
+    run(0.5f);
+    EXPECT_FALSE(shown(name)) << "nothing changes before the campaign state has come";
+
+    playerData()->setPlayerGuildCompaign(fromJson<PlayerGuildCompaign>(R"({"medal": 500})"));
+    shop->updateInfo();
+    ASSERT_TRUE(shown(name));
+    playerData()->setPlayerGuildCompaignShop(fromJson<PlayerGuildCompaignShop>(R"({"shop_item_id_1": 999})"));
+    shop->updateInfo();
+    tap(name);
+    EXPECT_TRUE(shown("btn_commit.png"));
+    takeReceived();
+    tap("btn_commit.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived(), testing::IsEmpty()) << "the shelf sells nothing";
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ Label* addText(Node* cell, const std::string& text, Vec2 position, Color3 color 
 }  // namespace
 
 GuildApplyLayer::GuildApplyLayer(GuildNewLayer* screen) : DialogLayer(kLevel), m_screen(screen) {
-    addFrame(frames::kWide, "guild_label_list.png");
+    addFrame(guild::bare(frames::kWide), "guild_label_list.png");
     addSearchRow();
     const Size row = GuildApplyCell::kSize;
     m_table = ui::table(panel(), {17, 20, row.width, kRowsInView * row.height}, controlPriority(),

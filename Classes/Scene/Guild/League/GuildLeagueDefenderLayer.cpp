@@ -46,11 +46,6 @@ GuildLeagueRosterLayer::GuildLeagueRosterLayer(int level, const char* title) : D
     onAnyTouch([this] { hideHeroInfoTips(); });
 }
 
-void GuildLeagueRosterLayer::activate() {
-    DialogLayer::activate();
-    hideHeroInfoTips();
-}
-
 void GuildLeagueRosterLayer::hideHeroInfoTips() {
     if (m_heroPanel) m_heroPanel->setVisible(false);
 }

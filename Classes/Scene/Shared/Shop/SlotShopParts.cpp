@@ -68,7 +68,9 @@ void SlotShopCell::lock(const std::string& picture, const std::string& reason) {
 
 SlotShopCommitLayer::SlotShopCommitLayer(const SlotShopLayer::Look& look)
     : DialogLayer(look.purchaseLevel), m_ownedKey(look.ownedKey) {
-    addFrame(frames::kSmall);
+    DialogFrame frame = frames::kSmall;
+    if (!look.purchaseOrnament) frame.ornamentDrop.reset();
+    addFrame(frame);
     m_icon = ui::place(panel(), ItemIcon::create(), {150, 243});
     m_name = ui::label(panel(), "", look.nameSize, {290, 265});
     m_owned = ui::label(panel(), "", 18, {290, 232}, GAME_DEFAULT_CONTENT_COLOR_1);
