@@ -154,6 +154,7 @@ TEST_F(Monster, APatrolWalksBackAndForthAtHalfSpeedUntilItsLeaderIsGone) {
     }
     EXPECT_THAT(places, ElementsAre(464, 528, 592, 656, 592, 528, 464, 528));
     EXPECT_EQ(m_monsters->getPartrolFollowMonsterCount(1), 7);
+    EXPECT_EQ(patrol[3]->getFollowTargetEntityId(), patrol[0]->getEntityId());
     EXPECT_NE(patrol[4]->getFollowTargetPosition(), patrol[5]->getFollowTargetPosition());
     EXPECT_EQ(patrol[7]->getFollowTargetPosition(), patrol[5]->getFollowTargetPosition());
 
