@@ -4,6 +4,7 @@
 #include "AI/Entity/EntityManager.h"
 #include "AI/Entity/HeroEntity.h"
 #include "AI/Entity/HeroTeamEntity.h"
+#include "AI/Entity/MonsterEntity.h"
 #include "AI/Grid/Map.h"
 #include "AI/Item/GameItem.h"
 #include "Manager/Guide/GuideManager.h"
@@ -321,6 +322,31 @@ TEST_F(DungeonScreen, TheEnrageShowsForItsTimeAndAWarningOfNoTimeDoesNot) {
     EXPECT_TRUE(shown("bosskbvfx"));
     run(2);
     EXPECT_FALSE(shown("bosskbvfx"));
+}
+
+/// The survivor of a patrol whose leader was killed on an earlier visit has no route of its own to walk.
+TEST_F(DungeonScreen, APatrolWhoseLeaderWasKilledBeforeHasNoRoute) {
+    const DungeonMonsterInfo* model = masterData()->getDungeonMonsterArray(1).front();
+    for (const auto& [placement, flag] : {std::pair{901, -1}, std::pair{902, 901}, std::pair{903, -1}}) {
+        addRow("mst_dungeon_monster_info", {{"id", placement},
+                                            {"dungeon_id", 1},
+                                            {"monster_id", model->getMonsterId()},
+                                            {"position_x", model->getPositionX()},
+                                            {"position_y", model->getPositionY()},
+                                            {"leader_flag", flag},
+                                            {"patrol_info", R"([{"x": 100, "y": 100}, {"x": 300, "y": 100}])"}});
+    }
+    enter(1, R"({"dungeon_id": 1, "monster_status": "[901]"})");
+    const auto placed = [](int placement) -> MonsterEntity* {
+        for (EntityId id = 1; id < 10000; ++id) {
+            MonsterEntity* monster = findMonster(id);
+            if (monster && monster->getMonsterInfo()->getDungeonMonsterId() == placement) return monster;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(placed(902) && placed(903));
+    EXPECT_TRUE(placed(902)->getPatrolRoute().empty());
+    EXPECT_FALSE(placed(903)->getPatrolRoute().empty());
 }
 
 TEST_F(DungeonScreen, EachKillIsReportedOnceAndAClearedDungeonCanBeReset) {
