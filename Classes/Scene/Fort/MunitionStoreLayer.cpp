@@ -124,7 +124,10 @@ void MunitionStoreLayer::addGoods() {
         if (cells.empty()) select(cell);
         cells.push_back(cell);
     }
-    ui::place(m_board, CardGrid::create({575, 395}, 3, {190, 185}, controlPriority()), {5, 15})->setCards(cells);
+    CardGrid* list = ui::place(m_board, CardGrid::create({575, 395}, 3, {190, 185}, controlPriority()), {5, 15});
+    list->setCardCorner({0, 0});
+    list->setTopLift(20);
+    list->setCards(cells);
 }
 
 void MunitionStoreLayer::select(MunitionShopCell* cell) {
