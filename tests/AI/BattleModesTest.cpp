@@ -266,7 +266,8 @@ TEST_F(BattleModes, ATeamCampaignGoesToWhoeverWinsTwoRounds) {
     }
 }
 
-TEST_F(BattleModes, ARoundCutShortLeavesNothingOnTheField) {
+/// Its heroes leave the registry at once; a shot still on its way stays until the next round's first steps drop it.
+TEST_F(BattleModes, ARoundCutShortTakesItsHeroesOffAndItsShotsFallNextRound) {
     prepare(BattleType::teamCampaign);
     const Stats archer{.reach = 900, .projectile = 1};
     HeroEntity* leader = addHero({300, 300}, archer);
@@ -277,10 +278,19 @@ TEST_F(BattleModes, ARoundCutShortLeavesNothingOnTheField) {
     kill(leader, opponent);
     ASSERT_GT(AttackRemoteNodeManager::sharedInstance()->count(), 0);
 
-    battleAs<TeamCompaignBattleEntity>().nextRound();
-    EXPECT_EQ(AttackRemoteNodeManager::sharedInstance()->count(), 0);
-    EXPECT_THAT(m_map->getMapItem()->getChildren(), IsEmpty());
+    auto& match = battleAs<TeamCompaignBattleEntity>();
+    match.nextRound();
     for (const GameEntity* hero : m_fighters) EXPECT_FALSE(findHero(hero->getEntityId()));
+    EXPECT_GT(AttackRemoteNodeManager::sharedInstance()->count(), 0);
+    EXPECT_EQ(step(), betweenRounds);
+    EXPECT_GT(AttackRemoteNodeManager::sharedInstance()->count(), 0);
+
+    addHero({300, 300});
+    addOpponent({1000, 300});
+    match.updateEntity(formTeam(BattleSide::player), formTeam(BattleSide::opponent));
+    step();
+    step();
+    EXPECT_EQ(AttackRemoteNodeManager::sharedInstance()->count(), 0);
 }
 
 }  // namespace
