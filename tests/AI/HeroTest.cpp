@@ -78,6 +78,25 @@ TEST_F(Hero, ClosesInAndStrikesAtItsAttackSpeedWhenTheSwingEnds) {
     EXPECT_FLOAT_EQ(hero->distanceTo(*monster), 135);
 }
 
+/// The blow is rolled for a target that is dying, though it can do it no harm.
+TEST_F(Hero, AMeleeStrikeAtADyingTargetIsStillRolled) {
+    prepare(BattleType::mission);
+    HeroEntity* hero = addHero({300, 500}, {.reach = 100});
+    MonsterEntity* monster = addMonster({420, 500}, kPost);
+    start();
+    ASSERT_TRUE(runUntil([&] { return hero->isAttacking(); }));
+    kill(monster, hero);
+    int draws = 0;
+    Random::setSource([&] {
+        ++draws;
+        return Random::kMax / 2;
+    });
+    const bool struck = runUntil([&] { return !hero->isAttacking(); });
+    Random::setSource({});
+    ASSERT_TRUE(struck);
+    EXPECT_GT(draws, 0);
+}
+
 TEST_F(Hero, LaterAttackersSpreadOutAndGiveTheirPlacesBack) {
     prepare(BattleType::mission);
     const Stats archer{.reach = 200, .projectile = 1};

@@ -305,6 +305,8 @@ void HeroEntity::recoverHealth() {
 }
 
 void HeroEntity::revive() {
+    // Left set from its first clearing, the flag would clear the hero again the moment it next falls, before its
+    // death has played out.
     setWaitingForClear(false);
     m_hero->setCurHealthPoint(m_hero->getRealHealthPoint());
     reportHealth();

@@ -284,6 +284,7 @@ void MonsterEntity::regainHealth(int amount) {
 void MonsterEntity::onSocketAttackCallBack(int health) {
     m_info->setCurHealthPoint(static_cast<float>(std::max(health, 0)));
     updateBloodBar();
+    // A second zero from the server would play the death again.
     if (!hasHealth() && !isOutOfGame()) changeState(MonsterDieState::sharedInstance());
     if (isBoss()) updateBossBar();
 }

@@ -218,7 +218,8 @@ void MovingEntity::attackCallback() {
     endAttacking();
     GameEntity* target = getTargetEntity();
     if (!target) return;
-    if (!target->isOutOfGame()) target->onAttack(rollAttack(*target), this);
+    // A hero rolls its blow at any target still registered, a monster only at one still in the game.
+    if (getEntityType() == EntityType::hero || !target->isOutOfGame()) target->onAttack(rollAttack(*target), this);
     // The target's answer to the blow may have killed the attacker as well.
     if (target->isOutOfGame() && !isOutOfGame()) stand();
 }
