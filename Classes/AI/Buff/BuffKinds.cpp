@@ -121,7 +121,10 @@ void giveStun(GameEntity& owner, float seconds, int sourceId, int skillId) {
     giveBuff(owner, BuffNodeXY.with(seconds).createWithData({owner.getEntityId(), sourceId, skillId}), BodyPoint::head);
 }
 
+/// Also to a hero whose death is still playing: the calm of a dungeon speeds up the whole team.
 void giveSpeedUp(GameEntity& hero) {
     const BuffDose dose = BuffNodeDJS.with(hero.getBattleNumericalModel()->getEnhancedMoveSpeed());
-    giveBuff(hero, dose.createWithData({hero.getEntityId()}), BodyPoint::feet, Depth::kBehind);
+    BuffNode* buff = dose.createWithData({hero.getEntityId()});
+    attachTo(hero, buff, BodyPoint::feet, Depth::kBehind);
+    hero.addBuff(buff);
 }
