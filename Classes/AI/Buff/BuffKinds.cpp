@@ -122,6 +122,8 @@ void giveStun(GameEntity& owner, float seconds, int sourceId, int skillId) {
 }
 
 /// Also to a hero whose death is still playing: the calm of a dungeon speeds up the whole team.
+/// Not to a hero whose death is playing: its buffs no longer run or end, so the speed-up would come back with it when
+/// it is revived, in a fight too.
 void giveSpeedUp(GameEntity& hero) {
     const BuffDose dose = BuffNodeDJS.with(hero.getBattleNumericalModel()->getEnhancedMoveSpeed());
     BuffNode* buff = dose.createWithData({hero.getEntityId()});
