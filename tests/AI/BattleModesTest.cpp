@@ -150,18 +150,6 @@ TEST_F(BattleModes, InADungeonHeroesRecoverAndHurryOnlyBetweenFights) {
     EXPECT_THAT(told("removeBuff"), ElementsAre("1 0 1"));
 }
 
-/// The team still holds a hero whose death is playing, and the calm's speed-up is for the whole team.
-TEST_F(BattleModes, TheSpeedUpOfACalmDungeonGoesToADyingHeroToo) {
-    prepare(BattleType::dungeon);
-    addHero({300, 300});
-    HeroEntity* falling = addHero({300, 400});
-    MonsterEntity* boss = addBoss(1, {1900, 1900}, {.moveSpeed = 1});
-    start();
-    kill(falling, boss);
-    run(1.2f);
-    EXPECT_THAT(told("addBuff"), ElementsAre("1 0 1", "2 0 1"));
-}
-
 TEST_F(BattleModes, AFallenLeaderComesBackAfterAMinuteAndCanFallAgain) {
     prepare(BattleType::dungeon);
     HeroEntity* priest = addHero({100, 100}, {.occupation = Occupation::priest});

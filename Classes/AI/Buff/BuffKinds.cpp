@@ -121,12 +121,7 @@ void giveStun(GameEntity& owner, float seconds, int sourceId, int skillId) {
     giveBuff(owner, BuffNodeXY.with(seconds).createWithData({owner.getEntityId(), sourceId, skillId}), BodyPoint::head);
 }
 
-/// Also to a hero whose death is still playing: the calm of a dungeon speeds up the whole team.
-/// Not to a hero whose death is playing: its buffs no longer run or end, so the speed-up would come back with it when
-/// it is revived, in a fight too.
 void giveSpeedUp(GameEntity& hero) {
     const BuffDose dose = BuffNodeDJS.with(hero.getBattleNumericalModel()->getEnhancedMoveSpeed());
-    BuffNode* buff = dose.createWithData({hero.getEntityId()});
-    attachTo(hero, buff, BodyPoint::feet, Depth::kBehind);
-    hero.addBuff(buff);
+    giveBuff(hero, dose.createWithData({hero.getEntityId()}), BodyPoint::feet, Depth::kBehind);
 }
