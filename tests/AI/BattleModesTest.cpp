@@ -9,6 +9,7 @@
 #include "AI/Item/GameItem.h"
 #include "AI/Projectile/AttackRemoteManager.h"
 #include "AI/State/HeroStates.h"
+#include "Manager/Stores.h"
 #include "Widget/MapItem.h"
 #include "support/BattleFixture.h"
 
@@ -44,6 +45,22 @@ TEST_F(BattleModes, ADefenceIsWonWhenTheLastWaveHasBeenCleared) {
         EXPECT_THAT(told("addWaveInfo"), ElementsAre("1", "1"));
         EXPECT_THAT(told("addKillCount"), Each("1 1"));
         EXPECT_EQ(hero->getCurrentStateName(), "HeroStandState");
+    }
+}
+
+TEST_F(BattleModes, AWaveIsShownOnlyWhileTheBattleTypeIsTheControllers) {
+    for (const auto& [type, other] :
+         {std::pair{BattleType::mission, BattleType::tutorial}, std::pair{BattleType::tutorial, BattleType::mission}}) {
+        prepare(type);
+        addBuilding({200, 500}, 5000);
+        addHero({400, 500});
+        start();
+        auto& battle = battleAs<DefenceBattleEntity>();
+        playerData()->setBattleType(other);
+        battle.addCreateMonsterGroup(1);
+        playerData()->setBattleType(type);
+        battle.addCreateMonsterGroup(2);
+        EXPECT_THAT(told("addWaveInfo"), ElementsAre("2"));
     }
 }
 
