@@ -2,6 +2,7 @@
 
 #include "AI/Buff/BuffKinds.h"
 #include "AI/Controller/BaseBattleEntity.h"
+#include "AI/Effect/HitEffectManager.h"
 #include "AI/Entity/HeroTeamEntity.h"
 #include "AI/Item/GameItem.h"
 #include "AI/Message/MessageDispatcher.h"
@@ -95,6 +96,27 @@ TEST_F(Hero, AMeleeStrikeAtADyingTargetIsStillRolled) {
     Random::setSource({});
     ASSERT_TRUE(struck);
     EXPECT_GT(draws, 0);
+}
+
+/// The large fire burst stays 1.4 times the size of the plain one on every fighter.
+TEST_F(Hero, AHitEffectKeepsItsOwnSizeUnderTheFightersScale) {
+    prepare(BattleType::mission);
+    HeroEntity* hero = addHero({300, 300});
+    MonsterEntity* monster = addMonster({900, 300}, kPost);
+    MonsterEntity* small = addMonster({900, 600}, {.health = 1000000, .reach = 0, .moveSpeed = 0, .scale = 50});
+    start();
+    const auto burstOn = [](const GameEntity* fighter) {
+        for (const auto& part : fighter->getGameItem()->getChildren()) {
+            const auto* armature = dynamic_cast<const Armature*>(part.get());
+            if (armature && armature->getPictureName() == "fireboo") return armature->getScale();
+        }
+        return 0.0f;
+    };
+    hero->onAttack({.damage = 1, .effect = HitEffect::kBigFire}, monster);
+    for (MonsterEntity* target : {monster, small}) target->onAttack({.damage = 1, .effect = HitEffect::kBigFire}, hero);
+    EXPECT_FLOAT_EQ(burstOn(hero), 0.7f);
+    EXPECT_FLOAT_EQ(burstOn(monster), 1.4f);
+    EXPECT_FLOAT_EQ(burstOn(small), 2.8f);
 }
 
 TEST_F(Hero, LaterAttackersSpreadOutAndGiveTheirPlacesBack) {

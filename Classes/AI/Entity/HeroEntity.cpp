@@ -177,7 +177,7 @@ void HeroEntity::showHitEffect(int effect) {
     if (m_hitEffect || effect == HitEffect::kPlain || effect == HitEffect::kSpark) return;
     Armature* armature = HitEffectManager::getHitEffect(effect);
     if (!armature) return;
-    armature->setScale(kHitEffectScale);
+    armature->setScale(armature->getScale() * kHitEffectScale);
     attachTo(*this, armature, BodyPoint::middle, Depth::kBody);
     m_hitEffect = armature;
 }
