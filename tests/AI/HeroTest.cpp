@@ -170,7 +170,7 @@ TEST_F(Hero, AgainstHeroesWithoutARouteToItsPlaceItWalksOnAlongTheRouteItHas) {
     HeroEntity* enemy = addOpponent({200, 48}, kPost);
     start();
     enemy->setAttackPositionEntityId(0, enemy->getEntityId());
-    hero->setMoveInfo(MoveInfo{{}, {{48, 60}}});
+    hero->setMoveInfo(MoveInfo::createWithData({}, {{48, 60}}));
     hero->setTargetEntityId(enemy->getEntityId());
     hero->changeStateTo(HeroRole::attack);
     EXPECT_TRUE(hero->isAdjustingAttackPosition());
@@ -185,11 +185,11 @@ TEST_F(Hero, AFollowerThatHasNoPlaceYetKeepsItsRoute) {
     addHero({300, 300});
     HeroEntity* follower = addHero({500, 300});
     start();
-    follower->setMoveInfo(MoveInfo{{}, {{600, 300}}});
+    follower->setMoveInfo(MoveInfo::createWithData({}, {{600, 300}}));
     follower->setFollowTargetPosition({});
     follower->changeState(HeroFollowState::sharedInstance());
     ASSERT_TRUE(follower->getMoveInfo());
-    EXPECT_THAT(follower->getMoveInfo()->wayPoints, ElementsAre(Vec2(600, 300)));
+    EXPECT_THAT(follower->getMoveInfo()->getMovePointArray(), ElementsAre(Vec2(600, 300)));
 }
 
 TEST_F(Hero, FollowsAWalkingLeaderOnceTheModesLeashIsTaut) {
