@@ -22,6 +22,7 @@ constexpr float kDragThreshold = 50;
 void releaseBattleResources() {
     EntityManager::sharedInstance()->reset();
     SkillSpriteManager::sharedInstance()->clear();
+    // A shot left in flight would keep the left battle's map, with all its nodes, alive until the next battle.
     AttackRemoteNodeManager::sharedInstance()->clear();
     AudioManager::stopAllEffect();
     AudioManager::unloadAllBattleEffect();
