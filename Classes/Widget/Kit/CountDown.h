@@ -12,6 +12,8 @@ struct CountDown {
     std::function<void()> onZero = {};
     /// "01:02:03" when empty.
     std::function<std::string(int seconds)> format = {};
+    /// Seconds between updates; 0 updates every frame.
+    float interval = 0;
 };
 
 /// Shows the time at once, and replaces any count-down that the label has. `onZero` is never called from here.
