@@ -27,7 +27,8 @@ bool hasReached(int level) {
 
 ActivityPlanCell::ActivityPlanCell(const ActivityBasePlan& level) : Sprite(kRowPicture) {
     addReturn(level);
-    ui::place(this, MenuItemScaleImage::create(kClaimPicture, {}, true), kClaimPosition).enabled(false);
+    // Not greyed, unlike the bought plan's button of a level not reached.
+    ui::place(this, MenuItemScaleImage::create(kClaimPicture), kClaimPosition).enabled(false);
 }
 
 ActivityPlanCell::ActivityPlanCell(const ActivityPlan& level, int touchPriority, MenuCallback receiveTouched)
