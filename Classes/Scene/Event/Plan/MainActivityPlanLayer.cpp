@@ -71,6 +71,7 @@ void ActivityPlanCommitLayer::commitTouched() {
 
 MainActivityPlanLayer::MainActivityPlanLayer()
     : EventPanel({"activity_plan-0", "activity_plan_apl-0"}), m_offer(playerData()->getActivityPlan()) {
+    // Without a stored definition the panel would read through none.
     if (!m_offer) m_offer = ActivityPlanParams::create();
     addFrame(frames::kEvent, "activity_plan_title.png");
     Node* board = ui::sprite(panel(), "activity_plan_bg.png", ui::midline(panel(), 200));

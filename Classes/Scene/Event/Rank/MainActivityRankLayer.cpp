@@ -31,8 +31,7 @@ MainActivityRankCell::MainActivityRankCell(const ActivityRankCell& band, float f
                top == bottom ? tr("STRING_ACTIVITY_RANK_TIPS_1_1", top)
                              : tr("STRING_ACTIVITY_RANK_TIPS_1_2", top, bottom),
                kTitlePosition);
-    events::addRewards(this, events::goodsOf(band.getRewardVector()),
-                       {events::inRow({firstRewardX, 46}, rewardStep), events::kTightIconScale});
+    events::addRewards(this, events::goodsOf(band.getRewardVector()), {events::inRow({firstRewardX, 46}, rewardStep)});
 }
 
 void MainActivityRankCell::showHolder(const PlayerInfo* player, int battlePower) {

@@ -47,9 +47,7 @@ void TurntablePage::addPrizes(Node* board) {
     if (!table) return;
     std::vector<Goods> prizes = events::withoutUnknown(events::goodsOf(table->getRewardVector()));
     prizes.resize(kSlotCount);
-    events::addRewards(
-        board, prizes,
-        {[](int slot) { return kSlots[slot]; }, events::kTightIconScale, m_panel.tips(), kBoardTipOffset});
+    events::addRewards(board, prizes, {[](int slot) { return kSlots[slot]; }, 1, m_panel.tips(), kBoardTipOffset});
 }
 
 void TurntablePage::addLines(Node* board) {
