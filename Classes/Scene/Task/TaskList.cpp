@@ -20,7 +20,13 @@ void TaskListLayer::addList(const std::string& titlePicture, float rowHeight) {
 
 void TaskListLayer::updateInfo() {
     m_rowCount = collectRows();
-    m_table->reloadKeepingOffset();
+    if (m_keptOffset) m_keptOffset = m_table->getContentOffset();
+    m_table->reloadData();
+    const Vec2 reloaded = m_table->getContentOffset();
+    if (!m_keptOffset) m_keptOffset = reloaded;
+    // Where the player left it, but never above the new top.
+    m_keptOffset->y = std::max(m_keptOffset->y, reloaded.y);
+    m_table->setContentOffset(*m_keptOffset);
 }
 
 void TaskListLayer::closeTouched() {

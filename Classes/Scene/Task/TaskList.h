@@ -28,6 +28,8 @@ private:
     const char* m_topic;
     TableView* m_table = nullptr;
     int m_rowCount = 0;
+    /// None until the first fill.
+    std::optional<Vec2> m_keptOffset;
 };
 
 /// A row of either list: a picture at the left, texts and rewards in the middle, progress and a button at the right.

@@ -18,7 +18,7 @@ int showTimeLeft(Label* label, const CountDown& countDown) {
 
 void startCountDown(Label* label, CountDown countDown) {
     stopCountDown(label);
-    showTimeLeft(label, countDown);
+    if (!countDown.startsEmpty) showTimeLeft(label, countDown);
     const float interval = countDown.interval;
     label->schedule(kTimer, interval, [label, countDown = std::move(countDown)](float) {
         if (showTimeLeft(label, countDown) > 0 || !countDown.onZero) return;
