@@ -72,7 +72,7 @@ void HeroEquipmentPanel::equip(int pieceId) {
 
 void HeroEquipmentPanel::unload(int pieceId) {
     if (playerData()->getPlayerBagLeft() <= 0) return AlertLayer::AlertOn(tr("STRING_ERROR_BAG_NOT_ENOUGH"));
-    WebApi::unload(pieceId, replyTo(&HeroEquipmentPanel::equipSuccessed));
+    WebApi::unload(pieceId, replyTo(&HeroEquipmentPanel::unloadSuccessed));
 }
 
 void HeroEquipmentPanel::equipSuccessed(const char* body) {
