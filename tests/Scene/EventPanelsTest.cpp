@@ -196,10 +196,19 @@ TEST_F(EventPanels, TheDungeonTasksCountDownToZeroAndThenHaveEnded) {
     EXPECT_TRUE(shown(tr("STRING_ACTIVITY_TIPS_6")));
 }
 
-TEST_F(EventPanels, ADayWithAnUnknownItemCanBeClaimedUnlessTheBagIsFull) {
-    runEvents({{"sevenDayParams", R"([{"id": 1, "reward": [{"id": 99999}, {"id": 5, "count": 33}]}])"}});
+TEST_F(EventPanels, AnUnknownItemEndsItsDaysRow) {
+    runEvents({{"sevenDayParams",
+                R"([{"id": 1, "reward": [{"id": 5, "count": 33}, {"id": 99999}, {"id": 5, "count": 44}]}])"}});
     open<MainSevenDayLayer>();
     EXPECT_TRUE(shown("33"));
+    EXPECT_FALSE(shown("44"));
+    EXPECT_FALSE(shown(tr("STRING_SEVEN_DAY_SIGN_1")));
+    EXPECT_FALSE(shown("seven_icon_get.png"));
+}
+
+TEST_F(EventPanels, ADayCanBeClaimedUnlessTheBagIsFull) {
+    runEvents({{"sevenDayParams", R"([{"id": 1, "reward": [{"id": 5, "count": 33}]}])"}});
+    open<MainSevenDayLayer>();
     replyNext(R"({"bagCapacity": 0, "sevenDayRecordArray": [{"sign_day": 1, "status": 1, "vip_status": 1}]})");
     tap("seven_icon_get.png");
     deliver();

@@ -42,7 +42,6 @@ CompaignShopLayer::CompaignShopLayer() : MedalShopLayer(arenaShop()) {
 
 void CompaignShopLayer::updateInfo() {
     MedalShopLayer::updateInfo();
-    if (getShop()) return ui::startCountDown(m_countDown, {.secondsLeft = ui::secondsUntilDailyReset});
-    ui::stopCountDown(m_countDown);
-    m_countDown->setText("--:--:--");
+    // Without a shop state the countdown is left as it is.
+    if (getShop()) ui::startCountDown(m_countDown, {.secondsLeft = ui::secondsUntilDailyReset});
 }

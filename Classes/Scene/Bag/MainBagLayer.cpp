@@ -293,10 +293,13 @@ bool MainBagLayer::explainsIcons(const BagBaseActivateLayer* panel) {
 void MainBagLayer::explainIconAt(Vec2 point) {
     for (BaseIcon* icon : m_openPanel->getIconVector()) {
         if (!isHit(icon, point)) continue;
-        if (icon->getTag() != BagRecipeLayer::kLackingTag) return m_tips->show(icon);
+        if (icon->getTag() != BagRecipeLayer::kLackingTag) {
+            m_tips->show(icon);
+            return;
+        }
         ui::lazyChild(this, m_dropMap)->setZOrder(kDropMapZ);
-        m_dropMap->activate();
-        return m_dropMap->updateInfo(static_cast<ItemIcon*>(icon)->getItemId());
+        m_dropMap->updateInfo(static_cast<ItemIcon*>(icon)->getItemId());
+        return m_dropMap->activate();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Scene/Expedition/ExpeditionDialogs.h"
 #include "Scene/Expedition/ExpeditionItem.h"
 #include "Scene/Expedition/ExpeditionRules.h"
+#include "Scene/Expedition/ExpeditionScene.h"
 #include "Scene/Expedition/ExpenditonShopLayer.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Web/WebApi.h"
@@ -32,7 +33,7 @@ std::optional<int> resetsLeft() {
 
 }  // namespace
 
-ExpeditionLayer::ExpeditionLayer(ExpeditionScene* scene) {
+ExpeditionLayer::ExpeditionLayer(ExpeditionScene* scene) : m_scene(scene) {
     enableTouch(kTouchPriority);
     setMenuPriority(kTouchPriority);
     addBackground();
@@ -91,7 +92,6 @@ void ExpeditionLayer::getExpeditionInfoSuccess(const char* body) {
 
 void ExpeditionLayer::updateInfo() {
     m_nodes->removeAllChildren();
-    m_arrow->setVisible(false);
     for (const ExpeditionMap* node : masterData()->getExpeditionMapArray()) {
         const int id = node->getId();
         const Vec2 position(node->getPositionX(), node->getPositionY());
@@ -176,14 +176,15 @@ void ExpeditionLayer::resetExpeditionMapSuccessed(const char* body) {
 
 void ExpeditionLayer::onClickRule() {
     AudioManager::playUIOpenEffect();
-    ui::lazyChild(this, m_rules)->setZOrder(kDialogZ);
-    m_rules->activate();
+    m_scene->activateExpeditionRuleLayer();
 }
 
 void ExpeditionLayer::onClickShop() {
     AudioManager::playUIOpenEffect();
+    // A new shop for each opening; the closed one before it has nothing left to show.
+    if (m_shop) m_shop->removeFromParent();
+    m_shop = ui::place(this, make<ExpenditonShopLayer>()).z(kDialogZ).get();
     masterData()->initAllExpenditionShopList();
-    ui::lazyChild(this, m_shop)->setZOrder(kDialogZ);
     m_shop->activate();
 }
 

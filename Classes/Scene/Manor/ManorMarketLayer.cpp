@@ -43,7 +43,7 @@ void MarketResetLayer::resetItemSuccessed(const char* body) {
 }
 
 ManorMarketLayer::ManorMarketLayer()
-    : SlotShopLayer({.title = "manor_market_label_market.png", .pricePlate = "count_bg.png"}) {
+    : SlotShopLayer({.title = "manor_market_label_market.png", .pricePlate = "count_bg.png", .emptySlotsAct = true}) {
     ui::aplSprite(panel(), "image/npc/npc500", {146, 18}).anchor(Anchor::bottom);
     ui::bitmapLabel(panel(), tr("STRING_DUNGEON_TIPS_2"), {460, 45});
     m_countDown = ui::bitmapLabel(panel(), "", {560, 45});
@@ -60,7 +60,8 @@ void ManorMarketLayer::lockSlots() {
 }
 
 void ManorMarketLayer::onactivatedEnd() {
-    SlotShopLayer::onactivatedEnd();
+    // The cells wait for the server's offer, unlike the medal shops that redraw from the store here.
+    DialogLayer::onactivatedEnd();
     WebApi::getMarketInfo({this, &ManorMarketLayer::getMarketInfoSuccessed, Reply::failed});
     showCountDown();
 }

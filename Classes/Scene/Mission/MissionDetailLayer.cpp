@@ -124,7 +124,6 @@ void MissionDetailLayer::showRating(bool rated, int stars) {
     const bool sweepable = stars >= missionRules::kMaxStars;
     m_sweepButton->setVisible(rated && sweepable);
     m_sweepNote->setVisible(rated && !sweepable);
-    updateCd();
 }
 
 void MissionDetailLayer::updateCd() {

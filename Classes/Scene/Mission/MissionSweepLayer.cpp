@@ -77,7 +77,7 @@ void MissionSweepLayer::viewExpAndCoin() {
 }
 
 void MissionSweepLayer::viewReward() {
-    for (int i = 0; i < std::ssize(m_loot); ++i) m_loot[i]->runAction(sequence(delay(0.1f * i), showSelf()));
+    for (Node* icon : m_loot) icon->runAction(sequence(delay(0.1f * static_cast<float>(icon->getTag())), showSelf()));
 }
 
 void MissionSweepLayer::closeTouched() {

@@ -273,8 +273,8 @@ void MountsLayer::levelMaterialTouched(ItemIcon* icon) {
         if (!next) return;
         if (!hasItems(next->getItemId(), next->getItemCount()) && masterData()->getDropMapInfo(next->getItemId())) {
             ui::lazyChild(this, m_dropMap)->setZOrder(200);
-            m_dropMap->activate();
             m_dropMap->updateInfo(next->getItemId());
+            m_dropMap->activate();
             return;
         }
     }

@@ -113,7 +113,13 @@ void TeamCompaignLayer::addFightColumn() {
 // ---- The standing
 
 void TeamCompaignLayer::getCompaignInfo() {
-    WebApi::getTeamCompaignInfo({this, &TeamCompaignLayer::getCompaignInfoSuccessed, Reply::offerResend});
+    WebApi::getTeamCompaignInfo(
+        {this, &TeamCompaignLayer::getCompaignInfoSuccessed, &TeamCompaignLayer::getCompaignInfoFailed});
+}
+
+void TeamCompaignLayer::getCompaignInfoFailed(HttpResponse* response) {
+    m_search->deactivate();
+    Reply::offerResend(response);
 }
 
 void TeamCompaignLayer::getCompaignInfoSuccessed(const char* body) {
@@ -132,6 +138,7 @@ void TeamCompaignLayer::updatePlayerCompaign() {
 }
 
 void TeamCompaignLayer::showTeams(const teamRules::Teams& teams) {
+    m_shownTeams = teams;
     for (int team = 0; team < kTeams; ++team) m_rows[team]->updateInfo(castellanId(), teams[team]);
 }
 
@@ -169,17 +176,19 @@ void TeamCompaignLayer::showSelect(int team) {
 void TeamCompaignLayer::changeFormation(int target) {
     AudioManager::playUIOpenEffect();
     setChanging(false);
+    // Rows that were never filled would save three empty teams over the ones that the server holds.
     if (!standing()) return;
-    teamRules::Teams teams = teamRules::teamsOf(*standing());
+    teamRules::Teams teams = m_shownTeams;
     std::swap(teams[m_pickedTeam], teams[target]);
     showTeams(teams);
     saveTeams(teams, {this, &TeamCompaignLayer::saveFormationSuccessed, &TeamCompaignLayer::apiFailed});
 }
 
-/// A refused swap is taken back by the redraw.
 void TeamCompaignLayer::saveFormationSuccessed(const char* body) {
-    if (const auto reply = Reply::accept(body)) reply->store(keys::playerTeamCompaign);
-    updatePlayerCompaign();
+    const auto reply = Reply::accept(body);
+    // A refused swap is taken back, so that the rows never show an order that the server does not hold.
+    if (!reply) return updatePlayerCompaign();
+    reply->store(keys::playerTeamCompaign);
 }
 
 // ---- Starting a match
@@ -202,6 +211,7 @@ void TeamCompaignLayer::searchOpponentSuccessed(const char* body) {
 
 void TeamCompaignLayer::battleTouched() {
     AudioManager::playUIOpenEffect();
+    // The search dialog has no control of its own: left open over a refusal, it would swallow every touch.
     m_allowance->mayFight() ? checkResource() : m_search->deactivate();
 }
 
@@ -246,6 +256,7 @@ void TeamCompaignLayer::battleOn() {
 
 void TeamCompaignLayer::apiFailed() {
     m_search->deactivate();
+    // Takes back a swap that the server may not have.
     updatePlayerCompaign();
     Reply::failed();
 }

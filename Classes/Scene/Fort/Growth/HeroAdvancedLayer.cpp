@@ -72,19 +72,25 @@ void HeroAdvancedLayer::updateHeroInfo() {
 }
 
 void HeroAdvancedLayer::showCosts(const PlayerHero& hero, const HeroAdvancedInfo* step) {
-    const auto contract = step ? fort::contractItem(hero, *step) : std::nullopt;
     m_button->setEnabled(step != nullptr);
-    m_contract->setVisible(contract.has_value());
     if (!step) {
-        showRequiredLevel(std::nullopt);
+        showNoRequiredLevel(GAME_BLACK);
         m_material->updateInfo();
-        showPrice(std::nullopt);
+        m_contract->setVisible(false);
+        showNoPrice(GAME_WHITE);
         return;
     }
-    showRequiredLevel(step->getLevel(), hero.getLevel());
+    showRequiredLevel(step->getLevel(), hero.getLevel() < step->getLevel() ? GAME_RED : GAME_BLACK);
     showMaterial(m_material, step->getItemId(), step->getItemCount());
-    if (contract) showMaterial(m_contract, *contract, step->getContractCount());
-    showPrice(step->getCurrencyCount(), fort::purseFor(*step), step->costsCoins());
+    // Contracts asked of a hero without a sale row leave the contract icon as it was.
+    if (step->getContractCount() < 1) {
+        m_contract->setVisible(false);
+    } else if (const auto contract = fort::contractItem(hero, *step)) {
+        m_contract->setVisible(true);
+        showMaterial(m_contract, *contract, step->getContractCount());
+    }
+    showCurrency(step->costsCoins());
+    showPrice(step->getCurrencyCount(), fort::purseFor(*step) < step->getCurrencyCount() ? GAME_RED : GAME_WHITE);
 }
 
 void HeroAdvancedLayer::heroAdvance() {
@@ -112,8 +118,8 @@ void HeroAdvancedLayer::showResult(const PlayerHero* advanced) {
 }
 
 void HeroAdvancedLayer::updatePlayerHero(PlayerHero* advanced) {
-    for (Ref<PlayerHero>& hero : m_heroes) {
-        if (hero->getId() == advanced->getId()) hero = advanced;
+    for (PlayerHero* hero : m_heroes) {
+        if (hero->getId() == advanced->getId()) hero->setAdvance(advanced->getAdvance());
     }
     updateHeroInfo();
 }

@@ -13,7 +13,9 @@ constexpr int kListedRanks = 100;
 }  // namespace
 
 CrossServerRankLayer::CrossServerRankLayer(Mode mode) : m_mode(std::move(mode)) {
-    addFrame(frames::kList);
+    DialogFrame frame = frames::kList;
+    if (!m_mode.trimmed) frame.ornamentDrop.reset();
+    addFrame(frame);
     addHeadings();
     m_table = ui::table(panel(), {{30, 50}, {655, 302}}, controlPriority(),
                         {.size = {655, 52},
@@ -27,7 +29,8 @@ CrossServerRankLayer::CrossServerRankLayer(Mode mode) : m_mode(std::move(mode)) 
 CrossServerRankLayer::~CrossServerRankLayer() = default;
 
 void CrossServerRankLayer::addHeadings() {
-    ui::sprite(panel(), "image/ui/common_bg_title.png", ui::belowTop(panel(), 48)).scale(0.98f, 0.7f);
+    if (m_mode.trimmed)
+        ui::sprite(panel(), "image/ui/common_bg_title.png", ui::belowTop(panel(), 48)).scale(0.98f, 0.7f);
     ui::sprite(panel(), m_mode.prefix + "_lbl_rank.png", ui::belowTop(panel(), 45, -200));
     const float y = panel()->getHeight() - 95;
     ui::sprite(panel(), m_mode.prefix + "_lbl_rank_red.png", {70, y});
@@ -38,7 +41,7 @@ void CrossServerRankLayer::addHeadings() {
 
 Node* CrossServerRankLayer::makeRow(int index) const {
     auto* row = make<RankCell>(m_mode.prefix + "_bg_bottom.png", index + 1);
-    if (index >= std::ssize(m_entries)) return row;
+    if (index >= std::ssize(m_entries) || !m_entries[index]) return row;
     const LadderRank& entry = *m_entries[index];
     row->showPlayer(entry.getPlayerName(), entry.getVip());
     ui::label(row, m_mode.gradeName(entry.getScore()), 24, row->column(450), m_mode.gradeColor);
@@ -61,7 +64,10 @@ void CrossServerRankLayer::getTop10() {
 void CrossServerRankLayer::getAllCompaignInfoSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
-    m_entries = reply->records<LadderRank>(m_mode.replyKey);
+    // Each element keeps its rank, so that one that is no record leaves its row empty instead of moving the rest up.
+    m_entries.clear();
+    for (const JsonValue& element : reply->get(m_mode.replyKey))
+        m_entries.emplace_back(element.isObject() ? LadderRank::create(element) : nullptr);
     const auto rank = adoptOwnEntry();
     m_ownRank->setText(rank && *rank <= kListedRanks ? std::to_string(*rank) : tr("STRING_GUILD_COMPAIGN__TIPS_1"));
     m_table->reloadData();
@@ -71,9 +77,10 @@ std::optional<int> CrossServerRankLayer::adoptOwnEntry() const {
     const PlayerInfo* player = playerData()->getPlayerInfo();
     std::optional<int> rank;
     for (int i = 0; player && i < std::ssize(m_entries); ++i) {
-        const LadderRank& entry = *m_entries[i];
-        if (entry.getPlayerId() != player->getId() || entry.getServerId() != player->getServerId()) continue;
-        m_mode.storeOwnScore(entry.getScore());
+        const LadderRank* entry = m_entries[i];
+        if (!entry || entry->getPlayerId() != player->getId() || entry->getServerId() != player->getServerId())
+            continue;
+        m_mode.storeOwnScore(entry->getScore());
         rank = i + 1;
     }
     return rank;

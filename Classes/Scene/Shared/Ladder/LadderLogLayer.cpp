@@ -4,6 +4,7 @@
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Shared/Ladder.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Web/WebCallbacks.h"
 #include "Widget/Kit/Build.h"
@@ -44,7 +45,8 @@ private:
         ui::lineUp({ui::bitmapLabel(this, fmt::format("Lv {}", entry.getDefenderLevel()), {}).color(kColor),
                     ui::label(this, entry.getDefenderName(), 20, {}, kColor)},
                    {292, 80}, 5);
-        const std::string age = Util::getFormatTimeStr3(Util::getCurrentTime() - entry.getCreateTime());
+        const std::string age =
+            Util::getFormatTimeStr3(saturated::difference(Util::getCurrentTime(), entry.getCreateTime()));
         ui::label(this, age, 20, {292, 45}, kColor).anchor(Anchor::left);
     }
 };

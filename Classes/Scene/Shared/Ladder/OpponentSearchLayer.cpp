@@ -54,7 +54,6 @@ void OpponentSearchLayer::addReel(Node* window, const std::string& platePicture)
     }
     m_resultPlate = ui::sprite(window, platePicture, window->getContentCenter() + Vec2(0, 15)).hidden();
     m_result = addCaption(m_resultPlate);
-    m_result->setColor(GAME_GOLDEN);
 }
 
 int OpponentSearchLayer::verdictOf(int offset) {

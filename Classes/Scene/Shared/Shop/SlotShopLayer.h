@@ -32,6 +32,13 @@ public:
         float cellNameSize = 20;
         float nameSize = 20;
         float descriptionSize = 18;
+        /// Whether a touched shelf plays the open sound.
+        bool cellPlaysOpenSound = false;
+        /// Whether a slot without goods still shows its sold mark, and opens a purchase dialog that shows what it
+        /// showed before and cannot buy. The medal shops of the arena and the campaigns do neither.
+        bool emptySlotsAct = false;
+        /// Whether the purchase dialog hangs the small frame's ornament.
+        bool purchaseOrnament = true;
     };
 
     /// Redraws from the store.
@@ -61,6 +68,7 @@ private:
     void buy(int slot, int goodsId);
     void buyItemSuccessed(const char* body);
 
+    Look m_look;
     std::vector<SlotShopCell*> m_cells;
     SlotShopCommitLayer* m_purchase;
 };

@@ -42,11 +42,12 @@ SlotShopCell::SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouch
     m_soldOut = ui::sprite(this, "sold_out.png", {56, 80}).hidden();
 }
 
-void SlotShopCell::updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold) {
+void SlotShopCell::updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold, bool markEmpty) {
     if (m_locked) return;
+    // An offer of an item that the master data lacks counts as no goods.
     const ItemInfo* item = offer ? masterData()->getItemInfo(offer->itemId) : nullptr;
     m_goodsId = item ? goodsId : 0;
-    for (Node* part : std::array<Node*, 3>{m_name, m_icon, m_price}) part->setVisible(item != nullptr);
+    if (!item && !markEmpty) return;
     if (item) {
         showItem(m_icon, m_name, *item, offer->count);
         m_name->setText(item->getName());
@@ -67,7 +68,9 @@ void SlotShopCell::lock(const std::string& picture, const std::string& reason) {
 
 SlotShopCommitLayer::SlotShopCommitLayer(const SlotShopLayer::Look& look)
     : DialogLayer(look.purchaseLevel), m_ownedKey(look.ownedKey) {
-    addFrame(frames::kSmall);
+    DialogFrame frame = frames::kSmall;
+    if (!look.purchaseOrnament) frame.ornamentDrop.reset();
+    addFrame(frame);
     m_icon = ui::place(panel(), ItemIcon::create(), {150, 243});
     m_name = ui::label(panel(), "", look.nameSize, {290, 265});
     m_owned = ui::label(panel(), "", 18, {290, 232}, GAME_DEFAULT_CONTENT_COLOR_1);

@@ -22,7 +22,9 @@ public:
     SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouched);
 
     /// Without an offer the shelf is bare and sells nothing.
-    void updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold);
+    /// Without goods the cell forgets the id and keeps what it showed; its sold mark follows the slot only when
+    /// `markEmpty` says so.
+    void updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold, bool markEmpty);
     /// 0 while it sells nothing.
     int getGoodsId() const { return m_goodsId; }
     /// Closes the shelf for good: it shows that picture, and the reason in place of a price.
@@ -43,6 +45,8 @@ public:
     explicit SlotShopCommitLayer(const SlotShopLayer::Look& look);
 
     void updateInfo(const SlotOffer& offer, std::function<void()> onBuy);
+    /// For a slot without goods: shows what it showed before, with a new button action.
+    void keepShowing(std::function<void()> onBuy) { m_onBuy = std::move(onBuy); }
 
 private:
     void commitTouched();
