@@ -51,7 +51,8 @@ Vec2 aboveBottom(float dx, float y) {
 }  // namespace
 
 RecruitLayer::RecruitLayer() {
-    m_backdrop = ui::sprite(this, "image/ui/recruit_bg.jpg", ui::visibleCenter()).z(kBackdropZ);
+    // At 0 until the first animation drops it below.
+    m_backdrop = ui::sprite(this, "image/ui/recruit_bg.jpg", ui::visibleCenter()).z(0);
     addTopBanner(2);
     m_menu = ui::menu(this, kMenuPriority).z(3);
     addKinds();
