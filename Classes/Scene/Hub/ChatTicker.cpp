@@ -20,7 +20,7 @@ std::string bracketed(const std::string& text) {
 
 }  // namespace
 
-ChatTicker::ChatTicker() : NineSlice("image/ui/common_transparent.png"), m_content(ui::node(this)) {
+ChatTicker::ChatTicker() : NineSlice("image/ui/common_transparent.png", kWholeStretches), m_content(ui::node(this)) {
     const Rect visible = ui::visibleRect();
     setContentSize({2 * visible.minX() + visible.size.width, kHeight});
     setAnchorPoint(Anchor::bottom);

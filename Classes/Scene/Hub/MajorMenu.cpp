@@ -102,8 +102,8 @@ void MajorMenu::addControl(const std::string& image) {
     Node* control = ui::tab(this, image, image, {}, {this, &MajorMenu::clicked});
     m_effect = control->addCentered(
         Armature::create("zhujiaomianforvfx", Blend{BlendFactor::srcAlpha, BlendFactor::oneMinusSrcAlpha}));
-    m_background = control->add(NineSlice::create("major_menu_bg.png"), ui::belowTop(control, -10, -10), Anchor::top,
-                                kBehindButtonImage);
+    m_background = control->add(NineSlice::create("major_menu_bg.png", kWholeStretches),
+                                ui::belowTop(control, -10, -10), Anchor::top, kBehindButtonImage);
     setBackgroundHeight(kClosedHeight);
 }
 
