@@ -37,6 +37,8 @@ float MajorMenuItem::secondsTo(Vec2 position) const {
     return kSlideSeconds * getPosition().distance(position) / m_target.length();
 }
 
+// Each move stops the one under way: run side by side, a close and a reopening would fight over the item's place and
+// could leave it enabled where it cannot be seen.
 void MajorMenuItem::moveOut() {
     stopAllActions();
     const float seconds = secondsTo(m_target);
