@@ -81,6 +81,7 @@ void ChatTicker::showLine(const ChatInfo& line) {
     parts.push_back(text(bracketed(line.getTitle()) + ":" + line.getContent(), 20));
     ui::lineUp(parts, {ui::visibleRect().minX() + kMargin, kHeight / 2});
 
+    // On the server's clock, on which the line was made; adding the offset would count it twice.
     const int age = Util::getCurrentTime() - playerData()->getAdjustTime() - line.getCreateTime();
     ui::label(m_content, Util::getFormatTimeStr3(age), 20, {ui::visibleRect().maxX() - kMargin, kHeight / 2}, color)
         .anchor(Anchor::right);
