@@ -446,6 +446,7 @@ TEST_F(TwoTeamScreen, AnArenaWithoutDefendersIsWonAtOnceAndAWorseRankIsNoClimb) 
     EXPECT_LT(runUntil(State::ended), 0.2f);
     EXPECT_THAT(sent(), ElementsAre(testing::EndsWith("result=1")));
     run(1);
+    shoot("rank-break");
     EXPECT_TRUE(shown("---") && shown("0") && shown("x5"));
 }
 
