@@ -293,6 +293,14 @@ TEST_F(DungeonScreen, AFingerThatDragsOrPinchesGivesNoOrder) {
     EXPECT_FALSE(shown("selectUI"));
     drag({500, 300}, {550, 300}, 0.1f);
     EXPECT_TRUE(shown("selectUI"));
+
+    run(3);
+    Director::shared().setFrameSize({2272, 1280});
+    drag({500, 300}, {530, 300}, 0.1f);
+    EXPECT_FALSE(shown("selectUI")) << "30 points are 60 pixels of this screen";
+    drag({500, 300}, {520, 300}, 0.1f);
+    EXPECT_TRUE(shown("selectUI"));
+    Director::shared().setFrameSize(Director::shared().getWinSize());
 }
 
 TEST_F(DungeonScreen, TheCameraStopsWhereTheMapsEdgeMeetsTheWindowsEdge) {
