@@ -268,6 +268,13 @@ TEST_F(Preparation, TheScriptedDungeonHidesItsButtonsAndWaitsForItsGuide) {
     Director::shared().end();
 }
 
+/// How many nodes within show the picture.
+int countOf(const Node* node, const std::string& picture) {
+    int count = node->getPictureName() == picture;
+    for (const Node* child : node->getChildren()) count += countOf(child, picture);
+    return count;
+}
+
 /// The screen of a dungeon, once the heroes have appeared.
 class DungeonScreen : public Preparation {
 protected:
@@ -296,10 +303,11 @@ TEST_F(DungeonScreen, AFingerThatDragsOrPinchesGivesNoOrder) {
 
     run(3);
     Director::shared().setFrameSize({2272, 1280});
+    const int markers = countOf(scene(), "selectUI");
     drag({500, 300}, {530, 300}, 0.1f);
-    EXPECT_FALSE(shown("selectUI")) << "30 points are 60 pixels of this screen";
+    EXPECT_EQ(countOf(scene(), "selectUI"), markers) << "30 points are 60 pixels of this screen";
     drag({500, 300}, {520, 300}, 0.1f);
-    EXPECT_TRUE(shown("selectUI"));
+    EXPECT_EQ(countOf(scene(), "selectUI"), markers + 1);
     Director::shared().setFrameSize(Director::shared().getWinSize());
 }
 
