@@ -73,11 +73,11 @@ class MountsLevelInfo : public Record<MountsLevelInfo> {
 /// A mount that the player owns.
 class PlayerMounts : public Record<PlayerMounts> {
     RECORD(PlayerMounts);
-    FIELD(int, Id, "id");
-    FIELD(int, PlayerId, "player_id");
-    FIELD(int, MountsId, "mounts_id");
-    TIME_FIELD(UpdateTime, "update_time");
-    TIME_FIELD(CreateTime, "create_time");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, PlayerId, "player_id");
+    VIRTUAL_FIELD(int, MountsId, "mounts_id");
+    VIRTUAL_TIME_FIELD(UpdateTime, "update_time");
+    VIRTUAL_TIME_FIELD(CreateTime, "create_time");
     FIELD(int, Level, "level");
     FIELD(int, Mclass, "mclass");
 

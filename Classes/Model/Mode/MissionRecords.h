@@ -102,8 +102,8 @@ class MissionChestInfo : public Record<MissionChestInfo> {
 /// The missions that drop the item that is its id.
 class DropMapInfo : public Record<DropMapInfo> {
     RECORD(DropMapInfo);
-    FIELD(int, Id, "id");
-    FIELD(std::vector<int>, MissionMap, kNoKey);
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(std::vector<int>, MissionMap, kNoKey);
 
     void dump() const override {}
 
