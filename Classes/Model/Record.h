@@ -44,6 +44,12 @@ public:                                                                         
 
 #define VIRTUAL_TIME_FIELD(Name, Key, ...) VIRTUAL_FIELD(int, Name, Key, .overflow = Overflow::lowBits, __VA_ARGS__)
 
+/// Leaves the record without the copying factory, which only some kinds of record have.
+#define NO_COPYING_FACTORY(Class)                                                                                      \
+public:                                                                                                                \
+    using Record::create;                                                                                              \
+    static Class* create(const Class&) = delete
+
 /// A field whose accessors, if it has any, are written by hand.
 #define BARE_FIELD(Type, Name, Key, ...)                                                                               \
 protected:                                                                                                             \
