@@ -236,8 +236,10 @@ TEST_F(Overlays, ThePotionDialogRefusesInOrderOfBagLimitAndDiamonds) {
         tap("btn_buy.png");
         EXPECT_TRUE(shown(tr(refusal))) << refusal;
     }
+    // The dialog's buttons, one step ahead of both layers, are asked before the notice that opened over it.
     tap("tips_close.png");
-    EXPECT_TRUE(shown("btn_use.png")) << "the diamond notice blocks the dialog beneath it";
+    EXPECT_FALSE(shown("btn_use.png"));
+    EXPECT_TRUE(shown(tr("STRING_DIAMOND_NOT_ENOUGN")));
     deliverAll();
     EXPECT_THAT(takeReceived(), IsEmpty());
 }
