@@ -34,8 +34,7 @@ void addTip(Sprite* picture) {
     const TipsInfo* tip = masterData()->getRandTipsInfo();
     if (!tip) return;
     ui::bitmapLabel(picture, tr("STRING_TIPS_0"), {570, 200}, kFont).anchor(Anchor::topLeft);
-    const float room = picture->toNodeSpace(ui::visiblePoint(Anchor::right)).x - 570 - 30;
-    ui::place(picture, BitmapLabel::create(tip->getDescription(), kFont, room), {570, 140}).anchor(Anchor::topLeft);
+    ui::bitmapLabel(picture, tip->getDescription(), {570, 140}, kFont).anchor(Anchor::topLeft);
 }
 
 /// The screen to fall back to: a battle cannot be taken up again.
