@@ -5,6 +5,7 @@
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Player/TipsRecords.h"
+#include "Scene/Battle/Preparation/Battles.h"
 #include "Scene/Transition/RunningScreen.h"
 #include "Scene/Transition/ScreenTable.h"
 #include "Scene/Transition/TransitionManager.h"
@@ -70,11 +71,17 @@ TransitionLayer::TransitionLayer(SceneIdentifier target, SceneIdentifier source,
 
 void TransitionLayer::onEnter() {
     Layer::onEnter();
-    // The preparation is a single step, so the bar stays at 0.
-    ui::bar(this, "image/debug/progress_bar.png", ui::midline(this, 100)).scale(0.6f, 1);
+    m_progressBar = ui::bar(this, "image/debug/progress_bar.png", ui::midline(this, 100)).scale(0.6f, 1);
     if (stopsMusic(m_target, m_source)) AudioManager::stopBackgroundMusic();
     updateToolBar(m_target, m_source);
     startLoading();
+}
+
+void TransitionLayer::updateProgressTimer() {
+    ++m_stepsDone;
+    if (m_stepTotal > 0) m_progressBar->setPercentage(m_progressBar->getPercentage() + 100.0f / m_stepTotal);
+    if (m_stepsDone != m_stepTotal) return;
+    if (Scene* scene = screens::processBattle(m_params)) processReplaceScene(scene);
 }
 
 void TransitionLayer::startLoading() {
