@@ -62,6 +62,20 @@ TEST_F(Overlays, ADialogBlocksWhatLiesBeneathItWhileItsOwnControlsRespond) {
     EXPECT_FALSE(shown("common_mask.png"));
 }
 
+TEST_F(Overlays, ADialogCanHoldItsButtonsBackUntilItsFirstPopInHasEnded) {
+    struct LateDialog : SmallDialog {
+        explicit LateDialog(MenuCallback onUse) : SmallDialog(0, std::move(onUse)) { raiseMenuAfterPopIn(); }
+    };
+    auto* dialog = scene()->add(make<LateDialog>(note("late")));
+    dialog->activate();
+    run(0.1f);
+    TouchDispatcher::shared().tap(shown("btn_use.png")->getWorldBoundingBox().center());
+    run(0.2f);
+    EXPECT_THAT(m_events, IsEmpty());
+    tap("btn_use.png");
+    EXPECT_THAT(m_events, ElementsAre("late"));
+}
+
 TEST_F(Overlays, ShowingADialogCancelsItsPendingHidingAndKeepsOneMask) {
     auto* dialog = scene()->add(make<SmallDialog>(0, note("dialog")));
     dialog->activate();

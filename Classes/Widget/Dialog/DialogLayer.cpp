@@ -8,6 +8,18 @@ void DialogLayer::closeTouched() {
     deactivate();
 }
 
+void DialogLayer::onactivatedEnd() {
+    ActivateLayer::onactivatedEnd();
+    for (const auto& [control, priority] : std::exchange(m_heldPriorities, {})) {
+        if (control) control->setTouchPriority(priority);
+    }
+}
+
+void DialogLayer::raiseAfterPopIn(Node* control, int priority) {
+    control->setTouchPriority(Menu::kDefaultPriority);
+    m_heldPriorities.emplace_back(control, priority);
+}
+
 Node* DialogLayer::addFrame(const DialogFrame& frame, const std::string& titlePicture) {
     addPanel(frame.picture, frame.rise);
     return finishFrame(frame, titlePicture);
