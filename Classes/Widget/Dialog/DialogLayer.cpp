@@ -49,7 +49,7 @@ Node* DialogLayer::addAlertPanel(Size size, float rise) {
 }
 
 Node* DialogLayer::usePanel(Node* panel, float rise) {
-    m_panel = ui::place(this, panel, ui::visibleCenter() + Vec2(0, rise)).scale(ui::scaleFactor());
+    m_panel = ui::place(this, panel, ui::visibleCenter() + Vec2(0, rise)).scale(m_panelScaled ? ui::scaleFactor() : 1);
     m_menu = ui::menu(m_panel, controlPriority()).z(10);
     return m_panel;
 }

@@ -21,6 +21,8 @@ protected:
     /// The same with the panel stretched to a size.
     Node* addFrame(const DialogFrame& frame, Size size, const std::string& titlePicture = {});
 
+    /// For a dialog whose panel keeps its own size whatever the screen: call it before the panel is added.
+    void keepPanelUnscaled() { m_panelScaled = false; }
     /// Only a panel, `rise` above the middle of the visible area.
     Node* addPanel(const std::string& picture, float rise = 0);
     Node* addStretchedPanel(const std::string& picture, Size size, float rise = 0);
@@ -46,4 +48,5 @@ private:
     Node* m_panel = nullptr;
     Menu* m_menu = nullptr;
     std::vector<std::pair<Weak<Node>, int>> m_heldPriorities;
+    bool m_panelScaled = true;
 };
