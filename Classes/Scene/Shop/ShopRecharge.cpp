@@ -54,8 +54,7 @@ void ShopRecharge::order(int goodsId) {
     logInfo("ShopItem::buyTouched");
     m_retries = 0;
     setWaiting(true);
-    WebApi::addShopOrder(PreferenceManager::sharedInstance()->getShopId(), goodsId,
-                         {this, &ShopRecharge::addOrderSeccessed, &ShopRecharge::addOrderFailed});
+    WebApi::addShopOrder(goodsId, {this, &ShopRecharge::addOrderSeccessed, &ShopRecharge::addOrderFailed});
 }
 
 void ShopRecharge::addOrderSeccessed(const char* body) {

@@ -2,6 +2,7 @@
 
 #include "Manager/DataManager.h"
 #include "Model/Player/AccountRecords.h"
+#include "Model/Player/PlayerInfo.h"
 #include "Web/WebApi.h"
 
 namespace {
@@ -38,4 +39,10 @@ void sendApiCall(const ApiEndpoint& endpoint, const ApiParameters& parameters, c
     } else {
         client->get();
     }
+}
+
+std::optional<ApiParameters> playerOnServer() {
+    const PlayerInfo* player = DataManager::sharedInstance()->getPlayerInfo();
+    if (!player) return std::nullopt;
+    return ApiParameters{{"serverId", player->getServerId()}, {"playerId", player->getId()}};
 }
