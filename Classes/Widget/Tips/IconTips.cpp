@@ -105,6 +105,7 @@ void IconTips::showItemAt(int itemId, Vec2 world) {
 }
 
 void IconTips::attachOnRelease(BaseIcon* icon) {
+    std::erase_if(m_releaseIcons, [](const Weak<BaseIcon>& kept) { return !kept; });
     m_releaseIcons.emplace_back(icon);
 }
 
