@@ -220,8 +220,7 @@ bool RecruitLayer::requireListRoom() const {
 void RecruitLayer::recruitGo(int kind, bool guided) {
     m_effects->setKind(kind);
     setBusy(true);
-    WebApi::recruit(kind, player()->getSummon(), playerData()->getPlayerRecruitCount(),
-                    {this, &RecruitLayer::recruitSuccess, &RecruitLayer::apiFailed}, guided);
+    WebApi::recruit(kind, {this, &RecruitLayer::recruitSuccess, &RecruitLayer::apiFailed}, guided);
 }
 
 void RecruitLayer::setBusy(bool busy) {

@@ -143,8 +143,7 @@ void StartBaseLayer::onClickCreateRole() {
 
 void StartBaseLayer::onLoginSuccess(const std::string& accessCode, const SdkParams& params) {
     playerData()->setAccessToken(accessCode);
-    WebApi::thirdPartyLogin(accessCode, masterData()->getChannelName(), masterData()->getChannelId(),
-                            kPlatformLoginType, params,
+    WebApi::thirdPartyLogin(accessCode, kPlatformLoginType, params,
                             {this, &StartBaseLayer::loginSuccessed, &StartBaseLayer::apiFailed});
 }
 

@@ -117,8 +117,7 @@ void GuildCompaignLayer::onClickFight() {
     AudioManager::playUICloseEffect();
     const PlayerInfo* player = playerData()->getPlayerInfo();
     if (!player || !m_allowance->mayFight()) return;
-    WebApi::searchOpponent(player->getServerId(), player->getId(),
-                           {this, &GuildCompaignLayer::searchOpponentSuccessed, &GuildCompaignLayer::apiFailed});
+    WebApi::searchOpponent({this, &GuildCompaignLayer::searchOpponentSuccessed, &GuildCompaignLayer::apiFailed});
 }
 
 void GuildCompaignLayer::searchOpponentSuccessed(const char* body) {

@@ -137,7 +137,7 @@ void GuildLeagueCastleLayer::actionTouched(int actionType) {
 
     const auto granted = [this, actionType](const char* body) { permitSuccessed(actionType, body); };
     const auto failed = [](HttpResponse* response) { ResultManager::sharedInstance()->handleFailed(response); };
-    WebApi::guildLeagueGetPermit(actionType, playerData()->getGuildLeagueActionKey(), {this, granted, failed});
+    WebApi::guildLeagueGetPermit(actionType, {this, granted, failed});
 }
 
 bool GuildLeagueCastleLayer::requireDamagedFortress() const {

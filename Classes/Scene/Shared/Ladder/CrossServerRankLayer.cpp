@@ -55,10 +55,7 @@ void CrossServerRankLayer::onactivatedEnd() {
 }
 
 void CrossServerRankLayer::getTop10() {
-    const PlayerInfo* player = playerData()->getPlayerInfo();
-    if (!player) return;
-    m_mode.request(player->getServerId(), player->getId(),
-                   {this, &CrossServerRankLayer::getAllCompaignInfoSuccessed, Reply::failed});
+    m_mode.request({this, &CrossServerRankLayer::getAllCompaignInfoSuccessed, Reply::failed});
 }
 
 void CrossServerRankLayer::getAllCompaignInfoSuccessed(const char* body) {

@@ -62,12 +62,6 @@ LadderLogLayer::LadderLogLayer(Request request) : m_request(std::move(request)) 
                    .make = [this](int index) { return make<LadderLogCell>(*m_entries[index]); }});
 }
 
-LadderLogLayer::LadderLogLayer(void (*request)(int, int, const WebCallbacks&))
-    : LadderLogLayer([request](const WebCallbacks& callbacks) {
-          const PlayerInfo* player = playerData()->getPlayerInfo();
-          if (player) request(player->getServerId(), player->getId(), callbacks);
-      }) {}
-
 LadderLogLayer::~LadderLogLayer() = default;
 
 void LadderLogLayer::onactivatedEnd() {

@@ -13,7 +13,6 @@ public:
 
     explicit LadderLogLayer(Request request);
     /// For the log of a cross-server ladder, whose call names the player.
-    explicit LadderLogLayer(void (*request)(int serverId, int playerId, const WebCallbacks&));
     ~LadderLogLayer() override;
 
     void onactivatedEnd() override;
