@@ -72,8 +72,8 @@ void TeamCompaignLayer::addButtons() {
     const auto addButton = [menu](const char* picture, Vec2 right, MenuCallback callback) {
         return ui::button(menu, picture, right, std::move(callback)).anchor(Anchor::right);
     };
-    const auto opening = [this](ActivateLayer* dialog) {
-        ui::place(this, dialog).z(kDialogZ);
+    const auto opening = [this](ActivateLayer* dialog, bool atOwnZ = false) {
+        ui::place(this, dialog).z(atOwnZ ? dialog->getZOrder() : kDialogZ);
         return [dialog] {
             AudioManager::playUIOpenEffect();
             dialog->activate();
@@ -82,7 +82,7 @@ void TeamCompaignLayer::addButtons() {
     addButton("team_compaign_btn_rule.png", {558, 530}, opening(make<TeamCompaignRuleLayer>()));
     addButton("team_compaign_btn_rank.png", {748, 530}, opening(make<TeamCompaignRankLayer>()));
     addButton("team_compaign_btn_record.png", {938, 530},
-              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog)));
+              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog, GAME_DEFAULT_CONTENT_COLOR_1), true));
     m_changeButton =
         addButton("team_compaign_btn_change.png", kChangeButtonPlace, {this, &TeamCompaignLayer::changeTouched});
     addButton("team_compaign_btn_set.png", {768, 452}, {this, &TeamCompaignLayer::activateSettingLayer});
