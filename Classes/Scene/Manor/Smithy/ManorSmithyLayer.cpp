@@ -21,6 +21,7 @@ void ManorSmithyLayer::addTabs() {
                            [this] { changeType(Page::enchant); });
     ui::tab(m_tabs, "smithy_btn_decompose_1.png", "smithy_btn_decompose_2.png", {852, 303},
             [this] { changeType(Page::decompose); });
+    changeType(Page::enchant);
 }
 
 void ManorSmithyLayer::activate() {
