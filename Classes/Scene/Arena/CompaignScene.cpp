@@ -51,7 +51,7 @@ CompaignLayer::CompaignLayer() {
     addTopBanner();
     addStanding();
     addOpponents();
-    m_formation = ui::place(background(), make<FormationStrip>(), ui::midline(background(), 0)).z(100);
+    m_formation = ui::place(background(), make<FormationStrip>(false), ui::midline(background(), 0)).z(100);
     addDialogs();
     addDialogButtons();
     addReturnButton({this, &CompaignLayer::returnMain});
