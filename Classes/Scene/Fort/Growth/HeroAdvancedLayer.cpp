@@ -45,8 +45,8 @@ void HeroAdvancedLayer::addHeroList() {
 Node* HeroAdvancedLayer::makeCell(int index) const {
     Node* card = LittleHeroViewItem::create(m_heroes[index]);
     if (index == m_selected) {
-        const Size frame(card->getWidth() + 12, card->getHeight() + 12);
-        ui::stretched(card, "icon_border_select.png", frame, card->getContentCenter(), {30, 30}).z(100);
+        const Size frame(card->getWidth() + 2, card->getHeight() + 2);
+        ui::stretched(card, "icon_border_select.png", frame, card->getContentCenter(), {50, 30}).z(100);
     }
     return card;
 }
