@@ -32,8 +32,8 @@ public:
         float cellNameSize = 20;
         float nameSize = 20;
         float descriptionSize = 18;
-        /// Whether a slot without goods still shows its sold mark, and opens a purchase dialog that shows nothing
-        /// new and cannot buy. The medal shops do neither.
+        /// For the market, whose prices are in one of several currencies: a slot without goods still shows its sold
+        /// mark, and opens a purchase dialog that shows nothing new and cannot buy. The medal shops do neither.
         bool emptySlotsAct = false;
     };
 
