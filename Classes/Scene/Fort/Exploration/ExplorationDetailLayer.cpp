@@ -72,7 +72,7 @@ void ExplorationDetailLayer::updateInfo(const PlayerExploration& trip) {
 
 void ExplorationDetailLayer::showTask(const ExplorationInfo& task) {
     ui::label(m_taskTexts, task.getName(), 28, ui::belowTop(panel(), 70, -60), GAME_DEFAULT_TITLE_COLOR);
-    ui::paragraph(m_taskTexts, task.getDescription(), 20, 580, {85, 410});
+    ui::paragraph(m_taskTexts, task.getDescription(), 20, 580, {85, 410})->setDimensions({580, 90});
     ui::label(m_taskTexts, durationText(task), 20, {185, 315}, GAME_GREEN).anchor(Anchor::left);
     addTripRewards(m_taskTexts, task, {205, 280}, 150);
 }
