@@ -155,7 +155,7 @@ void AudioManager::end() {
 
 void AudioManager::preloadBackgroundMusic(const std::string& name) {
     logInfo("AudioManager::preloadBackgroundMusic: {}", name);
-    if (!name.empty() && sharedInstance()->m_preloadedMusic.insert(name).second) Audio::preloadMusic(musicFile(name));
+    if (sharedInstance()->m_preloadedMusic.insert(name).second) Audio::preloadMusic(musicFile(name));
 }
 
 void AudioManager::preloadBattleEffect(const std::string& name) {

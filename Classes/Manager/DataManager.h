@@ -54,7 +54,8 @@ public:
     bool getOpenBind() const;
     void setOpenCharge(bool open);
     bool isOpenCharge() const;
-    void setThirdPartyId(std::int64_t accountId) { m_thirdPartyId = accountId; }
+    /// Keeps the low 32 bits.
+    void setThirdPartyId(std::int64_t accountId) { m_thirdPartyId = static_cast<std::int32_t>(accountId); }
     std::int64_t getThirdPartyId() const { return m_thirdPartyId; }
     void setAccessToken(const std::string& token) { m_accessToken = token; }
     std::string getAccessToken() const { return m_accessToken; }
@@ -542,7 +543,7 @@ private:
     std::unique_ptr<Lasting> m_lasting;
     int m_serverTime = 0;
     std::string m_sessionDigest;
-    std::int64_t m_thirdPartyId = -1;
+    std::int32_t m_thirdPartyId = -1;
     std::string m_accessToken;
     int m_currentServerId = 0;
     bool m_openNuxPay = false;

@@ -66,6 +66,16 @@ public:                                                                         
         m_##Name = value;                                                                                              \
     }
 
+/// Puts the fields from `first` on in the order of `names`; those it does not name go last.
+template <class Names>
+void orderFields(std::vector<Field>& fields, std::ptrdiff_t first, const Names& names) {
+    const auto rank = [&names](const Field& field) {
+        return std::ranges::find(names, std::string_view(field.declaration().name)) - std::ranges::begin(names);
+    };
+    std::stable_sort(fields.begin() + first, fields.end(),
+                     [&rank](const Field& left, const Field& right) { return rank(left) < rank(right); });
+}
+
 /// Numbers are handed over by value, texts and lists by reference.
 template <class T>
 using FieldResult = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
@@ -101,9 +111,12 @@ public:
 protected:
     using RecordType = Self;
 
+    /// A class whose fields do not all follow those of `Base` names them all, in their order, in `kFieldOrder`.
     void listFields(std::vector<Field>& fields) override {
+        const std::ptrdiff_t first = std::ssize(fields);
         Base::listFields(fields);
         listOwnFields(fields, std::make_integer_sequence<int, kMaxFieldLines>());
+        if constexpr (requires { Self::kFieldOrder; }) orderFields(fields, first, Self::kFieldOrder);
     }
 
     /// The fields that `Self` declares, without those of `Base`.

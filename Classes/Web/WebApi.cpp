@@ -5,12 +5,15 @@
 
 namespace {
 
-/// The servers take every character as it stands, but an "&" in a name or a text would start another parameter.
+/// A raw "&" in a name or a text would start another parameter, so it goes as "%26"; and "%" itself goes as "%25", so
+/// that a typed "%26" is not read back as "&".
 std::string escaped(const std::string& text) {
     std::string result;
     for (const char character : text) {
         if (character == '&') {
             result += "%26";
+        } else if (character == '%') {
+            result += "%25";
         } else {
             result += character;
         }

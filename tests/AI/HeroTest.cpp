@@ -118,6 +118,39 @@ TEST_F(Hero, WithoutARouteItStrikesFromWhereItStandsOrStaysPut) {
     EXPECT_EQ(hero->getCurrentStateName(), "HeroStandState");
 }
 
+/// A map whose cell (1, 1) is walled in.
+const std::vector<std::string> kPocket{"........", "........", "###.....", "#.#.....", "###....."};
+
+/// In a two-team battle its attack places on the enemy lie beyond a wall: it walks on along the route it had and waits
+/// a second there.
+TEST_F(Hero, AgainstHeroesWithoutARouteToItsPlaceItWalksOnAlongTheRouteItHas) {
+    prepare(BattleType::arena, kPocket);
+    HeroEntity* hero = addHero({48, 40}, {.reach = 30, .moveSpeed = 100});
+    HeroEntity* enemy = addOpponent({200, 48}, kPost);
+    start();
+    enemy->setAttackPositionEntityId(0, enemy->getEntityId());
+    hero->setMoveInfo(MoveInfo{{}, {{48, 60}}});
+    hero->setTargetEntityId(enemy->getEntityId());
+    hero->changeStateTo(HeroRole::attack);
+    EXPECT_TRUE(hero->isAdjustingAttackPosition());
+    run(0.4f);
+    EXPECT_EQ(hero->getPosition(), Vec2(48, 60));
+    EXPECT_FALSE(hero->isAdjustingAttackPosition());
+    EXPECT_GT(hero->getEnterAttackSecond(), 0.5f);
+}
+
+TEST_F(Hero, AFollowerThatHasNoPlaceYetKeepsItsRoute) {
+    prepare(BattleType::mission);
+    addHero({300, 300});
+    HeroEntity* follower = addHero({500, 300});
+    start();
+    follower->setMoveInfo(MoveInfo{{}, {{600, 300}}});
+    follower->setFollowTargetPosition({});
+    follower->changeState(HeroFollowState::sharedInstance());
+    ASSERT_TRUE(follower->getMoveInfo());
+    EXPECT_THAT(follower->getMoveInfo()->wayPoints, ElementsAre(Vec2(600, 300)));
+}
+
 TEST_F(Hero, FollowsAWalkingLeaderOnceTheModesLeashIsTaut) {
     const std::pair<BattleType, float> leashes[] = {
         {BattleType::mission, 280}, {BattleType::dungeon, 100}, {BattleType::statistics, 0}};

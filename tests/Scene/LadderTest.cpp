@@ -3,6 +3,7 @@
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
 #include "Scene/Arena/CompaignShopLayer.h"
+#include "Scene/Shared/Ladder/Challenge.h"
 #include "Scene/Shared/Ladder/FightAllowance.h"
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
 #include "Util/Util.h"
@@ -88,6 +89,15 @@ TEST_F(Ladder, AShopWithoutItsStateKeepsItsFirstCountdown) {
     scene()->add(make<CompaignShopLayer>())->activate();
     run(0.5f);
     EXPECT_TRUE(shown("00:00:00"));
+}
+
+TEST_F(Ladder, OnlyAnAcceptedSearchSetsTheClock) {
+    const std::string refused = fmt::format(R"({{"code":2,"msg":"busy","currentTime":{}}})", kNow + 100);
+    EXPECT_FALSE(acceptSearchReply(refused.c_str()));
+    EXPECT_EQ(playerData()->getAdjustTime(), 0);
+    const std::string accepted = fmt::format(R"({{"code":1,"data":{{}},"currentTime":{}}})", kNow + 100);
+    EXPECT_TRUE(acceptSearchReply(accepted.c_str()));
+    EXPECT_EQ(playerData()->getAdjustTime(), -100);
 }
 
 TEST_F(Ladder, TheSearchStopsAtTheVerdictAndFinishesAfterThreeSeconds) {

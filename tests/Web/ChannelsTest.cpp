@@ -138,6 +138,16 @@ TEST_F(ChannelsTest, BossDamageIsSentInBatchesAndANewLoginEntersAgain) {
     acceptLogin(game);
     deliver(game, 911, LoginGameResponse());
     EXPECT_TRUE(m_game.receive<EnterBattleRequest>(1201).reconnect);
+
+    // The timer is held between battles with the time it has run, so the next battle reports sooner.
+    step(0.3f);
+    m_battle->endBattle();
+    m_game.receive<ExitBattleRequest>(1202);
+    m_battle->startBattle(m_screen.get());
+    m_game.receive<EnterBattleRequest>(1201);
+    m_battle->addDamagePoint(40);
+    step(0.2f);
+    EXPECT_EQ(m_game.receive<SendHurtRequest>(1203).hurt, 40);
 }
 
 TEST_F(ChannelsTest, BossNoticesNameTheFellowsOnceASecondAndAResetEndsTheBattle) {
@@ -172,25 +182,28 @@ TEST_F(ChannelsTest, ABossBattleReconnectsAtOnceFiveTimesAndThenGivesUp) {
     EXPECT_FALSE(m_battle->isBattleOn());
 }
 
-TEST_F(ChannelsTest, TheLeagueAdmitsOnlyWhomTheServerLetsInOrHasInside) {
+TEST_F(ChannelsTest, OnlyAnAdmissionPutsThePlayerInTheLeagueButTheScreenHearsEveryAnswer) {
     openLeague();
-    deliver(league, 1901, withCode<EnterGuildLeagueResponse>(54));
-    EXPECT_FALSE(m_guildLeague->isSocketEnter());
-
-    auto answer = withCode<EnterGuildLeagueResponse>(53);
+    auto answer = withCode<EnterGuildLeagueResponse>(54);
     answer.startDayFight = true;
     answer.guildLeagueStatusList.resize(2);
-    deliver(league, 1901, answer);
+    for (const int code : {54, 52, 53, 0}) {
+        answer.res.code = code;
+        deliver(league, 1901, answer);
+        EXPECT_EQ(m_guildLeague->isSocketEnter(), code == 0) << code;
+    }
     GuildLeagueNotify notice;
     deliver(league, 1904, notice);
     notice.endFight = true;
     deliver(league, 1904, notice);
-    EXPECT_TRUE(m_guildLeague->isSocketEnter());
-    EXPECT_THAT(heard(), ElementsAre("entered true false 2", "news", "end false"));
+    EXPECT_THAT(heard(), ElementsAre("entered true false 2", "entered true false 2", "entered true false 2",
+                                     "entered true false 2", "news", "end false"));
 
+    // Without a server nothing is sent, and the connection is left as it is.
     playerData()->setCurrentServerInfo(nullptr);
     m_guildLeague->destroySocket();
-    EXPECT_FALSE(client(league)->started());
+    EXPECT_FALSE(m_guildLeague->isSocketOn());
+    EXPECT_TRUE(client(league)->started());
 }
 
 TEST_F(ChannelsTest, LeagueActionsAreWordedByTheirOutcome) {

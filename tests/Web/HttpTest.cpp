@@ -23,10 +23,10 @@ TEST_F(HttpTest, AQueryIsEncryptedUnderTheSessionsDigest) {
               "http://host/game/mission/complete?pE2AzRvDRjwtNV2nYEAEW0aZTNYV3R-Jd5S-4zDupns~");
 }
 
-TEST_F(HttpTest, OnlyAnAmpersandInAValueIsEscaped) {
-    WebApi::changeName("a&vip=9 %é", {});
+TEST_F(HttpTest, OnlyAnAmpersandAndAPercentSignInAValueAreEscaped) {
+    WebApi::changeName("a&vip=9 %26%é", {});
     deliverAll();
-    EXPECT_EQ(takeReceived().at(0).query, "playerName=a%26vip=9 %é&version=1.0.0");
+    EXPECT_EQ(takeReceived().at(0).query, "playerName=a%26vip=9 %2526%25é&version=1.0.0");
 }
 
 TEST_F(HttpTest, ACallToAnUnknownServerDoesNothing) {
@@ -75,6 +75,11 @@ TEST_F(HttpTest, OnlyTheEnginesClientTakesANewSession) {
     EXPECT_EQ(takeReceived().at(0).cookies, "SID=abc123;");
     EXPECT_EQ(playerData()->getAES_KEY(), "e99a18c428cb38d5f260853678922e03");
 
+    answerNext({.status = 500, .headers = {{"Set-Cookie", "SID=refused; Path=/"}}});
+    WebApi::getBagInfo({});
+    deliverAll();
+    EXPECT_EQ(CookieManager::sharedInstance()->getCookieString(), "SID=abc123;") << "only a transfer that succeeded";
+
     answerNext(newSession);
     WebApi::getBagInfo({});
     deliverAll();
@@ -97,6 +102,8 @@ TEST_F(HttpTest, AnAutomaticResendLeavesAnotherCallsSpinnerAlone) {
 TEST_F(HttpTest, TheCrossServerHostForgetsOnlyAGuildThatWasDisbanded) {
     const std::pair<const char*, bool> replies[] = {{R"({"code": 3})", false},
                                                     {R"({"code": 1, "data": {"result": 2}})", false},
+                                                    {R"({"code": 1, "data": {}})", false},
+                                                    {R"({"code": 1, "data": {"result": "1"}})", false},
                                                     {R"({"code": 1, "data": {"result": 1}})", true}};
     for (const auto& [reply, removed] : replies) {
         answerNext({.body = sealed(reply)});

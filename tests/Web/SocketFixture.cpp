@@ -132,4 +132,5 @@ GameClient* SocketFixture::client(Connection connection) {
 
 void SocketFixture::onConnectionError(MessagePtr<ConnectionError> error) {
     m_errors.push_back(error->code);
+    m_lastError = *error;
 }

@@ -58,6 +58,7 @@ protected:
     SocketPeer m_game;
     SocketPeer m_league;
     std::vector<int> m_errors;
+    ConnectionError m_lastError;
 
 private:
     void onConnectionError(MessagePtr<ConnectionError> error) override;

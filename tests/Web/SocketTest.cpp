@@ -78,6 +78,22 @@ TEST_F(SocketTest, AFrameArrivesWholeWhereverItIsSplit) {
     EXPECT_THAT(m_errors, ElementsAre());
 }
 
+TEST_F(SocketTest, AListIsReadAsStructuresWhateverElementTypeItAnnounces) {
+    connect(game);
+    for (const char announced : {'\x0c', '\x08', '\x05', '\x7f'}) {
+        m_game.write(SocketPeer::frame(1304, "\x0f\0\3"s + announced +
+                                                 "\0\0\0\1"
+                                                 "\x0a\0\1\0\0\0\0\0\0\0\7"
+                                                 "\0"
+                                                 "\0"s));
+        ASSERT_TRUE(stepUntil([&] { return !m_notices.empty(); })) << int(announced);
+        ASSERT_EQ(m_notices[0].members.size(), 1u);
+        EXPECT_EQ(m_notices[0].members[0].playerId, 7);
+        m_notices.clear();
+    }
+    EXPECT_THAT(m_errors, ElementsAre());
+}
+
 TEST_F(SocketTest, ACompressedBodyMayGrowFarBeyondTheFirstGuess) {
     connect(game);
     BattleNotify notice;
@@ -116,6 +132,8 @@ TEST_F(SocketTest, AnIdleClientDropsRequestsAndAnUnreachableServerIsAnError) {
     client(game)->start("127.0.0.1", 0);
     ASSERT_TRUE(awaitError());
     EXPECT_THAT(m_errors, ElementsAre(1));
+    EXPECT_TRUE(m_lastError.__isset.res);
+    EXPECT_EQ(m_lastError.res.msg, "127.0.0.1");
 
     EXPECT_TRUE(client(game)->start("127.0.0.1", m_game.port()));
     EXPECT_FALSE(m_game.hasCaller()) << "a broken client must be stopped first";

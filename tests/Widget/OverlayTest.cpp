@@ -89,15 +89,23 @@ TEST_F(Overlays, AnAlertRemovesItselfAndNotTheTipThatSharesItsTag) {
     EXPECT_TRUE(shown("Tip"));
 }
 
-TEST_F(Overlays, ALongMessageIsLeftAlignedAndStaysInsideItsBox) {
+TEST_F(Overlays, ALongMessageIsLeftAlignedInABoxOfFixedSize) {
     const std::string text = "The server is being looked after and will be back within the hour. Your heroes are "
                              "resting, your miners are digging, and nothing will be lost.";
     AlertLayer::AlertOn(text);
     shoot("alert");
-    const auto* message = dynamic_cast<Label*>(shown(text));
-    EXPECT_EQ(message->getAlignment(), HAlign::left);
-    EXPECT_LT(message->getBoundingBox().maxY(), message->getParent()->getHeight());
-    EXPECT_GT(message->getWorldBoundingBox().minY(), shown("btn_commit.png")->getWorldBoundingBox().maxY());
+    TipsLayer::TipsOn(text + " Twice.");
+    const struct {
+        std::string text;
+        Size box;
+        float middle;
+    } cases[] = {{text, {460, 200}, 130}, {text + " Twice.", {360, 90}, 38}};
+    for (const auto& [message, box, middle] : cases) {
+        const auto* label = dynamic_cast<Label*>(shown(message));
+        EXPECT_EQ(label->getAlignment(), HAlign::left);
+        EXPECT_EQ(label->getParent()->getContentSize(), box);
+        EXPECT_EQ(label->getBoundingBox().center().y, middle);
+    }
 }
 
 TEST_F(Overlays, AQuestionIsGoneBeforeItsAnswerRuns) {
@@ -115,7 +123,7 @@ TEST_F(Overlays, AQuestionIsGoneBeforeItsAnswerRuns) {
     EXPECT_THAT(m_events, ElementsAre("no", "only"));
 }
 
-TEST_F(Overlays, OneTipShowsAtATimeForTwoSecondsOrUntilItsSceneGoes) {
+TEST_F(Overlays, OneTipLivesAtATimeForTwoSecondsOrUntilItsSceneGoes) {
     TipsLayer::TipsOn("Your bag is full.");
     TipsLayer::TipsOn("Dropped");
     shoot("tip");
@@ -126,8 +134,12 @@ TEST_F(Overlays, OneTipShowsAtATimeForTwoSecondsOrUntilItsSceneGoes) {
     EXPECT_FALSE(shown("Your bag is full."));
 
     TipsLayer::TipsOn("Left behind");
+    Ref<Scene> left = scene();
     Director::shared().replaceScene(Scene::create());
     step();
+    TipsLayer::TipsOn("While the old scene lingers");
+    EXPECT_FALSE(shown("While the old scene lingers"));
+    left.reset();
     TipsLayer::TipsOn("Next");
     EXPECT_TRUE(shown("Next"));
 }
@@ -164,6 +176,15 @@ TEST_F(Overlays, TheDownloadBarCreepsToJustShortOfEachFilesShare) {
     DownloadLayer::downloadCompleteAdd();
     DownloadLayer::downloadCompleteAdd();
     EXPECT_TRUE(shown("3/3") && shown("100%"));
+
+    // One that went with its scene counts as shown until it is switched off.
+    Director::shared().replaceScene(Scene::create());
+    step();
+    DownloadLayer::downloadOn(2);
+    EXPECT_FALSE(shown("0/2"));
+    DownloadLayer::downloadOff();
+    DownloadLayer::downloadOn(2);
+    EXPECT_TRUE(shown("0/2"));
 }
 
 TEST_F(Overlays, TheLevelUpDialogClaimsTheRewardOfItsStepOnlyOnceThatIsReached) {

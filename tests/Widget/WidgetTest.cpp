@@ -5,6 +5,7 @@
 #include "Model/Mode/MissionRecords.h"
 #include "Model/Mode/TeamCompaignRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Model/Player/RewardRecords.h"
 #include "Model/Social/FriendInfo.h"
 #include "Widget/Button/ShiftBtn.h"
 #include "Widget/ColorSprite.h"
@@ -18,6 +19,7 @@
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Icon/SkillIcon.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Kit/RewardRow.h"
 #include "Widget/Kit/ScreenLayer.h"
 #include "Widget/List/TabView.h"
 #include "Widget/MapItem.h"
@@ -155,6 +157,16 @@ TEST_F(Widgets, APictureIsGrayWhileItsHeroIsDeadOrItsIconDisabled) {
     icon->updateInfo(42);
     loadPictures();
     EXPECT_TRUE(dynamic_cast<GraySprite&>(*shown("image/item/dj0042.png")).getIsGray());
+}
+
+TEST_F(Widgets, ALevelsRewardShowsEverySlotThatNamesAnItemWithItsCount) {
+    const auto* reward = fromJson<LevelUpRewardInfo>(
+        R"({"item_id_1": 42, "item_count_1": 0, "item_id_2": 0, "item_count_2": 5, "item_id_3": -3, "item_count_3": 2})");
+    const RewardRow* row =
+        ui::place(scene(), RewardRow::create(ui::slotsOf(*reward), {.everyCount = true}), {568, 320});
+    EXPECT_EQ(row->getIcons().size(), 2u);
+    EXPECT_TRUE(shown("0") && shown("2"));
+    EXPECT_FALSE(shown("5"));
 }
 
 TEST_F(Widgets, TheExperienceBarHoldsItsAmountsWithinTheLevel) {
@@ -375,10 +387,18 @@ TEST_F(Widgets, PagesSnapToTheNearestOrTurnByOneOnAFlick) {
 
 TEST_F(Widgets, ButtonsInAListGiveWayToADragAndTabsKeepTheirChoice) {
     int presses = 0;
-    ui::button(ui::gameMenu(scene()), "btn_use.png", {300, 300}, [&] { ++presses; });
+    GameMenu* list = ui::gameMenu(scene());
+    ui::button(list, "btn_use.png", {300, 300}, [&] { ++presses; });
     drag({300, 300}, {306, 300}, 0.1f);
     EXPECT_EQ(presses, 0);
     drag({300, 300}, {304, 300}, 0.1f);
+    EXPECT_EQ(presses, 1);
+    std::vector<std::string> logged;
+    setLogSink([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
+    Touch stray(9, {300, 300});
+    list->onTouchEnded(stray);
+    setLogSink({});
+    EXPECT_THAT(logged, ElementsAre("GameMenu::onTouchEnded: invalid state"));
     EXPECT_EQ(presses, 1);
 
     Node* small = ui::button(ui::menu(scene()), "btn_use.png", {600, 500}, {}).scale(0.8f);
@@ -388,6 +408,13 @@ TEST_F(Widgets, ButtonsInAListGiveWayToADragAndTabsKeepTheirChoice) {
     TouchDispatcher::shared().cancelAll();
     run(0.2f);
     EXPECT_FLOAT_EQ(small->getScale(), 0.8f);
+    // Disabled while held, it does not bounce back.
+    TouchDispatcher::shared().begin({{0, small->getPosition()}});
+    run(0.2f);
+    dynamic_cast<MenuItem*>(small)->setEnabled(false);
+    TouchDispatcher::shared().cancelAll();
+    run(0.2f);
+    EXPECT_FLOAT_EQ(small->getScale(), 0.68f);
 
     RadioMenu* tabs = ui::radioMenu(scene());
     MenuItem* left = ui::tab(tabs, "btn_buy.png", "btn_get.png", {100, 100}, {});

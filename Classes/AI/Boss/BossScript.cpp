@@ -116,6 +116,7 @@ void BossScript::advance(float dt) {
 }
 
 void BossScript::rallyWhenNearDeath() {
+    // One knocked straight to nothing is dying: healing it would show a full bar and its rally line after its death.
     if (m_hasRallied || m_monster.isOutOfGame() || !kNearDeath.contains(healthShareOf(m_monster))) return;
     m_hasRallied = true;
     statsOf(m_monster).setCurHealthPoint(kRalliedShare * statsOf(m_monster).getRealHealthPoint());

@@ -50,6 +50,7 @@ void startPatrol(int key, const PatrolInfo& patrol) {
             member->setPatrolPointArray(patrol.points);
             member->changeState(MonsterPatrolState::sharedInstance());
         } else {
+            member->setFollowTargetEntityId(leader->getEntityId());
             member->changeState(MonsterFollowState::sharedInstance());
         }
     }

@@ -45,12 +45,12 @@ AncientItem::AncientItem(BuildingModelInfo* model) : m_model(model) {}
 AncientItem::~AncientItem() = default;
 
 void AncientItem::loadArmatures() const {
-    ArmatureCache::addFile("effect/building/renlei_hit/renleijidihit_a.ExportJson");
-    ArmatureCache::addFile("effect/building/renlei_hit/renleijidihit.ExportJson");
     if (const BuildingArt* art = findArt(*m_model)) {
         ArmatureCache::addFile(art->standingFile);
         ArmatureCache::addFile(art->explosionFile);
     }
+    ArmatureCache::addFile("effect/building/renlei_hit/renleijidihit.ExportJson");
+    ArmatureCache::addFile("effect/building/renlei_hit/renleijidihit_a.ExportJson");
 }
 
 void AncientItem::showStanding() {

@@ -29,6 +29,16 @@ GuildBattleManager* GuildBattleManager::sharedInstance() {
     return &instance;
 }
 
+// The damage timer runs only during a battle. It is held between battles, and keeps the time it had run.
+GuildBattleManager::GuildBattleManager() {
+    Scheduler::shared().schedule(this, &GuildBattleManager::updateDamageSocket, SOCKET_CALL_INTERVAL);
+    Scheduler::shared().setPaused(this, true);
+}
+
+GuildBattleManager::~GuildBattleManager() {
+    Scheduler::shared().unschedule(this, &GuildBattleManager::updateDamageSocket);
+}
+
 void GuildBattleManager::registerBattleEntity(GuildBattleEntity* controller) {
     m_controller = controller;
     if (!controller) return;
@@ -45,7 +55,7 @@ void GuildBattleManager::startBattle(Listener<GuildBattleListener> screen) {
     m_screen = screen;
     GameManager::shared()->addGameDelegate(this);
     sendEnterBattleRequest(false);
-    Scheduler::shared().schedule(this, &GuildBattleManager::updateDamageSocket, SOCKET_CALL_INTERVAL);
+    Scheduler::shared().setPaused(this, false);
     m_battleOn = true;
     m_givenUp = false;
     m_unsentDamage = 0;
@@ -54,7 +64,7 @@ void GuildBattleManager::startBattle(Listener<GuildBattleListener> screen) {
 
 void GuildBattleManager::endBattle() {
     m_battleOn = false;
-    Scheduler::shared().unschedule(this, &GuildBattleManager::updateDamageSocket);
+    Scheduler::shared().setPaused(this, true);
     sendExitBattleRequest();
     GameManager::shared()->removeGameDelegate(this);
 }
@@ -116,6 +126,7 @@ void GuildBattleManager::sendExitBattleRequest() {
 
 void GuildBattleManager::sendSendHurtRequest(float hurt) {
     if (!m_battleOn || hurt == 0 || !player()) return;
+    // Held within the field's range: converting a float beyond it to an integer is undefined.
     constexpr double kMostHurt = std::numeric_limits<int>::max();
     auto request = makeRequest<SendHurtRequest>();
     request.hurt = static_cast<int>(std::clamp<double>(hurt, -kMostHurt, kMostHurt));

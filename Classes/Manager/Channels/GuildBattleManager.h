@@ -52,6 +52,9 @@ public:
     void sendLoginGameRequest();
 
 private:
+    GuildBattleManager();
+    ~GuildBattleManager() override;
+
     void onEnterBattleResponse(MessagePtr<EnterBattleResponse> answer) override;
     void onExitBattleResponse(MessagePtr<ExitBattleResponse> answer) override;
     void onSendHurtResponse(MessagePtr<SendHurtResponse> answer) override;

@@ -45,11 +45,6 @@ std::vector<Record*> recordsOf(const std::vector<Structure>& structures) {
     return records;
 }
 
-/// The server also refuses a player who is inside already, which is as good as letting them in.
-bool admits(const Response& result) {
-    return result.code == ResCode::OK || result.code == ResCode::Duplicate || result.code == ResCode::Already;
-}
-
 }  // namespace
 
 GuildLeagueManager* GuildLeagueManager::sharedInstance() {
@@ -68,15 +63,15 @@ void GuildLeagueManager::createSocket() {
 
 void GuildLeagueManager::destroySocket() {
     const DataManager* store = DataManager::sharedInstance();
-    if (std::exchange(m_socketOn, false) && store->getPlayerInfo() && store->getCurrentServerInfo()) {
-        LogoutRequest request;
-        request.playerId = store->getPlayerInfo()->getId();
-        request.serverId = store->getCurrentServerInfo()->getId();
-        GameManager::shared()->sendMessage2(request);
-    }
+    if (!std::exchange(m_socketOn, false) || !store->getPlayerInfo() || !store->getCurrentServerInfo()) return;
+    LogoutRequest request;
+    request.playerId = store->getPlayerInfo()->getId();
+    request.serverId = store->getCurrentServerInfo()->getId();
+    GameManager::shared()->sendMessage2(request);
     GameClient::shared2()->stop();
 }
 
+// A client keeps its connected state after a failure until it is stopped, so broken counts as not live.
 bool GuildLeagueManager::isSocketLive() const {
     return GameClient::shared2()->isConnected() && !GameClient::shared2()->broken();
 }
@@ -132,8 +127,9 @@ void GuildLeagueManager::sendActionGuildLeagueRequestPlunderResult(bool win) {
 // ---- What the server sends ----
 
 void GuildLeagueManager::onEnterGuildLeagueResponse(MessagePtr<EnterGuildLeagueResponse> answer) {
-    if (!admits(answer->res)) return;
-    m_inLeague = true;
+    // Only an admission puts the player in: after a refusal the officers' formation would open to a league that the
+    // player is not in.
+    if (answer->res.code == ResCode::OK) m_inLeague = true;
     if (!m_leagueScreen) return;
 
     GuildLeagueListener::Members members;
@@ -153,6 +149,7 @@ void GuildLeagueManager::onGuildLeagueNotify(MessagePtr<GuildLeagueNotify> notic
 }
 
 void GuildLeagueManager::onActionGuildLeagueResponse(MessagePtr<ActionGuildLeagueResponse> answer) {
+    // A refused action is not worded as done, and a refused plunder starts no fight.
     const bool done = answer->res.code == ResCode::OK;
     if (done && m_leagueScreen) announce(*answer);
     if (answer->actionType == LeagueActionType::Plunder && m_castleScreen)

@@ -181,7 +181,7 @@ void ResourceManager::startForeground(std::size_t total, Callback onReady, Callb
     m_onReady = std::move(onReady);
     m_onFailed = std::move(onFailed);
     if (total > 0) DownloadLayer::downloadOn(static_cast<int>(total));
-    // A chain that is under way picks the new queues up at its next step.
+    // A chain that is under way picks the new queues up at its next step: a second one would end the first early.
     const bool hasWork = !m_foreground.empty() || !m_cities.empty();
     if (!m_foregroundBusy || !hasWork) downloadResource();
 }
@@ -236,6 +236,7 @@ int ResourceManager::getSecretlyCount() const {
 
 void ResourceManager::downloadResourceSecretly() {
     const std::optional<ResourcePack> pack = takeMissing(m_background);
+    // Also clear when it stops for want of a server: left set, no later check could start the chain again.
     m_backgroundRunning = pack && currentServer();
     const auto next = [this] { downloadResourceSecretly(); };
     if (m_backgroundRunning) fetch(*pack, next, next);
@@ -244,8 +245,10 @@ void ResourceManager::downloadResourceSecretly() {
 // ---- One pack
 
 void ResourceManager::fetch(const ResourcePack& pack, const Callback& onInstalled, const Callback& onFailed) {
+    // A map or city name that climbs out of the writable folder is never written.
     if (ZipArchive::leavesFolder(pack.fileName())) return onFailed();
     const std::string zipPath = FileUtils::getWritablePath() + pack.fileName();
+    // A pack that does not unpack fails like its download: counted as done, it would let the screen open without it.
     const auto onSaved = [=, this] { install(zipPath) ? onInstalled() : onFailed(); };
     startDownload(pack.remotePath(), zipPath, onSaved, onFailed);
 }
@@ -274,6 +277,7 @@ bool ResourceManager::createDirectory(const std::string& path) {
 // ---- Single pictures
 
 void ResourceManager::addImageAsync(const std::string& path, Object* target, PictureCallback onLoaded) {
+    // A path that climbs out of the writable folder is neither looked up nor downloaded.
     if (ZipArchive::leavesFolder(path)) return;
     if (FileUtils::exists(path)) return TextureCache::loadAsync(path, target, std::move(onLoaded));
 

@@ -41,8 +41,11 @@ class DungeonMonsterInfo : public Record<DungeonMonsterInfo> {
     FIELD(int, GroupId, "group_id");
     FIELD(int, ChaseArea, "chase_area");
     FIELD(std::string, PatrolInfo, "patrol_info");
-    FIELD(bool, IsBoss, "is_boss", .logLabel = "m_iIsBoss :");
+    BARE_FIELD(int, IsBoss, "is_boss");
 
+    /// Only the value 1 makes a boss.
+    bool getIsBoss() const { return m_IsBoss == 1; }
+    void setIsBoss(int value) { m_IsBoss = value; }
     Vec2 getPosition() const { return {m_PositionX, m_PositionY}; }
     /// The patrol route; empty when it has none.
     std::vector<Vec2> getPatrolPointArray() const;

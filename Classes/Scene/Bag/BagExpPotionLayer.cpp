@@ -35,6 +35,7 @@ BagExpPotionLayer::BagExpPotionLayer(MainBagLayer* bag) : DialogLayer(2), m_bag(
     addFrame(kFrame, "select_hero_label.png");
     m_list = ui::place(panel(), CardGrid::create(kListSize, 2, {348, 120}, controlPriority()),
                        ui::midline(panel(), 10, -kListSize.width / 2));
+    m_list->setCardCorner({7, 0});
 }
 
 void BagExpPotionLayer::onactivatedEnd() {
@@ -70,6 +71,7 @@ void BagExpPotionLayer::watchCell(BagExpPotionCell* cell) {
                  .onHold = [this] { onTouch(); },
                  .holdDelay = kHoldSeconds + kFeedSeconds,
                  .holdRepeat = kFeedSeconds,
+                 // Kept, the potions of a press dragged or lifted off the list would go to the next lift's hero.
                  .onDrag = [this](Vec2) { cancelPress(); },
                  // A press that is still there has not been lifted over the list.
                  .onRelease = [this] { cancelPress(); }});
@@ -78,8 +80,8 @@ void BagExpPotionLayer::watchCell(BagExpPotionCell* cell) {
 void BagExpPotionLayer::onTouch() {
     if (!m_press || m_press->stopped) return;
     m_press->held = true;
-    m_press->stopped =
-        !ui::require(!m_cells.at(m_press->feeding.heroId)->isLevelMax(), "STRING_BAG_TIPS_4") || !useExpPotion();
+    m_press->stopped = !ui::require(!m_cells.at(m_press->feeding.heroId)->isLevelMax(), "STRING_BAG_TIPS_4");
+    if (!m_press->stopped) useExpPotion();
 }
 
 void BagExpPotionLayer::onTouchEnded(Touch& touch) {
@@ -135,14 +137,9 @@ void BagExpPotionLayer::useExpPotionSuccessed(const char* body) {
     if (PlayerHero* hero = reply->record<PlayerHero>("playerHero")) {
         playerData()->setPlayerHero(hero);
         const auto cell = m_cells.find(hero->getId());
-        if (cell != m_cells.end() && !hasUnsentPotions(hero->getId())) cell->second->updatePlayerHero(hero);
+        if (cell != m_cells.end()) cell->second->updatePlayerHero(hero);
     }
     if (!m_bag) return;
     m_bag->updateInfo(BAG_TYPE::refresh);
     m_bag->updateActivateLayer();
-}
-
-bool BagExpPotionLayer::hasUnsentPotions(int heroId) const {
-    const auto feedsHero = [heroId](const Feeding& feeding) { return feeding.heroId == heroId && feeding.count > 0; };
-    return (m_press && feedsHero(m_press->feeding)) || std::ranges::any_of(m_waiting, feedsHero);
 }

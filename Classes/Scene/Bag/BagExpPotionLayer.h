@@ -47,7 +47,6 @@ private:
 
     void sendExpPotion();
     void useExpPotionSuccessed(const char* body);
-    bool hasUnsentPotions(int heroId) const;
 
     Weak<MainBagLayer> m_bag;
     int m_itemId = 0;

@@ -66,6 +66,7 @@ MainBagLayer::MainBagLayer() {
     addPanel("bag_bg_1.png")->setPosition(ui::visibleCenter() + Vec2(201, -18) * ui::scaleFactor());
     m_grid = ui::place(panel(), CardGrid::create(kGridSize, bag::kColumns, kCellSize, controlPriority()),
                        ui::midline(panel(), 15, -kGridSize.width / 2));
+    m_grid->setExtraHeight(1);
     m_selection = ui::sprite(m_grid, "icon_border_select.png", {}).z(100).hidden();
     addTabs();
     addCloseButton({28, 34});
@@ -149,16 +150,25 @@ void MainBagLayer::updateInfo(BAG_TYPE tab) {
     if (!vip) return;
 
     const std::vector<PlayerBagItem*> entries = entriesOf(m_tab);
-    const std::vector<Node*> cells = makeCells(entries, {.entries = static_cast<int>(entries.size()),
-                                                         .allEntries = playerData()->getPlayerBagItemCount(),
-                                                         .capacity = player->getMaxBagCapacity(),
-                                                         .vipCapacity = vip->getBagCapacityMax()});
-    if (tab == BAG_TYPE::refresh) {
+    const bag::Grid grid{.entries = static_cast<int>(entries.size()),
+                         .allEntries = playerData()->getPlayerBagItemCount(),
+                         .capacity = player->getMaxBagCapacity(),
+                         .vipCapacity = vip->getBagCapacityMax()};
+    const bool keepsOffset = tab == BAG_TYPE::refresh;
+    std::optional<int> scraps;
+    if (std::exchange(scrollsToScraps, false)) {
+        scraps = scrapsIndex();
+        // The lesson's bag shows nothing until the scraps are there.
+        if (!scraps) return m_grid->clearForRows(grid.cellCount() / bag::kColumns, keepsOffset);
+    }
+
+    const std::vector<Node*> cells = makeCells(entries, grid);
+    if (keepsOffset) {
         m_grid->setCardsKeepingOffset(cells);
     } else {
         m_grid->setCards(cells);
     }
-    if (std::exchange(scrollsToScraps, false)) scrollToScraps();
+    if (scraps && bag::rowsToReveal(*scraps) > 0) m_grid->scrollToRow(bag::rowsToReveal(*scraps));
     restoreSelection();
     if (!m_tabs->isVisible() && !cells.empty()) clickBagItem(static_cast<BagItemIcon*>(cells.front()));
 }
@@ -192,12 +202,13 @@ void MainBagLayer::restoreSelection() {
     select(nullptr);
 }
 
-void MainBagLayer::scrollToScraps() {
+std::optional<int> MainBagLayer::scrapsIndex() {
     const std::vector<PlayerBagItem*> entries = entriesOf(BAG_TYPE::all);
     const auto scraps = std::ranges::find_if(entries, [](const PlayerBagItem* entry) {
         return entry->getType() == GoodsKind::item && entry->getRealId() == kCardScrapItem;
     });
-    if (scraps != entries.end()) m_grid->scrollToRow(bag::rowsToReveal(static_cast<int>(scraps - entries.begin())));
+    if (scraps == entries.end()) return std::nullopt;
+    return static_cast<int>(scraps - entries.begin());
 }
 
 void MainBagLayer::clickBagItem(BagItemIcon* cell) {
@@ -274,10 +285,13 @@ bool MainBagLayer::onTouchBegan(Touch& touch) {
 void MainBagLayer::explainIconAt(Vec2 point) {
     for (BaseIcon* icon : m_openPanel->getIconVector()) {
         if (!isHit(icon, point)) continue;
-        if (icon->getTag() != BagRecipeLayer::kLackingTag) return m_tips->show(icon);
+        if (icon->getTag() != BagRecipeLayer::kLackingTag) {
+            m_tips->show(icon);
+            return;
+        }
         ui::lazyChild(this, m_dropMap)->setZOrder(kDropMapZ);
-        m_dropMap->activate();
-        return m_dropMap->updateInfo(static_cast<ItemIcon*>(icon)->getItemId());
+        m_dropMap->updateInfo(static_cast<ItemIcon*>(icon)->getItemId());
+        return m_dropMap->activate();
     }
 }
 
@@ -317,7 +331,6 @@ bag::Price MainBagLayer::getUnlockSumCost(int targetCapacity) const {
 
 void MainBagLayer::guide8_2Adjust() {
     scrollsToScraps = true;
-    if (isActivate()) updateInfo(BAG_TYPE::refresh);
 }
 
 void MainBagLayer::guide8_3Touched() {

@@ -85,7 +85,7 @@ private:
     std::vector<Node*> makeCells(const std::vector<PlayerBagItem*>& entries, const bag::Grid& grid);
     void select(const BagItemIcon* cell);
     void restoreSelection();
-    void scrollToScraps();
+    static std::optional<int> scrapsIndex();
 
     template <class Panel>
     Panel* sidePanel();

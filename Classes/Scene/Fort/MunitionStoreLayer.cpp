@@ -123,7 +123,10 @@ void MunitionStoreLayer::addGoods() {
         m_cells.push_back(cell);
         cells.push_back(cell);
     }
-    ui::place(m_board, CardGrid::create({575, 395}, 3, {190, 185}, controlPriority()), {5, 15})->setCards(cells);
+    CardGrid* list = ui::place(m_board, CardGrid::create({575, 395}, 3, {190, 185}, controlPriority()), {5, 15});
+    list->setCardCorner({0, 0});
+    list->setTopLift(20);
+    list->setCards(cells);
     if (!m_cells.empty()) select(m_cells.front());
 }
 

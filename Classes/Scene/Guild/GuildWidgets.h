@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Widget/Dialog/DialogFrame.h"
 #include "Widget/Kit/Build.h"
 
 /// The small pieces that the guild's screens share.
@@ -8,6 +9,8 @@ namespace guild {
 inline constexpr const char* kCoinPicture = "guild_coin.png";
 /// The coin of a chapter's DKP.
 std::string dkpPicture(int topDungeonId);
+/// A standard frame without its ornament and its corner pieces, for the dialogs that show neither.
+DialogFrame bare(DialogFrame frame);
 
 /// Shows a flag; an id that has no picture changes nothing.
 void showFlag(BasePic* picture, int flagId);

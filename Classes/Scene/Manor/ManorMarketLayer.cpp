@@ -44,7 +44,10 @@ void MarketResetLayer::resetItemSuccessed(const char* body) {
 }
 
 ManorMarketLayer::ManorMarketLayer()
-    : SlotShopLayer({.title = "manor_market_label_market.png", .pricePlate = "count_bg.png", .emptySlotsAct = true}) {
+    : SlotShopLayer({.title = "manor_market_label_market.png",
+                     .pricePlate = "count_bg.png",
+                     .emptySlotsAct = true,
+                     .severalCurrencies = true}) {
     ui::aplSprite(panel(), "image/npc/npc500", {146, 18}).anchor(Anchor::bottom);
     ui::bitmapLabel(panel(), tr("STRING_DUNGEON_TIPS_2"), {460, 45});
     m_countDown = ui::bitmapLabel(panel(), "", {560, 45});

@@ -168,7 +168,7 @@ void RecruitDetailLayer::disband() {
 void RecruitDetailLayer::disbandSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
-    reply->store(keys::playerInfo.withNotices());
+    storeDisbandPlayerInfo(*reply);
     finish(*reply);
 }
 

@@ -46,7 +46,9 @@ void gotoMission(int missionId) {
 
 MainTaskLayer::MainTaskLayer() : TaskListLayer(Topic::kUpdateMainTaskInfo) {
     assets::loadSheet("image/ui/main_task-0");
-    addList("main_task_lbl_title.png", 120);
+    DialogFrame centred = frames::kWide;
+    centred.rise = 0;
+    addList("main_task_lbl_title.png", 120, centred);
 }
 
 MainTaskLayer::~MainTaskLayer() = default;

@@ -66,7 +66,10 @@ void RewardClaimRow::addItem(MainSignLayer* panel, const Goods& item, Vec2 posit
     Node* touchArea = ui::node(this, position).anchor(Anchor::center);
     touchArea->setContentSize({100, 100});
     panel->onTap(touchArea, [panel, touchArea, itemId = item.id] {
-        panel->getItemTips()->showItemAt(itemId, touchArea->getWorldBoundingBox().center() + kTipOffset);
+        IconTips* tips = panel->getItemTips();
+        if (Node* tip = tips->showItem(itemId, touchArea)) {
+            tip->setPosition(tips->toNodeSpace(touchArea->getWorldBoundingBox().center() + kTipOffset));
+        }
     });
 
     ItemIcon* icon = touchArea->addCentered(ItemIcon::create());

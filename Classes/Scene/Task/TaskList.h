@@ -9,7 +9,7 @@ class TableView;
 /// What the panels of the daily and the main tasks share: a wide frame around a list that is redrawn on a notification.
 class TaskListLayer : public DialogLayer {
 public:
-    /// Takes the rows from the stores; the list stays where the player left it.
+    /// Takes the rows from the stores; the list stays where the player left it, but never above its new top.
     void updateInfo();
 
     void closeTouched() override;
@@ -19,15 +19,19 @@ public:
 protected:
     explicit TaskListLayer(const char* topic) : m_topic(topic) {}
 
-    void addList(const std::string& titlePicture, float rowHeight);
+    void addList(const std::string& titlePicture, float rowHeight, const DialogFrame& frame = frames::kWide);
     /// Gives the number of rows.
     virtual int collectRows() = 0;
     virtual Node* makeRow(int index) = 0;
 
 private:
+    /// Stands for no offset kept yet.
+    static constexpr Vec2 kNoOffset{-1, -1};
+
     const char* m_topic;
     TableView* m_table = nullptr;
     int m_rowCount = 0;
+    Vec2 m_scrollOffset = kNoOffset;
 };
 
 /// A row of either list: a picture at the left, texts and rewards in the middle, progress and a button at the right.

@@ -7,15 +7,19 @@
 
 namespace {
 
+/// Whether the server has disbanded the guild: a success whose integer "result" is 0 or 1, as the guild screen reads
+/// it.
 bool reportsDisbanded(const char* body) {
     const std::string padded = ResultManager::sharedInstance()->DecryptData(body);
     const JsonValue reply = JsonValue::parse(padded.c_str());
-    const int result = reply["data"]["result"].asInt();
-    return reply["code"].asInt() == ResultManager::kSuccessCode && (result == 0 || result == 1);
+    const JsonValue result = reply["data"]["result"];
+    return reply["code"].asInt() == ResultManager::kSuccessCode && result.isInt() &&
+           (result.asInt() == 0 || result.asInt() == 1);
 }
 
-/// Adds to the caller's callbacks that the cross-server host is told when the disbanding has worked. The ids are taken
-/// now, because the store forgets the guild.
+/// Adds to the caller's callbacks that the cross-server host is told when the disbanding has worked; told at once, it
+/// would forget a guild that a refused or lost disbanding leaves standing. The ids are taken now, because the store
+/// forgets the guild.
 WebCallbacks removingGuildAfter(WebCallbacks callbacks) {
     const ServerInfo* server = DataManager::sharedInstance()->getCurrentServerInfo();
     const GuildInfo* guild = DataManager::sharedInstance()->getGuildInfo();

@@ -81,6 +81,7 @@ template <class Message>
 void GameManager::dispatch(void (GameDelegate::*handler)(MessagePtr<Message>), const MessagePtr<Message>& message) {
     const std::vector<GameDelegate*> registered = m_delegates;
     for (GameDelegate* delegate : registered) (delegate->*handler)(message);
+    // With the connection that failed, so that the policy retries that one (two may share an address).
     if constexpr (std::is_same_v<Message, ConnectionError>)
         NetworkErrorPrompt::shared()->checkConnect(source(), message->res.msg);
 }

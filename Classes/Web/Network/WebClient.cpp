@@ -54,6 +54,8 @@ void WebClient::send(HttpRequest* request, bool showLoading) {
 }
 
 void WebClient::onResponse(HttpResponse* response) {
+    // Only this request's own showing is taken down: the reply to a re-sent record would otherwise lower the count
+    // that another request in flight holds, and let touches through while it waits.
     if (std::exchange(m_showsSpinner, false)) WebDisplay::current().loadingOff();
     const WebCallbacks::Handler& handler = response->succeeded ? m_callbacks.success : m_callbacks.failure;
     if (!handler) return;

@@ -19,16 +19,23 @@ constexpr std::size_t kInflationLimit = 10 * 1024 * 1024 - 1;
 /// An element takes one byte of a body but hundreds in memory, so the body's size alone is too weak a bound.
 constexpr int kMostElements = 1 << 16;
 
-/// Thrift's way to a buffer: it appends to one of its own, or reads a borrowed one.
+/// Thrift's way to a buffer: it appends to one of its own, or reads a borrowed one. A write that does not fit makes
+/// the buffer exactly as large as it needs, since requests are small.
 class CBufTransport : public apache::thrift::transport::TTransport {
 public:
     explicit CBufTransport(std::size_t capacity) { m_written.reserve(capacity); }
     explicit CBufTransport(std::string_view received) : m_unread(received) {}
 
-    const std::string& written() const { return m_written; }
+    std::string_view written() const { return {reinterpret_cast<const char*>(m_written.data()), m_written.size()}; }
 
     void write_virt(const std::uint8_t* bytes, std::uint32_t length) override {
-        m_written.append(reinterpret_cast<const char*>(bytes), length);
+        if (m_written.capacity() - m_written.size() < length) {
+            std::vector<std::uint8_t> larger;
+            larger.reserve(m_written.size() + length);
+            larger.assign(m_written.begin(), m_written.end());
+            m_written.swap(larger);
+        }
+        m_written.insert(m_written.end(), bytes, bytes + length);
     }
 
     std::uint32_t read_virt(std::uint8_t* bytes, std::uint32_t length) override {
@@ -38,11 +45,24 @@ public:
     }
 
 private:
-    std::string m_written;
+    std::vector<std::uint8_t> m_written;
     std::string_view m_unread;
 };
 
-using Protocol = apache::thrift::protocol::TBinaryProtocolT<CBufTransport>;
+/// The binary protocol, except that a list or map announcing an element type that Thrift does not know is still read:
+/// the game reads its elements as what it expects there, whatever the announcement.
+class Protocol : public apache::thrift::protocol::TBinaryProtocolT<CBufTransport> {
+public:
+    using TBinaryProtocolT::TBinaryProtocolT;
+
+    int getMinSerializedSize(apache::thrift::protocol::TType type) override {
+        try {
+            return TBinaryProtocolT::getMinSerializedSize(type);
+        } catch (const apache::thrift::protocol::TProtocolException&) {
+            return 0;
+        }
+    }
+};
 
 std::string bigEndian(std::size_t value) {
     std::string word(kWordSize, '\0');
@@ -99,8 +119,8 @@ std::string FrameCodec::encode(const TMessage& request) {
     const auto transport = std::make_shared<CBufTransport>(kInitialBodyCapacity);
     Protocol protocol(transport);
     request.message->write(&protocol);
-    const std::string& body = transport->written();
-    return bigEndian(kWordSize + body.size()) + bigEndian(request.id) + body;
+    const std::string_view body = transport->written();
+    return bigEndian(kWordSize + body.size()) + bigEndian(request.id) + std::string(body);
 }
 
 std::optional<FrameCodec::Header> FrameCodec::readHeader(std::span<const char, kHeaderSize> bytes) {

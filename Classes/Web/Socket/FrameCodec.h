@@ -27,7 +27,9 @@ struct TMessage {
 /// A length counts everything after itself.
 namespace FrameCodec {
 
+/// Of a frame from the server, and of one to it.
 inline constexpr std::size_t kHeaderSize = 12;
+inline constexpr std::size_t kRequestHeaderSize = 8;
 /// The greatest length that a frame from the server may announce.
 inline constexpr std::size_t kFrameLimit = 2 * 1024 * 1024;
 

@@ -61,7 +61,11 @@ void SocketSession::mark_broken(int code) {
     if (std::exchange(m_broken, true)) return;
     const auto error = boost::make_shared<ConnectionError>();
     error->code = code;
-    error->res.msg = m_host;
+    Response failed;
+    failed.msg = m_host;
+    error->__set_res(failed);
+    // The generated setter of a field that is not optional leaves its flag alone.
+    error->__isset.res = true;
     m_readQueue.push_back({.id = Messages::ConnectionError, .message = error});
 }
 
@@ -83,7 +87,12 @@ void SocketSession::write(std::unique_ptr<BackgroundWork> connecting) {
     m_reader = std::thread(&SocketSession::read, this);
 
     while (const auto request = dequeue_write()) {
-        if (!m_socket.Send(FrameCodec::encode(*request))) return mark_broken(ConnectionStatusCode::SocketFailed);
+        // The header with one write and the body with a second.
+        const std::string frame = FrameCodec::encode(*request);
+        const std::string_view bytes(frame);
+        if (!m_socket.Send(bytes.substr(0, FrameCodec::kRequestHeaderSize)) ||
+            !m_socket.Send(bytes.substr(FrameCodec::kRequestHeaderSize)))
+            return mark_broken(ConnectionStatusCode::SocketFailed);
     }
 }
 

@@ -17,6 +17,7 @@ bool GameMenu::onTouchBegan(Touch& touch) {
 }
 
 void GameMenu::onTouchMoved(Touch& touch) {
+    checkTracking("GameMenu::onTouchMoved");
     if (m_moved) return;
     // Both points are converted now, since a list that follows the finger carries the menu along.
     m_moved = toNodeSpace(touch.getLocation()).distance(toNodeSpace(touch.getStartLocation())) > kTapSlop;
@@ -25,4 +26,18 @@ void GameMenu::onTouchMoved(Touch& touch) {
     } else {
         Menu::onTouchMoved(touch);
     }
+}
+
+void GameMenu::onTouchEnded(Touch& touch) {
+    checkTracking("GameMenu::onTouchEnded");
+    Menu::onTouchEnded(touch);
+}
+
+void GameMenu::onTouchCancelled(Touch& touch) {
+    checkTracking("GameMenu::onTouchCancelled");
+    Menu::onTouchCancelled(touch);
+}
+
+void GameMenu::checkTracking(const char* handler) const {
+    if (!isTracking()) logError("{}: invalid state", handler);
 }

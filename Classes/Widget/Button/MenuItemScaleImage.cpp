@@ -49,7 +49,7 @@ void MenuItemScaleImage::selected() {
 
 void MenuItemScaleImage::unselected() {
     MenuItem::unselected();
-    if (!isEnabled()) return reset();
+    if (!isEnabled()) return;
     stopAllActions();
     runAction(sequence(scaleTo(0.03f, m_restingScale * kBounceScale), scaleTo(0.02f, m_restingScale)));
 }

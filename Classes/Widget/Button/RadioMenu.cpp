@@ -54,6 +54,8 @@ void RadioMenu::onTouchesLost() {
 void RadioMenu::abandonPress() {
     setTracking(false);
     if (!m_underFinger) return;
+    // The pressed item first, then the chosen one: the other way round, a press on the chosen tab given up would leave
+    // no tab shown as chosen.
     std::exchange(m_underFinger, nullptr)->unselected();
     if (m_chosen) m_chosen->selected();
 }

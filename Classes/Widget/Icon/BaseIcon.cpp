@@ -15,9 +15,11 @@ BaseIcon* BaseIcon::create() {
     return make<BaseIcon>();
 }
 
+// Without its border frame an icon is still made, empty: no factory answers null, which every caller would follow.
 BaseIcon::BaseIcon(IconType type) : Sprite("icon_border.png"), m_type(type) {}
 
 void BaseIcon::updateInfo() {
+    // An emptied icon takes no picture that was asked for before.
     m_request.cancel();
     if (m_picture) m_picture->setTexture(nullptr);
     if (m_gradeFrame) m_gradeFrame->setTexture(nullptr);
@@ -30,6 +32,7 @@ void BaseIcon::setBg(const std::string& picture) {
 }
 
 void BaseIcon::setPic(const std::string& path) {
+    // Else a reused icon whose new picture is slow, or never comes, goes on showing what it held before.
     if (m_picture && !m_request.wants(path)) m_picture->setTexture(nullptr);
     m_request.ask(path, this, [this](Texture* texture) { showPic(texture); });
 }
@@ -41,6 +44,7 @@ void BaseIcon::showPic(Texture* texture) {
 }
 
 void BaseIcon::showPicRect(Texture* texture, Rect rect) {
+    // A picture asked for before would replace this one when it came.
     m_request.cancel();
     if (texture) getPic()->setTexture(texture, rect);
 }

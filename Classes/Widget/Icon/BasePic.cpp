@@ -5,6 +5,7 @@ BasePic* BasePic::create() {
 }
 
 void BasePic::setPic(const std::string& path, int opacity) {
+    // Else a reused picture goes on showing the one before until the new one comes, or for good.
     if (!m_request.wants(path)) clearPic();
     m_pictureOpacity = opacity;
     m_request.ask(path, this, [this](Texture* texture) { showPic(texture); });
@@ -24,6 +25,7 @@ void BasePic::showPic(Texture* texture) {
     if (!texture) m_request.cancel();
     setTexture(texture);
     setOpacity(m_pictureOpacity);
+    // A reused picture whose hero lives does not stay grey and marked; a dead one keeps one mark.
     if (m_deathMark) {
         std::exchange(m_deathMark, nullptr)->removeFromParent();
         setIsGray(false);

@@ -54,6 +54,7 @@ void EquipmentIcon::updateInfo(const EquipmentInfo* equipment) {
     if (!equipment) return updateInfo();
     if (equipment->getId() == m_equipmentId) return;
     m_equipmentId = equipment->getId();
+    // The icon no longer shows a piece of the player's, so it answers none.
     m_pieceId = 0;
     setPic(fmt::format("image/equipment/zb{}.png", equipment->getIconNum()));
     setGrade(equipment->getGrade());

@@ -17,6 +17,7 @@ void HeroMarks::show(const PlayerHero& hero) const {
     show(hero.getStar(), hero.getIsCastellan(), hero.getOccupationId(), hero.getAdvance());
 }
 
+// A monster has no castellan's star number nor advance; showing it takes those of a hero shown before away.
 void HeroMarks::show(const MonsterInfo& monster) const {
     show(monster.getStar(), false, monster.getOccupationId(), 0);
 }

@@ -65,6 +65,7 @@ void HeroViewItem::setLock(bool locked) {
 void HeroViewItem::showFigure(int modelId, int level) {
     setVisible(true);
     const std::string body = pictures::body(modelId);
+    // Until the body arrives, the bare border and not the body of what the card showed before.
     if (!m_request.wants(body)) setPicture(kBorder);
     m_request.ask(body, this, [this](Texture* texture) {
         if (texture) setTexture(texture);
@@ -75,6 +76,7 @@ void HeroViewItem::showFigure(int modelId, int level) {
 }
 
 void HeroViewItem::showBlank(const std::string& border) {
+    // Neither a body asked for before nor the advance of a hero shown before covers the empty or locked slot.
     m_request.cancel();
     setPicture(border);
     m_marks.hide();

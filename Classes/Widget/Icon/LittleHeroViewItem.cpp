@@ -43,13 +43,15 @@ void LittleHeroViewItem::updateInfo(int monsterId, bool gray) {
     const MonsterInfo* monster = masterData()->getMonsterInfo(monsterId);
     if (!monster) return;
     m_monsterId = monsterId;
+    // Portrait and marks are shown, as for a hero: after `clear` the card would hold a monster and show nothing.
     m_levelPlate->setVisible(false);
     m_marks.show(*monster);
     showPortrait(monster->getModelId(), gray, kOpaque);
 }
 
 void LittleHeroViewItem::showPortrait(int modelId, bool gray, int opacity) {
-    // Set now and not on arrival, so that a late picture cannot undo a selection.
+    // Set now and not on arrival, so that a late picture cannot undo a selection; and for every fill, so that neither
+    // the grey of a monster nor the fading of a hero shown before stays on the card.
     for (GraySprite* part : {m_portrait, m_marks.star, m_marks.occupationFlag}) {
         part->setIsGray(gray);
         part->setOpacity(opacity);
@@ -57,7 +59,9 @@ void LittleHeroViewItem::showPortrait(int modelId, bool gray, int opacity) {
     const std::string portrait = pictures::portrait(modelId);
     m_portrait->setVisible(true);
     if (!m_request.wants(portrait)) m_portrait->setTexture(nullptr);
-    m_request.ask(portrait, this, [this](Texture* texture) { m_portrait->setTexture(texture); });
+    m_request.ask(portrait, this, [this](Texture* texture) {
+        if (texture) m_portrait->setTexture(texture);
+    });
 }
 
 void LittleHeroViewItem::clear() {

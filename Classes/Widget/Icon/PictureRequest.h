@@ -2,7 +2,8 @@
 
 #include "Prelude.h"
 
-/// The picture that a widget wants now. One that it asked for earlier is dropped when it arrives.
+/// The picture that a widget wants now. One that it asked for earlier is dropped when it arrives: were the last arrival
+/// to win, a reused icon or card could end on the picture of what it showed before.
 class PictureRequest {
 public:
     /// Loads or downloads the picture. `owner` is the widget of which this request is a member. The callback gets null

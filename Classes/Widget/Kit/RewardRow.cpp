@@ -28,11 +28,17 @@ std::string goodsPicture(const Goods& goods) {
 }
 
 std::vector<Goods> goodsOf(const FiveItemReward& reward) {
+    std::vector<Goods> slots = slotsOf(reward);
+    std::erase_if(slots, [](const Goods& slot) { return slot.id < 1; });
+    return slots;
+}
+
+std::vector<Goods> slotsOf(const FiveItemReward& reward) {
     std::vector<Goods> slots;
     for (int slot = 1; slot <= FiveItemReward::kSlots; ++slot) {
-        slots.push_back({GoodsKind::item, reward.getItemId(slot), reward.getItemCount(slot)});
+        if (reward.getItemId(slot) != 0)
+            slots.push_back({GoodsKind::item, reward.getItemId(slot), reward.getItemCount(slot)});
     }
-    std::erase_if(slots, [](const Goods& slot) { return slot.id < 1; });
     return slots;
 }
 
@@ -58,6 +64,7 @@ void RewardRow::setGoods(const std::vector<Goods>& goods) {
         const Vec2 first(m_style.centered ? ui::centeredOffset(0, inThisRow, m_style.spacing) : 0, 0);
         const Vec2 position = ui::gridPosition(i, columns, first, {m_style.spacing, m_style.spacing});
         m_icons.push_back(ui::place(this, ui::goodsIcon(goods[i]), position).scale(m_style.iconScale));
+        if (m_style.everyCount) m_icons.back()->setCount(goods[i].count);
         if (m_style.tips) m_style.tips->attach(m_icons.back());
     }
 }

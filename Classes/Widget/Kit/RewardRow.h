@@ -14,6 +14,8 @@ BaseIcon* goodsIcon(const Goods& goods);
 std::string goodsPicture(const Goods& goods);
 /// The filled slots of a reward row, in order.
 std::vector<Goods> goodsOf(const FiveItemReward& reward);
+/// The slots whose item id is not 0, in order, as the level-up dialog shows them.
+std::vector<Goods> slotsOf(const FiveItemReward& reward);
 
 }  // namespace ui
 
@@ -30,6 +32,8 @@ public:
         int columns = 0;
         /// When given, a tap on an icon shows its tooltip.
         IconTips* tips = nullptr;
+        /// Every icon shows its count, also a count of 0.
+        bool everyCount = false;
     };
 
     static RewardRow* create(const std::vector<Goods>& goods, Style style);

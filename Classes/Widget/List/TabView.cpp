@@ -32,6 +32,8 @@ void TabView::updateContent(const std::vector<Node*>& items) {
     m_page = 0;
     m_pageCount = (static_cast<int>(items.size()) + perPage - 1) / perPage;
     setContainerSize({m_pageCount * page.width, page.height});
+    // Back to page 0 in view too: left where it was, the view would show a later page (or nothing, with fewer pages)
+    // under the dot of page 0.
     setContentOffset({0, 0});
 
     for (int i = 0; m_hasDots && i < m_pageCount; ++i) {
@@ -86,6 +88,7 @@ bool TabView::onTouchBegan(Touch& touch) {
 
 void TabView::onTouchEnded(Touch& touch) {
     const bool dragged = isTracking(touch) && isTouchMoved();
+    // Forgotten also while hidden: a touch left tracked would refuse every later one, and the view would never move.
     endDrag();
     if (!isVisible()) return;
     if (dragged) {

@@ -6,7 +6,7 @@
 
 namespace {
 constexpr MessagePanel::Layout kLayout{
-    .size = {460, 200}, .textPosition = {234, 130}, .textWidth = 440, .fontSize = 26, .textRoom = 104};
+    .size = {460, 200}, .textPosition = {234, 130}, .textWidth = 440, .fontSize = 26};
 }
 
 void AlertLayer::AlertOn(const std::string& text, std::function<void()> onOk) {
@@ -33,5 +33,7 @@ void AlertLayer::updateInfo(const std::string& text, std::function<void()> onOk)
 void AlertLayer::commitTouched() {
     AudioManager::playUIOpenEffect();
     if (m_onOk) m_onOk();
+    // Not `AlertOff`: that takes the scene's first child of the tag, which may be a tip or an older alert, whose
+    // callback would then never run while this one stayed up to run its own a second time.
     removeFromParent();
 }

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr MessagePanel::Layout kLayout{
-    .size = {460, 200}, .textPosition = {230, 130}, .textWidth = 420, .fontSize = 20, .textRoom = 104};
+    .size = {460, 200}, .textPosition = {230, 130}, .textWidth = 420, .fontSize = 20};
 constexpr float kButtonY = 45;
 constexpr int kEnergyShopPage = 2;
 

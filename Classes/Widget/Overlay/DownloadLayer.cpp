@@ -12,6 +12,9 @@ float drawLag() {
     return static_cast<float>(Util::rand(1, 3));
 }
 
+/// Set by `downloadOn` and cleared only by `downloadOff`, even when the overlay has gone with its scene.
+bool overlayOn = false;
+
 }  // namespace
 
 DownloadLayer* DownloadLayer::shown() {
@@ -20,10 +23,12 @@ DownloadLayer* DownloadLayer::shown() {
 }
 
 void DownloadLayer::downloadOn(int total) {
-    if (!shown()) make<DownloadLayer>(total)->show();
+    if (std::exchange(overlayOn, true)) return;
+    make<DownloadLayer>(total)->show();
 }
 
 void DownloadLayer::downloadOff() {
+    if (!std::exchange(overlayOn, false)) return;
     if (DownloadLayer* layer = shown()) layer->removeFromParent();
 }
 

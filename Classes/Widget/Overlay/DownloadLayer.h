@@ -3,7 +3,7 @@
 #include "Widget/Overlay/Overlay.h"
 
 /// Covers the running screen while resource packs are fetched. At most one is shown; without one, only `downloadOn`
-/// does anything.
+/// does anything. One that went with its scene still counts as shown until `downloadOff`.
 class DownloadLayer : public Overlay {
 public:
     static void downloadOn(int total);

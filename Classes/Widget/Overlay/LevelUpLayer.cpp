@@ -69,12 +69,12 @@ void LevelUpLayer::updateInfo() {
     const int level = std::min(playerLevel(), levelUpStep());
     const LevelUpRewardInfo* reward = masterData()->getLevelUpRewardInfo(level);
     if (!reward) return;
-    // Just after the words "You reached level", which end at 480 on the ribbon.
-    ui::bitmapLabel(m_background, std::to_string(level), {494, 427}, "font/ui_font_5.fnt").anchor(Anchor::left);
+    ui::bitmapLabel(m_background, std::to_string(level), {534, 427}, "font/ui_font_5.fnt");
     ui::label(m_background, brokenAtFirstBlank(reward->getDescription()), 18, ui::midline(m_background, 307),
               GAME_DEFAULT_CONTENT_COLOR_1)
         .wrap(460, HAlign::center);
-    ui::place(m_background, RewardRow::create(ui::goodsOf(*reward)), ui::midline(m_background, 140));
+    ui::place(m_background, RewardRow::create(ui::slotsOf(*reward), {.everyCount = true}),
+              ui::midline(m_background, 140));
     advanceTutorial(level);
 }
 

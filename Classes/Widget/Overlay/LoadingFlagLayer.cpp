@@ -43,6 +43,8 @@ void LoadingFlagLayer::startSpinner() {
     ui::armature(this, "loadingforvfx", ui::visibleCenter())->setBlend(kBlendNormal);
 }
 
+// Also when the scene that held the spinner has gone meanwhile: a spinner left on the instance would show at once at
+// the next request, and a second one 0.3 s later.
 void LoadingFlagLayer::dismiss() {
     removeFromParent();
     removeAllChildren();

@@ -2,7 +2,7 @@
 
 #include "Widget/Kit/Build.h"
 
-MessagePanel::MessagePanel(const Layout& layout) : NineSlice(ui::kAlertPicture, ui::kAlertInsets), m_layout(layout) {
+MessagePanel::MessagePanel(const Layout& layout) : NineSlice(ui::kAlertPicture, ui::kAlertInsets) {
     setContentSize(layout.size);
     setPosition(ui::visibleCenter());
     setCascadeOpacity(true);
@@ -13,8 +13,4 @@ MessagePanel::MessagePanel(const Layout& layout) : NineSlice(ui::kAlertPicture, 
 void MessagePanel::setMessage(const std::string& text) {
     m_message->setText(text);
     m_message->setAlignment(m_message->getLines().size() > 1 ? HAlign::left : HAlign::center);
-
-    const float growth = std::max(0.0f, m_message->getHeight() - m_layout.textRoom);
-    setContentSize({m_layout.size.width, m_layout.size.height + growth});
-    m_message->setPosition(m_layout.textPosition + Vec2(0, growth / 2));
 }

@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 
-/// The box of the alert, the questions and the floating tip, in the middle of the visible area.
+/// The box of the alert, the questions and the floating tip, in the middle of the visible area. Its size is fixed.
 class MessagePanel : public NineSlice {
 public:
     struct Layout {
@@ -11,8 +11,6 @@ public:
         Vec2 textPosition;
         float textWidth;
         float fontSize;
-        /// How high the message may be before the box grows to hold it.
-        float textRoom;
     };
 
     explicit MessagePanel(const Layout& layout);
@@ -22,6 +20,5 @@ public:
     void centerMessage() { m_message->setAlignment(HAlign::center); }
 
 private:
-    Layout m_layout;
     TextLabel* m_message;
 };

@@ -5,20 +5,19 @@
 
 namespace {
 
-constexpr MessagePanel::Layout kLayout{
-    .size = {360, 90}, .textPosition = {180, 38}, .textWidth = 290, .fontSize = 20, .textRoom = 52};
+constexpr MessagePanel::Layout kLayout{.size = {360, 90}, .textPosition = {180, 38}, .textWidth = 290, .fontSize = 20};
 constexpr Vec2 kRise{0, 120};
 
-bool showsTip(const Scene& scene) {
-    return std::ranges::any_of(scene.getChildren(),
-                               [](const Node* child) { return dynamic_cast<const TipsLayer*>(child) != nullptr; });
-}
+/// Set while a tip lives, wherever it is.
+bool tipShowing = false;
 
 }  // namespace
 
 void TipsLayer::TipsOn(const std::string& text) {
     Scene* scene = Director::shared().getRunningScene();
-    if (scene && !showsTip(*scene)) scene->addChild(make<TipsLayer>(text), ZORDER_ALERT, ZORDER_ALERT);
+    if (!scene || tipShowing) return;
+    tipShowing = true;
+    scene->addChild(make<TipsLayer>(text), ZORDER_ALERT, ZORDER_ALERT);
 }
 
 TipsLayer::TipsLayer(const std::string& text) {
@@ -30,6 +29,11 @@ TipsLayer::TipsLayer(const std::string& text) {
                               together(moveBy(0.5f, kRise), fadeOut(0.5f)), call([this] { remove(); })));
 }
 
+TipsLayer::~TipsLayer() {
+    tipShowing = false;
+}
+
 void TipsLayer::remove() {
+    tipShowing = false;
     removeFromParent();
 }

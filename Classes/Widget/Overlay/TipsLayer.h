@@ -9,6 +9,7 @@ public:
     static void TipsOn(const std::string& text);
 
     explicit TipsLayer(const std::string& text);
+    ~TipsLayer() override;
 
 private:
     void remove();

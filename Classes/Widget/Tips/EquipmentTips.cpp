@@ -15,6 +15,8 @@ constexpr float kWrapWidth = 280;
 /// From a line to its markers, and between the parts of the attack line's markers.
 constexpr float kMarkerDistance = 20;
 constexpr float kMarkerGap = 5;
+/// Written without widening the tooltip.
+constexpr bool kNarrow = false;
 
 /// What is described, and against what.
 struct Subject {
@@ -91,10 +93,10 @@ public:
     /// Gives the size of what was written.
     Size write() {
         writeName();
-        if (m_subject.isWorn) writeLine(tr("STRING_CURRENT_EQUIP"), GAME_FLAG_RED);
-        writeLine(m_equipment.getGradeName());
+        if (m_subject.isWorn) writeLine(tr("STRING_CURRENT_EQUIP"), GAME_FLAG_RED, 0, kNarrow);
+        writeLine(m_equipment.getGradeName(), GAME_WHITE, 0, kNarrow);
         writeItemLevel();
-        writeLine(Util::getEquipmentTypeStr(m_equipment.getType()));
+        writeLine(Util::getEquipmentTypeStr(m_equipment.getType()), GAME_WHITE, 0, kNarrow);
         writeMainAttributes();
         writeRates();
         m_line += 0.5f;
@@ -102,7 +104,7 @@ public:
         writeRequirements();
         writeDescription();
         if (enchantFlag() == 1 || enchantFlag() == 2) {
-            writeLine(tr(enchantFlag() == 1 ? "STRING_ENCHANT_1" : "STRING_ENCHANT_2"), GAME_GOLDEN);
+            writeLine(tr(enchantFlag() == 1 ? "STRING_ENCHANT_1" : "STRING_ENCHANT_2"), GAME_GOLDEN, 0, kNarrow);
         }
         return {m_width, m_line * kLineHeight};
     }
@@ -186,22 +188,24 @@ private:
             return reached ? reachedColor : GAME_GRAY;
         };
 
-        writeLine(fmt::format("{}({}/{})", set->getName(), worn.size(), members.size()), GAME_YELLOW);
+        writeLine(fmt::format("{}({}/{})", set->getName(), worn.size(), members.size()), GAME_YELLOW, 0, kNarrow);
         for (const EquipmentInfo* member : members) {
             const Label* line =
-                writeLine(member->getName(), stateColor(worn.contains(member->getId()), GAME_YELLOW), 10);
+                writeLine(member->getName(), stateColor(worn.contains(member->getId()), GAME_YELLOW), 10, kNarrow);
             m_width = std::max(m_width, line->getWidth() + 90);
         }
         m_line += 0.5f;
         for (const auto& [pieces, bonus] : set->getEffect()) {
-            writeLine(setBonusText(pieces, bonus), stateColor(std::ssize(worn) >= pieces, GAME_FLAG_GREEN));
+            writeLine(setBonusText(pieces, bonus), stateColor(std::ssize(worn) >= pieces, GAME_FLAG_GREEN), 0, kNarrow);
         }
         m_line += 0.5f;
     }
 
     void writeRequirements() {
+        // The master form's occupation line does not widen the tooltip.
         writeLine(fmt::format("{}: {}", tr("STRING_OCCUPATION"), m_equipment.getOccupationRequire()),
-                  fitsOccupation(m_equipment, m_subject.hero) ? GAME_WHITE : GAME_FLAG_RED);
+                  fitsOccupation(m_equipment, m_subject.hero) ? GAME_WHITE : GAME_FLAG_RED, 0,
+                  m_subject.piece != nullptr);
         writeLine(fmt::format("{}: {}", tr("STRING_LEVEL_NEED"), m_equipment.getRequireLevel()),
                   fitsLevel(m_equipment, m_subject.hero) ? GAME_WHITE : GAME_FLAG_RED);
     }
@@ -215,15 +219,16 @@ private:
         m_width = std::max(m_width, kWrapWidth);
     }
 
-    const Label* writeLine(const std::string& text, Color3 color = GAME_WHITE, float x = 0) {
-        const Label* label = writeText(text, {x, lineY()}, color);
+    /// Only some lines widen the tooltip: `widens` is false for the others.
+    const Label* writeLine(const std::string& text, Color3 color = GAME_WHITE, float x = 0, bool widens = true) {
+        const Label* label = writeText(text, {x, lineY()}, color, widens);
         m_line += 1;
         return label;
     }
 
-    const Label* writeText(const std::string& text, Vec2 topLeft, Color3 color) {
+    const Label* writeText(const std::string& text, Vec2 topLeft, Color3 color, bool widens = true) {
         const Label* label = ui::label(m_page, text, kFontSize, topLeft, color).anchor(Anchor::topLeft);
-        m_width = std::max(m_width, ui::rightOf(label).x);
+        if (widens) m_width = std::max(m_width, ui::rightOf(label).x);
         return label;
     }
 

@@ -47,7 +47,11 @@ Vec2 placeTip(const Rect& box, Size tip, TipSide side, const Rect& visible) {
 }
 
 IconTips* IconTips::addTo(TouchLayer* owner, TipSide side, std::optional<TipSide> equipmentSide) {
-    IconTips* tips = ui::place(owner, make<IconTips>(owner, side, equipmentSide.value_or(side))).z(200);
+    return addTo(owner, owner, 200, side, equipmentSide);
+}
+
+IconTips* IconTips::addTo(TouchLayer* owner, Node* parent, int z, TipSide side, std::optional<TipSide> equipmentSide) {
+    IconTips* tips = ui::place(parent, make<IconTips>(owner, side, equipmentSide.value_or(side))).z(z);
     owner->onAnyTouch(weakCall(tips, &IconTips::hide));
     return tips;
 }
@@ -87,7 +91,7 @@ Node* IconTips::showEquipment(int equipmentId, const Node* beside) {
     const EquipmentInfo* equipment = masterData()->getEquipmentInfo(equipmentId);
     if (!equipment) return nullptr;
     ui::lazyChild(this, m_equipmentTips)->updateInfo(equipment);
-    m_equipmentTips->setTouchPriority(m_owner->controlPriority(kScrollPrioritySteps));
+    m_equipmentTips->setTouchPriority(m_equipmentPriority.value_or(m_owner->controlPriority(kScrollPrioritySteps)));
     return showBeside(m_equipmentTips, beside, m_equipmentSide);
 }
 

@@ -30,14 +30,20 @@ class IconTips : public Node {
 public:
     /// Adds the tooltips to `owner`, at z 200. The sides are those for items and, unless it differs, for equipment.
     static IconTips* addTo(TouchLayer* owner, TipSide side = TipSide::right, std::optional<TipSide> equipmentSide = {});
+    /// The same with the tooltips on another node of the owner's, such as its panel, at that z.
+    static IconTips* addTo(TouchLayer* owner, Node* parent, int z, TipSide side = TipSide::right,
+                           std::optional<TipSide> equipmentSide = {});
     IconTips(TouchLayer* owner, TipSide itemSide, TipSide equipmentSide);
 
     /// From now on a tap on the icon shows its tooltip.
     void attach(BaseIcon* icon);
     /// The same with the tooltip's middle at an offset from the icon's, as far as the screen allows.
     void attach(BaseIcon* icon, Vec2 offset);
-    /// Shows the tooltip of an item or equipment icon beside it.
-    void show(BaseIcon* icon) { showFor(icon); }
+    /// Shows the tooltip of an item or equipment icon beside it, and gives it (null for an unknown id), so that a
+    /// caller may place it elsewhere.
+    Node* show(BaseIcon* icon) { return showFor(icon); }
+    /// The equipment tooltip's touch priority from now on; by default a few steps ahead of the owner's controls.
+    void setEquipmentPriority(int priority) { m_equipmentPriority = priority; }
     /// These show a tooltip beside any node and give it, for a caller that wants it elsewhere. Null for an unknown id.
     Node* showItem(int itemId, const Node* beside);
     Node* showEquipment(int equipmentId, const Node* beside);
@@ -54,4 +60,5 @@ private:
     TipSide m_equipmentSide;
     ItemTips* m_itemTips = nullptr;
     EquipmentTipsPanel* m_equipmentTips = nullptr;
+    std::optional<int> m_equipmentPriority;
 };

@@ -65,11 +65,24 @@ ControlArguments splitPairs(const std::string& query) {
     return pairs;
 }
 
-/// The game escapes nothing but "&".
+/// The game escapes "&" as "%26" and "%" as "%25", and nothing else.
+std::string unescaped(const std::string& text) {
+    std::string result;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::string_view next = std::string_view(text).substr(at, 3);
+        if (next == "%26" || next == "%25") {
+            result += next == "%26" ? '&' : '%';
+            at += 2;
+        } else {
+            result += text[at];
+        }
+    }
+    return result;
+}
+
 Parameters parseParameters(const std::string& query) {
-    static const std::regex kAmpersand("%26");
     Parameters parameters;
-    for (const auto& [key, value] : splitPairs(query)) parameters[key] = std::regex_replace(value, kAmpersand, "&");
+    for (const auto& [key, value] : splitPairs(query)) parameters[unescaped(key)] = unescaped(value);
     return parameters;
 }
 

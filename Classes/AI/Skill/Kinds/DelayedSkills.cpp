@@ -31,7 +31,10 @@ void playSkill45(const Cast& cast, GameEntity& /*target*/, int eruptions, int re
         cast.showAt(*opponent, SkillSpriteYJPF, Depth::kBehind, look);
         OneShotSprite& plume = cast.showAt(*opponent, SkillSpriteYJPF2, Depth::kTop, look);
         plume.after(look.delay + burstDelay, Edge::reached, [=, centre = opponent->getPosition()] {
-            if (cast.casterPresent()) cast.hitAll(cast.within(centre, reach, victims), cast.blow(Power(percent, flat)));
+            if (cast.casterPresent()) {
+                const Blow blow = cast.blow(Power(percent, flat));
+                cast.hitAll(cast.within(centre, reach, victims), blow);
+            }
         });
     }
     playSound("jn29");
@@ -63,9 +66,11 @@ void playSkill54(const Cast& cast, int percent, int flat, int stunSeconds) {
     if (GameEntity* victim = cast.randomOpponent()) playSkill73(cast, *victim, percent, flat, stunSeconds);
 }
 
-/// Living bomb on a random opponent, without the stun.
-void playSkill100(const Cast& cast, int percent, int flat) {
-    playSkill54(cast, percent, flat, 0);
+/// Living bomb on a random opponent, without the stun. The opponent is drawn before the values are read.
+void playSkill100(const Cast& cast, const std::vector<int>& row) {
+    GameEntity* victim = cast.randomOpponent();
+    const auto values = firstValues<2>(row);
+    if (victim && values) playSkill73(cast, *victim, (*values)[0], (*values)[1], 0);
 }
 
 constexpr float kInfernalFallSeconds = 0.5f;
@@ -81,11 +86,13 @@ void playSkill112(const Cast& cast, GameEntity& target, int reach, int victims, 
     const Vec2 centre = target.getPosition();
     cast.showAt(target, SkillSpriteZHDYH, Depth::kTop).after(kInfernalFallSeconds, Edge::passed, [=] {
         cast.pulseAt(centre, SkillSpriteZHDYH2, Depth::kBehind, lasting(seconds), [=](PulseSprite&) {
-            cast.hitAll(cast.within(centre, reach, victims), cast.blow(Power(groundPercent)));
+            const Blow blow = cast.blow(Power(groundPercent));
+            cast.hitAll(cast.within(centre, reach, victims), blow);
         });
         GameEntity* struck = findLivingFighter(cast.targetId());
-        if (struck && cast.casterPresent())
-            cast.hitAll(cast.splash(*struck, reach, victims), cast.blow(Power(percent, flat)));
+        if (!struck || !cast.casterPresent()) return;
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.splash(*struck, reach, victims, [&](GameEntity& victim) { cast.hit(victim, blow); });
     });
 }
 
@@ -126,7 +133,10 @@ void playSkill130(const Cast& cast, GameEntity& target, int reach, int victims, 
                   int milliseconds) {
     const Vec2 centre = target.getPosition();
     const int seconds = milliseconds / 1000;
-    const auto burst = [=] { cast.hitAll(cast.within(centre, reach, victims), cast.blow(Power(percent, flat))); };
+    const auto burst = [=] {
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.hitAll(cast.within(centre, reach, victims), blow);
+    };
     cast.startAt(centre, make<SkillSpriteSZMX>(cast, seconds, burst), Depth::kTop);
 }
 

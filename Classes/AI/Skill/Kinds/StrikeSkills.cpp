@@ -10,8 +10,10 @@ constexpr OneShot SkillSpriteCJ2{Art("400caijue_d", kBlendAdditive), "caijue2 ca
 /// Verdict: may break armour.
 void playSkill4(const Cast& cast, GameEntity& target, int percent, int flat, int breakPercent, int chance,
                 int seconds) {
-    if (cast.hit(target, cast.blow(percent, flat)) && rollAtMost(chance))
-        cast.breakArmour(target, breakPercent, seconds);
+    if (cast.hit(target, cast.blow(percent, flat)) && rollAtMost(chance)) {
+        const float defence = percentOf(statsOf(target).getEnhancedDefencePoint(), breakPercent);
+        cast.breakArmourBy(target, defence, seconds);
+    }
     cast.showAmongFighters(target, SkillSpriteCJ);
     cast.showAt(target, SkillSpriteCJ2, Depth::kBehind);
     playSound("jn03");
@@ -38,7 +40,7 @@ constexpr OneShot SkillSpriteTTNZ2{Art("800tutengzhongji_up", kBlendGlow), "tute
 void playSkill8(const Cast& cast, GameEntity& target, int percent, int flat, int stealPercent, int seconds,
                 int chance) {
     if (cast.hit(target, cast.blow(percent, flat)) && rollAtMost(chance)) {
-        const float stolen = percentOf(statsOf(target).getEnhancedDefencePoint(), stealPercent);
+        const float stolen = shareOf(stealPercent, statsOf(target).getEnhancedDefencePoint());
         cast.giveBuff(cast.caster(), BuffNodeJJ.with(stolen, seconds), BodyPoint::middle);
     }
     cast.showAt(target, SkillSpriteTTNZ, Depth::kBehind);
@@ -59,8 +61,9 @@ void playSkill10(const Cast& cast, GameEntity& target, int percent, int flat, in
             cast.giveBuff(*hero, BuffNodeTTZR.with(attack, seconds), BodyPoint::middle);
         }
     }
-    cast.showOn(target, SkillSpriteTTZR, BodyPoint::feet, Depth::kFront, {.delay = kCullingDelay});
-    cast.showAt(target, SkillSpriteTTZR2, Depth::kBehind, {.delay = kCullingDelay});
+    constexpr Look kCulling{.delay = kCullingDelay, .wait = Wait::passed};
+    cast.showOn(target, SkillSpriteTTZR, BodyPoint::feet, Depth::kFront, kCulling);
+    cast.showAt(target, SkillSpriteTTZR2, Depth::kBehind, kCulling);
     playSound("jn03");
 }
 
@@ -120,7 +123,8 @@ constexpr OneShot SkillSpriteLYZC2{Art("4400lieyanzhichui_b", kBlendAdditive).sc
 /// Flame hammer: may quicken the caster.
 void playSkill44(const Cast& cast, GameEntity& target, int percent, int flat, int haste, int chance, int seconds) {
     if (cast.hit(target, cast.blow(percent, flat)) && rollAtMost(chance))
-        cast.giveBuff(cast.caster(), BuffNodeLYZC.with(attackSpeedShare(cast.caster(), haste), seconds),
+        cast.giveBuff(cast.caster(),
+                      BuffNodeLYZC.with(shareOf(haste, statsOf(cast.caster()).getEnhancedAttackSpeed()), seconds),
                       BodyPoint::feet);
     cast.showOn(target, SkillSpriteLYZC, BodyPoint::feet, Depth::kFront);
     cast.showOn(target, SkillSpriteLYZC2, BodyPoint::feet, Depth::kBehind);
@@ -184,7 +188,8 @@ constexpr OneShot SkillSpriteYZ2{.art = Art("12700_yazhi").playing(2), .shown = 
 /// Suppression: lowers the target's attack, hit or miss.
 void playSkill127(const Cast& cast, GameEntity& target, int percent, int flat, int weakening, int seconds) {
     cast.hit(target, cast.blow(percent, flat));
-    cast.giveBuff(target, BuffNodeYZ.with(attackShare(target, weakening), seconds), BodyPoint::head);
+    const float attack = shareOf(weakening, statsOf(target).getEnhancedAttackPoint());
+    cast.giveBuff(target, BuffNodeYZ.with(attack, seconds), BodyPoint::head);
     cast.showOn(cast.caster(), SkillSpriteYZ, BodyPoint::feet, Depth::kTop);
     cast.showOn(target, SkillSpriteYZ2, BodyPoint::feet, Depth::kBody);
 }

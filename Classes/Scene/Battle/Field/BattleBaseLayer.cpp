@@ -58,6 +58,7 @@ void BattleBaseLayer::updateScale(float scale) {
 void BattleBaseLayer::onEnter() {
     Layer::onEnter();
     scheduleUpdate();
+    placeCamera();
     updateScale(BATTLE_SCALE_MIN);
 }
 

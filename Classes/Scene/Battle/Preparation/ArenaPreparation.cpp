@@ -4,6 +4,7 @@
 #include "AI/Entity/HeroEntity.h"
 #include "AI/Entity/HeroTeamEntity.h"
 #include "AI/Item/GameItem.h"
+#include "Manager/AudioManager.h"
 #include "Manager/Resources/ResourceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Battle/MonsterInfo.h"
@@ -63,11 +64,16 @@ template <class Controller = TwoTeamBattleEntity>
 Scene* prepareDuel(const Duel& duel, const auto& sceneOf) {
     BattlePreparation preparation(duel.type, duel.sheets);
     battleFiles::loadTwoTeams(duel.ownSheet);
-    if (duel.player.empty() || !loadArenaMap(preparation)) return nullptr;
+    if (duel.player.empty()) return nullptr;
+    preparation.loadModels(duel.player);
+    preparation.loadModels(duel.opponent);
+    AudioManager::preloadHitEffect();
+    if (!loadArenaMap(preparation)) return nullptr;
     HeroTeamEntity* player = preparation.placeHeroes(duel.player, TeamLayout::inArena(BattleSide::player));
     HeroTeamEntity* opponent = preparation.placeHeroes(duel.opponent, TeamLayout::inArena(BattleSide::opponent));
 
     Controller* battle = Controller::create(preparation.getMap(), player, opponent);
+    preparation.loadFighterSounds();
     preparation.finish(battle);
     Scene* scene = sceneOf(battle);
     playSetUpSkills(player);
@@ -75,7 +81,8 @@ Scene* prepareDuel(const Duel& duel, const auto& sceneOf) {
     return scene;
 }
 
-/// The expedition's line-up in the order of its positions, without the dead, each with the health that it has left.
+/// The expedition's line-up in the order of its positions, each with the health that it has left. A hero that died on
+/// the expedition stays out: it would enter the fight with no health at all.
 HeroList expeditionTeam() {
     HeroList team;
     for (const auto& [position, heroId] : playerData()->getCurrentHeroArray()) {
@@ -224,7 +231,10 @@ Scene* processStatistics(const SceneParams&) {
     battleFiles::loadStatistics();
     loadCastellanSkills();
     const HeroList formation = withHealth(freshFormation(), kTrainingHealthFactor);
-    if (formation.empty() || !loadArenaMap(preparation)) return nullptr;
+    if (formation.empty()) return nullptr;
+    preparation.loadModels(formation);
+    AudioManager::preloadHitEffect();
+    if (!loadArenaMap(preparation)) return nullptr;
 
     TeamLayout layout = TeamLayout::inArena(BattleSide::player);
     layout.side = BattleSide::none;
@@ -233,6 +243,7 @@ Scene* processStatistics(const SceneParams&) {
     for (HeroEntity* hero : heroes->getAllHeroEntityArray()) hero->getGameItem()->setVisible(true);
 
     auto* battle = StatisticsBattleEntity::create(preparation.getMap(), heroes, placeDummies(preparation));
+    preparation.loadFighterSounds();
     preparation.finish(battle);
     playSetUpSkills(heroes);
     return StatisticsScene::scene(battle);

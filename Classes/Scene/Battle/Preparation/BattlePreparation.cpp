@@ -90,6 +90,10 @@ void BattlePreparation::loadModel(int modelId) {
     for (const AtlasPathInfo* atlas : atlases) ResourceManager::sharedInstance()->addPlist(atlas->getPlistPath());
 }
 
+void BattlePreparation::loadModels(const HeroList& heroes) {
+    for (const PlayerHero* hero : heroes) loadModel(hero->getModelId());
+}
+
 void BattlePreparation::loadSkillEffects(const PlayerHero& hero) const {
     std::vector<Ref<SkillInfo>> skills = hero.getSkillArray();
     if (hero.getHiddenSkill()) skills.emplace_back(hero.getHiddenSkill());
@@ -156,8 +160,6 @@ void BattlePreparation::loadFighterSounds() const {
 
 void BattlePreparation::finish(BaseEntity* controller) const {
     registered(controller);
-    loadFighterSounds();
-    AudioManager::preloadHitEffect();
     assets::loadArmature("effect/dianji/selectUI.ExportJson");
     assets::processLoadBuff();
 }

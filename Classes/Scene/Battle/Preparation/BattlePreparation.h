@@ -64,6 +64,8 @@ public:
     };
 
     void loadModel(int modelId);
+    /// The models of the heroes, in their order.
+    void loadModels(const HeroList& heroes);
     /// Places the heroes, hidden, with their models and skill effects loaded. The highest-ranking one leads.
     HeroTeamEntity* placeHeroes(HeroList heroes, const TeamLayout& layout);
     /// The same without registering anyone, for a battle that makes all heroes before any team.
@@ -73,7 +75,7 @@ public:
 
     /// The sounds of every model loaded so far.
     void loadFighterSounds() const;
-    /// Once everyone is placed: registers the controller and loads what all fighters need.
+    /// Once everyone is placed: registers the controller and loads the tap mark and the buffs' effects.
     void finish(BaseEntity* controller) const;
 
 private:

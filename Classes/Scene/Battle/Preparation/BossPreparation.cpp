@@ -33,11 +33,17 @@ void loadSummons(BattlePreparation& preparation, const Summons& summons, int key
     for (auto summon = first; summon != last; ++summon) preparation.loadModel(summon->second);
 }
 
-/// Loads the screen's files and the map, and places the player's team. Null without heroes or a map.
-HeroTeamEntity* enterLair(BattlePreparation& preparation, const std::string& mapName, Vec2 start) {
+/// Loads the screen's files, the heroes' models, the sounds of hits and of the boss and the map, and places the
+/// player's team. Null without heroes or a map.
+HeroTeamEntity* enterLair(BattlePreparation& preparation, const std::string& mapName, Vec2 start,
+                          const std::function<void()>& preloadBossSound) {
     battleFiles::loadBoss();
     const HeroList formation = freshFormation();
-    if (formation.empty() || !preparation.loadMap(mapName, start)) return nullptr;
+    if (formation.empty()) return nullptr;
+    preparation.loadModels(formation);
+    AudioManager::preloadHitEffect();
+    preloadBossSound();
+    if (!preparation.loadMap(mapName, start)) return nullptr;
     HeroTeamEntity* heroes = preparation.placeHeroes(formation, TeamLayout::around(start));
     preparation.centerMapOn(start);
     loadCastellanSkills();
@@ -70,9 +76,9 @@ void placeDungeonMonster(BattlePreparation& preparation, const DungeonMonsterInf
 MonsterTeamEntity* populateDungeon(BattlePreparation& preparation, int dungeonId, const PlayerDungeon* progress) {
     MonsterTeamEntity* team = makeMonsterTeam();
     for (const DungeonMonsterInfo* placement : masterData()->getDungeonMonsterArray(dungeonId)) {
+        if (progress && !progress->isMonsterAlive(placement->getId())) continue;
         team->addMonsterPartrolGroup(placement);
-        if (!progress || progress->isMonsterAlive(placement->getId()))
-            placeDungeonMonster(preparation, placement, team);
+        placeDungeonMonster(preparation, placement, team);
     }
     loadSummons(preparation, kSummonsByDungeon, dungeonId);
     team->processBossGroup();
@@ -84,10 +90,11 @@ Scene* prepareDungeon(int dungeonId, const PlayerDungeon* progress, DungeonGuide
     const DungeonInfo* dungeon = masterData()->getDungeonInfo(dungeonId);
     if (!dungeon) return nullptr;
     BattlePreparation preparation(BattleType::dungeon);
-    HeroTeamEntity* heroes = enterLair(preparation, dungeon->getMapName(), dungeon->getInitPosition());
+    HeroTeamEntity* heroes = enterLair(preparation, dungeon->getMapName(), dungeon->getInitPosition(),
+                                       [dungeonId] { AudioManager::preloadDungeonBossSound(dungeonId); });
     if (!heroes) return nullptr;
-    AudioManager::preloadDungeonBossSound(dungeonId);
     MonsterTeamEntity* monsters = populateDungeon(preparation, dungeonId, progress);
+    preparation.loadFighterSounds();
 
     auto* battle = DungeonBattleEntity::create(dungeonId, preparation.getMap(), heroes, monsters);
     preparation.finish(battle);
@@ -104,10 +111,10 @@ MonsterTeamEntity* placeGuildBoss(BattlePreparation& preparation, MonsterInfo* b
     boss->setCurHealthPoint(health);
 
     MonsterTeamEntity* team = makeMonsterTeam();
-    GuildBattleManager::sharedInstance()->registerBossEntity(placeInWait(preparation, boss, position, team));
+    preparation.loadModel(boss->getModelId());
     loadSummons(preparation, kSummonsByGuildBoss, boss->getId());
+    GuildBattleManager::sharedInstance()->registerBossEntity(placeInWait(preparation, boss, position, team));
     SkillManager::preloadGuildBossSkillEffect(boss->getId());
-    AudioManager::preloadGuildBossSound(boss->getId());
     return team;
 }
 
@@ -131,10 +138,12 @@ Scene* processGuildBattle(const SceneParams& params) {
 
     BattlePreparation preparation(BattleType::guildBoss);
     HeroTeamEntity* heroes =
-        enterLair(preparation, lair->getMapName(), {lair->getInitPositionX(), lair->getInitPositionY()});
+        enterLair(preparation, lair->getMapName(), {lair->getInitPositionX(), lair->getInitPositionY()},
+                  [boss] { AudioManager::preloadGuildBossSound(boss->getId()); });
     if (!heroes) return nullptr;
     MonsterTeamEntity* monsters =
         placeGuildBoss(preparation, boss, {lair->getRefreshPositionX(), lair->getRefreshPositionY()}, health);
+    preparation.loadFighterSounds();
 
     const GuildInfo* guild = playerData()->getGuildInfo();
     auto* battle = GuildBattleEntity::create(guild ? guild->getId() : 0, lair->getTopDungeonId(), lair->getBossId(),

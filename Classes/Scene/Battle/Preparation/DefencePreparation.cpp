@@ -51,15 +51,17 @@ std::optional<MissionField> prepareField(BattlePreparation& preparation, int mis
     const MissionInfo* mission = masterData()->getMissionInfo(missionId);
     const HeroList formation = freshFormation();
     if (!mission || formation.empty()) return std::nullopt;
-    const Vec2 start = mission->getInitPosition();
-    if (!preparation.loadMap(mission->getMapName(), start)) return std::nullopt;
-    AncientEntity* building = placeBuilding(missionId, *preparation.getMap());
-    if (!building) return std::nullopt;
-
+    preparation.loadModels(formation);
     for (const MissionMonsterInfo* wave : masterData()->getMissionMonsterArray(missionId)) {
         if (const MonsterInfo* monster = masterData()->getMonsterInfo(wave->getMonsterId()))
             preparation.loadModel(monster->getModelId());
     }
+    preparation.loadFighterSounds();
+
+    const Vec2 start = mission->getInitPosition();
+    if (!preparation.loadMap(mission->getMapName(), start)) return std::nullopt;
+    AncientEntity* building = placeBuilding(missionId, *preparation.getMap());
+    if (!building) return std::nullopt;
     HeroTeamEntity* heroes = preparation.placeHeroes(formation, TeamLayout::around(start));
     preparation.centerMapOn(start);
     loadCastellanSkills();
@@ -69,6 +71,7 @@ std::optional<MissionField> prepareField(BattlePreparation& preparation, int mis
 
 void open(const MissionField& field) {
     playSetUpSkills(field.heroes);
+    AudioManager::preloadHitEffect();
     AudioManager::preloadBattleEffect("explode");
     for (const int call : {1, 2}) AudioManager::preloadBattleEffect(HeroIntro::voiceName(call));
     playBattleMusic(field.mission->getBackgroundMusic());

@@ -9,9 +9,11 @@
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/StringUtil.h"
 #include "Widget/Dialog/RulesDialog.h"
+#include "Widget/Icon/BaseIcon.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/Checks.h"
 #include "Widget/Kit/ScreenLayer.h"
+#include "Widget/Tips/IconTips.h"
 #include "Widget/TopBanner.h"
 
 namespace {
@@ -38,7 +40,7 @@ public:
         float top = 390;
         for (const char* rule : {"STRING_ACTICITY_DUNGEON_2_TIPS_2", "STRING_ACTICITY_DUNGEON_2_TIPS_3",
                                  "STRING_ACTICITY_DUNGEON_2_TIPS_4"}) {
-            top -= ui::paragraph(panel(), tr(rule), 18, 366, {30, top})->getHeight() + 10;
+            top -= ui::paragraph(panel(), tr(rule), 18, 366, {30, top})->getHeight();
         }
     }
 };
@@ -53,14 +55,14 @@ MainActivityDungeon2Layer::MainActivityDungeon2Layer() : EventPanel({"activity_d
 }
 
 void MainActivityDungeon2Layer::addScreenFrame() {
-    ScreenLayer::addBorderTo(addPanel("image/ui/common_bg_1.jpg"));
-    const Vec2 corner = ui::visiblePoint(Anchor::topLeft);
-    ui::place(this, TopBanner::create(TopBanner::plain), corner)
+    Node* background = addPanel("image/ui/common_bg_1.jpg");
+    ScreenLayer::addBorderTo(background);
+    const Rect box = background->getBoundingBox();
+    ui::place(this, TopBanner::create(TopBanner::plain), {box.minX(), box.maxY()})
         .scale(ui::scaleFactor())
-        ->setTouchPriority(controlPriority());
-    ui::button(ui::menu(this, controlPriority()), "btn_return.png", corner + Vec2(76, -37),
-               {this, &DialogLayer::closeTouched})
-        .scale(ui::scaleFactor());
+        ->setTouchPriority(getTouchPriority());
+    ui::button(ui::menu(this, controlPriority()), "btn_return.png", ui::visiblePoint(Anchor::topLeft) + Vec2(76, -37),
+               {this, &DialogLayer::closeTouched});
 }
 
 void MainActivityDungeon2Layer::addPoster(const ActivityDungeon2Params* event) {
@@ -82,7 +84,23 @@ void MainActivityDungeon2Layer::addRewards(const ActivityDungeon2Params* event) 
 
     const std::vector<Goods> rewards = event ? events::possibleRewards(*event) : std::vector<Goods>();
     view->setContainerSize({std::max(rewards.size() * kRewardStep, kRewardViewSize.width), kRewardViewSize.height});
-    events::addRewards(view->getContainer(), rewards, {.place = events::inRow({50, 50}, kRewardStep), .tips = tips()});
+    const std::vector<BaseIcon*> icons =
+        events::addRewards(view->getContainer(), rewards, {events::inRow({50, 50}, kRewardStep)});
+    for (std::size_t index = 0; index < icons.size(); ++index) {
+        if (BaseIcon* icon = icons[index]) onTap(icon, [this, icon, goods = rewards[index]] { showTip(icon, goods); });
+    }
+}
+
+/// Centred over the icon, once its height has been kept within the screen; the tip may reach past the sides.
+void MainActivityDungeon2Layer::showTip(const BaseIcon* icon, const Goods& goods) {
+    Node* tip =
+        goods.type == GoodsKind::equipment ? tips()->showEquipment(goods.id, icon) : tips()->showItem(goods.id, icon);
+    if (!tip) return;
+    const Rect box = icon->getWorldBoundingBox();
+    const Rect visible = ui::visibleRect();
+    const float height = tip->getBoundingBox().size.height;
+    const float y = std::clamp(box.center().y, visible.minY() + height / 2, visible.maxY() - height / 2);
+    tip->setPosition(tips()->toNodeSpace({box.center().x, y + height / 2 + box.size.height / 2}));
 }
 
 void MainActivityDungeon2Layer::addGrade(Node* board, int grade) {

@@ -166,6 +166,7 @@ void MainActivityRankLayer::getActivityRankInfoSuccessed(const char* body) {
     for (const std::string& rank : players.keys())
         m_topPlayers[StringUtil::toInt(rank)] = PlayerInfo::create(players[rank]);
 
+    // Emptied with the top players, lest a rank whose holder has changed show the battle power of an earlier reply.
     m_topBattlePowers.clear();
     const JsonValue powers = reply->get("topRankPlayerBattlePowerArray");
     for (const std::string& rank : powers.keys()) {

@@ -72,7 +72,6 @@ void TurntablePage::updateLuckyInfo() {
 }
 
 void TurntablePage::onClickHelp() {
-    AudioManager::playUIOpenEffect();
     m_panel.showDialog(ui::lazyChild(&m_panel, m_rules));
 }
 
@@ -127,8 +126,7 @@ void TurntablePage::visibleLuckyItem() {
 
 void TurntablePage::storeWinnings() {
     if (const auto reply = std::exchange(m_winnings, std::nullopt)) {
-        reply->store(keys::playerInfo.withNotices(), keys::playerItemArray.withNotices(),
-                     keys::playerEquipmentArray.withNotices());
+        reply->store(keys::playerInfo.withNotices(), keys::playerItemArray, keys::playerEquipmentArray);
     }
 }
 
@@ -136,7 +134,6 @@ void TurntablePage::showReward() {
     storeWinnings();
     updateLuckyInfo();
     m_highlight->setVisible(false);
-    m_trail->setVisible(false);
 }
 
 void TurntablePage::onExit() {

@@ -173,6 +173,7 @@ void GuideLayer::keepTargetInView(float dt) {
 
 void GuideLayer::targetTouched(Vec2 point) {
     if (!battle()->isTouchAtMonster(point)) return;
+    // Left paused, the heroes' views would stand frozen through the rest of the battle.
     setHeroesPaused(false);
     touchAtPoint(point);
     removeMarks();

@@ -79,6 +79,7 @@ void GuildRequireLayer::requireIsAgree(bool agree, int playerId) {
 void GuildRequireLayer::takeNewMember(const Reply& reply) {
     guild::storeGuild(reply);
     playerData()->clearGuildMemberOnly();
+    // The players are stored before the sort, or the new member would not be sorted by his level.
     guild::addMembers(reply);
     if (home()) home()->updateData();
 }

@@ -9,6 +9,7 @@
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Guild/GuildRules.h"
+#include "Scene/Guild/GuildWidgets.h"
 #include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
@@ -20,7 +21,9 @@ constexpr int kRowsInView = 4;
 }  // namespace
 
 GuildAuctionLayer::GuildAuctionLayer(GuildDungeonListLayer* list) : DialogLayer(kLevel), m_list(list) {
-    addFrame(frames::kWide, "guild_label_auction.png");
+    addFrame(guild::bare(frames::kWide), "guild_label_auction.png");
+    ui::sprite(panel(), "icon_decoration.png", {17, 467}).anchor(Anchor::topLeft).z(2);
+    ui::sprite(panel(), "icon_decoration.png", {821, 467}).anchor(Anchor::topRight).flipped().z(2);
     m_timeCaption = ui::sprite(panel(), "guild_label_left_auction_time.png", {574, 432}).z(3).hidden();
     m_timeLeft = ui::bitmapLabel(panel(), "", {694, 432}).z(3);
 

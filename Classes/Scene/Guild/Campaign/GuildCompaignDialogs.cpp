@@ -32,7 +32,11 @@ void storeShopReply(const Reply& reply) {
 }
 
 MedalShopLayer::Mode campaignShop() {
-    return {.look = {.title = "guild_compaign_lbl_shop.png", .pricePlate = "guild_compaign_medal_bg.png"},
+    return {.look = {.title = "guild_compaign_lbl_shop.png",
+                     .pricePlate = "guild_compaign_medal_bg.png",
+                     .cellPlaysOpenSound = true,
+                     .emptySlotsAct = true,
+                     .purchaseOrnament = false},
             .medalIcon = "image/item/dj0404.png",
             .medalIconScale = 0.6f,
             .balanceColor = GAME_DEFAULT_TITLE_COLOR,
@@ -99,7 +103,8 @@ GuildCompaignRankLayer::GuildCompaignRankLayer()
                             .gradeName = getGuildCompaignJudgeName,
                             .request = WebApi::getGuildCompaignTop100,
                             .replyKey = "playerGuildCompaignRankArray",
-                            .storeOwnScore = storeOwnScore}) {}
+                            .storeOwnScore = storeOwnScore,
+                            .trimmed = false}) {}
 
 GuildCompaignLogLayer::GuildCompaignLogLayer() : LadderLogLayer(WebApi::getGuildCompaignLog) {}
 
@@ -111,4 +116,8 @@ GuildCompaignShopLayer::GuildCompaignShopLayer() : MedalShopLayer(campaignShop()
                 .limit = kRestocksPerDay,
                 .price = [] { return playerData()->getPlayerGuildCompaignShop()->getCostMedal(); },
                 .send = WebApi::guildCompaignReset});
+}
+
+void GuildCompaignShopLayer::updateInfo() {
+    if (playerData()->getPlayerGuildCompaign()) MedalShopLayer::updateInfo();
 }

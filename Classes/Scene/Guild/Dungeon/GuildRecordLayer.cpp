@@ -8,6 +8,7 @@
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Guild/GuildRules.h"
+#include "Scene/Guild/GuildWidgets.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::string nameOf(const PlayerGuildDungeonRecord* record) {
 
 GuildRecordLayer::GuildRecordLayer(GuildDungeonListLayer* list, int topDungeonId)
     : DialogLayer(kLevel), m_list(list), m_topDungeonId(topDungeonId) {
-    addFrame(frames::kList);
+    addFrame(guild::bare(frames::kList));
     Sprite* plate = ui::sprite(panel(), "common_border_title_2.png", ui::belowTop(panel(), 66));
     m_header = ui::bitmapLabel(plate, "", plate->getContentCenter(), "font/guild_record_font.fnt");
     m_table = ui::table(

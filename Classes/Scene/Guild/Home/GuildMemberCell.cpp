@@ -5,6 +5,7 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Guild/GuildRules.h"
 #include "Scene/Guild/GuildWidgets.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 
 GuildMemberCell::GuildMemberCell() {
@@ -36,5 +37,6 @@ void GuildMemberCell::updateInfo(const PlayerGuildInfo* member, const PlayerInfo
     m_portrait->setPic(pictures::portrait(player->getPlayerFigure()));
     m_name->setText(player->getPlayerName());
     m_level->setText(guild::levelText(player->getPlayerLevel()));
-    m_lastLogin->setText(Util::getFormatTimeStr3(Util::getCurrentTime() - player->getLoginTime()));
+    m_lastLogin->setText(
+        Util::getFormatTimeStr3(saturated::difference(Util::getCurrentTime(), player->getLoginTime())));
 }

@@ -101,10 +101,10 @@ int GuildLeagueCastleLayer::showDefenders(const LeagueGroup& group) {
     for (int post = 1; post <= GuildLeagueDefender::kPosts; ++post) {
         const float dx = ui::centeredOffset(post - 1, GuildLeagueDefender::kPosts, 92);
         GuildLeagueMember* figure = ui::place(m_defenders, make<GuildLeagueMember>(), {254 + dx, 148});
+        watch(figure, {.onPress = [this, figure] { defenderTouched(*figure); }});
         const PlayerInfo* defender = group.getGuildLeagueMember(m_guild, posts->getDefender(post));
         if (!defender) continue;
         figure->updateInfo(defender, m_guild.serverId, posts->getDefenderTime(post));
-        watch(figure, {.onPress = [this, figure] { defenderTouched(*figure); }});
         power = saturated::sum(power, group.getGuildLeagueMemberPower(m_guild, posts->getDefender(post)));
     }
     return power;

@@ -46,11 +46,6 @@ GuildLeagueRosterLayer::GuildLeagueRosterLayer(int level, const char* title) : D
     onAnyTouch([this] { hideHeroInfoTips(); });
 }
 
-void GuildLeagueRosterLayer::activate() {
-    DialogLayer::activate();
-    hideHeroInfoTips();
-}
-
 void GuildLeagueRosterLayer::hideHeroInfoTips() {
     if (m_heroPanel) m_heroPanel->setVisible(false);
 }
@@ -159,6 +154,7 @@ void GuildLeagueDefenderLayer::onactivatedEnd() {
 }
 
 void GuildLeagueDefenderLayer::updateMember() {
+    // Also cleared here, or closing would not ask about a post whose row shows it empty.
     league::clearDepartedDefenders();
     table()->reloadData();
 }

@@ -13,7 +13,9 @@ constexpr int kListedRanks = 100;
 }  // namespace
 
 CrossServerRankLayer::CrossServerRankLayer(Mode mode) : m_mode(std::move(mode)) {
-    addFrame(frames::kList);
+    DialogFrame frame = frames::kList;
+    if (!m_mode.trimmed) frame.ornamentDrop.reset();
+    addFrame(frame);
     addHeadings();
     m_table = ui::table(panel(), {{30, 50}, {655, 302}}, controlPriority(),
                         {.size = {655, 52},
@@ -27,7 +29,8 @@ CrossServerRankLayer::CrossServerRankLayer(Mode mode) : m_mode(std::move(mode)) 
 CrossServerRankLayer::~CrossServerRankLayer() = default;
 
 void CrossServerRankLayer::addHeadings() {
-    ui::sprite(panel(), "image/ui/common_bg_title.png", ui::belowTop(panel(), 48)).scale(0.98f, 0.7f);
+    if (m_mode.trimmed)
+        ui::sprite(panel(), "image/ui/common_bg_title.png", ui::belowTop(panel(), 48)).scale(0.98f, 0.7f);
     ui::sprite(panel(), m_mode.prefix + "_lbl_rank.png", ui::belowTop(panel(), 45, -200));
     const float y = panel()->getHeight() - 95;
     ui::sprite(panel(), m_mode.prefix + "_lbl_rank_red.png", {70, y});

@@ -23,6 +23,8 @@ public:
         std::function<void(int score)> storeOwnScore;
         /// How far above a row's middle its words stand.
         float rowRise = 0;
+        /// Whether the panel has its ornament, and a bar behind the heading.
+        bool trimmed = true;
     };
 
     explicit CrossServerRankLayer(Mode mode);

@@ -4,6 +4,7 @@
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Shared/Ladder.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Web/WebCallbacks.h"
 #include "Widget/Kit/Build.h"
@@ -43,7 +44,9 @@ private:
         Label* level = ui::bitmapLabel(this, fmt::format("Lv {}", entry.getDefenderLevel()), {});
         if (levelColor) level->setColor(*levelColor);
         ui::lineUp({level, ui::label(this, entry.getDefenderName(), 20, {})}, {292, 80}, 5);
-        ui::label(this, Util::getFormatTimeStr3(Util::getCurrentTime() - entry.getCreateTime()), 20, {292, 45});
+        const std::string age =
+            Util::getFormatTimeStr3(saturated::difference(Util::getCurrentTime(), entry.getCreateTime()));
+        ui::label(this, age, 20, {292, 45});
     }
 };
 

@@ -48,7 +48,8 @@ MedalShopLayer::MedalShopLayer(Mode mode) : SlotShopLayer(mode.look), m_mode(std
 }
 
 void MedalShopLayer::updateInfo() {
-    if (const auto medals = m_mode.balance()) m_balance->setText(std::to_string(*medals));
+    const auto medals = m_mode.balance();
+    m_balance->setText(medals ? std::to_string(*medals) : "");
     SlotShopLayer::updateInfo();
 }
 

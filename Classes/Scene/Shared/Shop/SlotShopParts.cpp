@@ -46,7 +46,7 @@ SlotShopCell::SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouch
     : MenuItemSprite(Sprite::create("image/ui/shop_cell.png"), nullptr, nullptr, std::move(onTouched)) {
     m_name = ui::label(this, "", look.cellNameSize, ui::midline(this, 144));
     m_icon = ui::place(this, ItemIcon::create(), ui::midline(this, 88));
-    m_price = ui::place(this, make<PricePlate>(look.pricePlate, look.emptySlotsAct, PricePlate::Unknown::empty),
+    m_price = ui::place(this, make<PricePlate>(look.pricePlate, look.severalCurrencies, PricePlate::Unknown::empty),
                         ui::midline(this, 25));
     m_soldOut = ui::sprite(this, "sold_out.png", {56, 80}).hidden();
 }
@@ -77,15 +77,17 @@ void SlotShopCell::lock(const std::string& picture, const std::string& reason) {
 
 SlotShopCommitLayer::SlotShopCommitLayer(const SlotShopLayer::Look& look)
     : DialogLayer(look.purchaseLevel), m_ownedKey(look.ownedKey) {
-    addFrame(frames::kSmall);
+    DialogFrame frame = frames::kSmall;
+    if (!look.purchaseOrnament) frame.ornamentDrop.reset();
+    addFrame(frame);
     m_icon = ui::place(panel(), ItemIcon::create(), {150, 243});
     m_name = ui::label(panel(), "", look.nameSize, {290, 265});
     m_owned = ui::label(panel(), "", 18, {290, 232}, GAME_DEFAULT_CONTENT_COLOR_1);
     Sprite* well = ui::sprite(panel(), "item_description_bg.png", ui::midline(panel(), 162));
     m_description = ui::label(well, "", look.descriptionSize, well->getContentCenter()).wrap(400, HAlign::center);
     ui::sprite(panel(), "label_buy_cost.png", {150, 105});
-    m_price = ui::place(panel(), make<PricePlate>(look.pricePlate, look.emptySlotsAct, PricePlate::Unknown::unchanged),
-                        {313, 105});
+    m_price = ui::place(
+        panel(), make<PricePlate>(look.pricePlate, look.severalCurrencies, PricePlate::Unknown::unchanged), {313, 105});
     ui::button(menu(), "btn_commit.png", ui::midline(panel(), 46), {this, &SlotShopCommitLayer::commitTouched});
 }
 

@@ -22,7 +22,7 @@ constexpr float kInputY = 44;
 MainChatLayer::MainChatLayer() {
     addPanel("image/ui/common_bg_10.png");
     menu()->setTouchPriority(controlPriority(3));
-    ui::sprite(panel(), "icon_decoration_2.png", ui::belowTop(panel(), 4));
+    ui::sprite(panel(), "icon_decoration_2.png", ui::belowTop(panel(), 0));
     addCloseButton({24, 20});
     addChannels();
     addLines();

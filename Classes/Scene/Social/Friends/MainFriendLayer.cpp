@@ -41,7 +41,7 @@ MainFriendLayer::MainFriendLayer() : DialogLayer(kLevel) {
 MainFriendLayer::~MainFriendLayer() = default;
 
 void MainFriendLayer::addTabs() {
-    ui::sprite(panel(), "friend_cell_bg.png", ui::midline(panel(), 350)).anchor(Anchor::bottom);
+    ui::sprite(panel(), "friend_cell_bg.png", ui::midline(panel(), 350));
     RadioMenu* tabs = ui::radioMenu(panel(), controlPriority()).z(3);
     const auto addTab = [&](const char* name, float x, Tab tab) {
         return ui::tab(tabs, fmt::format("friend_btn_{}_1.png", name), fmt::format("friend_btn_{}_2.png", name),
@@ -65,8 +65,8 @@ void MainFriendLayer::addList() {
 void MainFriendLayer::addBottomBar() {
     Node* bar = ui::sprite(panel(), "friend_bottom.png", ui::midline(panel(), 51));
     const float middle = bar->getHeight() / 2;
-    m_counterCaption = ui::place(bar, Sprite::create(), {140, middle}).anchor(Anchor::right);
-    m_counter = ui::bitmapLabel(bar, "", {148, middle}).anchor(Anchor::left);
+    m_counterCaption = ui::place(bar, Sprite::create(), {140, middle});
+    m_counter = ui::bitmapLabel(bar, "", {140, middle}).anchor(Anchor::left);
 
     const auto addAction = [this](Tab tab, const char* picture, void (MainFriendLayer::*action)()) {
         m_tabParts.emplace_back(tab, ui::button(menu(), picture, {690, 50}, [this, action] {
@@ -157,6 +157,7 @@ void MainFriendLayer::showCounter() {
         m_counterCaption->setPicture("friend_label_cur_friend.png");
         m_counter->setText(fmt::format("{}/{}", m_friends.size(), masterData()->getFriendMax()));
     }
+    m_counter->setPosition(ui::rightOf(m_counterCaption, 8));
 }
 
 void MainFriendLayer::updateFlag() {
@@ -170,6 +171,7 @@ void MainFriendLayer::updateFlag() {
 void MainFriendLayer::changePanel(Tab tab) {
     AudioManager::playUIOpenEffect();
     if (std::exchange(m_tab, tab) == tab) return;
+    // Drawn at once: else, until a list arrives, the old tab's rows would answer touches with the new tab's entries.
     updatePanel();
     switch (tab) {
     case Tab::friends: WebApi::getFriendList({this, &MainFriendLayer::getFriendListSuccessed, Reply::failed}); break;

@@ -6,6 +6,7 @@
 #include "Model/Codes.h"
 #include "Model/Player/SocialRecords.h"
 #include "Scene/Social/SocialRules.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
 #include "Widget/Icon/EquipmentIcon.h"
@@ -50,7 +51,8 @@ PlayerMessageItem::PlayerMessageItem(const PlayerMessage& mail) {
                {50, 44}, 2);
     ui::label(this, fmt::format("{} {}", tr("STRING_FROM"), mail.getFromName()), 16, {322, 16}, kInk)
         .anchor(Anchor::right);
-    ui::label(this, Util::getFormatTimeStr3(Util::getCurrentTime() - mail.getCreateTime()), 14, {322, 44}, kInk)
+    ui::label(this, Util::getFormatTimeStr3(saturated::difference(Util::getCurrentTime(), mail.getCreateTime())), 14,
+              {322, 44}, kInk)
         .anchor(Anchor::right);
 }
 
