@@ -46,7 +46,7 @@ void ExplorationDetailLayer::addPartyBox() {
 
 void ExplorationDetailLayer::addPicker() {
     m_picker = ui::sprite(panel(), "exploration_hero_bg.png", ui::midline(panel(), 135)).hidden();
-    m_heroes = ui::place(m_picker, CardGrid::create({660, 220}, 5, {130, 130}, controlPriority()), {15, 15});
+    m_heroes = ui::place(m_picker, CardGrid::create({670, 220}, 5, {130, 130}, controlPriority()), {5, 15});
     m_heroes->setCardCorner({30, 0});
 
     m_arrow = ui::button(menu(), "exploration_icon_arrow.png", ui::belowTop(panel(), 70), [this] {
