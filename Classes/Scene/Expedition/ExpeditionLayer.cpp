@@ -41,7 +41,8 @@ ExpeditionLayer::ExpeditionLayer(ExpeditionScene* scene) : m_scene(scene) {
     addTopBanner(100);
     addMap();
     addSideBar();
-    addReturnButton({this, &ExpeditionLayer::onClickReturn});
+    addReturnButton({this, &ExpeditionLayer::onClickReturn})
+        ->setPosition(ui::visiblePoint(Anchor::topLeft) + Vec2(80, -37 * ui::scaleFactor()));
     m_opponentDialog = ui::place(this, make<ExpeditionOpponentTips>(scene)).z(105);
     m_rewardDialog = ui::place(this, make<ExpeditionRewardLayer>()).z(110);
     onAnyTouch([this] { m_coinTip->setVisible(false); });
@@ -71,9 +72,10 @@ void ExpeditionLayer::addSideBar() {
     m_resetsLeft = ui::label(board, "0", 22, {80, 130}).anchor(Anchor::left);
 
     const float top = ui::visibleRect().size.height;
-    ui::button(menu(), "expedition_btn_rule.png", {143, top - 150}, {this, &ExpeditionLayer::onClickRule});
-    ui::button(menu(), "expedition_btn_reward.png", {148, top - 250}, {this, &ExpeditionLayer::onClickShop});
-    ui::button(menu(), "expedition_btn_reset.png", {143, top - 570}, {this, &ExpeditionLayer::onClickReset});
+    Menu* buttons = ui::menu(background(), kTouchPriority).z(3);
+    ui::button(buttons, "expedition_btn_rule.png", {143, top - 150}, {this, &ExpeditionLayer::onClickRule});
+    ui::button(buttons, "expedition_btn_reward.png", {148, top - 250}, {this, &ExpeditionLayer::onClickShop});
+    ui::button(buttons, "expedition_btn_reset.png", {143, top - 570}, {this, &ExpeditionLayer::onClickReset});
 }
 
 void ExpeditionLayer::onEnter() {

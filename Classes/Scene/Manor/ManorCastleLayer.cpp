@@ -178,7 +178,8 @@ void ManorCastleLayer::showRate(int coins, int rate) {
     menu()->setEnabled(false);
     assets::removeArmature(kEffectFile);
     assets::loadArmature(kEffectFile);
-    Armature* effect = ui::armature(this, "suishouforvfx", ui::visibleCenter() + Vec2(0, 26), manor::taxMovement(rate));
+    Armature* effect =
+        ui::armature(panel(), "suishouforvfx", ui::visibleCenter() + Vec2(0, 26), manor::taxMovement(rate));
     effect->setOnFinished([this, effect] { removeEffect(effect); });
 
     m_collected->setText(std::to_string(coins));

@@ -69,11 +69,13 @@ void TeamCompaignLayer::addStanding() {
 
 void TeamCompaignLayer::addButtons() {
     Menu* menu = ui::menu(m_panel).z(1);
+    // Anchored at their right ends: centred on the points, the sample's 160-point buttons would run past the
+    // 948-point panel and over the fights-left column.
     const auto addButton = [menu](const char* picture, Vec2 right, MenuCallback callback) {
         return ui::button(menu, picture, right, std::move(callback)).anchor(Anchor::right);
     };
-    const auto opening = [this](ActivateLayer* dialog) {
-        ui::place(this, dialog).z(kDialogZ);
+    const auto opening = [this](ActivateLayer* dialog, bool atOwnZ = false) {
+        ui::place(this, dialog).z(atOwnZ ? dialog->getZOrder() : kDialogZ);
         return [dialog] {
             AudioManager::playUIOpenEffect();
             dialog->activate();
@@ -82,7 +84,7 @@ void TeamCompaignLayer::addButtons() {
     addButton("team_compaign_btn_rule.png", {558, 530}, opening(make<TeamCompaignRuleLayer>()));
     addButton("team_compaign_btn_rank.png", {748, 530}, opening(make<TeamCompaignRankLayer>()));
     addButton("team_compaign_btn_record.png", {938, 530},
-              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog)));
+              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog, GAME_DEFAULT_CONTENT_COLOR_1), true));
     m_changeButton =
         addButton("team_compaign_btn_change.png", kChangeButtonPlace, {this, &TeamCompaignLayer::changeTouched});
     addButton("team_compaign_btn_set.png", {768, 452}, {this, &TeamCompaignLayer::activateSettingLayer});
@@ -105,7 +107,7 @@ void TeamCompaignLayer::addFightColumn() {
                               .resetCd = WebApi::resetTeamCompaignCd,
                               .playSound = AudioManager::playUIOpenEffect,
                               .onChanged = weakCall(this, &TeamCompaignLayer::updatePlayerCompaign)};
-    m_allowance = m_panel->add(make<FightAllowance>(std::move(mode), Vec2(0, -172)), {x, 442});
+    m_allowance = m_panel->add(make<FightAllowance>(std::move(mode), Vec2(85, -172)), {x, 442});
     ui::sprite(m_panel, "team_compaign_lbl_reset.png", {x, 200});
     ui::button(ui::menu(m_panel), "team_compaign_btn_fight.png", {x, 100}, {this, &TeamCompaignLayer::onClickFight});
 }

@@ -14,9 +14,16 @@ namespace {
 constexpr const char* kCellPicture = "exploration_item_bg.png";
 constexpr const char* kFont = "font/exploration.fnt";
 
+/// A trip names its equipment's picture by the plain icon number, not the five digits of the icons.
+std::string rewardPicture(const Goods& reward) {
+    if (reward.type != GoodsKind::equipment) return ui::goodsPicture(reward);
+    const EquipmentInfo* piece = masterData()->getEquipmentInfo(reward.id);
+    return piece ? fmt::format("image/equipment/zb{}.png", piece->getIconNum()) : std::string();
+}
+
 void addReward(Node* parent, const Goods& reward, Vec2 position) {
     if (reward.id < 1) return;
-    ui::remotePicture(parent, ui::goodsPicture(reward), position).scale(0.6f);
+    ui::remotePicture(parent, rewardPicture(reward), position).scale(0.6f);
     ui::label(parent, fmt::format("x{}", reward.count), 20, position + Vec2(30, 0)).anchor(Anchor::left);
 }
 

@@ -16,9 +16,10 @@ GrowthScreen::GrowthScreen(const char* title, const char* boardPicture) {
     onAnyTouch([this] { m_itemTips->setVisible(false); });
 }
 
-void GrowthScreen::addRequiredLevel(Vec2 position) {
+void GrowthScreen::addRequiredLevel(Vec2 position, bool leftAnchored) {
     ui::sprite(m_board, "hero_star_lbl_level.png", position);
     m_requiredLevel = ui::label(m_board, "--", 20, position + Vec2(50, 0), GAME_BLACK);
+    if (leftAnchored) m_requiredLevel->setAnchorPoint(Anchor::left);
     ui::sprite(m_board, "hero_star_icon_arrow.png", position + Vec2(20, -70));
 }
 

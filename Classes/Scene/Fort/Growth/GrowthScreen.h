@@ -21,7 +21,8 @@ protected:
     GrowthScreen(const char* title, const char* boardPicture);
 
     Node* board() const { return m_board; }
-    void addRequiredLevel(Vec2 position);
+    /// The label is centred 50 points right of the caption, or starts there.
+    void addRequiredLevel(Vec2 position, bool leftAnchored);
     /// An icon whose tooltip a tap shows.
     ItemIcon* addMaterial(Vec2 position);
     /// The disabled button, and the price to its right.

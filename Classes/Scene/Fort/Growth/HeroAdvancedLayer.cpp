@@ -18,7 +18,7 @@ HeroAdvancedLayer::HeroAdvancedLayer() : GrowthScreen("hero_advanced_lbl_title.p
     m_card = ui::place(board(), HeroViewItem::create(), {280, 325}).scale(1.2f);
     m_current = ui::place(board(), make<HeroAdvancedPanel>(), {480, 325});
     m_next = ui::place(board(), make<HeroAdvancedPanel>(), {835, 325});
-    addRequiredLevel({635, 375});
+    addRequiredLevel({635, 375}, false);
 
     ui::sprite(board(), "hero_star_lbl_expense.png", {250, 70});
     m_material = addMaterial({370, 70});
@@ -45,8 +45,8 @@ void HeroAdvancedLayer::addHeroList() {
 Node* HeroAdvancedLayer::makeCell(int index) const {
     Node* card = LittleHeroViewItem::create(m_heroes[index]);
     if (index == m_selected) {
-        const Size frame(card->getWidth() + 12, card->getHeight() + 12);
-        ui::stretched(card, "icon_border_select.png", frame, card->getContentCenter(), {30, 30}).z(100);
+        const Size frame(card->getWidth() + 2, card->getHeight() + 2);
+        ui::stretched(card, "icon_border_select.png", frame, card->getContentCenter(), {50, 30}).z(100);
     }
     return card;
 }

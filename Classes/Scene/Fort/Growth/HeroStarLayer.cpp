@@ -20,7 +20,7 @@ HeroStarLayer::HeroStarLayer() : GrowthScreen("hero_star_lbl_star_title.png", "i
     m_card = ui::place(board(), HeroViewItem::create(), {150, 325}).scale(1.2f);
     m_current = ui::place(board(), make<HeroStarPanel>(), {410, 325});
     m_next = ui::place(board(), make<HeroStarPanel>(), {790, 325});
-    addRequiredLevel({585, 375});
+    addRequiredLevel({585, 375}, true);
 
     ui::sprite(board(), "hero_star_lbl_expense.png", {150, 70});
     m_material = addMaterial({300, 70});

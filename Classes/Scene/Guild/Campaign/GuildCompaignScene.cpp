@@ -34,7 +34,7 @@ GuildCompaignLayer::GuildCompaignLayer() {
     addTopBanner();
     addReturnButton({this, &GuildCompaignLayer::returnMain});
     m_panel = ui::place(background(), make<GuildCompaignPanel>(), ui::midline(background(), 354));
-    m_formation = ui::place(background(), make<FormationStrip>(), ui::midline(background(), 2));
+    m_formation = ui::place(background(), make<FormationStrip>(true), ui::midline(background(), 2));
     addFightControls();
     addDialogs();
 }

@@ -40,7 +40,7 @@ void CrossServerRankLayer::addHeadings() {
 }
 
 Node* CrossServerRankLayer::makeRow(int index) const {
-    auto* row = make<RankCell>(m_mode.prefix + "_bg_bottom.png", index + 1);
+    auto* row = make<RankCell>(m_mode.prefix + "_bg_bottom.png", index + 1, "compaign_rank_", m_mode.rowRise);
     if (index >= std::ssize(m_entries) || !m_entries[index]) return row;
     const LadderRank& entry = *m_entries[index];
     row->showPlayer(entry.getPlayerName(), entry.getVip());

@@ -21,6 +21,8 @@ public:
         const char* replyKey;
         /// Stores the score that the ranking has for the player.
         std::function<void(int score)> storeOwnScore;
+        /// How far above a row's middle its words stand.
+        float rowRise = 0;
         /// Whether the panel has its ornament, and a bar behind the heading.
         bool trimmed = true;
     };

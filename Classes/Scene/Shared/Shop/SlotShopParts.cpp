@@ -17,19 +17,27 @@ void showItem(ItemIcon* icon, Label* name, const ItemInfo& item, int count) {
 
 }  // namespace
 
-PricePlate::PricePlate(const char* picture) : Sprite(picture) {
+PricePlate::PricePlate(const char* picture, bool withCurrencies, Unknown unknown)
+    : Sprite(picture), m_unknown(withCurrencies ? unknown : Unknown::hidden) {
     const float middle = getHeight() / 2;
     m_currency = ui::place(this, Sprite::create(), {35, middle}).scale(0.85f);
-    m_price = ui::bitmapLabel(this, "", {getWidth() / 2 + 12, middle}).scale(0.8f).color(GAME_DEFAULT_CONTENT_COLOR_1);
+    m_price = withCurrencies ? ui::bitmapLabel(this, "", {95, middle}).scale(0.85f).get()
+                             : ui::bitmapLabel(this, "", {getWidth() / 2 + 12, middle}).scale(0.8f).get();
+    m_price->setColor(GAME_DEFAULT_CONTENT_COLOR_1);
 }
 
 void PricePlate::updateInfo(const SlotOffer& offer) {
     m_price->setText(std::to_string(offer.price));
-    m_currency->setVisible(offer.currencyIcon != nullptr);
-    if (!offer.currencyIcon) return;
-    m_currency->setPicture(offer.currencyIcon);
-    m_price->setPositionX(95);
-    m_price->setScale(0.85f);
+    if (offer.currencyIcon) {
+        m_currency->setVisible(true);
+        m_currency->setPicture(offer.currencyIcon);
+        m_price->setPositionX(95);
+        m_price->setScale(0.85f);
+    } else if (m_unknown == Unknown::hidden) {
+        m_currency->setVisible(false);
+    } else if (m_unknown == Unknown::empty) {
+        m_currency->setTexture(nullptr);
+    }
 }
 
 // ---- A shelf
@@ -38,7 +46,8 @@ SlotShopCell::SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouch
     : MenuItemSprite(Sprite::create("image/ui/shop_cell.png"), nullptr, nullptr, std::move(onTouched)) {
     m_name = ui::label(this, "", look.cellNameSize, ui::midline(this, 144));
     m_icon = ui::place(this, ItemIcon::create(), ui::midline(this, 88));
-    m_price = ui::place(this, make<PricePlate>(look.pricePlate), ui::midline(this, 25));
+    m_price = ui::place(this, make<PricePlate>(look.pricePlate, look.severalCurrencies, PricePlate::Unknown::empty),
+                        ui::midline(this, 25));
     m_soldOut = ui::sprite(this, "sold_out.png", {56, 80}).hidden();
 }
 
@@ -77,7 +86,8 @@ SlotShopCommitLayer::SlotShopCommitLayer(const SlotShopLayer::Look& look)
     Sprite* well = ui::sprite(panel(), "item_description_bg.png", ui::midline(panel(), 162));
     m_description = ui::label(well, "", look.descriptionSize, well->getContentCenter()).wrap(400, HAlign::center);
     ui::sprite(panel(), "label_buy_cost.png", {150, 105});
-    m_price = ui::place(panel(), make<PricePlate>(look.pricePlate), {313, 105});
+    m_price = ui::place(
+        panel(), make<PricePlate>(look.pricePlate, look.severalCurrencies, PricePlate::Unknown::unchanged), {313, 105});
     ui::button(menu(), "btn_commit.png", ui::midline(panel(), 46), {this, &SlotShopCommitLayer::commitTouched});
 }
 

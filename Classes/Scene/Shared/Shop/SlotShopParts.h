@@ -7,11 +7,17 @@ class ItemIcon;
 /// A price on its plate.
 class PricePlate : public Sprite {
 public:
-    explicit PricePlate(const char* picture);
+    /// What the currency picture does for a price in no known currency.
+    enum class Unknown { hidden, empty, unchanged };
+
+    /// A plate of several currencies has their picture at its left and the price at x 95 from the start; any other
+    /// plate moves its price there once it is given a currency picture.
+    PricePlate(const char* picture, bool withCurrencies, Unknown unknown = Unknown::hidden);
 
     void updateInfo(const SlotOffer& offer);
 
 private:
+    Unknown m_unknown;
     Sprite* m_currency;
     Label* m_price;
 };
