@@ -183,4 +183,15 @@ TEST_F(GuildScreensTest, TheHallAndTheShopStartInColourAndTheFortressGrey) {
     EXPECT_TRUE(isGrey(make<GuildBuildFortress>(nullptr)));
 }
 
+TEST_F(GuildScreensTest, AStockedSlotWithoutGoodsStillShowsItsCaptions) {
+    playerData()->setPlayerGuildInfo(fromJson<PlayerGuildInfo>(R"({"guild_id":5})"), false);
+    GuildShopLayer* shop = scene()->add(make<GuildShopLayer>());
+    replyNext(R"({"guildShopInfoArray":[{"item_id":999,"stock_count":3}]})");
+    shop->initData();
+    deliverAll();
+    EXPECT_TRUE(shown(tr("STRING_GUILD_SHOP_TIP2")));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_SHOP_TIP3")));
+    EXPECT_FALSE(shown("3")) << "the values stay empty";
+}
+
 }  // namespace
