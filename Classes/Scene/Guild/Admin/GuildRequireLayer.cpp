@@ -29,6 +29,7 @@ GuildRequireLayer::GuildRequireLayer() : GuildDialog(kLevel) {
 
 Node* GuildRequireLayer::makeCell(int index) {
     auto* cell = make<GuildRequireCell>(this);
+    cell->setTag(guild::kRowTag);
     if (index < std::ssize(m_requests)) {
         const auto applicant = m_applicants.find(m_requests[index]->getPlayerId());
         cell->updateInfo(*m_requests[index], applicant == m_applicants.end() ? nullptr : applicant->second.get());

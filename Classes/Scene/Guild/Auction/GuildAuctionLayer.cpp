@@ -46,6 +46,7 @@ GuildAuctionLayer::GuildAuctionLayer(GuildDungeonListLayer* list) : DialogLayer(
 
 Node* GuildAuctionLayer::makeCell(int index) {
     auto* cell = make<GuildAuctionCell>(this);
+    cell->setTag(guild::kRowTag);
     if (index < std::ssize(m_lots)) cell->updateInfo(m_lots[index]);
     return cell;
 }

@@ -7,6 +7,7 @@
 #include "Model/Guild/GuildLeagueRecords.h"
 #include "Model/Guild/GuildRecords.h"
 #include "Model/Social/FriendInfo.h"
+#include "Scene/Guild/GuildWidgets.h"
 #include "Scene/Guild/League/GuildLeagueMember.h"
 #include "Scene/Guild/League/LeagueRules.h"
 #include "Web/WebApi.h"
@@ -164,6 +165,7 @@ int GuildLeagueDefenderLayer::countRows() const {
 }
 
 void GuildLeagueDefenderLayer::fillRow(Node* row, int index) {
+    row->setTag(guild::kRowTag);
     const int post = index + 1;
     const auto choose = [this, post] { activateMemberLayer(post); };
     const GuildLeagueDefender* posts = playerData()->getGuildLeagueDefender();
