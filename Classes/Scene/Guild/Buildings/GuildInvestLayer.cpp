@@ -32,6 +32,8 @@ bool canPay(const GuildInvestInfo& option) {
     return player && (costsDiamonds(option) ? player->getDiamond() : player->getCoin()) >= option.getCount();
 }
 
+/// An option button's tag less this is its option.
+constexpr int kOptionTagBase = 100;
 }  // namespace
 
 GuildInvestLayer::GuildInvestLayer(GuildBuildLayer* screen) : DialogLayer(kOptionsLevel), m_screen(screen) {
@@ -51,7 +53,8 @@ GuildInvestLayer::GuildInvestLayer(GuildBuildLayer* screen) : DialogLayer(kOptio
 void GuildInvestLayer::addOption(const GuildInvestInfo& option, float y) {
     const int id = option.getId();
     MenuItem* button =
-        ui::button(menu(), "guild_btn_empty_2.png", ui::midline(panel(), y), [this, id] { investTouched(id); });
+        ui::button(menu(), "guild_btn_empty_2.png", ui::midline(panel(), y), {this, &GuildInvestLayer::investTouched})
+            .tag(id + kOptionTagBase);
     const Vec2 middle = button->getContentCenter();
     ui::sprite(button, currencyPicture(option), middle + Vec2(-45, 0)).z(1);
     m_prices[id] = ui::bitmapLabel(button, std::to_string(option.getCount()), middle + Vec2(25, 0)).scale(1.2f).z(1);
@@ -65,8 +68,9 @@ void GuildInvestLayer::activate() {
     }
 }
 
-void GuildInvestLayer::investTouched(int investId) {
+void GuildInvestLayer::investTouched(MenuItem* optionButton) {
     AudioManager::playUIOpenEffect();
+    const int investId = optionButton->getTag() - kOptionTagBase;
     const GuildInvestInfo* option = masterData()->getGuildInvestInfo(investId);
     if (!option) return;
     if (option->getType() == GuildInvestInfo::costsCoins && !ui::requireCoins(option->getCount())) return;

@@ -17,7 +17,7 @@ public:
 
 private:
     void addOption(const GuildInvestInfo& option, float y);
-    void investTouched(int investId);
+    void investTouched(MenuItem* optionButton);
 
     GuildBuildLayer* m_screen;
     GUILD_BUILD_TYPE m_type = GUILD_BUILD_TYPE::hall;

@@ -17,6 +17,8 @@ namespace {
 constexpr int kPostDialogLevel = 5;
 constexpr int kDeputyPost = 2;
 
+/// A post button's tag less this is its post.
+constexpr int kPostTagBase = 100;
 }  // namespace
 
 GuildFriendTips::GuildFriendTips() : FriendInfoTips({508, 370}) {
@@ -101,7 +103,8 @@ GuildPostSetLayer::GuildPostSetLayer(GuildFriendTips* owner) : DialogLayer(kPost
     addCloseButton();
     for (int post = 0; post < kGuildLeaderPost; ++post) {
         MenuItem* button = ui::grayButton(menu(), "guild_btn_empty_2.png", ui::midline(panel(), 60 + 70 * post),
-                                          [this, post] { setPostTouched(post); });
+                                          {this, &GuildPostSetLayer::setPostTouched})
+                               .tag(kPostTagBase + post);
         m_choices.push_back({button, ui::label(button, "", 22, button->getContentCenter()).z(1)});
     }
 }
@@ -114,7 +117,7 @@ void GuildPostSetLayer::activate() {
     DialogLayer::activate();
 }
 
-void GuildPostSetLayer::setPostTouched(int post) {
+void GuildPostSetLayer::setPostTouched(MenuItem* button) {
     closeTouched();
-    m_owner->setPost(post);
+    m_owner->setPost(button->getTag() - kPostTagBase);
 }

@@ -46,7 +46,7 @@ private:
         Label* name;
     };
 
-    void setPostTouched(int post);
+    void setPostTouched(MenuItem* button);
 
     GuildFriendTips* m_owner;
     /// By post; the leader's is never offered.
