@@ -16,7 +16,9 @@ constexpr int kTopRankDkp = 15;
 constexpr int kOtherRankDkp = 10;
 }  // namespace
 
-GuildRuleLayer::GuildRuleLayer() : RulesDialog(kRulesLevel, "guild_rule_title.png") {
+/// The title scrolls with the rules.
+GuildRuleLayer::GuildRuleLayer() : RulesDialog(kRulesLevel, "") {
+    page()->addHeading("guild_rule_title.png");
     page()->addTexts("STRING_GUILD_RULE_TIPS_%d", 1, kRuleCount);
     page()->addGap(10);
     page()->addHeading("guild_rule_dkp_title.png");
