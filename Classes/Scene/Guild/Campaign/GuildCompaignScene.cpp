@@ -65,7 +65,7 @@ void GuildCompaignLayer::addDialogs() {
     addDoor(2, "guild_compaign_btn_record.png", {this, &GuildCompaignLayer::logTouched});
     addDoor(3, "guild_compaign_btn_shop.png", {this, &GuildCompaignLayer::exchangeTouched});
     const auto onFound = weakCall(this, &GuildCompaignLayer::battleTouched);
-    m_search = ui::place(this, make<OpponentSearchLayer>("guild_compaign", onFound)).z(kDialogZ);
+    m_search = ui::place(this, make<OpponentSearchLayer>("guild_compaign", onFound, 0)).z(kDialogZ);
 }
 
 void GuildCompaignLayer::addDoor(int index, const char* picture, MenuCallback touched) {
