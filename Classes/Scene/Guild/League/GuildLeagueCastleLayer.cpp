@@ -44,7 +44,7 @@ GuildLeagueCastleLayer::GuildLeagueCastleLayer(GuildLeagueLayer* screen) : Dialo
     m_resource = addFact("guild_league_label_resource.png", {272, 282});
     m_power = addFact("guild_league_label_sum_power.png", {58, 249});
     m_bonus = addFact("guild_league_label_hp_add.png", {272, 249});
-    ui::sprite(panel(), "guild_league_label_defence.png", {58, 216}).anchor(Anchor::left);
+    ui::sprite(panel(), "guild_league_label_defence.png", {58, 216});
     m_defenders = ui::node(panel());
     m_recoverButton = addAction("guild_league_btn_recover.png", GuildLeagueLog::recover, 0);
     m_destroyButton = addAction("guild_league_btn_destroy.png", GuildLeagueLog::destroy, -110);
@@ -54,7 +54,7 @@ GuildLeagueCastleLayer::GuildLeagueCastleLayer(GuildLeagueLayer* screen) : Dialo
 GuildLeagueCastleLayer::~GuildLeagueCastleLayer() = default;
 
 Label* GuildLeagueCastleLayer::addFact(const char* captionPicture, Vec2 position) {
-    const Node* caption = ui::sprite(panel(), captionPicture, position).anchor(Anchor::left);
+    const Node* caption = ui::sprite(panel(), captionPicture, position);
     return ui::bitmapLabel(panel(), "", ui::rightOf(caption, 4)).anchor(Anchor::left);
 }
 

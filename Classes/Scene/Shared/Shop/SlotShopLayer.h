@@ -38,6 +38,8 @@ public:
         bool opensWithoutOffer = false;
         /// Whether the purchase dialog hangs the small frame's ornament.
         bool purchaseOrnament = true;
+        /// Whether a price with a currency icon moves from the plate's middle to beside the icon.
+        bool priceBesideIcon = true;
     };
 
     /// Redraws from the store.

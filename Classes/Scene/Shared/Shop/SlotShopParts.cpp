@@ -17,7 +17,8 @@ void showItem(ItemIcon* icon, Label* name, const ItemInfo& item, int count) {
 
 }  // namespace
 
-PricePlate::PricePlate(const char* picture) : Sprite(picture) {
+PricePlate::PricePlate(const char* picture, bool priceBesideIcon)
+    : Sprite(picture), m_priceBesideIcon(priceBesideIcon) {
     const float middle = getHeight() / 2;
     m_currency = ui::place(this, Sprite::create(), {35, middle}).scale(0.85f);
     m_price = ui::bitmapLabel(this, "", {getWidth() / 2 + 12, middle}).scale(0.8f).color(GAME_DEFAULT_CONTENT_COLOR_1);
@@ -28,7 +29,7 @@ void PricePlate::updateInfo(const SlotOffer& offer) {
     m_currency->setVisible(offer.currencyIcon != nullptr);
     if (!offer.currencyIcon) return;
     m_currency->setPicture(offer.currencyIcon);
-    m_price->setPositionX(95);
+    if (m_priceBesideIcon) m_price->setPositionX(95);
     m_price->setScale(0.85f);
 }
 
@@ -75,7 +76,7 @@ SlotShopCommitLayer::SlotShopCommitLayer(const SlotShopLayer::Look& look)
     Sprite* well = ui::sprite(panel(), "item_description_bg.png", ui::midline(panel(), 162));
     m_description = ui::label(well, "", look.descriptionSize, well->getContentCenter()).wrap(400, HAlign::center);
     ui::sprite(panel(), "label_buy_cost.png", {150, 105});
-    m_price = ui::place(panel(), make<PricePlate>(look.pricePlate), {313, 105});
+    m_price = ui::place(panel(), make<PricePlate>(look.pricePlate, look.priceBesideIcon), {313, 105});
     ui::button(menu(), "btn_commit.png", ui::midline(panel(), 46), {this, &SlotShopCommitLayer::commitTouched});
 }
 

@@ -7,13 +7,14 @@ class ItemIcon;
 /// A price on its plate.
 class PricePlate : public Sprite {
 public:
-    explicit PricePlate(const char* picture);
+    explicit PricePlate(const char* picture, bool priceBesideIcon = true);
 
     void updateInfo(const SlotOffer& offer);
 
 private:
     Sprite* m_currency;
     Label* m_price;
+    bool m_priceBesideIcon;
 };
 
 /// One of the six shelves. It cannot be pressed while its goods are sold.
