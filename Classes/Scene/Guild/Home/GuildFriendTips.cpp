@@ -46,7 +46,8 @@ void GuildFriendTips::updateInfo(const FriendInfo* player, bool isMember) {
 }
 
 GuildPostSetLayer* GuildFriendTips::getGuildPostSetLayer() {
-    return ui::lazyChild(this, m_postDialog, this);
+    if (!m_postDialog) ui::lazyChild(this, m_postDialog)->setGuildFriendTips(this);
+    return m_postDialog;
 }
 
 void GuildFriendTips::addTouched() {
@@ -98,7 +99,7 @@ void GuildFriendTips::fireMember() {
                        guild::answeredBy({.dialog = this, .home = m_home, .onAnyResult = close, .onDone = done}));
 }
 
-GuildPostSetLayer::GuildPostSetLayer(GuildFriendTips* owner) : DialogLayer(kPostDialogLevel), m_owner(owner) {
+GuildPostSetLayer::GuildPostSetLayer() : DialogLayer(kPostDialogLevel) {
     addAlertPanel({328, 280});
     addCloseButton();
     for (int post = 0; post < kGuildLeaderPost; ++post) {
@@ -118,6 +119,10 @@ void GuildPostSetLayer::activate() {
 }
 
 void GuildPostSetLayer::setPostTouched(MenuItem* button) {
-    closeTouched();
-    m_owner->setPost(button->getTag() - kPostTagBase);
+    cancelTouched();
+    if (m_owner) m_owner->setPost(button->getTag() - kPostTagBase);
+}
+
+void GuildPostSetLayer::cancelTouched() {
+    DialogLayer::closeTouched();
 }
