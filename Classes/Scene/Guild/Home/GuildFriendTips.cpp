@@ -73,7 +73,7 @@ void GuildFriendTips::setPost(int post) {
 void GuildFriendTips::postChanged(int post) {
     const std::string name = guild::postName(post);
     showPost(name);
-    // The popup is filled from this record when it is opened again soon.
+    // Else a popup reopened within five minutes would show the old post and the buttons that went with it.
     if (FriendInfo* known = playerData()->getGuildFriendInfo(getPlayerId())) {
         known->setPostId(post);
         known->setGuildPost(name);
