@@ -73,7 +73,10 @@ int MainTaskLayer::collectRows() {
 }
 
 Node* MainTaskLayer::makeRow(int index) {
-    return make<TaskCell>(*m_tasks[index], controlPriority());
+    constexpr int kRowTag = 100;
+    Node* row = make<TaskCell>(*m_tasks[index], controlPriority());
+    row->setTag(kRowTag);
+    return row;
 }
 
 TaskCell::TaskCell(const MainTaskInfo& task, int touchPriority)
