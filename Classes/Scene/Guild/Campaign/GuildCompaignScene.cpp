@@ -73,25 +73,27 @@ void GuildCompaignLayer::addDoor(int index, const char* picture, MenuCallback to
     ui::button(menu(), picture, position, std::move(touched));
 }
 
-void GuildCompaignLayer::ruleTouched() {
+/// The top row's buttons play the close sound.
+void GuildCompaignLayer::openDialog(ActivateLayer* dialog) {
     AudioManager::playUICloseEffect();
-    m_rules->activate();
+    dialog->activate();
+}
+
+void GuildCompaignLayer::ruleTouched() {
+    openDialog(m_rules);
 }
 
 void GuildCompaignLayer::chartsTouched() {
-    AudioManager::playUICloseEffect();
-    m_ranking->activate();
+    openDialog(m_ranking);
 }
 
 void GuildCompaignLayer::logTouched() {
-    AudioManager::playUICloseEffect();
-    m_log->activate();
+    openDialog(m_log);
 }
 
 void GuildCompaignLayer::exchangeTouched() {
-    AudioManager::playUICloseEffect();
     masterData()->initAllGuildCompaignShopList();
-    m_shop->activate();
+    openDialog(m_shop);
 }
 
 void GuildCompaignLayer::returnMain() {

@@ -27,6 +27,7 @@ private:
     void addDialogs();
     /// A button of the top row.
     void addDoor(int index, const char* picture, MenuCallback touched);
+    void openDialog(ActivateLayer* dialog);
     void ruleTouched();
     void chartsTouched();
     void logTouched();
