@@ -88,7 +88,8 @@ GuildInvestCommitLayer::GuildInvestCommitLayer(GuildBuildLayer* screen)
     m_experience = ui::label(panel(), "", 18, ui::midline(panel(), 110), GAME_DEFAULT_CONTENT_COLOR_1);
     ui::button(menu(), "btn_commit_2.png", ui::midline(panel(), 50, -68),
                {this, &GuildInvestCommitLayer::commitTouched});
-    ui::button(menu(), "btn_cancel_2.png", ui::midline(panel(), 50, 68), {this, &GuildInvestCommitLayer::closeTouched});
+    ui::button(menu(), "btn_cancel_2.png", ui::midline(panel(), 50, 68),
+               {this, &GuildInvestCommitLayer::cancelTouched});
 }
 
 GuildInvestCommitLayer::Row GuildInvestCommitLayer::addRow(const char* captionKey, const std::string& icon, float y) {
@@ -134,4 +135,8 @@ void GuildInvestCommitLayer::guildLost(const Reply& reply) {
     reply.store(keys::playerGuildInfo);
     ui::tip("STRING_GUILD_BUILD_TIPS_6");
     if (m_screen) m_screen->viewGuildNewLayer();
+}
+
+void GuildInvestCommitLayer::cancelTouched() {
+    closeTouched();
 }

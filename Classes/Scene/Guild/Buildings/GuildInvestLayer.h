@@ -41,6 +41,8 @@ private:
 
     Row addRow(const char* captionKey, const std::string& icon, float y);
     void commitTouched();
+    /// Closes with the close sound.
+    void cancelTouched();
     void investSuccessed(const Reply& reply);
     void guildLost(const Reply& reply);
 
