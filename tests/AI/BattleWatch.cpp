@@ -16,9 +16,15 @@ constexpr float kLongestAnimation = 5;
 /// Whirls stand in for the body, and one may follow another.
 constexpr float kLongestHiding = 30;
 
+/// The purgatory's impacts on the map and the lava burst's ground on its target stay for the rest of the battle.
+bool isLastingArt(const Node* node) {
+    const std::string& picture = node->getPictureName();
+    return picture == "9800lianyuchongji" || picture == "13700rongyanbaolie";
+}
+
 bool mayStay(const Node* part) {
     return dynamic_cast<const BuffNode*>(part) || dynamic_cast<const ShieldGenerator*>(part) ||
-           part->getTag() == SELECT_MONSTER_ARROW_TAG;
+           part->getTag() == SELECT_MONSTER_ARROW_TAG || isLastingArt(part);
 }
 
 std::string describe(const Node* node) {
@@ -77,7 +83,8 @@ const BattleWatch::Entry* BattleWatch::findOwnerOf(const Node* view) const {
 std::vector<std::string> BattleWatch::findLeftovers(Node& mapView) const {
     std::vector<std::string> leftovers;
     for (const Node* node : mapView.getChildren()) {
-        if (!dynamic_cast<const BaseItem*>(node)) leftovers.push_back(describe(node) + " on the map");
+        if (!dynamic_cast<const BaseItem*>(node) && !isLastingArt(node))
+            leftovers.push_back(describe(node) + " on the map");
         const Entry* owner = findOwnerOf(node);
         if (!owner) continue;
         for (const Node* part : node->getChildren()) {
