@@ -37,6 +37,19 @@ public:                                                                         
 /// Whole seconds since the epoch, of which the low 32 bits are kept.
 #define TIME_FIELD(Name, Key, ...) FIELD(int, Name, Key, .overflow = Overflow::lowBits, __VA_ARGS__)
 
+/// A field whose getter and setter are virtual operations, in the order of declaration.
+#define VIRTUAL_FIELD(Type, Name, Key, ...)                                                                            \
+    VIRTUAL_ACCESSORS(Type, Name)                                                                                      \
+    BARE_FIELD(Type, Name, Key, __VA_ARGS__)
+
+#define VIRTUAL_TIME_FIELD(Name, Key, ...) VIRTUAL_FIELD(int, Name, Key, .overflow = Overflow::lowBits, __VA_ARGS__)
+
+/// Leaves the record without the copying factory, which only some kinds of record have.
+#define NO_COPYING_FACTORY(Class)                                                                                      \
+public:                                                                                                                \
+    using Record::create;                                                                                              \
+    static Class* create(const Class&) = delete
+
 /// A field whose accessors, if it has any, are written by hand.
 #define BARE_FIELD(Type, Name, Key, ...)                                                                               \
 protected:                                                                                                             \
@@ -75,6 +88,15 @@ void orderFields(std::vector<Field>& fields, std::ptrdiff_t first, const Names& 
     std::stable_sort(fields.begin() + first, fields.end(),
                      [&rank](const Field& left, const Field& right) { return rank(left) < rank(right); });
 }
+
+#define VIRTUAL_ACCESSORS(Type, Name)                                                                                  \
+public:                                                                                                                \
+    virtual FieldResult<Type> get##Name() const {                                                                      \
+        return m_##Name;                                                                                               \
+    }                                                                                                                  \
+    virtual void set##Name(FieldResult<Type> value) {                                                                  \
+        m_##Name = value;                                                                                              \
+    }
 
 /// Numbers are handed over by value, texts and lists by reference.
 template <class T>

@@ -66,6 +66,16 @@ std::string Util::divideUtf_8Str(std::string_view text, int count, std::string_v
     return head;
 }
 
+int Util::getIntFromObject(const DbRow::Value* object) {
+    const int* number = object ? std::get_if<int>(object) : nullptr;
+    return number ? *number : 0;
+}
+
+std::string Util::getStringFromObject(const DbRow::Value* object) {
+    const std::string* text = object ? std::get_if<std::string>(object) : nullptr;
+    return text ? *text : std::string();
+}
+
 bool Util::copyFile(const std::string& destination, const std::string& source) {
     const std::optional<std::string> bytes = FileUtils::read(source);
     return bytes && saveFile(destination, bytes->data(), bytes->size());

@@ -22,7 +22,7 @@ public:
     // ---- Accounts and the way into the game ----
 
     /// The account login after the platform's; `extras` are the further fields of the platform's answer.
-    static void thirdPartyLogin(const std::string& accessToken, const std::string& channelName, int channelId, int type,
+    static void thirdPartyLogin(const std::string& accessToken, int type,
                                 const std::map<std::string, std::string>& extras, const WebCallbacks& callbacks);
     /// Takes the typed password and sends its digest.
     static void login(const std::string& loginName, const std::string& password, const WebCallbacks& callbacks);
@@ -38,7 +38,7 @@ public:
     /// Claims the reward of the level-up dialog.
     static void levelUpReward(const WebCallbacks& callbacks);
     /// Binds account `id` to the platform account `userId`. Query and reply travel in clear.
-    static void bindUser(int id, long userId, const WebCallbacks& callbacks);
+    static void bindUser(int id, const WebCallbacks& callbacks);
     /// The server list and the start-up switches. Query and reply travel in clear.
     static void getServerList(const WebCallbacks& callbacks);
 
@@ -116,7 +116,7 @@ public:
     // ---- Shop and payment ----
 
     /// Creates a recharge order before the platform payment.
-    static void addShopOrder(int shopId, int productId, const WebCallbacks& callbacks);
+    static void addShopOrder(int productId, const WebCallbacks& callbacks);
     /// Buys goods with diamonds.
     static void shopBuy(int shopItemId, int count, const WebCallbacks& callbacks);
     static void getDiamond(int playerId, const WebCallbacks& callbacks);
@@ -165,14 +165,14 @@ public:
     static void getTeamCompaignInfo(const WebCallbacks& callbacks);
     static void saveTeamFormation(const std::string& formation1, const std::string& formation2,
                                   const std::string& formation3, const WebCallbacks& callbacks);
-    static void searchTeamOpponent(int serverId, int playerId, const WebCallbacks& callbacks);
+    static void searchTeamOpponent(const WebCallbacks& callbacks);
     static void startTeamCompaignBattle(int oppServerId, int opponentId, const std::string& oppName, int oppLevel,
                                         int oppGender, const WebCallbacks& callbacks);
     /// Ends the fight with the stored log id.
     static void endTeamCompaignBattle(bool win, const WebCallbacks& callbacks);
     static void resetTeamCompaignCd(const WebCallbacks& callbacks);
-    static void getTeamCompaignLog(int serverId, int playerId, const WebCallbacks& callbacks);
-    static void getTeamCompaignTop100(int serverId, int playerId, const WebCallbacks& callbacks);
+    static void getTeamCompaignLog(const WebCallbacks& callbacks);
+    static void getTeamCompaignTop100(const WebCallbacks& callbacks);
     static void getTeamCompaignOpponentInfo(int opponentId, const WebCallbacks& callbacks);
     /// Buys from the munition store.
     static void exchangeItem(int storeId, int count, const WebCallbacks& callbacks);
@@ -226,7 +226,7 @@ public:
     static void guildShopBuyItem(int shopItemId, const WebCallbacks& callbacks);
     static void getGuildLeagueInfo2(bool getAll, const WebCallbacks& callbacks);
     /// `actionType` is 0 to plunder, 1 to destroy and 2 to recover.
-    static void guildLeagueGetPermit(int actionType, const std::string& actionKey, const WebCallbacks& callbacks);
+    static void guildLeagueGetPermit(int actionType, const WebCallbacks& callbacks);
     static void guildLeagueBuyItem(int slot, int itemId, const WebCallbacks& callbacks);
     static void getGuildLeagueInfo1(int serverId, int guildId, int fortressLevel, int playerId,
                                     const std::string& playerName, int playerModel, int playerFigure, int playerLevel,
@@ -244,14 +244,14 @@ public:
     // ---- Guild campaign ----
 
     static void getGuildCompaignInfo(const WebCallbacks& callbacks);
-    static void searchOpponent(int serverId, int playerId, const WebCallbacks& callbacks);
+    static void searchOpponent(const WebCallbacks& callbacks);
     static void startGuildCompaignBattle(int oppServerId, int opponentId, const std::string& oppName, int oppLevel,
                                          int oppGender, const WebCallbacks& callbacks);
     /// Ends the fight with the stored log id.
     static void endGuildCompaignBattle(bool win, const WebCallbacks& callbacks);
     static void getGuildCompaignOpponentInfo(int opponentId, const WebCallbacks& callbacks);
-    static void getGuildCompaignLog(int serverId, int playerId, const WebCallbacks& callbacks);
-    static void getGuildCompaignTop100(int serverId, int playerId, const WebCallbacks& callbacks);
+    static void getGuildCompaignLog(const WebCallbacks& callbacks);
+    static void getGuildCompaignTop100(const WebCallbacks& callbacks);
     static void resetGuildCompaignTimes(const WebCallbacks& callbacks);
     static void resetGuildCompaignCd(const WebCallbacks& callbacks);
     static void guildCompaignBuyItem(int slot, int itemId, const WebCallbacks& callbacks);
@@ -276,8 +276,7 @@ public:
 
     // ---- Recruiting ----
 
-    static void recruit(int recruitType, int summonCount, int recruitCount, const WebCallbacks& callbacks,
-                        bool guide = false);
+    static void recruit(int recruitType, const WebCallbacks& callbacks, bool guide = false);
     static void createContract(int recruitId, const WebCallbacks& callbacks);
     static void employ(int recruitId, const WebCallbacks& callbacks);
     static void disbandRecruit(int recruitId, const WebCallbacks& callbacks);

@@ -79,6 +79,7 @@ void MapItem::removeTile(int index) {
 }
 
 void MapItem::preloadTileCallback(int index, Texture* texture) {
+    // A tile that has left the view meanwhile is dropped: added, it would stay as a sprite that nothing removes.
     if (!m_tiles.contains(index)) return TextureCache::remove(tileFile(index));
     // A tile that left the view and came back while it was loading arrives twice.
     if (texture && !getChildByTag(kFirstTileTag + index)) addTile(index);

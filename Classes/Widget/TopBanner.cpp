@@ -89,6 +89,7 @@ void TopBanner::addCounters() {
                               {this, &TopBanner::plusTouched});
 
     m_medalPlate = ui::sprite(this, "top_bg_diamond.png", {705, -33}).hidden();
+    ui::sprite(m_medalPlate, "image/item/dj0604.png", {20, m_medalPlate->getHeight() / 2 - 4}).scale(0.65f);
     m_medals = addCounter(m_medalPlate);
 }
 
@@ -100,8 +101,6 @@ void TopBanner::setType(int type) {
 
 void TopBanner::showMedal() {
     updateMedalInfo();
-    if (m_medalPlate->isVisible()) return;
-    ui::remotePicture(m_medalPlate, "image/item/dj0604.png", {20, m_medalPlate->getHeight() / 2 - 4}).scale(0.65f);
     m_medalPlate->setVisible(true);
     m_energyPlate->setVisible(false);
     m_plusButton->setVisible(false);

@@ -36,6 +36,7 @@ public:
 
     bool init(const HttpTransfer& transfer, const std::string& cookies, HttpResult& result) {
         for (const std::string& line : transfer.headers) m_headers = curl_slist_append(m_headers, line.c_str());
+        // Only http and https: the download addresses are built from what the servers send.
         return m_handle && set(CURLOPT_ERRORBUFFER, m_error.data()) &&
                set(CURLOPT_TIMEOUT,
                    transfer.transferTimeout > 0 ? transfer.transferTimeout : kDefaultTransferSeconds) &&

@@ -188,7 +188,7 @@ TEST_F(Monster, WithoutARouteToItsAttackPlaceItWalksOnAlongTheRouteItHas) {
     MonsterEntity* monster = addMonster({48, 40}, {.reach = 30, .moveSpeed = 100});
     start();
     hero->setAttackPositionEntityId(0, hero->getEntityId());
-    monster->setMoveInfo(MoveInfo{{}, {{48, 60}}});
+    monster->setMoveInfo(MoveInfo::createWithData({}, {{48, 60}}));
     monster->setTargetEntityId(hero->getEntityId());
     monster->changeState(MonsterAttackState::sharedInstance());
     EXPECT_TRUE(monster->isAdjustingAttackPosition());
@@ -224,7 +224,7 @@ TEST_F(Monster, SentWhereNoRouteLeadsItKeepsTheRouteItHad) {
     MonsterEntity* walker = addMonster({48, 40}, {.moveSpeed = 100});
     MonsterEntity* idler = addMonster({40, 40}, {.moveSpeed = 100});
     start();
-    walker->setMoveInfo(MoveInfo{{}, {{48, 60}}});
+    walker->setMoveInfo(MoveInfo::createWithData({}, {{48, 60}}));
     for (MonsterEntity* monster : {walker, idler}) {
         monster->setTargetPosition({150, 80});
         monster->changeState(MonsterMoveState::sharedInstance());

@@ -204,7 +204,7 @@ TEST_F(Route, TheFormationAlwaysHasAsManyPlacesAsAsked) {
     EXPECT_THAT(places(corridor, {300, 10}, 4), AllOf(SizeIs(4), Each(near(300, 10))));
 }
 
-TEST_F(Route, AMapFileIsReadByColumnsAndRefusedWhenUnsound) {
+TEST_F(Route, AMapFileIsReadByColumnsWithTheCellsItLeavesOutFree) {
     const auto parse = [](int cellWidth, const char* cells) {
         return MapFile::parse(
             fmt::format(R"({{"CellWidth": {}, "ColumnCount": 2, "RowCount": 2, "CellData": {}}})", cellWidth, cells));
@@ -216,8 +216,12 @@ TEST_F(Route, AMapFileIsReadByColumnsAndRefusedWhenUnsound) {
     EXPECT_FALSE(grid.isPositionThrough({64, 5}));
 
     EXPECT_FALSE(parse(0, "[[0, 0], [0, 0]]"));
-    EXPECT_FALSE(parse(32, "[[0, 0], [0]]"));
-    EXPECT_FALSE(parse(32, "[[0, 0]]"));
+    const Grid shortColumn = parse(32, "[[1, 1], [1]]").value().grid;
+    EXPECT_FALSE(shortColumn.isXYThrough(1, 0));
+    EXPECT_TRUE(shortColumn.isXYThrough(1, 1));
+    EXPECT_TRUE(parse(32, "[[1, 1]]").value().grid.isXYThrough(1, 0));
+    EXPECT_TRUE(MapFile::parse(R"({"CellWidth": 32, "ColumnCount": 2, "RowCount": 2})").value().grid.isXYThrough(1, 1));
+    EXPECT_FALSE(MapFile::parse(R"({"CellWidth": 32, "ColumnCount": 5000, "RowCount": 2})"));
     EXPECT_EQ(Map::createWithData("nowhere", {}), nullptr);
 }
 

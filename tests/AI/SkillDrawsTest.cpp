@@ -144,4 +144,13 @@ TEST_F(SkillDraws, ACastDrawsTheCastersAttackFirstAndOnlyOnce) {
     }
 }
 
+TEST_F(SkillDraws, EachBurningMarkDrawsTheCastersAttackAfterTheVictimsAreChosen) {
+    // Nine draws shuffle the nine opponents; the first mark is drawn at the least attack, the second at the most.
+    stats(m_caster).setRealAttackPointMax(300);
+    std::vector<double> rolls(9, 0.5);
+    rolls.push_back(0);
+    scriptRolls(rolls, 1);
+    EXPECT_EQ(watch([&] { cast(146, {50, 3, 2}); }, true), "any -150; any -450");
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 // The choice of skills, and what the table of kinds cannot show. See SkillFixture.h for the field.
 
 #include "AI/Controller/BaseBattleEntity.h"
+#include "AI/Entity/EntityManager.h"
 #include "AI/Entity/MonsterTeamEntity.h"
+#include "AI/Skill/Sprites/OneShotSprite.h"
 #include "AI/State/BossStates.h"
 #include "Manager/Stores.h"
 #include "SkillFixture.h"
@@ -228,6 +230,28 @@ TEST_F(SkillRules, ABlizzardWhoseCasterDiesBetweenItsLastTickAndItsEndStillSnows
     EXPECT_EQ(effectCount(), 0u);
 }
 
+TEST_F(SkillRules, ABubbleWhoseCasterHasFallenNeverBurstsAndStays) {
+    cast(130, {100, 4, 200, 10, 1500});
+    kill(m_caster, m_target);
+    runEffects(10);
+    EXPECT_EQ(effectCount(), 1u);
+    EXPECT_THAT(m_impacts, SizeIs(1)) << "only the blow that felled the caster";
+}
+
+TEST_F(SkillRules, SomeArtByFacingStaysUnseenForACasterFacingAlongAnAxis) {
+    for (const auto& [kind, values, stays] : {std::tuple{6, std::vector{200, 10, 50, 99, 3}, true},
+                                              {127, {200, 10, 50, 3}, true},
+                                              {143, {200, 10}, true},
+                                              {104, {100, 2, 200, 10}, false}}) {
+        SCOPED_TRACE(kind);
+        layOut();
+        m_caster->getGameItem()->setDirection(MoveDirection::up);
+        cast(kind, values);
+        runEffects(10);
+        EXPECT_EQ(effectCount(), stays ? 1u : 0u);
+    }
+}
+
 TEST_F(SkillRules, ARainOfFireOfNoStrikesStaysUntilTheBattleIsLeft) {
     cast(144, {1, 4, 200, 10, 0, 2});
     runEffects(10);
@@ -285,6 +309,21 @@ TEST_F(SkillRules, DelayedArtStartsOnItsOwnEdgeAndAStarfallsByTheEnginesClock) {
     const auto atTheCast = armatures();
     for (int frame = 0; frame < 8; ++frame) Director::shared().step(m_frame);
     EXPECT_EQ(armatures(), atTheCast + 4) << "two for the target and two for its neighbour";
+}
+
+TEST_F(SkillRules, AStrikeThatFellsItsTargetShowsNoFlameOnIt) {
+    for (const int kind : {136, 137}) {
+        SCOPED_TRACE(kind);
+        layOut();
+        stats(m_target).setCurHealthPoint(1);
+        cast(kind, {200, 10, 50, 3});
+        ASSERT_FALSE(findLivingFighter(m_target->getEntityId()));
+        const std::vector<Weak<Node>> nodes = allNodes(*m_target->getGameItem());
+        EXPECT_FALSE(std::ranges::any_of(nodes, [](const Weak<Node>& node) {
+            const auto* sprite = dynamic_cast<const OneShotSprite*>(node.get());
+            return sprite && sprite->getMainArmature();
+        }));
+    }
 }
 
 // Skills that work together or add up

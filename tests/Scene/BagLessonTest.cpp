@@ -96,6 +96,17 @@ TEST_F(BagPanels, UsingTheLastOfAnItemClosesItsPanelAsItWasAndLeavesTheChestOpen
     EXPECT_FALSE(shown("bag_btn_use.png"));
 }
 
+TEST_F(BagPanels, AFateBoxsIconsShowNoTooltip) {
+    BagLesson::give(105, 1);
+    ui::place(scene(), MainBagLayer::create())->activate();
+    run(0.5f);
+    loadPictures();
+    tap("image/item/dj0105.png");
+    loadPictures();
+    tap("image/item/dj0106.png");
+    EXPECT_FALSE(shown("Great Fate Box"));
+}
+
 using HeroChooser = BagLesson;
 
 TEST_F(HeroChooser, ReachesAPacksFifthRow) {

@@ -180,10 +180,10 @@ TEST_F(Preparation, TheScriptPassesOverAnAbsentSkillAndEndsWithItsScene) {
 
     script.guideBattleStep(5);
     EXPECT_EQ(script.getGuideFlag(), 2) << "a step waits for the one before it";
-    script.onGuideCombatFrame(1.1f);
-    EXPECT_EQ(script.getGuideFlag(), 2) << "the frame that passes the second only counts it";
-    script.onGuideCombatFrame(0.03f);
-    EXPECT_EQ(script.getGuideFlag(), 4);
+    script.onGuideCombatFrame(0.97f);
+    EXPECT_EQ(script.getGuideFlag(), 2);
+    script.onGuideCombatFrame(0.04f);
+    EXPECT_EQ(script.getGuideFlag(), 4) << "the frame that passes the second calls the lesson, here an empty slot's";
     EXPECT_FALSE(GuideViewLayer::current());
     script.guideBattleStep(5);
     EXPECT_EQ(GuideViewLayer::current()->getMark(), Director::shared().getVisibleCenter() + Vec2(568 - 55, -130));
@@ -274,6 +274,13 @@ TEST_F(Preparation, TheScriptedDungeonHidesItsButtonsAndWaitsForItsGuide) {
     Director::shared().end();
 }
 
+/// How many nodes within show the picture.
+int countOf(const Node* node, const std::string& picture) {
+    int count = node->getPictureName() == picture;
+    for (const Node* child : node->getChildren()) count += countOf(child, picture);
+    return count;
+}
+
 /// The screen of a dungeon, once the heroes have appeared.
 class DungeonScreen : public Preparation {
 protected:
@@ -299,6 +306,15 @@ TEST_F(DungeonScreen, AFingerThatDragsOrPinchesGivesNoOrder) {
     EXPECT_FALSE(shown("selectUI"));
     drag({500, 300}, {550, 300}, 0.1f);
     EXPECT_TRUE(shown("selectUI"));
+
+    run(3);
+    Director::shared().setFrameSize({2272, 1280});
+    const int markers = countOf(scene(), "selectUI");
+    drag({500, 300}, {530, 300}, 0.1f);
+    EXPECT_EQ(countOf(scene(), "selectUI"), markers) << "30 points are 60 pixels of this screen";
+    drag({500, 300}, {520, 300}, 0.1f);
+    EXPECT_EQ(countOf(scene(), "selectUI"), markers + 1);
+    Director::shared().setFrameSize(Director::shared().getWinSize());
 }
 
 TEST_F(DungeonScreen, TheCameraStopsWhereTheMapsEdgeMeetsTheWindowsEdge) {
@@ -477,6 +493,7 @@ TEST_F(TwoTeamScreen, AnArenaWithoutDefendersIsWonAtOnceAndAWorseRankIsNoClimb) 
     EXPECT_LT(runUntil(State::ended), 0.2f);
     EXPECT_THAT(sent(), ElementsAre(testing::EndsWith("result=1")));
     run(1);
+    shoot("rank-break");
     EXPECT_TRUE(shown("---") && shown("0") && shown("x5"));
 }
 

@@ -8,6 +8,7 @@
 #include "Scene/Event/Dungeon/MainActivityDungeonLayer.h"
 #include "Scene/Event/EventRewards.h"
 #include "Scene/Event/Gift/MainActivityRechargeLayer.h"
+#include "Scene/Event/Plan/MainActivityPlanLayer.h"
 #include "Scene/Event/Rank/MainActivityRankLayer.h"
 #include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
 #include "Scene/Event/SevenDay/MainSevenDayLayer.h"
@@ -114,6 +115,22 @@ TEST_F(EventPanels, ASpinDoesNotOverwriteALaterReply) {
     deliver();
     run(7);
     EXPECT_EQ(coins(), 450);
+}
+
+TEST_F(EventPanels, ThePlanScrollsPastItsClaimedLevelEvenWhenItsRowsDoNotFillTheTable) {
+    runEvents(
+        {{"activityPlan", R"({"cost": 1000, "plan": [{"level": 20, "reward": 500}, {"level": 30, "reward": 800}]})"}});
+    playerData()->setPlayerActivityPlan(fromJson<PlayerActivityPlan>(
+        R"({"plan": "[{\"level\": 20, \"reward\": 500, \"status\": 1}, {\"level\": 30, \"reward\": 800}]"})"));
+    open<MainActivityPlanLayer>();
+    std::function<const TablePane*(const Node*)> table = [&](const Node* node) -> const TablePane* {
+        if (const auto* found = dynamic_cast<const TablePane*>(node)) return found;
+        for (const Node* child : node->getChildren())
+            if (const TablePane* found = table(child)) return found;
+        return nullptr;
+    };
+    ASSERT_TRUE(table(m_panel));
+    EXPECT_EQ(table(m_panel)->getContentOffset().y, 0);
 }
 
 TEST_F(EventPanels, AbsentEventsLeaveNoGapAmongTheTabs) {

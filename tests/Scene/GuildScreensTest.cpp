@@ -4,6 +4,7 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
+#include "Scene/Guild/Buildings/GuildBuildItems.h"
 #include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
@@ -11,6 +12,7 @@
 #include "Scene/Guild/Joining/GuildApplyLayer.h"
 #include "Scene/Guild/Shop/GuildShopLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
+#include "Widget/GraySprite.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -167,6 +169,29 @@ TEST_F(GuildScreensTest, ACampaignShelfWithoutAMasterRowKeepsWhatItShowedAndStil
     tap("btn_commit.png");
     deliverAll();
     EXPECT_THAT(takeReceived(), testing::IsEmpty()) << "the shelf sells nothing";
+}
+
+TEST_F(GuildScreensTest, TheHallAndTheShopStartInColourAndTheFortressGrey) {
+    const auto isGrey = [](Node* card) {
+        for (Node* child : card->getChildren()) {
+            if (const auto* picture = dynamic_cast<GraySprite*>(child)) return picture->getIsGray();
+        }
+        return false;
+    };
+    EXPECT_FALSE(isGrey(make<GuildBuildGuild>(nullptr)));
+    EXPECT_FALSE(isGrey(make<GuildBuildShop>(nullptr)));
+    EXPECT_TRUE(isGrey(make<GuildBuildFortress>(nullptr)));
+}
+
+TEST_F(GuildScreensTest, AStockedSlotWithoutGoodsStillShowsItsCaptions) {
+    playerData()->setPlayerGuildInfo(fromJson<PlayerGuildInfo>(R"({"guild_id":5})"), false);
+    GuildShopLayer* shop = scene()->add(make<GuildShopLayer>());
+    replyNext(R"({"guildShopInfoArray":[{"item_id":999,"stock_count":3}]})");
+    shop->initData();
+    deliverAll();
+    EXPECT_TRUE(shown(tr("STRING_GUILD_SHOP_TIP2")));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_SHOP_TIP3")));
+    EXPECT_FALSE(shown("3")) << "the values stay empty";
 }
 
 }  // namespace

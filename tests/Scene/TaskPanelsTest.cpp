@@ -12,10 +12,10 @@
 
 namespace {
 
-/// A task list of numbered rows, as many as it is told.
+/// A task list of numbered rows, as many as it is told, that keeps its offset as the main tasks do.
 class NumberedRows : public TaskListLayer {
 public:
-    NumberedRows() : TaskListLayer("numbered_rows_change") { addList("main_task_lbl_title.png", kRowHeight); }
+    NumberedRows() : TaskListLayer("numbered_rows_change", true) { addList("main_task_lbl_title.png", kRowHeight); }
 
     static constexpr float kRowHeight = 120;
     int rows = 6;

@@ -1,3 +1,6 @@
+#include "Manager/Stores.h"
+#include "Model/Hero/RecruitRecords.h"
+#include "Model/Player/PlayerInfo.h"
 #include "Web/Network/KrHttpClient.h"
 #include "Web/WebApi.h"
 #include "support/HttpFixture.h"
@@ -25,10 +28,10 @@ struct Call {
 
 const Call kCatalogue[] = {
     {[](To to) {
-         Api::thirdPartyLogin("a", "b", 3, 4, {{"z", "1"}, {"m", "2"}}, to);
+         Api::thirdPartyLogin("a", 4, {{"z", "1"}, {"m", "2"}}, to);
      },
      "user/member/thirdPartyLogin",
-     "accessToken=a&channelName=b&channelId=3&type=4&deviceId=&idfa=&m=2&z=1",
+     "accessToken=a&channelName=&channelId=0&type=4&deviceId=&idfa=&m=2&z=1",
      {.host = "account", .post = true, .timeout = 15}},
     {[](To to) { Api::login("a", "secret", to); },
      "user/member/login",
@@ -45,7 +48,7 @@ const Call kCatalogue[] = {
     {[](To to) { Api::start(1, 2, 3, "d", to); }, "user/member/start",
      "userId=1&serverId=2&channelId=3&deviceToken=d&deviceId=&idfa="},
     {[](To to) { Api::levelUpReward(to); }, "user/member/record"},
-    {[](To to) { Api::bindUser(1, 5000000000, to); },
+    {[](To to) { Api::bindUser(1, to); },
      "interface/bind/bind",
      "id=1&userId=5000000000&notEncrypted=1",
      {.host = "account"}},
@@ -81,7 +84,7 @@ const Call kCatalogue[] = {
      "game/iap/verifyReceipt",
      "shopOrderId=1&receipt=b",
      {.post = true, .spinner = false}},
-    {[](To to) { Api::addShopOrder(1, 2, to); }, "game/shop/addOrder", "shopId=1&productId=2", {.spinner = false}},
+    {[](To to) { Api::addShopOrder(2, to); }, "game/shop/addOrder", "shopId=1&productId=2", {.spinner = false}},
     {[](To to) { Api::shopBuy(1, 2, to); }, "game/shop/buy", "shopItemId=1&count=2"},
     {[](To to) { Api::getDiamond(1, to); }, "game/shop/getDiamond", "playerId=1"},
     {[](To to) { Api::getOpenCharge(to); }, "game/shop/getOpenCharge"},
@@ -145,21 +148,21 @@ const Call kCatalogue[] = {
     {[](To to) { Api::getTeamCompaignInfo(to); }, "game/teamcompaign/getCompaignInfo"},
     {[](To to) { Api::saveTeamFormation("a", "b", "c", to); }, "game/teamcompaign/saveFormation",
      "formation1=a&formation2=b&formation3=c"},
-    {[](To to) { Api::searchTeamOpponent(1, 2, to); },
+    {[](To to) { Api::searchTeamOpponent(to); },
      "game/teamcompaign/searchOpponent",
-     "serverId=1&playerId=2",
+     "serverId=1&playerId=7",
      {.host = "cross"}},
     {[](To to) { Api::startTeamCompaignBattle(1, 2, "c", 4, 5, to); }, "game/teamcompaign/startBattle",
      "oppServerId=1&opponentId=2&oppName=c&oppLevel=4&oppGender=5"},
     {[](To to) { Api::endTeamCompaignBattle(false, to); }, "game/teamcompaign/endBattle", "logId=22&result=0"},
     {[](To to) { Api::resetTeamCompaignCd(to); }, "game/teamcompaign/resetCd"},
-    {[](To to) { Api::getTeamCompaignLog(1, 2, to); },
+    {[](To to) { Api::getTeamCompaignLog(to); },
      "game/teamcompaign/getLog",
-     "serverId=1&playerId=2",
+     "serverId=1&playerId=7",
      {.host = "cross"}},
-    {[](To to) { Api::getTeamCompaignTop100(1, 2, to); },
+    {[](To to) { Api::getTeamCompaignTop100(to); },
      "game/teamcompaign/getTop100",
-     "serverId=1&playerId=2",
+     "serverId=1&playerId=7",
      {.host = "cross"}},
     {[](To to) { Api::getTeamCompaignOpponentInfo(1, to); }, "game/teamcompaign/getOpponentInfo", "opponentId=1"},
     {[](To to) { Api::exchangeItem(1, 2, to); }, "game/teamcompaign/exchangeItem", "storeId=1&count=2"},
@@ -176,8 +179,8 @@ const Call kCatalogue[] = {
     {[](To to) { Api::missionComplete(1, 2, to); }, "game/mission/complete", "missionId=1&star=2"},
     {[](To to) { Api::sweepMission(1, to); }, "game/mission/sweep", "missionId=1"},
     {[](To to) { Api::getChest(1, 2, to); }, "game/mission/getChest", "topMissionId=1&grade=2"},
-    {[](To to) { Api::recruit(1, 2, 3, to); }, "game/recruit/recruit", "recruitType=1&summonCount=2&recruitCount=3"},
-    {[](To to) { Api::recruit(1, 2, 3, to, true); }, "game/recruit/recruit",
+    {[](To to) { Api::recruit(1, to); }, "game/recruit/recruit", "recruitType=1&summonCount=2&recruitCount=3"},
+    {[](To to) { Api::recruit(1, to, true); }, "game/recruit/recruit",
      "recruitType=1&summonCount=2&recruitCount=3&guide=1"},
     {[](To to) { Api::createContract(1, to); }, "game/recruit/createContract", "recruitId=1"},
     {[](To to) { Api::employ(1, to); }, "game/recruit/employ", "recruitId=1"},
@@ -211,8 +214,6 @@ const Call kCatalogue[] = {
     {[](To to) { Api::getGuildShop(1, to); }, "game/guild/getGuildShop", "guildId=1"},
     {[](To to) { Api::guildShopBuyItem(1, to); }, "game/guild/buyItem", "shopItemId=1"},
     {[](To to) { Api::getGuildLeagueInfo2(false, to); }, "game/guild/getSelfGuildLeagueInfo", "getAll=0"},
-    {[](To to) { Api::guildLeagueGetPermit(1, "b", to); }, "game/guild/guildLeagueGetPermit",
-     "actionType=1&actionKey=b"},
     {[](To to) { Api::guildLeagueBuyItem(1, 2, to); }, "game/guild/buyLeagueItem", "idx=1&itemId=2"},
     {[](To to) { Api::getGuildLeagueInfo1(1, 2, 3, 4, "e", 6, 7, 8, to); },
      "game/guild/getGuildLeagueInfo",
@@ -239,21 +240,21 @@ const Call kCatalogue[] = {
      "playerId=7",
      {.host = "other"}},
     {[](To to) { Api::getGuildCompaignInfo(to); }, "game/guildcompaign/getCompaignInfo"},
-    {[](To to) { Api::searchOpponent(1, 2, to); },
+    {[](To to) { Api::searchOpponent(to); },
      "game/guildcompaign/searchOpponent",
-     "serverId=1&playerId=2",
+     "serverId=1&playerId=7",
      {.host = "cross"}},
     {[](To to) { Api::startGuildCompaignBattle(1, 2, "c", 4, 5, to); }, "game/guildcompaign/startBattle",
      "oppServerId=1&opponentId=2&oppName=c&oppLevel=4&oppGender=5"},
     {[](To to) { Api::endGuildCompaignBattle(true, to); }, "game/guildcompaign/endBattle", "logId=22&result=1"},
     {[](To to) { Api::getGuildCompaignOpponentInfo(1, to); }, "game/guildcompaign/getOpponentInfo", "opponentId=1"},
-    {[](To to) { Api::getGuildCompaignLog(1, 2, to); },
+    {[](To to) { Api::getGuildCompaignLog(to); },
      "game/guildcompaign/getLog",
-     "serverId=1&playerId=2",
+     "serverId=1&playerId=7",
      {.host = "cross"}},
-    {[](To to) { Api::getGuildCompaignTop100(1, 2, to); },
+    {[](To to) { Api::getGuildCompaignTop100(to); },
      "game/guildcompaign/getTop100",
-     "serverId=1&playerId=2",
+     "serverId=1&playerId=7",
      {.host = "cross"}},
     {[](To to) { Api::resetGuildCompaignTimes(to); }, "game/guildcompaign/resetTimes"},
     {[](To to) { Api::resetGuildCompaignCd(to); }, "game/guildcompaign/resetCd"},
@@ -380,7 +381,20 @@ std::string queryOf(const Call& call) {
     return (clear ? "debug=1&" : "") + parameters + "&version=1.0.0";
 }
 
-using CatalogueTest = HttpFixture;
+/// The store values that calls send without being given them.
+class CatalogueTest : public HttpFixture {
+protected:
+    CatalogueTest() {
+        playerData()->setPlayerInfo(
+            fromJson<PlayerInfo>(
+                R"({"id": 7, "player_name": "Wren", "vip_level": 9, "energy": 300, "server_id": 1, "summon": 2})"),
+            false);
+        for (const int id : {1, 2, 3})
+            playerData()->setPlayerRecruit(fromJson<PlayerRecruit>(fmt::format(R"({{"id": {}}})", id)));
+        playerData()->setThirdPartyId(5000000000);
+        Settings::setOverride("KEY_SHOP_ID", "1");
+    }
+};
 
 TEST_F(CatalogueTest, EveryCallReachesItsHostWithItsParametersInOrder) {
     for (const Call& call : kCatalogue) {
@@ -404,6 +418,13 @@ TEST_F(CatalogueTest, EveryCallReachesItsHostWithItsParametersInOrder) {
         }
     }
     EXPECT_THAT(m_failures, testing::IsEmpty());
+}
+
+TEST_F(CatalogueTest, ALeaguePermitCarriesTheStoredActionKey) {
+    Api::guildLeagueGetPermit(1, listener());
+    deliverAll();
+    EXPECT_EQ(takeReceived().at(0).query,
+              "actionType=1&actionKey=" + playerData()->getGuildLeagueActionKey() + "&version=1.0.0");
 }
 
 }  // namespace

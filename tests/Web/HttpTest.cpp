@@ -149,7 +149,7 @@ TEST_F(HttpTest, ADownloadReplacesTheFileOnlyWhenItHasArrivedAndIsWritten) {
     const auto download = [&](Answer answer, const std::string& path, const std::string& key) {
         answerNext(std::move(answer));
         WebDownload::create(
-            url("res/pack.zip"), path, [&](const std::string& which) { outcomes.push_back("got " + which); },
+            url("res/pack.zip"), path, [&](const std::string& which) { outcomes.push_back("got " + which); }, {},
             [&](const std::string& which) { outcomes.push_back("lost " + which); }, key)
             ->download();
         deliverAll();

@@ -21,11 +21,13 @@
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/RewardRow.h"
 #include "Widget/Kit/ScreenLayer.h"
+#include "Widget/Kit/TouchLayer.h"
 #include "Widget/List/TabView.h"
 #include "Widget/MapItem.h"
 #include "Widget/MiniMap.h"
 #include "Widget/Tips/EquipmentTipsPanel.h"
 #include "Widget/Tips/FriendInfoTips.h"
+#include "Widget/Tips/IconTips.h"
 #include "Widget/Tips/ItemTips.h"
 #include "Widget/TopBanner.h"
 #include "support/ScreenFixture.h"
@@ -246,6 +248,26 @@ TEST_F(Widgets, TooltipsDescribeAndCompare) {
     EXPECT_EQ(shown("36")->getColor(), GAME_FLAG_GREEN);
     EXPECT_EQ(shown("7")->getColor(), GAME_FLAG_RED);
     EXPECT_FALSE(comparison->bIsEquipEnable()) << "a mage cannot use a sword";
+}
+
+TEST(TipPlacement, IsHeldInsideTheScreenAsFarAsAsked) {
+    // An icon at the bottom right corner, and a tip that goes right of it with the bottom edges level.
+    const Rect screen{{0, 0}, {1136, 640}};
+    const Rect icon{{1080, -20}, {40, 40}};
+    const Size tip{200, 100};
+    EXPECT_EQ(placeTip(icon, tip, TipSide::right, screen), Vec2(1036, 50));
+    EXPECT_EQ(placeTip(icon, tip, TipSide::right, screen, TipHold::vertically), Vec2(1220, 50));
+    EXPECT_EQ(placeTip(icon, tip, TipSide::right, screen, TipHold::free), Vec2(1220, 30));
+}
+
+TEST_F(Widgets, AnIconsTipCanOpenWhereATouchEnds) {
+    auto* owner = scene()->add(make<TouchLayer>());
+    IconTips* tips = IconTips::addTo(owner);
+    ItemIcon* icon = ui::place(scene(), ItemIcon::create(42), {300, 300});
+    tips->attachOnRelease(icon);
+    EXPECT_FALSE(tips->showOver({100, 100}));
+    EXPECT_TRUE(tips->showOver({300, 300}));
+    EXPECT_TRUE(shown(masterData()->getItemInfo(42)->getName()));
 }
 
 TEST_F(Widgets, APlayersPopupOpensTheHeroThatIsTapped) {

@@ -66,6 +66,8 @@ void BossScript::resetSkillValues() {
 
 // Attack turns
 
+// A monster not marked as a boss whose id has a routine gets the routine's own values: with none, its timed steps and
+// summons would come at every one of its attack turns.
 SkillInfo* BossScript::calcBossSkill(EntityId& targetId) {
     if (!m_routine) initBossData();
     return playTurn(getBossKBStartTime(), targetId);

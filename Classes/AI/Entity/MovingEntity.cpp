@@ -75,7 +75,7 @@ bool MovingEntity::planRoute(Vec2 goal, Vec2 targetPoint) {
     std::vector<Vec2> route = RouteManager::route(*getMap(), getPosition(), goal);
     if (route.empty()) return false;
     route.erase(route.begin());
-    m_moveInfo = MoveInfo{targetPoint, std::move(route)};
+    m_moveInfo = MoveInfo::createWithData(targetPoint, std::move(route));
     return true;
 }
 
@@ -86,21 +86,21 @@ bool MovingEntity::planRouteOrStop(Vec2 goal) {
 }
 
 bool MovingEntity::keepRouteTo(Vec2 goal) {
-    const bool leadsThere = m_moveInfo && Util::isFloatEqual(m_moveInfo->targetPosition.x, goal.x) &&
-                            Util::isFloatEqual(m_moveInfo->targetPosition.y, goal.y);
+    const bool leadsThere = m_moveInfo && Util::isFloatEqual(m_moveInfo->getTargetPosition().x, goal.x) &&
+                            Util::isFloatEqual(m_moveInfo->getTargetPosition().y, goal.y);
     return leadsThere || planRoute(goal);
 }
 
 void MovingEntity::runAlongRoute(float distance) {
     if (!hasWayPoints()) return;
-    std::vector<Vec2>& points = m_moveInfo->wayPoints;
+    std::vector<Vec2>& points = m_moveInfo->getMovePointArray();
     runToward(points.front() - getPosition());
     if (stepToward(points.front(), distance)) points.erase(points.begin());
 }
 
 void MovingEntity::walkAlongRoute(float distance) {
     if (!hasWayPoints()) return;
-    std::vector<Vec2>& points = m_moveInfo->wayPoints;
+    std::vector<Vec2>& points = m_moveInfo->getMovePointArray();
     const Vec2 way = points.front() - getPosition();
     if (stepToward(points.front(), distance)) {
         points.erase(points.begin());
@@ -218,7 +218,8 @@ void MovingEntity::attackCallback() {
     endAttacking();
     GameEntity* target = getTargetEntity();
     if (!target) return;
-    if (!target->isOutOfGame()) target->onAttack(rollAttack(*target), this);
+    // A hero rolls its blow at any target still registered, a monster only at one still in the game.
+    if (getEntityType() == EntityType::hero || !target->isOutOfGame()) target->onAttack(rollAttack(*target), this);
     // The target's answer to the blow may have killed the attacker as well.
     if (target->isOutOfGame() && !isOutOfGame()) stand();
 }

@@ -81,7 +81,7 @@ public:
     bool planRouteOrStop(Vec2 goal);
     /// As `planRoute`, but a route that already leads to `goal` is kept.
     bool keepRouteTo(Vec2 goal);
-    bool hasWayPoints() const { return m_moveInfo && !m_moveInfo->wayPoints.empty(); }
+    bool hasWayPoints() const { return m_moveInfo && !m_moveInfo->getMovePointArray().empty(); }
     /// Turns toward the next way point and runs that far toward it, but not past it.
     void runAlongRoute(float distance);
     /// As `runAlongRoute`, but the step that arrives at a way point does not turn the figure.

@@ -365,6 +365,7 @@ std::vector<Vec2> RouteManager::findSurroundCellArrayForMinorHero(const Grid& gr
         const Vec2 place = centre + back * behind + side * aside;
         if (grid.isPositionThrough(place)) places.push_back(place);
     }
+    // The centre alone would leave the callers that take the place at a hero's index reading past the end.
     const Vec2 lastUsable = places.empty() ? centre : places.back();
     places.resize(count, lastUsable);
     return places;

@@ -214,6 +214,10 @@ void Cast::flashAt(Vec2 point, const Art& art, int depth) const {
     if (m_map) m_map->add(art.playOnce(), point, depth);
 }
 
+void Cast::leaveAt(Vec2 point, const Art& art, int depth) const {
+    if (m_map) m_map->add(art.play(), point, depth);
+}
+
 OneShotSprite& Cast::showOn(GameEntity& host, const OneShot& kind, BodyPoint point, int depth, const Look& look) const {
     auto* sprite = make<OneShotSprite>(kind, *this, host.getEntityId(), look);
     startOn(host, sprite, point, depth);

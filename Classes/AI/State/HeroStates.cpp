@@ -111,7 +111,8 @@ private:
                                                          battle->getMonsterTeamEntity()->getMonsterEntityArray());
     }
 
-    /// The tutorial's boss has to stay where its first lesson marks it.
+    /// Before the first lesson of the tutorial's dungeon the team would go for the boss, and the lesson would mark
+    /// a place that the boss has left.
     static bool awaitsFirstLesson(const HeroEntity& hero) {
         const BattleController* battle = hero.getController();
         return battle && battle->getListener().isGuideBattle() && battle->getListener().getGuideFlag() == 0;

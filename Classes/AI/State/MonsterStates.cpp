@@ -157,7 +157,7 @@ void MonsterChaseState::enter(MonsterEntity* monster) {
     if (!target) return monster->dropTarget();
     const Vec2 goal = target->getPosition();
     if (target->getEntityType() == EntityType::building && monster->distanceTo(*target) > kLongestRouteToBuilding) {
-        monster->setMoveInfo(MoveInfo{goal, {goal}});
+        monster->setMoveInfo(MoveInfo::createWithData(goal, {goal}));
     } else if (!monster->planRoute(goal)) {
         logInfo("MonsterChaseState::enter pMovePointArray == NULL");
         monster->dropTarget();

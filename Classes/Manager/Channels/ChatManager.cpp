@@ -167,3 +167,7 @@ void ChatManager::take(Lines& lines, const std::vector<ChatItem>& items, Arrival
         m_ticker->showNewChatInfo(m_lastLine);
     }
 }
+
+std::unique_ptr<ChatItem> newChatItem(const ChatItem& item) {
+    return std::make_unique<ChatItem>(item);
+}

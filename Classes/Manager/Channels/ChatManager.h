@@ -79,3 +79,6 @@ private:
     Listener<ChatPanelListener> m_panel;
     Listener<ChatTickerListener> m_ticker;
 };
+
+/// A copy of a chat item that the caller owns. Nothing in the game calls it.
+std::unique_ptr<ChatItem> newChatItem(const ChatItem& item);

@@ -60,7 +60,7 @@ const ServerInfo* currentServer() {
 void startDownload(const std::string& remotePath, const std::string& localPath, const std::function<void()>& onSaved,
                    const std::function<void()>& onFailed) {
     WebDownload* download = WebDownload::create(
-        currentServer()->getReourceUrl() + remotePath, localPath, [onSaved](const std::string&) { onSaved(); },
+        currentServer()->getReourceUrl() + remotePath, localPath, [onSaved](const std::string&) { onSaved(); }, {},
         [onFailed](const std::string&) { onFailed(); });
     download->setLoadingOn(false);
     download->download();

@@ -74,6 +74,9 @@ class PlayerActivityCumulate : public Record<PlayerActivityCumulate, IntegerReco
 
     /// The statuses.
     enum : int { claimable = 1, claimed = 2 };
+
+    /// This record logs nothing.
+    void dump() const override {}
 };
 
 /// Items credited back for recharges.

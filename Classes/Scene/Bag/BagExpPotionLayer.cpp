@@ -15,6 +15,7 @@ namespace {
 constexpr float kHoldSeconds = 1;
 constexpr float kFeedSeconds = 0.3f;
 constexpr float kSendSeconds = 0.7f;
+constexpr const char* kFeedTimer = "feed";
 constexpr Size kListSize{694, 366};
 
 constexpr DialogFrame kFrame{.picture = frames::kList.picture,
@@ -67,25 +68,32 @@ void BagExpPotionLayer::watchCell(BagExpPotionCell* cell) {
     watch(cell, {.onPress =
                      [this, cell] {
                          m_press = Press{.feeding = {cell->getPlayerHeroId(), m_itemId}};
+                         // A lift does not stop the wait: a press soon after an earlier one may start feeding sooner.
+                         runAction(sequence(delay(kHoldSeconds), call([this] { onTouchBegin(); })));
                      },
-                 .onHold = [this] { onTouch(); },
-                 .holdDelay = kHoldSeconds + kFeedSeconds,
-                 .holdRepeat = kFeedSeconds,
                  // Kept, the potions of a press dragged or lifted off the list would go to the next lift's hero.
                  .onDrag = [this](Vec2) { cancelPress(); },
                  // A press that is still there has not been lifted over the list.
                  .onRelease = [this] { cancelPress(); }});
 }
 
+void BagExpPotionLayer::onTouchBegin() {
+    schedule(kFeedTimer, kFeedSeconds, [this](float) { onTouch(); });
+}
+
 void BagExpPotionLayer::onTouch() {
-    if (!m_press || m_press->stopped) return;
+    if (!m_press) return unschedule(kFeedTimer);
     m_press->held = true;
-    m_press->stopped = !ui::require(!m_cells.at(m_press->feeding.heroId)->isLevelMax(), "STRING_BAG_TIPS_4");
-    if (!m_press->stopped) useExpPotion();
+    if (!ui::require(!m_cells.at(m_press->feeding.heroId)->isLevelMax(), "STRING_BAG_TIPS_4"))
+        return unschedule(kFeedTimer);
+    useExpPotion();
 }
 
 void BagExpPotionLayer::onTouchEnded(Touch& touch) {
-    if (m_press && isPressing(touch) && isHit(m_list, touch.getLocation())) onTouchEnd();
+    if (m_press && isPressing(touch) && isHit(m_list, touch.getLocation())) {
+        unschedule(kFeedTimer);
+        onTouchEnd();
+    }
     DialogLayer::onTouchEnded(touch);
 }
 

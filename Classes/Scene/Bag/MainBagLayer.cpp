@@ -232,7 +232,9 @@ Panel* MainBagLayer::sidePanel() {
     if (!panel) {
         panel = add(make<Panel>());
         panel->setMainBagLayer(this);
-        panel->setTouchPriority(controlPriority());
+        // The fate panels keep their own priority.
+        if constexpr (!std::is_same_v<Panel, BagFateLayer> && !std::is_same_v<Panel, BagFateBoxLayer>)
+            panel->setTouchPriority(controlPriority());
     }
     return static_cast<Panel*>(panel);
 }
@@ -277,8 +279,14 @@ void MainBagLayer::deactivateActivateLayer() {
 
 bool MainBagLayer::onTouchBegan(Touch& touch) {
     const bool claimed = DialogLayer::onTouchBegan(touch);
-    if (m_openPanel) explainIconAt(touch.getLocation());
+    if (explainsIcons(m_openPanel)) explainIconAt(touch.getLocation());
     return claimed;
+}
+
+/// Only these panels' icons have tooltips; the others' lists are left alone.
+bool MainBagLayer::explainsIcons(const BagBaseActivateLayer* panel) {
+    return dynamic_cast<const BagMaterialLayer*>(panel) || dynamic_cast<const BagRecipeLayer*>(panel) ||
+           dynamic_cast<const BagChestLayer*>(panel) || dynamic_cast<const BagMountsLayer*>(panel);
 }
 
 /// A missing material tells where it drops; any other icon shows its tooltip.

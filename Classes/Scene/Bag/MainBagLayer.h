@@ -91,6 +91,7 @@ private:
     Panel* sidePanel();
     BagBaseActivateLayer* sidePanelFor(const PlayerBagItem& entry);
     void openSidePanel(BagBaseActivateLayer* panel, int id);
+    static bool explainsIcons(const BagBaseActivateLayer* panel);
     void explainIconAt(Vec2 point);
 
     BAG_TYPE m_tab = BAG_TYPE::refresh;

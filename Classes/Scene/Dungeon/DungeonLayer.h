@@ -13,6 +13,9 @@ public:
     /// Makes the cards anew, and stays on the page.
     void updateInfo();
     void setPage(int page);
+    /// Whether another screen than the hub sent the player here; kept, and read by nothing.
+    void setFrom(bool from) { m_from = from; }
+    bool getFrom() const { return m_from; }
 
     void guide12_3Touched();
     void returnTouched();
@@ -26,4 +29,5 @@ private:
     DungeonScene* m_scene;
     TabView* m_pages;
     int m_page = 0;
+    bool m_from = false;
 };

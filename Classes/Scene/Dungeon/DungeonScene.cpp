@@ -3,8 +3,9 @@
 #include "Scene/Dungeon/DungeonDetailLayer.h"
 #include "Scene/Dungeon/DungeonLayer.h"
 
-Scene* DungeonScene::scene(int dungeonId, int page) {
+Scene* DungeonScene::scene(int dungeonId, bool from, int page) {
     auto* scene = make<DungeonScene>();
+    scene->m_list->setFrom(from);
     scene->m_list->setPage(page);
     dungeonId != 0 ? scene->activateDungeonDetailLayer(dungeonId) : scene->activateDungeonLayer();
     return scene;

@@ -12,7 +12,7 @@ public:
     static constexpr int kBannerPriority = -140;
 
     /// Opens on that dungeon's detail, or for 0 on the list.
-    static Scene* scene(int dungeonId, int page);
+    static Scene* scene(int dungeonId, bool from, int page);
 
     DungeonScene();
 

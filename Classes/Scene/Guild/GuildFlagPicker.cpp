@@ -38,9 +38,10 @@ void GuildFlagPicker::updateInfo() {
 
 Node* GuildFlagPicker::makeFlag(int flagId, const std::string& picture) {
     Node* flag = guild::makeFramed(picture);
-    onTap(flag, [this, flagId] {
+    flag->setTag(flagId);
+    onTap(flag, [this, flag] {
         AudioManager::playUIOpenEffect();
-        flagPicked(flagId);
+        flagPicked(flag->getTag());
     });
     return flag;
 }

@@ -51,7 +51,8 @@ Vec2 aboveBottom(float dx, float y) {
 }  // namespace
 
 RecruitLayer::RecruitLayer() {
-    m_backdrop = ui::sprite(this, "image/ui/recruit_bg.jpg", ui::visibleCenter()).z(kBackdropZ);
+    // At 0 until the first animation drops it below.
+    m_backdrop = ui::sprite(this, "image/ui/recruit_bg.jpg", ui::visibleCenter()).z(0);
     addTopBanner(2);
     m_menu = ui::menu(this, kMenuPriority).z(3);
     addKinds();
@@ -219,8 +220,7 @@ bool RecruitLayer::requireListRoom() const {
 void RecruitLayer::recruitGo(int kind, bool guided) {
     m_effects->setKind(kind);
     setBusy(true);
-    WebApi::recruit(kind, player()->getSummon(), playerData()->getPlayerRecruitCount(),
-                    {this, &RecruitLayer::recruitSuccess, &RecruitLayer::apiFailed}, guided);
+    WebApi::recruit(kind, {this, &RecruitLayer::recruitSuccess, &RecruitLayer::apiFailed}, guided);
 }
 
 void RecruitLayer::setBusy(bool busy) {

@@ -55,8 +55,7 @@ void ShopRecharge::order(int goodsId) {
     // Each order has all its tries, or one after a refused or unconfirmed verification would give up early.
     m_retries = 0;
     setWaiting(true);
-    WebApi::addShopOrder(PreferenceManager::sharedInstance()->getShopId(), goodsId,
-                         {this, &ShopRecharge::addOrderSeccessed, &ShopRecharge::addOrderFailed});
+    WebApi::addShopOrder(goodsId, {this, &ShopRecharge::addOrderSeccessed, &ShopRecharge::addOrderFailed});
 }
 
 void ShopRecharge::addOrderSeccessed(const char* body) {

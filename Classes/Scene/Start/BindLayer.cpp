@@ -50,9 +50,7 @@ Node* BindLayer::makeCell(int index) const {
 void BindLayer::tableCellTouched(int index) {
     m_selectedUserId = m_accounts[index]->getId();
     if (m_selectedUserId == playerData()->getUserId()) return deactivate();
-    // The platform's id goes whole: cut to 32 bits, a larger id would bind another account.
-    WebApi::bindUser(m_selectedUserId, playerData()->getThirdPartyId(),
-                     {this, &BindLayer::bindSeccessed, Reply::failed});
+    WebApi::bindUser(m_selectedUserId, {this, &BindLayer::bindSeccessed, Reply::failed});
 }
 
 void BindLayer::bindSeccessed(const char* body) {

@@ -63,11 +63,11 @@ RewardClaimRow::RewardClaimRow(MainSignLayer* panel, const std::string& title, c
 }
 
 void RewardClaimRow::addItem(MainSignLayer* panel, const Goods& item, Vec2 position) {
-    Node* touchArea = ui::node(this, position).anchor(Anchor::center);
+    Node* touchArea = ui::node(this, position).anchor(Anchor::center).tag(item.id);
     touchArea->setContentSize({100, 100});
-    panel->onTap(touchArea, [panel, touchArea, itemId = item.id] {
+    panel->onTap(touchArea, [panel, touchArea] {
         IconTips* tips = panel->getItemTips();
-        if (Node* tip = tips->showItem(itemId, touchArea)) {
+        if (Node* tip = tips->showItem(touchArea->getTag(), touchArea)) {
             tip->setPosition(tips->toNodeSpace(touchArea->getWorldBoundingBox().center() + kTipOffset));
         }
     });

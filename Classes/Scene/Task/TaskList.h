@@ -9,7 +9,7 @@ class TableView;
 /// What the panels of the daily and the main tasks share: a wide frame around a list that is redrawn on a notification.
 class TaskListLayer : public DialogLayer {
 public:
-    /// Takes the rows from the stores; the list stays where the player left it, but never above its new top.
+    /// Takes the rows from the stores; the list stays where the player left it.
     void updateInfo();
 
     void closeTouched() override;
@@ -17,7 +17,10 @@ public:
     void onExit() override;
 
 protected:
-    explicit TaskListLayer(const char* topic) : m_topic(topic) {}
+    /// With `remembersOffset` the list keeps its offset from the bottom, raised to the new top when that lies higher;
+    /// without, it keeps its distance from the first row.
+    explicit TaskListLayer(const char* topic, bool remembersOffset = false)
+        : m_topic(topic), m_remembersOffset(remembersOffset) {}
 
     void addList(const std::string& titlePicture, float rowHeight, const DialogFrame& frame = frames::kWide);
     /// Gives the number of rows.
@@ -29,6 +32,7 @@ private:
     static constexpr Vec2 kNoOffset{-1, -1};
 
     const char* m_topic;
+    bool m_remembersOffset;
     TableView* m_table = nullptr;
     int m_rowCount = 0;
     Vec2 m_scrollOffset = kNoOffset;

@@ -199,8 +199,7 @@ void TeamCompaignLayer::onClickFight() {
     AudioManager::playUICloseEffect();
     const PlayerInfo* player = playerData()->getPlayerInfo();
     if (!player || !m_allowance->mayFight()) return;
-    WebApi::searchTeamOpponent(player->getServerId(), player->getId(),
-                               {this, &TeamCompaignLayer::searchOpponentSuccessed, &TeamCompaignLayer::apiFailed});
+    WebApi::searchTeamOpponent({this, &TeamCompaignLayer::searchOpponentSuccessed, &TeamCompaignLayer::apiFailed});
 }
 
 void TeamCompaignLayer::searchOpponentSuccessed(const char* body) {

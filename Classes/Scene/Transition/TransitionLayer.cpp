@@ -5,6 +5,7 @@
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Player/TipsRecords.h"
+#include "Scene/Battle/Preparation/Battles.h"
 #include "Scene/Transition/RunningScreen.h"
 #include "Scene/Transition/ScreenTable.h"
 #include "Scene/Transition/TransitionManager.h"
@@ -34,8 +35,7 @@ void addTip(Sprite* picture) {
     const TipsInfo* tip = masterData()->getRandTipsInfo();
     if (!tip) return;
     ui::bitmapLabel(picture, tr("STRING_TIPS_0"), {570, 200}, kFont).anchor(Anchor::topLeft);
-    const float room = picture->toNodeSpace(ui::visiblePoint(Anchor::right)).x - 570 - 30;
-    ui::place(picture, BitmapLabel::create(tip->getDescription(), kFont, room), {570, 140}).anchor(Anchor::topLeft);
+    ui::bitmapLabel(picture, tip->getDescription(), {570, 140}, kFont).anchor(Anchor::topLeft);
 }
 
 /// The screen to fall back to: a battle cannot be taken up again.
@@ -71,11 +71,17 @@ TransitionLayer::TransitionLayer(SceneIdentifier target, SceneIdentifier source,
 
 void TransitionLayer::onEnter() {
     Layer::onEnter();
-    // The preparation is a single step, so the bar stays at 0.
-    ui::bar(this, "image/debug/progress_bar.png", ui::midline(this, 100)).scale(0.6f, 1);
+    m_progressBar = ui::bar(this, "image/debug/progress_bar.png", ui::midline(this, 100)).scale(0.6f, 1);
     if (stopsMusic(m_target, m_source)) AudioManager::stopBackgroundMusic();
     updateToolBar(m_target, m_source);
     startLoading();
+}
+
+void TransitionLayer::updateProgressTimer() {
+    ++m_stepsDone;
+    if (m_stepTotal > 0) m_progressBar->setPercentage(m_progressBar->getPercentage() + 100.0f / m_stepTotal);
+    if (m_stepsDone != m_stepTotal) return;
+    if (Scene* scene = screens::processBattle(m_params)) processReplaceScene(scene);
 }
 
 void TransitionLayer::startLoading() {

@@ -12,6 +12,9 @@ public:
 
     void onEnter() override;
     bool onTouchBegan(Touch&) override { return true; }
+    /// Counts one loading step and moves the bar on by its share; the last step prepares the mission battle. The
+    /// preparation is a single step that nothing counts, so the total stays 0 and the bar at 0.
+    void updateProgressTimer();
 
 private:
     void startLoading();
@@ -24,6 +27,9 @@ private:
     SceneIdentifier m_target;
     SceneIdentifier m_source;
     SceneParams m_params;
+    ProgressTimer* m_progressBar = nullptr;
+    int m_stepTotal = 0;
+    int m_stepsDone = 0;
 };
 
 /// Whether the loading screen silences the music. The other battles keep that of the screen they start from.

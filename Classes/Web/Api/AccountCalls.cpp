@@ -1,3 +1,5 @@
+#include "Manager/CacheManager.h"
+#include "Manager/DataManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Util/Cipher.h"
 #include "Util/Util.h"
@@ -18,11 +20,12 @@ ApiParameters userEvent(const std::string& userId, const std::string& appId, con
 
 // ---- Accounts and the way into the game ----
 
-void WebApi::thirdPartyLogin(const std::string& accessToken, const std::string& channelName, int channelId, int type,
-                             const std::map<std::string, std::string>& extras, const WebCallbacks& callbacks) {
-    ApiParameters parameters = {{"accessToken", accessToken},      {"channelName", channelName},
-                                {"channelId", channelId},          {"type", type},
-                                {"deviceId", Util::getDeviceId()}, {"idfa", Util::getIDFA()}};
+void WebApi::thirdPartyLogin(const std::string& accessToken, int type, const std::map<std::string, std::string>& extras,
+                             const WebCallbacks& callbacks) {
+    const CacheManager* cache = CacheManager::sharedInstance();
+    ApiParameters parameters = {{"accessToken", accessToken},         {"channelName", cache->getChannelName()},
+                                {"channelId", cache->getChannelId()}, {"type", type},
+                                {"deviceId", Util::getDeviceId()},    {"idfa", Util::getIDFA()}};
     for (const auto& [key, value] : extras) parameters.emplace_back(key, value);
     sendApiCall(
         {.path = "user/member/thirdPartyLogin", .host = ApiHost::account, .post = true, .timeout = kLoginTimeout},
@@ -74,9 +77,10 @@ void WebApi::levelUpReward(const WebCallbacks& callbacks) {
     sendApiCall({"user/member/record"}, {}, callbacks);
 }
 
-void WebApi::bindUser(int id, long userId, const WebCallbacks& callbacks) {
+void WebApi::bindUser(int id, const WebCallbacks& callbacks) {
     sendApiCall({.path = "interface/bind/bind", .host = ApiHost::account},
-                {{"id", id}, {"userId", userId}, {"notEncrypted", 1}}, callbacks);
+                {{"id", id}, {"userId", DataManager::sharedInstance()->getThirdPartyId()}, {"notEncrypted", 1}},
+                callbacks);
 }
 
 void WebApi::getServerList(const WebCallbacks& callbacks) {

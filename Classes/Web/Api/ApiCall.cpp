@@ -2,6 +2,7 @@
 
 #include "Manager/DataManager.h"
 #include "Model/Player/AccountRecords.h"
+#include "Model/Player/PlayerInfo.h"
 #include "Web/WebApi.h"
 
 namespace {
@@ -27,11 +28,21 @@ void sendApiCall(const ApiEndpoint& endpoint, const ApiParameters& parameters, c
 
     const std::string url = WebApi::makeUrl(endpoint.path, endpoint.post ? ApiParameters() : parameters, *host);
     const std::string body = endpoint.post ? WebApi::makePostData(parameters) : "";
-    WebClient* client = WebClient::create(url, body, callbacks, endpoint.transport, endpoint.timeout, endpoint.timeout);
+    const bool unread = !callbacks.target && !callbacks.success && !callbacks.failure;
+    WebClient* client =
+        endpoint.transport == WebTransport::own && unread
+            ? WebClient::create(url, body, endpoint.timeout, endpoint.timeout)
+            : WebClient::create(url, body, callbacks, endpoint.transport, endpoint.timeout, endpoint.timeout);
     client->setLoadingOn(endpoint.spinner);
     if (endpoint.post) {
         client->post();
     } else {
         client->get();
     }
+}
+
+std::optional<ApiParameters> playerOnServer() {
+    const PlayerInfo* player = DataManager::sharedInstance()->getPlayerInfo();
+    if (!player) return std::nullopt;
+    return ApiParameters{{"serverId", player->getServerId()}, {"playerId", player->getId()}};
 }

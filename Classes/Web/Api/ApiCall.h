@@ -30,5 +30,8 @@ struct ApiEndpoint {
     bool spinner = true;
 };
 
+/// "serverId" and "playerId" of the player (`PlayerInfo::getServerId`, `getId`); nothing without a player.
+std::optional<ApiParameters> playerOnServer();
+
 /// Encodes and sends one call. For another server that the list does not know, nothing at all happens.
 void sendApiCall(const ApiEndpoint& endpoint, const ApiParameters& parameters, const WebCallbacks& callbacks);

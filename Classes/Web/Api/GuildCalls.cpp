@@ -152,8 +152,10 @@ void WebApi::getGuildLeagueInfo2(bool getAll, const WebCallbacks& callbacks) {
     sendApiCall({"game/guild/getSelfGuildLeagueInfo"}, {{"getAll", getAll}}, callbacks);
 }
 
-void WebApi::guildLeagueGetPermit(int actionType, const std::string& actionKey, const WebCallbacks& callbacks) {
-    sendApiCall({"game/guild/guildLeagueGetPermit"}, {{"actionType", actionType}, {"actionKey", actionKey}}, callbacks);
+void WebApi::guildLeagueGetPermit(int actionType, const WebCallbacks& callbacks) {
+    sendApiCall({"game/guild/guildLeagueGetPermit"},
+                {{"actionType", actionType}, {"actionKey", DataManager::sharedInstance()->getGuildLeagueActionKey()}},
+                callbacks);
 }
 
 void WebApi::guildLeagueBuyItem(int slot, int itemId, const WebCallbacks& callbacks) {
@@ -212,9 +214,9 @@ void WebApi::getGuildCompaignInfo(const WebCallbacks& callbacks) {
     sendApiCall({"game/guildcompaign/getCompaignInfo"}, {}, callbacks);
 }
 
-void WebApi::searchOpponent(int serverId, int playerId, const WebCallbacks& callbacks) {
-    sendApiCall({.path = "game/guildcompaign/searchOpponent", .host = ApiHost::crossServer},
-                {{"serverId", serverId}, {"playerId", playerId}}, callbacks);
+void WebApi::searchOpponent(const WebCallbacks& callbacks) {
+    if (const auto player = playerOnServer())
+        sendApiCall({.path = "game/guildcompaign/searchOpponent", .host = ApiHost::crossServer}, *player, callbacks);
 }
 
 void WebApi::startGuildCompaignBattle(int oppServerId, int opponentId, const std::string& oppName, int oppLevel,
@@ -237,14 +239,14 @@ void WebApi::getGuildCompaignOpponentInfo(int opponentId, const WebCallbacks& ca
     sendApiCall({"game/guildcompaign/getOpponentInfo"}, {{"opponentId", opponentId}}, callbacks);
 }
 
-void WebApi::getGuildCompaignLog(int serverId, int playerId, const WebCallbacks& callbacks) {
-    sendApiCall({.path = "game/guildcompaign/getLog", .host = ApiHost::crossServer},
-                {{"serverId", serverId}, {"playerId", playerId}}, callbacks);
+void WebApi::getGuildCompaignLog(const WebCallbacks& callbacks) {
+    if (const auto player = playerOnServer())
+        sendApiCall({.path = "game/guildcompaign/getLog", .host = ApiHost::crossServer}, *player, callbacks);
 }
 
-void WebApi::getGuildCompaignTop100(int serverId, int playerId, const WebCallbacks& callbacks) {
-    sendApiCall({.path = "game/guildcompaign/getTop100", .host = ApiHost::crossServer},
-                {{"serverId", serverId}, {"playerId", playerId}}, callbacks);
+void WebApi::getGuildCompaignTop100(const WebCallbacks& callbacks) {
+    if (const auto player = playerOnServer())
+        sendApiCall({.path = "game/guildcompaign/getTop100", .host = ApiHost::crossServer}, *player, callbacks);
 }
 
 void WebApi::resetGuildCompaignTimes(const WebCallbacks& callbacks) {

@@ -1,3 +1,5 @@
+#include "Manager/DataManager.h"
+#include "Model/Player/PlayerInfo.h"
 #include "Web/Api/ApiCall.h"
 #include "Web/WebApi.h"
 
@@ -50,9 +52,12 @@ void WebApi::disassembleDestinyItem(int itemId, const WebCallbacks& callbacks) {
 
 // ---- Recruiting ----
 
-void WebApi::recruit(int recruitType, int summonCount, int recruitCount, const WebCallbacks& callbacks, bool guide) {
-    ApiParameters parameters = {
-        {"recruitType", recruitType}, {"summonCount", summonCount}, {"recruitCount", recruitCount}};
+void WebApi::recruit(int recruitType, const WebCallbacks& callbacks, bool guide) {
+    const DataManager* store = DataManager::sharedInstance();
+    const PlayerInfo* player = store->getPlayerInfo();
+    ApiParameters parameters = {{"recruitType", recruitType},
+                                {"summonCount", player ? player->getSummon() : 0},
+                                {"recruitCount", store->getPlayerRecruitCount()}};
     if (guide) parameters.emplace_back("guide", 1);
     sendApiCall({"game/recruit/recruit"}, parameters, callbacks);
 }

@@ -1,9 +1,10 @@
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Web/Api/ApiCall.h"
 #include "Web/WebApi.h"
 
-void WebApi::addShopOrder(int shopId, int productId, const WebCallbacks& callbacks) {
-    sendApiCall({.path = "game/shop/addOrder", .spinner = false}, {{"shopId", shopId}, {"productId", productId}},
-                callbacks);
+void WebApi::addShopOrder(int productId, const WebCallbacks& callbacks) {
+    sendApiCall({.path = "game/shop/addOrder", .spinner = false},
+                {{"shopId", PreferenceManager::sharedInstance()->getShopId()}, {"productId", productId}}, callbacks);
 }
 
 void WebApi::shopBuy(int shopItemId, int count, const WebCallbacks& callbacks) {

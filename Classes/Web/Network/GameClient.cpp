@@ -26,6 +26,8 @@ void GameClient::singletonize(GameClient* client) {
     client->setInterceptor(Singleton<LocalServer>::shared());
 }
 
+// The address-family probe (up to 2 s) and the socket are made on the writer, so a failing one is a connection error:
+// done here, every reconnect attempt while offline would hold the game still for as long.
 bool GameClient::start(const std::string& host, int port) {
     if (started()) return true;
     m_session = SocketSession::open(host, port);
@@ -33,6 +35,8 @@ bool GameClient::start(const std::string& host, int port) {
     return started();
 }
 
+// Returns at once: a name lookup that is under way is left to end on its own thread, since waiting for it (or for a
+// connect) would hold the game still.
 void GameClient::stop() {
     m_session.reset();
 }

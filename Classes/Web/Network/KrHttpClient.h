@@ -11,6 +11,9 @@ using KrHttpResponse = HttpResponse;
 class KrHttpClient : public HttpClient {
 public:
     static KrHttpClient* getInstance();
+    /// Ends the worker, drops what is pending without a callback and releases the client; a later `getInstance` makes
+    /// a new one. Nothing in the game calls it.
+    static void destroyInstance();
 
 private:
     KrHttpClient();

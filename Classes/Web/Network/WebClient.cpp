@@ -21,6 +21,10 @@ WebClient* WebClient::create(std::string url, std::string body, WebCallbacks cal
     return client;
 }
 
+WebClient* WebClient::create(std::string url, std::string body, int connectTimeout, int transferTimeout) {
+    return create(std::move(url), std::move(body), {}, WebTransport::own, connectTimeout, transferTimeout);
+}
+
 bool WebClient::get() {
     send(makeRequest(HttpMethod::get), m_loadingOn);
     return true;

@@ -14,6 +14,8 @@ public:
     static WebClient* create(std::string url, std::string body, WebCallbacks callbacks = {},
                              WebTransport transport = WebTransport::engine, int connectTimeout = 0,
                              int transferTimeout = 0);
+    /// On the game's own transport, with no callbacks: for a request whose reply nobody reads.
+    static WebClient* create(std::string url, std::string body, int connectTimeout, int transferTimeout);
 
     /// Whether the spinner is shown, as it is by default. Call it before sending.
     void setLoadingOn(bool on) { m_loadingOn = on; }

@@ -1,8 +1,7 @@
 #include "Web/Socket/ODSocket.h"
 
-#include "engine/Base/Log.h"
-
 #include <cerrno>
+#include <cstdio>
 #include <future>
 #include <thread>
 
@@ -104,7 +103,7 @@ std::optional<std::string> ODSocket::DnsParse(const std::string& host) const {
 bool ODSocket::Connect(int family, const std::string& address, std::uint16_t port) {
     m_descriptor = dial(family, address, port, kNoTimeout);
     if (m_descriptor < 0) {
-        engine::logInfo("connect errno:{}", -m_descriptor);
+        std::printf("connect errno:%d\n", -m_descriptor);
         return false;
     }
     const int on = 1;

@@ -71,7 +71,8 @@ void ActivateLayer::beginShowing() {
     setTouchEnabled(true);
 }
 
-/// Only the latest showing or hiding runs to its end.
+/// Only the latest showing or hiding runs to its end: a hiding still pending would otherwise undo a showing, and leave
+/// an invisible dialog that counts as shown and can never be opened again.
 void ActivateLayer::startTransition(Action* action) {
     stopActionByTag(kTransitionTag);
     runAction(action, kTransitionTag);

@@ -8,6 +8,18 @@ void DialogLayer::closeTouched() {
     deactivate();
 }
 
+void DialogLayer::onactivatedEnd() {
+    ActivateLayer::onactivatedEnd();
+    for (const auto& [control, priority] : std::exchange(m_heldPriorities, {})) {
+        if (control) control->setTouchPriority(priority);
+    }
+}
+
+void DialogLayer::raiseAfterPopIn(Node* control, int priority) {
+    control->setTouchPriority(Menu::kDefaultPriority);
+    m_heldPriorities.emplace_back(control, priority);
+}
+
 Node* DialogLayer::addFrame(const DialogFrame& frame, const std::string& titlePicture) {
     addPanel(frame.picture, frame.rise);
     return finishFrame(frame, titlePicture);
@@ -28,8 +40,8 @@ Node* DialogLayer::addPanel(const std::string& picture, float rise) {
     return usePanel(Sprite::create(picture), rise);
 }
 
-Node* DialogLayer::addStretchedPanel(const std::string& picture, Size size, float rise) {
-    return usePanel(NineSlice::create(picture, {20, 20}, size), rise);
+Node* DialogLayer::addStretchedPanel(const std::string& picture, Size size, float rise, Insets insets) {
+    return usePanel(NineSlice::create(picture, insets, size), rise);
 }
 
 Node* DialogLayer::addAlertPanel(Size size, float rise) {
@@ -37,7 +49,7 @@ Node* DialogLayer::addAlertPanel(Size size, float rise) {
 }
 
 Node* DialogLayer::usePanel(Node* panel, float rise) {
-    m_panel = ui::place(this, panel, ui::visibleCenter() + Vec2(0, rise)).scale(ui::scaleFactor());
+    m_panel = ui::place(this, panel, ui::visibleCenter() + Vec2(0, rise)).scale(m_panelScaled ? ui::scaleFactor() : 1);
     m_menu = ui::menu(m_panel, controlPriority()).z(10);
     return m_panel;
 }

@@ -13,8 +13,6 @@ constexpr int kLevel = 100;
 constexpr Size kListSize{429, 460};
 constexpr const char* kTitleFont = "font/mission_font.fnt";
 constexpr float kTitleScale = 0.65f;
-/// A mission's title that is wider than this is shrunk, since the list would clip it.
-constexpr float kTitleRoom = 140;
 
 struct GradeLook {
     std::string name;
@@ -98,7 +96,7 @@ void DropMapLayer::addChapterTitle(int chapterId, float y) {
 void DropMapLayer::addMission(const MissionInfo& mission, float y) {
     const GradeLook grade = gradeLook(mission.getGrade());
     Label* title = ui::bitmapLabel(m_content, mission.getTitle(), {74, y}, kTitleFont);
-    title->setScale(kTitleRoom / std::max(title->getWidth(), kTitleRoom / kTitleScale));
+    title->setScale(kTitleScale);
     ui::label(m_content, "(" + grade.name + ")", 20, {202, y}, grade.color);
     ui::grayButton(m_goButtons, "drop_btn_go.png", {338, y}, {this, &DropMapLayer::missionTouched})
         .tag(mission.getId())

@@ -40,16 +40,16 @@ Sprite* ScreenLayer::addTitle(const std::string& picture) {
     return board;
 }
 
-void ScreenLayer::addBorder(float height) {
-    addBorderTo(m_background, height);
+void ScreenLayer::addBorder(float height, BorderLook look) {
+    addBorderTo(m_background, height, look);
 }
 
-void ScreenLayer::addBorderTo(Node* background, float height) {
+void ScreenLayer::addBorderTo(Node* background, float height, BorderLook look) {
     for (const float dx : {-kBorderReach, kBorderReach}) {
         Node* side =
             ui::sprite(background, "common_border_line_2.png", ui::midline(background, height / 2, dx)).z(kBorderZ);
-        side->setScaleY(height / side->getHeight());
-        ui::sprite(background, "icon_decoration_3.png", ui::midline(background, 0, dx))
+        side->setScaleY(look.lineScaleY.value_or(height / side->getHeight()));
+        ui::sprite(background, "icon_decoration_3.png", ui::midline(background, look.cornerY, dx))
             .anchor(Anchor::bottom)
             .z(kBorderZ + 1);
     }

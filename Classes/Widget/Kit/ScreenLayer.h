@@ -4,6 +4,13 @@
 
 class TopBanner;
 
+/// How a screen's side lines are drawn. By default they are stretched to the border's height and the corner pieces
+/// stand on the background's bottom edge.
+struct BorderLook {
+    std::optional<float> lineScaleY;
+    float cornerY = 0;
+};
+
 /// The frame of a full-screen layer. A subclass calls the `add...` functions that it needs, `addBackground` first.
 class ScreenLayer : public TouchLayer {
 public:
@@ -19,7 +26,7 @@ public:
     bool onTouchBegan(Touch& touch) override;
 
     /// What `addBorder` adds, for a dialog that fills the screen.
-    static void addBorderTo(Node* background, float height = kBorderHeight);
+    static void addBorderTo(Node* background, float height = kBorderHeight, BorderLook look = {});
 
 protected:
     /// For a screen whose menus are not to have the default priority; call it before adding anything.
@@ -30,7 +37,7 @@ protected:
     /// The title board on the background, holding a caption picture unless that is empty.
     Sprite* addTitle(const std::string& picture);
     /// The lines and corner pieces at the sides and the bottom of the background.
-    void addBorder(float height = kBorderHeight);
+    void addBorder(float height = kBorderHeight, BorderLook look = {});
     /// The plain resource bar, at the top left.
     TopBanner* addTopBanner(int z = 101);
     /// The return button at the top left, in a menu of its own above the banner. It plays no sound itself.

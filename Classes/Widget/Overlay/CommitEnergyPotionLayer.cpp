@@ -65,8 +65,7 @@ CommitEnergyPotionLayer::CommitEnergyPotionLayer() : Overlay(ZORDER_COMMIT) {
     const DialogFrame& frame = frames::kNarrow;
     m_background = ui::sprite(this, frame.picture, ui::visibleCenter() + Vec2(0, frame.rise)).scale(ui::scaleFactor());
     frame.decorate(m_background, "label_tips.png");
-    // At the layer's own priority, so that the diamond notice, which opens on top, also shuts out these buttons.
-    Menu* menu = ui::menu(m_background, getTouchPriority());
+    Menu* menu = ui::menu(m_background, getTouchPriority() - 1);
     addPotion();
     addBuyColumn(menu);
     addUseColumn(menu);

@@ -106,16 +106,12 @@ void BaseHeroInfoTips::showAttributes(const SimpleHeroInfo& hero) {
 }
 
 void BaseHeroInfoTips::showSkillsAndDestinies(const SimpleHeroInfo& hero) {
-    // Three icons fit at their full size; more are made smaller.
-    constexpr float kLeft = 30;
-    constexpr float kRoom = 240;
+    constexpr float kFirst = 66;
     constexpr float kPitch = 72;
-    const auto& skills = hero.getSkillArray();
-    const float fit = kRoom / std::max(kRoom, kPitch * skills.size());
-    float x = kLeft + kPitch * fit / 2;
-    for (const SkillInfo* skill : skills) {
-        ui::place(m_extras, SkillIcon::create(skill), {x, 135}).scale(0.85f * fit).color(GAME_FLAG_GREEN);
-        x += kPitch * fit;
+    float x = kFirst;
+    for (const SkillInfo* skill : hero.getSkillArray()) {
+        ui::place(m_extras, SkillIcon::create(skill), {x, 135}).scale(0.85f).color(GAME_FLAG_GREEN);
+        x += kPitch;
     }
     float y = 66;
     for (const int id : hero.getDestintIds()) {

@@ -18,9 +18,11 @@ float holdWithin(float middle, float length, float low, float high) {
     return std::min(std::max(middle, low + length / 2), high - length / 2);
 }
 
-Vec2 holdInside(Vec2 middle, Size tip, const Rect& visible) {
-    return {holdWithin(middle.x, tip.width, visible.minX(), visible.maxX()),
-            holdWithin(middle.y, tip.height, visible.minY(), visible.maxY())};
+Vec2 holdInside(Vec2 middle, Size tip, const Rect& visible, TipHold hold = TipHold::inside) {
+    if (hold == TipHold::free) return middle;
+    const float y = holdWithin(middle.y, tip.height, visible.minY(), visible.maxY());
+    if (hold == TipHold::vertically) return {middle.x, y};
+    return {holdWithin(middle.x, tip.width, visible.minX(), visible.maxX()), y};
 }
 
 Vec2 besideBox(const Rect& box, Size tip, TipSide side) {
@@ -40,10 +42,10 @@ Vec2 besideBox(const Rect& box, Size tip, TipSide side) {
 
 }  // namespace
 
-Vec2 placeTip(const Rect& box, Size tip, TipSide side, const Rect& visible) {
+Vec2 placeTip(const Rect& box, Size tip, TipSide side, const Rect& visible, TipHold hold) {
     if (side == TipSide::inward) side = box.center().x < visible.center().x ? TipSide::right : TipSide::left;
     if (side == TipSide::aboveOrBelow && box.center().y <= visible.center().y) side = TipSide::above;
-    return holdInside(besideBox(box, tip, side), tip, visible);
+    return holdInside(besideBox(box, tip, side), tip, visible, hold);
 }
 
 IconTips* IconTips::addTo(TouchLayer* owner, TipSide side, std::optional<TipSide> equipmentSide) {
@@ -68,7 +70,8 @@ void IconTips::attach(BaseIcon* icon, Vec2 offset) {
                        Node* tip = showFor(icon);
                        if (!tip) return;
                        const Vec2 wanted = icon->getWorldBoundingBox().center() + offset;
-                       tip->setPosition(toNodeSpace(holdInside(wanted, tip->getContentSize(), ui::visibleRect())));
+                       tip->setPosition(
+                           toNodeSpace(holdInside(wanted, tip->getContentSize(), ui::visibleRect(), m_hold)));
                    }));
 }
 
@@ -97,8 +100,20 @@ Node* IconTips::showEquipment(int equipmentId, const Node* beside) {
 
 void IconTips::showItemAt(int itemId, Vec2 world) {
     if (Node* tip = showItem(itemId, this)) {
-        tip->setPosition(toNodeSpace(holdInside(world, tip->getContentSize(), ui::visibleRect())));
+        tip->setPosition(toNodeSpace(holdInside(world, tip->getContentSize(), ui::visibleRect(), m_hold)));
     }
+}
+
+void IconTips::attachOnRelease(BaseIcon* icon) {
+    std::erase_if(m_releaseIcons, [](const Weak<BaseIcon>& kept) { return !kept; });
+    m_releaseIcons.emplace_back(icon);
+}
+
+bool IconTips::showOver(Vec2 world) {
+    for (BaseIcon* icon : m_releaseIcons) {
+        if (icon && TouchLayer::isHit(icon, world)) return showFor(icon) != nullptr;
+    }
+    return false;
 }
 
 void IconTips::hide() {
@@ -106,7 +121,7 @@ void IconTips::hide() {
 }
 
 Node* IconTips::showBeside(Node* tip, const Node* anchor, TipSide side) {
-    const Vec2 world = placeTip(anchor->getWorldBoundingBox(), tip->getContentSize(), side, ui::visibleRect());
+    const Vec2 world = placeTip(anchor->getWorldBoundingBox(), tip->getContentSize(), side, ui::visibleRect(), m_hold);
     tip->setPosition(toNodeSpace(world));
     tip->setVisible(true);
     return tip;

@@ -22,8 +22,17 @@ enum class TipSide {
     aboveOrBelow,
 };
 
-/// The middle of a tooltip beside a box, moved as little as is needed to lie inside `visible`.
-Vec2 placeTip(const Rect& box, Size tip, TipSide side, const Rect& visible);
+/// How far a tooltip is moved to lie inside the visible area.
+enum class TipHold {
+    inside,
+    /// Only up or down.
+    vertically,
+    /// Not at all: it stands where its side puts it.
+    free,
+};
+
+/// The middle of a tooltip beside a box, moved as little as is needed to lie inside `visible` as far as `hold` asks.
+Vec2 placeTip(const Rect& box, Size tip, TipSide side, const Rect& visible, TipHold hold = TipHold::inside);
 
 /// The item and equipment tooltips of one dialog or screen. At most one shows, until the next touch on that layer.
 class IconTips : public Node {
@@ -44,6 +53,12 @@ public:
     Node* show(BaseIcon* icon) { return showFor(icon); }
     /// The equipment tooltip's touch priority from now on; by default a few steps ahead of the owner's controls.
     void setEquipmentPriority(int priority) { m_equipmentPriority = priority; }
+    /// From now on; by default the tooltips are held inside the visible area.
+    void setHold(TipHold hold) { m_hold = hold; }
+    /// For a screen whose tooltip opens where a touch ends, wherever it began: the icon is kept for `showOver`.
+    void attachOnRelease(BaseIcon* icon);
+    /// Shows the tooltip of the first icon kept by `attachOnRelease` whose box holds the world point; false for none.
+    bool showOver(Vec2 world);
     /// These show a tooltip beside any node and give it, for a caller that wants it elsewhere. Null for an unknown id.
     Node* showItem(int itemId, const Node* beside);
     Node* showEquipment(int equipmentId, const Node* beside);
@@ -61,4 +76,6 @@ private:
     ItemTips* m_itemTips = nullptr;
     EquipmentTipsPanel* m_equipmentTips = nullptr;
     std::optional<int> m_equipmentPriority;
+    TipHold m_hold = TipHold::inside;
+    std::vector<Weak<BaseIcon>> m_releaseIcons;
 };

@@ -61,7 +61,8 @@ void playSkill57(const Cast& cast, GameEntity& target, int reach, int victims, i
     playSound("jn54");
 }
 
-constexpr Homing SkillSpriteDCSJ{.art = Art("5900duochongsheji", kBlendAdditive),
+constexpr int kFlyingArtTag = 999;
+constexpr Homing SkillSpriteDCSJ{.art = Art("5900duochongsheji", kBlendAdditive).tagged(kFlyingArtTag),
                                  .turning = Turning::bone,
                                  .impact = Art("5900duochongsheji_hit", kBlendAdditive),
                                  .impactDepth = Depth::kFront,
@@ -76,7 +77,7 @@ void playSkill59(const Cast& cast, GameEntity& target, int reach, int arrows, in
 }
 
 constexpr int kUnderEverything = -30000;
-constexpr Homing SkillSpriteBSJ{.art = Art("6000bingshuangjian", kBlendAdditive),
+constexpr Homing SkillSpriteBSJ{.art = Art("6000bingshuangjian", kBlendAdditive).tagged(kFlyingArtTag),
                                 .turning = Turning::bone,
                                 .impact = Art("6000bingshuangjian_hit", kBlendAdditive),
                                 .impactDepth = Depth::kFront,

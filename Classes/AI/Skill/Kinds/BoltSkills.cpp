@@ -139,7 +139,7 @@ void playSkill69(const Cast& cast, GameEntity& target, int percent, int flat) {
 
 constexpr float kMissileInterval = 0.35f;
 constexpr Art kMissile("9000aoshufeidan", kBlendAdditive);
-constexpr Homing SkillSpriteASFD{.art = kMissile,
+constexpr Homing SkillSpriteASFD{.art = kMissile.tagged(999),
                                  .turning = Turning::node,
                                  .needsCaster = true,
                                  .launchFlash = kMissile.playing(1).scaled(0.5f).logging("aoshufeidan callback"),
@@ -161,8 +161,8 @@ constexpr Homing SkillSpriteLYCJ{
 void playSkill98(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat, int burnPercent,
                  int chance, int seconds) {
     cast.launch(SkillSpriteLYCJ, target, [=](GameEntity& struck) {
-        cast.flashAt(struck.getPosition(), Art(kPurgatory, kBlendSolid), Depth::kFront);
-        cast.flashAt(struck.getPosition(), Art(kPurgatory, kBlendAdditive).playing(1), Depth::kTop);
+        cast.leaveAt(struck.getPosition(), Art(kPurgatory, kBlendSolid), Depth::kFront);
+        cast.leaveAt(struck.getPosition(), Art(kPurgatory, kBlendAdditive).playing(1), Depth::kTop);
         const Blow blow = cast.enhancedBlow(Power(percent, flat));
         cast.splash(struck, reach, victims, [&](GameEntity& victim) {
             const int damage = cast.hit(victim, blow);

@@ -6,10 +6,12 @@ namespace {
 
 constexpr int kEruptionDraws = 20;
 constexpr float kEruptionInterval = 0.3f;
-constexpr OneShot SkillSpriteYJPF{.art = Art("huoshan", kBlendAlpha).scaled(2),
+constexpr int kLavaArtTag = 100;
+constexpr OneShot SkillSpriteYJPF{.art = Art("huoshan", kBlendAlpha).scaled(2).tagged(kLavaArtTag),
                                   .log = "yanjiangpenfa_a callback",
-                                  .over = Art("huoshan_add", kBlendAdditive).scaled(2)};
-constexpr OneShot SkillSpriteYJPF2{Art("huoshan_up", kBlendGlow).scaled(2), "yanjiangpenfa_b callback"};
+                                  .over = Art("huoshan_add", kBlendAdditive).scaled(2).tagged(kLavaArtTag)};
+constexpr OneShot SkillSpriteYJPF2{Art("huoshan_up", kBlendGlow).scaled(2).tagged(kLavaArtTag),
+                                   "yanjiangpenfa_b callback"};
 
 /// Up to `count` different fighters; the draws are limited, so bad luck gives fewer.
 Fighters drawDifferent(const Fighters& candidates, int count) {
@@ -84,6 +86,7 @@ constexpr Pulsing SkillSpriteZHDYH2{.art = Art("11200zhaohuandiyuhuo_fire", kBle
 void playSkill112(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat,
                   int groundPercent, int seconds) {
     const Vec2 centre = target.getPosition();
+    // A creature whose art is through before its landing still lands: else the skill would neither strike nor burn.
     cast.showAt(target, SkillSpriteZHDYH, Depth::kTop).after(kInfernalFallSeconds, Edge::passed, [=] {
         cast.pulseAt(centre, SkillSpriteZHDYH2, Depth::kBehind, lasting(seconds), [=](PulseSprite&) {
             const Blow blow = cast.blow(Power(groundPercent));
@@ -101,22 +104,31 @@ class SkillSpriteSZMX : public SkillSprite {
 public:
     SkillSpriteSZMX(Cast cast, float delay, std::function<void()> burst)
         : m_cast(std::move(cast)), m_delay(delay), m_burst(std::move(burst)), m_bubble(addArt(Art(kExport))) {
-        m_bubble->setListener([this](Armature*, MovementEvent event, const std::string& movement) {
-            if (event == MovementEvent::complete && movement == "shuipao_s") m_bubble->play(kWobble);
-        });
+        listen(*m_bubble);
     }
 
+    /// A bubble whose caster is gone when its time comes never bursts, and wobbles until the battle is left.
     void doUpdateAction(float dt) override {
         m_elapsed += dt;
         if (m_elapsed < m_delay || !m_burst) return;
         const std::function<void()> burst = std::exchange(m_burst, {});
-        if (!m_cast.casterPresent()) return end();
+        if (!m_cast.casterPresent()) return;
         burst();
         m_bubble->setVisible(false);
-        addChild(Art(kExport, kBlendAdditive).playing(kBurst).playOnce(weakCall(this, &SkillSprite::end)));
+        Armature* bursting = Art(kExport, kBlendAdditive).playing(kBurst).play();
+        listen(*bursting);
+        addChild(bursting);
     }
 
 private:
+    void listen(Armature& armature) {
+        armature.setListener([this, &armature](Armature*, MovementEvent event, const std::string& movement) {
+            if (event != MovementEvent::complete) return;
+            if (movement == "shuipao_s") armature.play(kWobble);
+            if (movement == "shuipao_bao") end();
+        });
+    }
+
     static constexpr const char* kExport = "13000shuizhimuxue";
     static constexpr int kWobble = 1;
     static constexpr int kBurst = 2;  ///< The movement "shuipao_bao".

@@ -39,8 +39,9 @@ void playSkill13(const Cast& cast, GameEntity& target, int reach, int victims, i
     playSound("jn12");
 }
 
-constexpr Pulsing SkillSpriteDYLY2{.art = Art("5300diyulieyan", kBlendAdditive),
-                                   .over = Art("5300diyulieyan_b", kBlendAdditive),
+constexpr int kHellfireArtTag = 100;
+constexpr Pulsing SkillSpriteDYLY2{.art = Art("5300diyulieyan", kBlendAdditive).tagged(kHellfireArtTag),
+                                   .over = Art("5300diyulieyan_b", kBlendAdditive).tagged(kHellfireArtTag),
                                    .first = FirstPulse::atOnce};
 constexpr int kCloseHellfireReach = 250;
 

@@ -22,7 +22,8 @@ void playSkill4(const Cast& cast, GameEntity& target, int percent, int flat, int
 constexpr OneShot SkillSpriteZG{.art = Art("600zhonggou", kBlendAdditive),
                                 .log = "zhonggou callback",
                                 .shown = Shown::whileBothStand,
-                                .byFacing = true};
+                                .byFacing = true,
+                                .staysOffDiagonal = true};
 
 /// Heavy hook: may break armour.
 void playSkill6(const Cast& cast, GameEntity& target, int percent, int flat, int breakPercent, int chance,
@@ -182,7 +183,8 @@ void playSkill118(const Cast& cast, GameEntity& target, int percent, int flat) {
     playSound("jn03");
 }
 
-constexpr OneShot SkillSpriteYZ{.art = Art("12700_yazhi"), .shown = Shown::whileBothStand, .byFacing = true};
+constexpr OneShot SkillSpriteYZ{
+    .art = Art("12700_yazhi"), .shown = Shown::whileBothStand, .byFacing = true, .staysOffDiagonal = true};
 constexpr OneShot SkillSpriteYZ2{.art = Art("12700_yazhi").playing(2), .shown = Shown::whileBothStand};
 
 /// Suppression: lowers the target's attack, hit or miss.
@@ -194,7 +196,7 @@ void playSkill127(const Cast& cast, GameEntity& target, int percent, int flat, i
     cast.showOn(target, SkillSpriteYZ2, BodyPoint::feet, Depth::kBody);
 }
 
-constexpr OneShot SkillSpriteLYZJ{Art("13600lieyanzhenji")};
+constexpr OneShot SkillSpriteLYZJ{.art = Art("13600lieyanzhenji"), .shown = Shown::whileHostStands};
 
 /// Flame strike: the burn has a hit roll of its own.
 void playSkill136(const Cast& cast, GameEntity& target, int percent, int flat, int burnPercent, int seconds) {
@@ -206,6 +208,7 @@ void playSkill136(const Cast& cast, GameEntity& target, int percent, int flat, i
 }
 
 constexpr OneShot SkillSpriteRYBL{.art = Art("13700rongyanbaolie", kBlendAlpha),
+                                  .shown = Shown::whileHostStands,
                                   .over = Art("13700rongyanbaolie", kBlendAdditive).playing(1),
                                   .ending = Ending::firstArt};
 constexpr Art kLavaBurstGround = Art("13700rongyanbaolie", kBlendAlpha).playing(2);
@@ -214,12 +217,18 @@ constexpr Art kLavaBurstGround = Art("13700rongyanbaolie", kBlendAlpha).playing(
 void playSkill137(const Cast& cast, GameEntity& target, int percent, int flat) {
     cast.hit(target, cast.blow(percent, flat));
     OneShotSprite& burst = cast.showOn(target, SkillSpriteRYBL, BodyPoint::feet, Depth::kFront);
-    attachTo(target, kLavaBurstGround.playOnce(weakCall(&burst, &SkillSprite::end)), BodyPoint::feet, Depth::kBehind);
+    if (burst.isWaitingForClear()) return playSound("jn53");
+    // The ground's art belongs to the target's view and stays there; it only ends the burst.
+    Armature* ground = kLavaBurstGround.play();
+    ground->setOnFinished(weakCall(&burst, &SkillSprite::end));
+    attachTo(target, ground, BodyPoint::feet, Depth::kBehind);
     playSound("jn53");
 }
 
-constexpr OneShot SkillSpriteSWYZ{
-    .art = Art("siwangyizhi14300", kBlendAdditive), .shown = Shown::whileBothStand, .byFacing = true};
+constexpr OneShot SkillSpriteSWYZ{.art = Art("siwangyizhi14300", kBlendAdditive),
+                                  .shown = Shown::whileBothStand,
+                                  .byFacing = true,
+                                  .staysOffDiagonal = true};
 constexpr Art kDeathRay = Art("siwangyizhi14300", kBlendAdditive).playing(2);
 constexpr OneShot SkillSpriteSWYZ_HIT1{Art("siwangyizhi14300").playing(3)};
 constexpr OneShot SkillSpriteSWYZ_HIT2{Art("siwangyizhi14300", kBlendAdditive).playing(4)};

@@ -51,6 +51,7 @@ void OneShotSprite::startArt() {
     m_artStarted = true;
     if (!mayShow()) return endArt();
     const Art art = mainArt();
+    if (!art && m_kind.staysOffDiagonal) return;
     if (!art && m_kind.ending != Ending::deed) return endArt();
 
     const bool awaitsAll = m_kind.ending == Ending::firstArt || m_kind.ending == Ending::lastArt;

@@ -176,7 +176,9 @@ Scene* processGuildCompaignBattle(const SceneParams& params) {
                         .opponent = withHealth(heroesOf(params, "HeroArray"), zoom),
                         .ownSheet = "image/ui/guild_compaign-0",
                         .sheets = Sheets::fullColor},
-                       GuildCompaignBattleScene::scene);
+                       [&params](GuildCompaignBattleEntity* battle) {
+                           return GuildCompaignBattleScene::scene(battle, params.getInt("oppServerId"));
+                       });
 }
 
 Scene* processGuildLeagueBattle(const SceneParams& params) {
@@ -195,7 +197,7 @@ Scene* processTeamCompaignBattle(const SceneParams& params) {
     ResourceManager::sharedInstance()->clearResource();
     const auto sceneOfMatch = [&](TeamCompaignBattleEntity* match) {
         match->setHeroArray(heroesOf(params, "heroArray2"), heroesOf(params, "heroArray3"));
-        return TeamCompaignBattleScene::scene(match);
+        return TeamCompaignBattleScene::scene(match, params.getInt("oppServerId"));
     };
     return prepareDuel<TeamCompaignBattleEntity>({.type = BattleType::teamCampaign,
                                                   .player = roundTeam(1),

@@ -28,7 +28,7 @@ public:
 
 }  // namespace
 
-Scene* GuildCompaignBattleScene::scene(GuildCompaignBattleEntity* battle) {
+Scene* GuildCompaignBattleScene::scene(GuildCompaignBattleEntity* battle, int /*oppServerId*/) {
     return make<GuildCompaignBattleLayer>(battle)->addTo(make<GuildCompaignBattleScene>());
 }
 

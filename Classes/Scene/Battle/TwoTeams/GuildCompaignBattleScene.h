@@ -5,7 +5,8 @@
 /// The screen of a fight in the guild campaign.
 class GuildCompaignBattleScene : public Scene {
 public:
-    static Scene* scene(GuildCompaignBattleEntity* battle);
+    /// The fight needs nothing of the opponent's server, which the loading screen hands on.
+    static Scene* scene(GuildCompaignBattleEntity* battle, int oppServerId);
 };
 
 /// Reports the outcome, and shows it with the points that it has won or cost.

@@ -14,7 +14,7 @@ constexpr float kRoundBannerSeconds = 1.5f;
 constexpr float kSecondsBetweenRounds = 5.6f;
 }  // namespace
 
-Scene* TeamCompaignBattleScene::scene(TeamCompaignBattleEntity* battle) {
+Scene* TeamCompaignBattleScene::scene(TeamCompaignBattleEntity* battle, int /*oppServerId*/) {
     return make<TeamCompaignBattleLayer>(battle)->addTo(make<TeamCompaignBattleScene>());
 }
 

@@ -5,7 +5,8 @@
 /// The screen of a match in the team campaign.
 class TeamCompaignBattleScene : public Scene {
 public:
-    static Scene* scene(TeamCompaignBattleEntity* battle);
+    /// The match needs nothing of the opponent's server, which the loading screen hands on.
+    static Scene* scene(TeamCompaignBattleEntity* battle, int oppServerId);
 };
 
 /// Plays rounds until a side has won two, each after its banner and before its result, and reports the match.

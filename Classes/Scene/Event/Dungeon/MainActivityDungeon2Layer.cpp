@@ -108,7 +108,8 @@ void MainActivityDungeon2Layer::addGrade(Node* board, int grade) {
     ui::sprite(board, StringUtil::format("activity_dungeon_2_label_flag_%d.png", grade), {84, y});
     ui::sprite(board, StringUtil::format("activity_dungeon_2_label_grade_%d.png", grade), {84, y - 40});
     ui::button(menu(), "activity_dungeon_2_btn_battle.png", board->getBoundingBox().origin + Vec2(230, y + 16),
-               [this, grade] { battleTouched(grade); });
+               {this, &MainActivityDungeon2Layer::battleTouched})
+        .tag(grade);
     ui::label(board, tr("STRING_ACTICITY_DUNGEON_2_TIPS_1"), 18, {215, y - 30}, GAME_DEFAULT_TIPS_COLOR_3);
     if (const ActivityDungeonSetCell* needs = gradeOf(playerData()->getActivityDungeon2(), grade)) {
         ui::bitmapLabel(board, std::to_string(needs->getEnergy()), {275, y - 30});
@@ -120,8 +121,9 @@ void MainActivityDungeon2Layer::helpTouched() {
     showDialog(ui::lazyChild(this, m_rules));
 }
 
-void MainActivityDungeon2Layer::battleTouched(int grade) {
+void MainActivityDungeon2Layer::battleTouched(MenuItem* button) {
     AudioManager::playUIOpenEffect();
+    const int grade = button->getTag();
     m_dungeonId = events::weekdayDungeonId(grade);
     const ActivityDungeon2Params* event = playerData()->getActivityDungeon2();
     if (!event) return;

@@ -19,7 +19,8 @@ private:
     void showTip(const BaseIcon* icon, const Goods& goods);
     void addGrade(Node* board, int grade);
     void helpTouched();
-    void battleTouched(int grade);
+    /// The button's tag is its grade.
+    void battleTouched(MenuItem* button);
     void checkResource();
     void battleStart();
 

@@ -56,7 +56,10 @@ void MainSevenDayLayer::addTitle() {
 Node* MainSevenDayLayer::makeRow(int index) {
     const SevenDayParams* event = playerData()->getSevenDayParams();
     const bool isListed = event && event->getSevenDayMap().contains(index + 1);
-    return make<SevenDayCell>(isListed ? event->getSevenDayMap().at(index + 1).get() : nullptr, *this);
+    constexpr int kRowTag = 100;
+    Node* row = make<SevenDayCell>(isListed ? event->getSevenDayMap().at(index + 1).get() : nullptr, *this);
+    row->setTag(kRowTag);
+    return row;
 }
 
 void MainSevenDayLayer::onEnter() {

@@ -9,7 +9,8 @@ class GuideBattleManager : public DungeonGuide {
 public:
     static GuideBattleManager* sharedInstance();
 
-    /// True for as long as the scripted battle is on screen, however it is left.
+    /// True for as long as the scripted battle is on screen, however it is left: a flag that only the result's button
+    /// cleared would stay set after a battle left another way, and turn later dungeon battles into the tutorial's.
     bool getInGuideBattle() const;
     /// Whether the last scripted battle was won.
     bool getBattleResult() const { return m_won; }

@@ -41,6 +41,7 @@ Scene* GuideScene::scene(GuideBattleEntity* battle) {
     GuideLayer* layer = GuideLayer::create(battle);
     logInfo("iAllGroupCount: {}", battle->getAllGroupCount());
     GuideMenuLayer* hud = GuideMenuLayer::createWithGuideLayer(layer);
+    hud->updateInfo(GUIDE_MISSION_ID);
     hud->setWaveInfo(0, battle->getAllGroupCount());
     return makeBattleScene<GuideScene>(layer, hud);
 }

@@ -49,8 +49,10 @@ MedalShopLayer::Mode campaignShop() {
 
 }  // namespace
 
-GuildCompaignRuleLayer::GuildCompaignRuleLayer() : RulesDialog(0, "guild_compaign_lbl_rule_1.png") {
+/// The title scrolls with the sections.
+GuildCompaignRuleLayer::GuildCompaignRuleLayer() : RulesDialog(0, "") {
     const std::vector<GuildCompaignJudge*> grades = masterData()->getAllGuildCompaignJudge();
+    page()->addHeading("guild_compaign_lbl_rule_1.png");
     addSection("guild_compaign_lbl_comp_time.png", 1, 2);
     addSection("guild_compaign_lbl_reward_time.png", 3, 3);
     addSection("guild_compaign_lbl_score_rule.png", 4, 4);

@@ -47,8 +47,8 @@ GuildRecordLayer::GuildRecordLayer(GuildDungeonListLayer* list, int topDungeonId
     m_table = ui::table(
         panel(), {75, 10, kRowSize.width, 370}, controlPriority(2),
         {.size = kRowSize, .count = [] { return kRowCount; }, .make = [this](int index) { return makeRow(index); }});
-    ui::button(menu(), "guild_hurt_btn_pre.png", {44, 200}, [this] { turnPage(-1); });
-    ui::button(menu(), "guild_hurt_btn_next.png", {668, 200}, [this] { turnPage(1); });
+    ui::button(menu(), "guild_hurt_btn_pre.png", {44, 200}, {this, &GuildRecordLayer::onClickPre});
+    ui::button(menu(), "guild_hurt_btn_next.png", {668, 200}, {this, &GuildRecordLayer::onClickNext});
 }
 
 void GuildRecordLayer::onactivatedEnd() {
@@ -96,6 +96,14 @@ void GuildRecordLayer::addShare(Node* row, int damage) const {
     ui::bitmapLabel(row, "(" + share + ")", {410, kLineY}, "font/guild_record_2_font.fnt")
         .anchor(Anchor::left)
         .color(kTextColor);
+}
+
+void GuildRecordLayer::onClickPre() {
+    turnPage(-1);
+}
+
+void GuildRecordLayer::onClickNext() {
+    turnPage(1);
 }
 
 void GuildRecordLayer::turnPage(int step) {

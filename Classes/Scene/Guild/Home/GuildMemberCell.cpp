@@ -15,7 +15,7 @@ GuildMemberCell::GuildMemberCell() {
     m_portrait = ui::remotePicture(frame, "", frame->getContentCenter());
 
     const auto addText = [this](const std::string& text, Vec2 position, Color3 color) {
-        return ui::label(this, text, 18, position, color).anchor(Anchor::left);
+        return ui::label(this, text, 18, position, color);
     };
     m_name = addText("", {142, 85}, GAME_DEFAULT_TITLE_COLOR);
     m_level = addText("", {300, 85}, GAME_WHITE);

@@ -19,7 +19,7 @@ protected:
 
     void showTeam(Node* row, const FriendInfo& player);
     void markAsDefender(Node* row);
-    void addRowButton(Node* row, const char* picture, std::function<void()> touched);
+    void addRowButton(Node* row, const char* picture, std::function<void()> touched, int tag = Node::kNoTag);
     TableView* table() const { return m_table; }
 
 private:

@@ -34,6 +34,7 @@ bool guildLeagueStatusSort(const GuildLeagueStatus* a, const GuildLeagueStatus* 
     return std::pair(a->getResource(), a->getGuildScore()) > std::pair(b->getResource(), b->getGuildScore());
 }
 
+// "Neither comes first" for a member without a record would be no strict weak ordering, which a sort must have.
 bool GuildLeagueMemberSort::operator()(const PlayerGuildInfo* a, const PlayerGuildInfo* b) const {
     const auto weight = [this](const PlayerGuildInfo* member) {
         const FriendInfo* player = playerData()->getGuildFriendInfo(member->getPlayerId());

@@ -10,6 +10,7 @@
 
 namespace {
 constexpr int kListedRanks = 100;
+constexpr int kTableZ = 100;
 }  // namespace
 
 CrossServerRankLayer::CrossServerRankLayer(Mode mode) : m_mode(std::move(mode)) {
@@ -20,7 +21,8 @@ CrossServerRankLayer::CrossServerRankLayer(Mode mode) : m_mode(std::move(mode)) 
     m_table = ui::table(panel(), {{30, 50}, {655, 302}}, controlPriority(),
                         {.size = {655, 52},
                          .count = [] { return kListedRanks; },
-                         .make = [this](int index) { return makeRow(index); }});
+                         .make = [this](int index) { return makeRow(index); }})
+                  .z(kTableZ);
     m_table->reloadData();
     ui::sprite(panel(), m_mode.prefix + "_lbl_my_rank.png", {100, 30});
     m_ownRank = ui::label(panel(), "", 20, {160, 31}).anchor(Anchor::left);
@@ -55,10 +57,7 @@ void CrossServerRankLayer::onactivatedEnd() {
 }
 
 void CrossServerRankLayer::getTop10() {
-    const PlayerInfo* player = playerData()->getPlayerInfo();
-    if (!player) return;
-    m_mode.request(player->getServerId(), player->getId(),
-                   {this, &CrossServerRankLayer::getAllCompaignInfoSuccessed, Reply::failed});
+    m_mode.request({this, &CrossServerRankLayer::getAllCompaignInfoSuccessed, Reply::failed});
 }
 
 void CrossServerRankLayer::getAllCompaignInfoSuccessed(const char* body) {

@@ -16,7 +16,7 @@ public:
         const char* gradeHeading;
         Color3 gradeColor;
         std::function<std::string(int score)> gradeName;
-        std::function<void(int serverId, int playerId, const WebCallbacks&)> request;
+        std::function<void(const WebCallbacks&)> request;
         /// The array of the reply.
         const char* replyKey;
         /// Stores the score that the ranking has for the player.

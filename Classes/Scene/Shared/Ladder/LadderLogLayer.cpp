@@ -62,14 +62,6 @@ LadderLogLayer::LadderLogLayer(Request request, std::optional<Color3> levelColor
                    .make = [this](int index) { return make<LadderLogCell>(*m_entries[index], m_levelColor); }});
 }
 
-LadderLogLayer::LadderLogLayer(void (*request)(int, int, const WebCallbacks&), std::optional<Color3> levelColor)
-    : LadderLogLayer(
-          [request](const WebCallbacks& callbacks) {
-              const PlayerInfo* player = playerData()->getPlayerInfo();
-              if (player) request(player->getServerId(), player->getId(), callbacks);
-          },
-          levelColor) {}
-
 LadderLogLayer::~LadderLogLayer() = default;
 
 void LadderLogLayer::onactivatedEnd() {

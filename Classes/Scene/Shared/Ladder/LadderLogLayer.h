@@ -13,9 +13,6 @@ public:
 
     /// The rows' words are white, but for a level colour that a ladder gives.
     explicit LadderLogLayer(Request request, std::optional<Color3> levelColor = {});
-    /// For the log of a cross-server ladder, whose call names the player.
-    explicit LadderLogLayer(void (*request)(int serverId, int playerId, const WebCallbacks&),
-                            std::optional<Color3> levelColor = {});
     ~LadderLogLayer() override;
 
     void onactivatedEnd() override;

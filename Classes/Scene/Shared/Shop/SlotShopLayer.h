@@ -42,6 +42,8 @@ public:
         /// For the market, whose prices are in one of several currencies: the price stands at x 95 of its plate from
         /// the start, and a price in no known currency empties a shelf's currency picture.
         bool severalCurrencies = false;
+        /// Whether a price with a currency icon moves from the plate's middle to beside the icon.
+        bool priceBesideIcon = true;
     };
 
     /// Redraws from the store.

@@ -17,8 +17,8 @@ void showItem(ItemIcon* icon, Label* name, const ItemInfo& item, int count) {
 
 }  // namespace
 
-PricePlate::PricePlate(const char* picture, bool withCurrencies, Unknown unknown)
-    : Sprite(picture), m_unknown(withCurrencies ? unknown : Unknown::hidden) {
+PricePlate::PricePlate(const char* picture, bool withCurrencies, Unknown unknown, bool priceBesideIcon)
+    : Sprite(picture), m_unknown(withCurrencies ? unknown : Unknown::hidden), m_priceBesideIcon(priceBesideIcon) {
     const float middle = getHeight() / 2;
     m_currency = ui::place(this, Sprite::create(), {35, middle}).scale(0.85f);
     m_price = withCurrencies ? ui::bitmapLabel(this, "", {95, middle}).scale(0.85f).get()
@@ -31,7 +31,7 @@ void PricePlate::updateInfo(const SlotOffer& offer) {
     if (offer.currencyIcon) {
         m_currency->setVisible(true);
         m_currency->setPicture(offer.currencyIcon);
-        m_price->setPositionX(95);
+        if (m_priceBesideIcon) m_price->setPositionX(95);
         m_price->setScale(0.85f);
     } else if (m_unknown == Unknown::hidden) {
         m_currency->setVisible(false);
@@ -87,7 +87,9 @@ SlotShopCommitLayer::SlotShopCommitLayer(const SlotShopLayer::Look& look)
     m_description = ui::label(well, "", look.descriptionSize, well->getContentCenter()).wrap(400, HAlign::center);
     ui::sprite(panel(), "label_buy_cost.png", {150, 105});
     m_price = ui::place(
-        panel(), make<PricePlate>(look.pricePlate, look.severalCurrencies, PricePlate::Unknown::unchanged), {313, 105});
+        panel(),
+        make<PricePlate>(look.pricePlate, look.severalCurrencies, PricePlate::Unknown::unchanged, look.priceBesideIcon),
+        {313, 105});
     ui::button(menu(), "btn_commit.png", ui::midline(panel(), 46), {this, &SlotShopCommitLayer::commitTouched});
 }
 

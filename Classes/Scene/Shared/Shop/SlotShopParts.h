@@ -12,7 +12,9 @@ public:
 
     /// A plate of several currencies has their picture at its left and the price at x 95 from the start; any other
     /// plate moves its price there once it is given a currency picture.
-    PricePlate(const char* picture, bool withCurrencies, Unknown unknown = Unknown::hidden);
+    /// A price may also keep to the plate's middle beside its currency picture.
+    PricePlate(const char* picture, bool withCurrencies, Unknown unknown = Unknown::hidden,
+               bool priceBesideIcon = true);
 
     void updateInfo(const SlotOffer& offer);
 
@@ -20,6 +22,7 @@ private:
     Unknown m_unknown;
     Sprite* m_currency;
     Label* m_price;
+    bool m_priceBesideIcon;
 };
 
 /// One of the six shelves. It cannot be pressed while its goods are sold.

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kLevel = 1;
 constexpr int kLongestSearch = 16;
+/// What a row is tagged with inside its table cell.
+constexpr int kRowTag = 100;
 
 int ownId() {
     return playerData()->getPlayerInfo()->getId();
@@ -45,7 +47,8 @@ void MainFriendLayer::addTabs() {
     RadioMenu* tabs = ui::radioMenu(panel(), controlPriority()).z(3);
     const auto addTab = [&](const char* name, float x, Tab tab) {
         return ui::tab(tabs, fmt::format("friend_btn_{}_1.png", name), fmt::format("friend_btn_{}_2.png", name),
-                       {x, 372}, [this, tab] { changePanel(tab); });
+                       {x, 372}, {this, &MainFriendLayer::changePanel})
+            .tag(static_cast<int>(tab));
     };
     tabs->setSelectedItem_(addTab("friend", 84, Tab::friends));
     addTab("search", 214, Tab::search);
@@ -138,6 +141,12 @@ int MainFriendLayer::entryCount() const {
 }
 
 Node* MainFriendLayer::makeRow(int index) {
+    Node* row = makeFilledRow(index);
+    row->setTag(kRowTag);
+    return row;
+}
+
+Node* MainFriendLayer::makeFilledRow(int index) {
     if (index < entryCount()) {
         switch (m_tab) {
         case Tab::friends: return make<FriendFriendCell>(this, *m_friends[index]);
@@ -168,7 +177,8 @@ void MainFriendLayer::updateFlag() {
 
 // ---- Tabs and cards
 
-void MainFriendLayer::changePanel(Tab tab) {
+void MainFriendLayer::changePanel(MenuItem* button) {
+    const auto tab = static_cast<Tab>(button->getTag());
     AudioManager::playUIOpenEffect();
     if (std::exchange(m_tab, tab) == tab) return;
     // Drawn at once: else, until a list arrives, the old tab's rows would answer touches with the new tab's entries.

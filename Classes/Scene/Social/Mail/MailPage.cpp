@@ -42,6 +42,8 @@ std::string typeTag(int type) {
     return fmt::format("[{}]", tr(type == kSystemMail ? "STRING_SYSTEM" : "STRING_PLAYER"));
 }
 
+/// What a row is tagged with inside its table cell.
+constexpr int kRowTag = 100;
 }  // namespace
 
 PlayerMessageItem::PlayerMessageItem(const PlayerMessage& mail) {
@@ -101,6 +103,7 @@ void MailPage::addButtons() {
 
 Node* MailPage::makeRow(int index) {
     Node* row = make<PlayerMessageItem>(*m_messages[index]);
+    row->setTag(kRowTag);
     if (index == m_markedRow) ui::sprite(row, "message_arrow.png", {352, 36});
     return row;
 }

@@ -35,7 +35,7 @@ Scene* processDungeon(const SceneParams& params) {
     assets::loadSheet("image/ui/dungeon-0");
     assets::loadAplSheet("image/ui/dungeon_apl-0");
     loadTownUnlessFromCity(params);
-    return DungeonScene::scene(params.getInt("dungeonId"), params.getInt("page_num"));
+    return DungeonScene::scene(params.getInt("dungeonId"), params.has("from"), params.getInt("page_num"));
 }
 
 Scene* processCompaign(const SceneParams& params) {
