@@ -39,7 +39,7 @@ ManorHeroLayer::ManorHeroLayer(MenuCallback onReturn) : ScreenLayer(kTouchPriori
     addFilters(board);
     m_portraits = addList(board, {board->getWidth() / 2 - 520, 5, 700, 440});
     addBonuses(board);
-    addBorder();
+    addBorder(kBorderHeight, {.lineScaleY = 0.82f, .cornerY = -10});
     addReturnButton(std::move(onReturn));
     updateInfo(kEveryOccupation);
 }
