@@ -8,7 +8,8 @@
 namespace {
 
 struct Goal {
-    enum Bound { atLeast, atMost };
+    /// A figure with no goal of its own stands beside one that has.
+    enum Bound { atLeast, atMost, none };
 
     const char* counter;
     const char* work;
@@ -17,6 +18,7 @@ struct Goal {
     const char* unit;
 
     bool isMetBy(double figure) const { return bound == atLeast ? figure >= limit : figure <= limit; }
+    const char* verdictOn(double figure) const { return bound == none ? "" : isMetBy(figure) ? "met" : "MISSED"; }
 };
 
 constexpr Goal kGoals[] = {
@@ -26,6 +28,15 @@ constexpr Goal kGoals[] = {
     {"frame", "  a frame on its screen, 99th percentile", Goal::atMost, 3, "ms"},
     {"sprites", "400 sprites of one sheet", Goal::atMost, 1.2, "x bare GL"},
     {"route", "unreachable goal on 100x100 cells", Goal::atMost, 2, "ms"},
+    {"walledIn", "route search, walled-in goal on 100x100", Goal::none, 0, "ms"},
+    {"walledInLibrary", "  a graph library's A*", Goal::none, 0, "ms"},
+    {"walledInRatio", "  the search against the library", Goal::atMost, 0.5, "x its time"},
+    {"maze", "route search, serpentine maze on 100x100", Goal::none, 0, "ms"},
+    {"mazeLibrary", "  a graph library's A*", Goal::none, 0, "ms"},
+    {"mazeRatio", "  the search against the library", Goal::atMost, 0.5, "x its time"},
+    {"battleMap", "route search, across the first mission's map", Goal::none, 0, "ms"},
+    {"battleMapLibrary", "  a graph library's A*", Goal::none, 0, "ms"},
+    {"battleMapRatio", "  the search against the library", Goal::none, 0, "x its time"},
     {"query", "master query, the slowest kind", Goal::atMost, 1, "ms"},
     {"start", "first start to the hub", Goal::atMost, 2000, "ms"},
     {"switch", "direct screen switch, the slowest", Goal::atMost, 150, "ms"},
@@ -63,9 +74,13 @@ private:
             const auto found = counters.find(goal.counter);
             if (found == counters.end()) continue;
             const double figure = found->second;
-            fmt::print("{:<42}{:>8.{}f} {:<14}{:<7} {} {}\n", goal.work, figure,
-                       goal.limit > 0 && goal.limit < 10 ? 2 : 0, goal.unit, goal.isMetBy(figure) ? "met" : "MISSED",
-                       goal.bound == Goal::atLeast ? "at least" : "at most", goal.limit);
+            const int decimals = goal.bound == Goal::none ? 3 : goal.limit > 0 && goal.limit < 10 ? 2 : 0;
+            fmt::print("{:<46}{:>8.{}f} {:<14}{:<7}", goal.work, figure, decimals, goal.unit, goal.verdictOn(figure));
+            if (goal.bound == Goal::none) {
+                fmt::print("\n");
+            } else {
+                fmt::print(" {} {}\n", goal.bound == Goal::atLeast ? "at least" : "at most", goal.limit);
+            }
         }
     }
 

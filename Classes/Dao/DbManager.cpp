@@ -49,9 +49,10 @@ DbManager* DbManager::sharedInstance() {
 }
 
 bool DbManager::initTables() {
-    const bool installed = installedVersion() > kLastOutdatedVersion || installPackagedCopy();
+    // The screen offers to try again, and the preloaded tables load once: from no database they would stay empty.
+    if (installedVersion() <= kLastOutdatedVersion && !installPackagedCopy()) return false;
     CacheManager::sharedInstance()->initAllInfo();
-    return installed;
+    return true;
 }
 
 int DbManager::installedVersion() const {
@@ -83,7 +84,7 @@ DbManager::Connection DbManager::createDbConnect() const {
         connection.reset();
         return connection;
     }
-    // A wrong key shows as statements that fail.
+    // A wrong key shows as statements that fail. The key is a setting, so that none is built into the program.
     const std::string key = PreferenceManager::sharedInstance()->getDatabaseKey();
     sqlite3_key(handle, key.data(), static_cast<int>(key.size()));
     sqlite3_exec(handle, kCodecSettings, nullptr, nullptr, nullptr);

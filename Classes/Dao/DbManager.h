@@ -18,8 +18,8 @@ public:
 
     static DbManager* sharedInstance();
 
-    /// Puts the packaged database in place of a missing or outdated one, then preloads the cache. False
-    /// when it could not be put there.
+    /// Puts the packaged database in place of a missing or outdated one, then preloads the cache. False, with
+    /// nothing preloaded, when it could not be put there.
     bool initTables();
 
     /// A keyed connection, or null when the file cannot be opened.

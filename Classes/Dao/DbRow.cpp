@@ -1,5 +1,7 @@
 #include "Dao/DbRow.h"
 
+#include "Util/Util.h"
+
 DbRow::DbRow() = default;
 
 DbRow::DbRow(std::initializer_list<std::pair<const std::string, Value>> columns) : m_columns(columns) {}
@@ -13,13 +15,11 @@ bool DbRow::has(std::string_view column) const {
 }
 
 int DbRow::getInt(std::string_view column) const {
-    const int* number = std::get_if<int>(find(column));
-    return number ? *number : 0;
+    return Util::getIntFromObject(find(column));
 }
 
 std::string DbRow::getString(std::string_view column) const {
-    const std::string* text = std::get_if<std::string>(find(column));
-    return text ? *text : std::string();
+    return Util::getStringFromObject(find(column));
 }
 
 const DbRow::Value* DbRow::find(std::string_view column) const {

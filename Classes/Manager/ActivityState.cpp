@@ -15,6 +15,12 @@ Kind* storeOne(const JsonValue& value, void (DataManager::*setter)(Kind*)) {
     return record;
 }
 
+/// A record that only a present key replaces: an absent one leaves the stored record as it was.
+template <class Kind>
+Kind* storePresent(const JsonValue& value, void (DataManager::*setter)(Kind*)) {
+    return value.isNull() ? nullptr : storeOne(value, setter);
+}
+
 template <class Kind>
 void storeEach(const JsonValue& array, void (DataManager::*setter)(Kind*)) {
     for (const JsonValue& element : array) storeOne(element, setter);
@@ -26,7 +32,8 @@ void storeMonthCard(const JsonValue& data) {
     } else {
         CacheManager::sharedInstance()->removeShopItemInfo(ActivityYuekaParams::kShopItemId);
     }
-    if (auto* owned = storeOne(data["playerActivityYueka"], &DataManager::setPlayerActivityYueka)) owned->adjustTime();
+    if (auto* owned = storePresent(data["playerActivityYueka"], &DataManager::setPlayerActivityYueka))
+        owned->adjustTime();
 }
 
 void storeRebates(const JsonValue& data) {
@@ -41,9 +48,9 @@ void storeRebates(const JsonValue& data) {
 
 void storeActivityState(const JsonValue& data) {
     storeOne(data["activityRecharge"], &DataManager::setActivityRecharge);
-    storeOne(data["playerActivityRecharge"], &DataManager::setPlayerActivityRecharge);
+    storePresent(data["playerActivityRecharge"], &DataManager::setPlayerActivityRecharge);
     storeOne(data["activityPlan"], &DataManager::setActivityPlan);
-    storeOne(data["playerActivityPlan"], &DataManager::setPlayerActivityPlan);
+    storePresent(data["playerActivityPlan"], &DataManager::setPlayerActivityPlan);
     storeOne(data["activityDungeon"], &DataManager::setActivityDungeon);
     storeEach(data["playerActivityDungeonArray"], &DataManager::setPlayerActivityDungeon);
     storeMonthCard(data);
@@ -62,9 +69,9 @@ void storeActivityState(const JsonValue& data) {
     storeOne(data["activityRankCompaign"], &DataManager::setActivityRankCompaign);
     storeOne(data["activityRankBattlePower"], &DataManager::setActivityRankBattlePower);
     if (storeOne(data["activityInitial"], &DataManager::setActivityInitial)) {
-        storeOne(data["playerActivityInitial"], &DataManager::setPlayerActivityInitial);
+        storePresent(data["playerActivityInitial"], &DataManager::setPlayerActivityInitial);
     }
     if (storeOne(data["activitySale"], &DataManager::setActivitySpecialParams)) {
-        storeOne(data["playerActivitySale"], &DataManager::setPlayerActivitySale);
+        storePresent(data["playerActivitySale"], &DataManager::setPlayerActivitySale);
     }
 }

@@ -54,7 +54,8 @@ public:
     bool getOpenBind() const;
     void setOpenCharge(bool open);
     bool isOpenCharge() const;
-    void setThirdPartyId(std::int64_t accountId) { m_thirdPartyId = accountId; }
+    /// Keeps the low 32 bits.
+    void setThirdPartyId(std::int64_t accountId) { m_thirdPartyId = static_cast<std::int32_t>(accountId); }
     std::int64_t getThirdPartyId() const { return m_thirdPartyId; }
     void setAccessToken(const std::string& token) { m_accessToken = token; }
     std::string getAccessToken() const { return m_accessToken; }
@@ -101,17 +102,18 @@ public:
     SceneIdentifier getSceneIdentifier() const { return m_sceneIdentifier; }
     void setBattleType(BattleType type);
     BattleType getBattleType() const;
-    /// Health multipliers: 1 arena, 2 guild campaign, 3 team campaign, 4 expedition, 5 guild league.
-    void setHpZoom1(float factor) { m_hpZoom1 = factor; }
-    float getHpZoom1() const { return m_hpZoom1; }
-    void setHpZoom2(float factor) { m_hpZoom2 = factor; }
-    float getHpZoom2() const { return m_hpZoom2; }
-    void setHpZoom3(float factor) { m_hpZoom3 = factor; }
-    float getHpZoom3() const { return m_hpZoom3; }
-    void setHpZoom4(float factor) { m_hpZoom4 = factor; }
-    float getHpZoom4() const { return m_hpZoom4; }
-    void setHpZoom5(float factor) { m_hpZoom5 = factor; }
-    float getHpZoom5() const { return m_hpZoom5; }
+    /// Health multipliers: 1 arena, 2 guild campaign, 3 team campaign, 4 expedition, 5 guild league. These are the
+    /// store's only virtual operations, in this order.
+    virtual float getHpZoom1() const { return m_hpZoom1; }
+    virtual void setHpZoom1(float factor) { m_hpZoom1 = factor; }
+    virtual float getHpZoom2() const { return m_hpZoom2; }
+    virtual void setHpZoom2(float factor) { m_hpZoom2 = factor; }
+    virtual float getHpZoom3() const { return m_hpZoom3; }
+    virtual void setHpZoom3(float factor) { m_hpZoom3 = factor; }
+    virtual float getHpZoom4() const { return m_hpZoom4; }
+    virtual void setHpZoom4(float factor) { m_hpZoom4 = factor; }
+    virtual float getHpZoom5() const { return m_hpZoom5; }
+    virtual void setHpZoom5(float factor) { m_hpZoom5 = factor; }
     void setMainMenuOpen(bool open);
     bool IsMainMenuOpen() const;
     void setFromDailyTask(bool jumped);
@@ -542,7 +544,7 @@ private:
     std::unique_ptr<Lasting> m_lasting;
     int m_serverTime = 0;
     std::string m_sessionDigest;
-    std::int64_t m_thirdPartyId = -1;
+    std::int32_t m_thirdPartyId = -1;
     std::string m_accessToken;
     int m_currentServerId = 0;
     bool m_openNuxPay = false;

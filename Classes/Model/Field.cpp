@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Dao/DbRow.h"
+#include "Util/Saturated.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ char logPrefix(FieldKind kind) {
     return 'p';
 }
 
-/// Keeps a time a year away from where an `int` ends, so that a period can be added to it and its age be taken.
-int boundedTime(std::int64_t seconds) {
-    constexpr int kYear = 365 * 24 * 60 * 60;
-    return static_cast<int>(std::clamp<std::int64_t>(seconds, -kYear, std::numeric_limits<int>::max() - kYear));
-}
-
 }  // namespace
 
 bool RecordSource::has(const char* key) const {
@@ -35,7 +30,7 @@ int RecordSource::integer(const char* key, Overflow overflow) const {
     const JsonValue member = (*m_object)[key];
     constexpr int kLargest = std::numeric_limits<int>::max();
     switch (overflow) {
-    case Overflow::lowBits: return boundedTime(member.asTime());
+    case Overflow::lowBits: return member.asTime();
     case Overflow::cap: return member.asDouble() >= kLargest ? kLargest : member.asInt();
     case Overflow::zero: break;
     }
@@ -87,7 +82,8 @@ void Field::read(const RecordSource& source) const {
 void Field::add(int amount) const {
     if (m_kind != FieldKind::integer) return;
     int& number = *static_cast<int*>(m_value);
-    number = boundedTime(std::int64_t{number} + amount);
+    // A stamp at the end of an `int` would wrap round to the far past.
+    number = saturated::sum(number, amount);
 }
 
 std::string Field::logLine() const {

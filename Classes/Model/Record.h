@@ -37,6 +37,19 @@ public:                                                                         
 /// Whole seconds since the epoch, of which the low 32 bits are kept.
 #define TIME_FIELD(Name, Key, ...) FIELD(int, Name, Key, .overflow = Overflow::lowBits, __VA_ARGS__)
 
+/// A field whose getter and setter are virtual operations, in the order of declaration.
+#define VIRTUAL_FIELD(Type, Name, Key, ...)                                                                            \
+    VIRTUAL_ACCESSORS(Type, Name)                                                                                      \
+    BARE_FIELD(Type, Name, Key, __VA_ARGS__)
+
+#define VIRTUAL_TIME_FIELD(Name, Key, ...) VIRTUAL_FIELD(int, Name, Key, .overflow = Overflow::lowBits, __VA_ARGS__)
+
+/// Leaves the record without the copying factory, which only some kinds of record have.
+#define NO_COPYING_FACTORY(Class)                                                                                      \
+public:                                                                                                                \
+    using Record::create;                                                                                              \
+    static Class* create(const Class&) = delete
+
 /// A field whose accessors, if it has any, are written by hand.
 #define BARE_FIELD(Type, Name, Key, ...)                                                                               \
 protected:                                                                                                             \
@@ -63,6 +76,25 @@ public:                                                                         
         return m_##Name;                                                                                               \
     }                                                                                                                  \
     void set##Name(FieldResult<Type> value) {                                                                          \
+        m_##Name = value;                                                                                              \
+    }
+
+/// Puts the fields from `first` on in the order of `names`; those it does not name go last.
+template <class Names>
+void orderFields(std::vector<Field>& fields, std::ptrdiff_t first, const Names& names) {
+    const auto rank = [&names](const Field& field) {
+        return std::ranges::find(names, std::string_view(field.declaration().name)) - std::ranges::begin(names);
+    };
+    std::stable_sort(fields.begin() + first, fields.end(),
+                     [&rank](const Field& left, const Field& right) { return rank(left) < rank(right); });
+}
+
+#define VIRTUAL_ACCESSORS(Type, Name)                                                                                  \
+public:                                                                                                                \
+    virtual FieldResult<Type> get##Name() const {                                                                      \
+        return m_##Name;                                                                                               \
+    }                                                                                                                  \
+    virtual void set##Name(FieldResult<Type> value) {                                                                  \
         m_##Name = value;                                                                                              \
     }
 
@@ -101,9 +133,12 @@ public:
 protected:
     using RecordType = Self;
 
+    /// A class whose fields do not all follow those of `Base` names them all, in their order, in `kFieldOrder`.
     void listFields(std::vector<Field>& fields) override {
+        const std::ptrdiff_t first = std::ssize(fields);
         Base::listFields(fields);
         listOwnFields(fields, std::make_integer_sequence<int, kMaxFieldLines>());
+        if constexpr (requires { Self::kFieldOrder; }) orderFields(fields, first, Self::kFieldOrder);
     }
 
     /// The fields that `Self` declares, without those of `Base`.

@@ -8,6 +8,7 @@ std::string GamePlatform::getMacAddress() {
 }
 
 void GamePlatform::openUrl(const std::string& url) {
+    // The address comes from the server, and any other scheme could start whatever the device would run for it.
     if (url.starts_with("http://") || url.starts_with("https://")) {
         openPageJni(url);
     } else {

@@ -10,12 +10,20 @@
 
 namespace {
 
-/// Where the character after the one at `start` begins. A damaged character ends at its first wrong byte.
+/// Where the character after the one at `start` begins. A byte from 0x20 to 0x7A is a character of its own and any
+/// other plain byte starts one of three, as Chinese text has them. A step never ends inside a character of several
+/// bytes, though: taken by that rule alone, a cut would break accented letters and emoji, and a brace before Chinese.
 size_t nextCharacter(std::string_view text, size_t start) {
-    const int leadingOnes = std::countl_one(static_cast<unsigned char>(text[start]));
-    const size_t limit = std::min(text.size(), start + (leadingOnes <= 4 ? leadingOnes : 1));
+    constexpr int kRuleLength = 3;
+    const auto byte = static_cast<unsigned char>(text[start]);
+    if (byte >= 0x20 && byte <= 0x7A) return start + 1;
+    const int leadingOnes = std::countl_one(byte);
+    const bool plain = leadingOnes == 0;
+    const int length = plain ? kRuleLength : leadingOnes <= 4 ? leadingOnes : 1;
+    const size_t limit = std::min(text.size(), start + length);
+    const auto belongs = [plain](unsigned char next) { return plain ? next < 0x80 : std::countl_one(next) == 1; };
     size_t end = start + 1;
-    while (end < limit && std::countl_one(static_cast<unsigned char>(text[end])) == 1) ++end;
+    while (end < limit && belongs(static_cast<unsigned char>(text[end]))) ++end;
     return end;
 }
 
@@ -28,6 +36,7 @@ std::string Util::getNumberStr(int number) {
 std::string Util::getFormatNumber(int number) {
     constexpr int kGroupLength = 3;
     std::string text = std::to_string(number);
+    // A comma right after the minus sign ("-,123") would group nothing.
     const int firstDigit = number < 0 ? 1 : 0;
     for (auto offset = std::ssize(text) - kGroupLength; offset > firstDigit; offset -= kGroupLength) {
         text.insert(offset, ",");
@@ -36,6 +45,7 @@ std::string Util::getFormatNumber(int number) {
 }
 
 void Util::replaceString(std::string& text, std::string_view from, std::string_view to) {
+    // The empty text is found everywhere, so replacing it would never end.
     if (from.empty()) return;
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
@@ -54,6 +64,16 @@ std::string Util::divideUtf_8Str(std::string_view text, int count, std::string_v
     std::string head(text.substr(0, end));
     if (end < text.size()) head += suffix;
     return head;
+}
+
+int Util::getIntFromObject(const DbRow::Value* object) {
+    const int* number = object ? std::get_if<int>(object) : nullptr;
+    return number ? *number : 0;
+}
+
+std::string Util::getStringFromObject(const DbRow::Value* object) {
+    const std::string* text = object ? std::get_if<std::string>(object) : nullptr;
+    return text ? *text : std::string();
 }
 
 bool Util::copyFile(const std::string& destination, const std::string& source) {

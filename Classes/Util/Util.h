@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dao/DbRow.h"
 #include "Prelude.h"
 #include "Util/MoveDirection.h"
 
@@ -86,6 +87,13 @@ public:
     /// Whether the segment crosses an edge; one wholly inside does not.
     static bool isRectIntersectWithSegment(const Rect& rect, Vec2 from, Vec2 to);
     static float convertRadianToDegree(float radians);
+
+    // Values of a database row, as every record reads them
+
+    /// The number; 0 for none or for a text.
+    static int getIntFromObject(const DbRow::Value* object);
+    /// The text; empty for none or for a number.
+    static std::string getStringFromObject(const DbRow::Value* object);
 
     // Files; each answers whether the whole job was done
 

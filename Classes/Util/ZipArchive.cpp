@@ -1,12 +1,12 @@
 #include "Util/ZipArchive.h"
 
 #include "Prelude.h"
-#include "Util/StringUtil.h"
 
 #include <minizip/unzip.h>
+#include <sys/stat.h>
 
-#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -15,7 +15,11 @@ namespace {
 
 constexpr unsigned kChunkSize = 4096;
 
-/// The current entry's name, with "/" as its only separator.
+bool isSeparator(char letter) {
+    return letter == '/' || letter == '\\';
+}
+
+/// The current entry's name as the archive holds it.
 std::optional<std::string> currentEntryName(unzFile archive) {
     unz_file_info info{};
     if (unzGetCurrentFileInfo(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return std::nullopt;
@@ -23,7 +27,6 @@ std::optional<std::string> currentEntryName(unzFile archive) {
     if (unzGetCurrentFileInfo(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK) {
         return std::nullopt;
     }
-    std::ranges::replace(name, '\\', '/');
     return name.substr(0, name.find('\0'));
 }
 
@@ -51,33 +54,44 @@ bool ZipArchive::unzipFileToAndOverWrite(const std::string& target, bool overwri
     if (!m_archive || unzGoToFirstFile(m_archive) != UNZ_OK) return false;
     int step = UNZ_OK;
     for (; step == UNZ_OK; step = unzGoToNextFile(m_archive)) {
-        if (!extractCurrentEntry(target, overwrite)) return false;
+        if (unzOpenCurrentFile(m_archive) != UNZ_OK || !extractCurrentEntry(target, overwrite)) return false;
     }
+    // The entries after one that cannot be reached would be missing from a pack taken as installed.
     return step == UNZ_END_OF_LIST_OF_FILE;
 }
 
 bool ZipArchive::createDirectory(const std::string& path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    return std::filesystem::is_directory(path, error);
+    const mode_t mask = umask(0);
+    const bool exists = mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+    umask(mask);
+    return exists;
 }
 
 bool ZipArchive::extractCurrentEntry(const std::string& target, bool overwrite) {
     const std::optional<std::string> name = currentEntryName(m_archive);
-    if (!name) return false;
-    if (leavesFolder(*name)) return true;
+    if (!name) {
+        closeEntry();
+        return false;
+    }
+    if (leavesFolder(*name)) return closeEntry();
 
-    const std::filesystem::path path = target + *name;
-    if (name->ends_with('/')) return createDirectory(path);
+    const std::string path = target + *name;
+    if (!name->empty() && isSeparator(name->back())) {
+        createDirectory(path);
+        return closeEntry();
+    }
     std::error_code error;
-    if (!overwrite && std::filesystem::exists(path, error)) return true;
-    if (path.has_parent_path() && !createDirectory(path.parent_path())) return false;
+    if (!overwrite && std::filesystem::exists(path, error)) return closeEntry();
+    // Packs need not list their folders, and a file skipped for want of one would be missing from an installed pack.
+    for (std::size_t end = name->find('/'); end != std::string::npos; end = name->find('/', end + 1)) {
+        createDirectory(target + name->substr(0, end));
+    }
     return writeCurrentEntry(path);
 }
 
 bool ZipArchive::writeCurrentEntry(const std::string& path) {
-    if (unzOpenCurrentFile(m_archive) != UNZ_OK) return false;
-    // Half a file would hide the packaged one of its name.
+    // Half a file would hide the packaged one of its name, and one that is missing or cut short must not pass for
+    // installed.
     const std::string draft = path + ".new";
     std::ofstream file(draft, std::ios::binary | std::ios::trunc);
     std::array<char, kChunkSize> chunk{};
@@ -86,13 +100,24 @@ bool ZipArchive::writeCurrentEntry(const std::string& path) {
         file.write(chunk.data(), count);
     }
     file.close();
-    const bool checksumHolds = unzCloseCurrentFile(m_archive) == UNZ_OK;
+    // A bad checksum means that the file written is not the one packed.
+    const bool checksumHolds = closeEntry();
     if (count == 0 && checksumHolds && !file.fail() && std::rename(draft.c_str(), path.c_str()) == 0) return true;
     std::remove(draft.c_str());
     return false;
 }
 
+bool ZipArchive::closeEntry() {
+    return unzCloseCurrentFile(m_archive) == UNZ_OK;
+}
+
 bool ZipArchive::leavesFolder(const std::string& name) {
-    const std::vector<std::string> components = StringUtil::split(name, "/");
-    return name.starts_with('/') || std::ranges::find(components, "..") != components.end();
+    if (!name.empty() && isSeparator(name.front())) return true;
+    std::size_t start = 0;
+    for (std::size_t end = 0; end <= name.size(); ++end) {
+        if (end < name.size() && !isSeparator(name[end])) continue;
+        if (name.compare(start, end - start, "..") == 0) return true;
+        start = end + 1;
+    }
+    return false;
 }

@@ -10,6 +10,9 @@ NameField::NameField(Size size, float fontSize, int maxLength, int touchPriority
     setPlaceholder(tr("STRING_SELECT_TIPS_3"));
     setMaxLength(maxLength);
     setTouchPriority(touchPriority);
+    setOnChange([this](const std::string& text) {
+        if (m_onName) m_onName(text);
+    });
     setOnBegin([this] { dropLeadingSpaces(); });
     setOnEnd([this] {
         dropLeadingSpaces();
@@ -19,7 +22,12 @@ NameField::NameField(Size size, float fontSize, int maxLength, int touchPriority
 
 void NameField::dropLeadingSpaces() {
     std::string name = getText();
-    setText(name.erase(0, name.find_first_not_of(' ')));
+    replaceName(name.erase(0, name.find_first_not_of(' ')));
+}
+
+void NameField::replaceName(const std::string& name) {
+    setText(name);
+    if (m_onName) m_onName(name);
 }
 
 void NameField::requestRandomName(int gender) {
@@ -28,5 +36,5 @@ void NameField::requestRandomName(int gender) {
 
 void NameField::randNameSeccessed(const char* body) {
     const auto reply = Reply::accept(body);
-    if (reply && reply->has("randName")) setText(reply->get("randName").asString());
+    if (reply && reply->has("randName")) replaceName(reply->get("randName").asString());
 }

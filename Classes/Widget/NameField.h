@@ -9,12 +9,16 @@ public:
 
     /// Runs when editing has ended and the spaces are gone.
     void setOnEdited(std::function<void()> callback) { m_onEdited = std::move(callback); }
+    /// Runs with the new text whenever the player types, the server gives a name or the leading spaces go.
+    void setOnName(std::function<void(const std::string&)> callback) { m_onName = std::move(callback); }
     /// Asks the server for a name, which then replaces the text.
     void requestRandomName(int gender);
 
 private:
     void dropLeadingSpaces();
     void randNameSeccessed(const char* body);
+    void replaceName(const std::string& name);
 
     std::function<void()> m_onEdited;
+    std::function<void(const std::string&)> m_onName;
 };

@@ -9,6 +9,7 @@
 #include "Model/Item/ItemRecords.h"
 #include "Model/Mode/TeamCompaignRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
@@ -145,7 +146,7 @@ void TopBanner::updateTime() {
     if (!player) return;
     if (player->getEnergy() >= player->getEnergyMax()) return m_energyClock->setVisible(false);
 
-    const int elapsed = Util::getCurrentTime() - player->getEnergyUpdateTime();
+    const int elapsed = saturated::difference(Util::getCurrentTime(), player->getEnergyUpdateTime());
     if (elapsed > m_recoverySeconds) return PlayerInfo::adjustDate();
     m_energyClock->setVisible(true);
     m_energyClock->setText(Util::getFormatTimeStr2(m_recoverySeconds - elapsed));

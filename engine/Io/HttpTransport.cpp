@@ -171,7 +171,7 @@ private:
         if (curl.init(job.transfer, cookies, result) && curl.perform(m_multi, m_quit)) {
             result.status = curl.status();
             result.succeeded = result.status == kStatusOk;
-            if (job.cookies.received) curl.handOverCookies(job.cookies.received);
+            if (result.succeeded && job.cookies.received) curl.handOverCookies(job.cookies.received);
         }
         if (!result.succeeded) result.error = curl.error();
         return result;

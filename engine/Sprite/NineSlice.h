@@ -12,6 +12,9 @@ struct Insets {
     float vertical = 0;
 };
 
+/// Borders of no width, so that the whole picture stretches.
+inline constexpr Insets kWholeStretches{-1, -1};
+
 /// A picture whose middle stretches to the content size (the "preferred size") while its borders keep theirs. Anchored
 /// at its centre.
 class NineSlice : public Node {

@@ -52,6 +52,12 @@ void TextField::setFont(const std::string& font, float size) {
     refresh();
 }
 
+void TextField::setPlaceholderFont(const std::string& font, float size) {
+    if (m_placeholderLabel) m_window->removeChild(m_placeholderLabel);
+    m_placeholderLabel = m_window->add(TextLabel::create({}, font, size, {}, HAlign::left), {0, 0}, Anchor::left);
+    refresh();
+}
+
 void TextField::setFontColor(Color3 color) {
     m_fontColor = color;
     refresh();
@@ -75,8 +81,15 @@ void TextField::setContentSize(Size size) {
 void TextField::refresh() {
     const bool hinting = m_text.empty() && !isEditing();
     const std::string shown = m_masked ? encodeUtf8(std::u32string(decodeUtf8(m_text).size(), kMaskCharacter)) : m_text;
-    m_label->setText(hinting ? m_placeholder : shown);
-    m_label->setColor(hinting ? m_placeholderColor : m_fontColor);
+    const bool hintingHere = hinting && !m_placeholderLabel;
+    m_label->setText(hintingHere ? m_placeholder : shown);
+    m_label->setColor(hintingHere ? m_placeholderColor : m_fontColor);
+    if (m_placeholderLabel) {
+        m_placeholderLabel->setText(m_placeholder);
+        m_placeholderLabel->setColor(m_placeholderColor);
+        m_placeholderLabel->setVisible(hinting);
+        m_placeholderLabel->setPosition({kSideMargin, getHeight() / 2});
+    }
     m_window->setContentSize(getContentSize());
 
     // While editing, the end of a long text stays in view.

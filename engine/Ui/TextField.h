@@ -19,8 +19,9 @@ public:
     /// Calls no callback and ignores the length limit and the mode.
     void setText(const std::string& text);
     void setPlaceholder(const std::string& text);
-    /// The font of both the text and the placeholder.
+    /// The font of both the text and the placeholder, unless the placeholder has one of its own.
     void setFont(const std::string& font, float size);
+    void setPlaceholderFont(const std::string& font, float size);
     /// White and grey at first.
     void setFontColor(Color3 color);
     void setPlaceholderColor(Color3 color);
@@ -59,6 +60,8 @@ private:
     std::string m_placeholder;
     Ref<Node> m_window;
     Ref<TextLabel> m_label;
+    /// Null while the placeholder shows in the text's font.
+    Ref<TextLabel> m_placeholderLabel;
     Ref<Node> m_caret;
     std::function<void()> m_onBegin;
     std::function<void(const std::string&)> m_onChange;

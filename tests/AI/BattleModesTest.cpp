@@ -9,6 +9,7 @@
 #include "AI/Item/GameItem.h"
 #include "AI/Projectile/AttackRemoteManager.h"
 #include "AI/State/HeroStates.h"
+#include "Manager/Stores.h"
 #include "Widget/MapItem.h"
 #include "support/BattleFixture.h"
 
@@ -44,6 +45,22 @@ TEST_F(BattleModes, ADefenceIsWonWhenTheLastWaveHasBeenCleared) {
         EXPECT_THAT(told("addWaveInfo"), ElementsAre("1", "1"));
         EXPECT_THAT(told("addKillCount"), Each("1 1"));
         EXPECT_EQ(hero->getCurrentStateName(), "HeroStandState");
+    }
+}
+
+TEST_F(BattleModes, AWaveIsShownOnlyWhileTheBattleTypeIsTheControllers) {
+    for (const auto& [type, other] :
+         {std::pair{BattleType::mission, BattleType::tutorial}, std::pair{BattleType::tutorial, BattleType::mission}}) {
+        prepare(type);
+        addBuilding({200, 500}, 5000);
+        addHero({400, 500});
+        start();
+        auto& battle = battleAs<DefenceBattleEntity>();
+        playerData()->setBattleType(other);
+        battle.addCreateMonsterGroup(1);
+        playerData()->setBattleType(type);
+        battle.addCreateMonsterGroup(2);
+        EXPECT_THAT(told("addWaveInfo"), ElementsAre("2"));
     }
 }
 
@@ -266,7 +283,8 @@ TEST_F(BattleModes, ATeamCampaignGoesToWhoeverWinsTwoRounds) {
     }
 }
 
-TEST_F(BattleModes, ARoundCutShortLeavesNothingOnTheField) {
+/// Its heroes leave the registry at once; a shot still on its way stays until the next round's first steps drop it.
+TEST_F(BattleModes, ARoundCutShortTakesItsHeroesOffAndItsShotsFallNextRound) {
     prepare(BattleType::teamCampaign);
     const Stats archer{.reach = 900, .projectile = 1};
     HeroEntity* leader = addHero({300, 300}, archer);
@@ -277,10 +295,19 @@ TEST_F(BattleModes, ARoundCutShortLeavesNothingOnTheField) {
     kill(leader, opponent);
     ASSERT_GT(AttackRemoteNodeManager::sharedInstance()->count(), 0);
 
-    battleAs<TeamCompaignBattleEntity>().nextRound();
-    EXPECT_EQ(AttackRemoteNodeManager::sharedInstance()->count(), 0);
-    EXPECT_THAT(m_map->getMapItem()->getChildren(), IsEmpty());
+    auto& match = battleAs<TeamCompaignBattleEntity>();
+    match.nextRound();
     for (const GameEntity* hero : m_fighters) EXPECT_FALSE(findHero(hero->getEntityId()));
+    EXPECT_GT(AttackRemoteNodeManager::sharedInstance()->count(), 0);
+    EXPECT_EQ(step(), betweenRounds);
+    EXPECT_GT(AttackRemoteNodeManager::sharedInstance()->count(), 0);
+
+    addHero({300, 300});
+    addOpponent({1000, 300});
+    match.updateEntity(formTeam(BattleSide::player), formTeam(BattleSide::opponent));
+    step();
+    step();
+    EXPECT_EQ(AttackRemoteNodeManager::sharedInstance()->count(), 0);
 }
 
 }  // namespace

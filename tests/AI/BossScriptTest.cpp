@@ -45,11 +45,13 @@ protected:
         EntityId targetId;
     };
 
-    void engage(int id, bool tankAlone = false) {
+    /// With `heroes` of 0 the tank fights alone, and with 3 a third hero stands beside the archer.
+    void engage(int id, int heroes = 2) {
         m_inGuild = id >= kFirstGuildBoss;
         prepare(m_inGuild ? BattleType::guildBoss : BattleType::dungeon, std::vector(72, std::string(100, '.')));
         m_tank = addHero({1400, 1400});
-        m_archer = tankAlone ? nullptr : addHero({1000, 1400});
+        m_archer = heroes >= 2 ? addHero({1000, 1400}) : nullptr;
+        m_third = heroes >= 3 ? addHero({1100, 1400}) : nullptr;
         m_boss = addBoss(id, {1500, 1400});
         start();
         m_boss->setTargetEntityId(m_tank->getEntityId());
@@ -115,6 +117,7 @@ protected:
     }
 
     HeroEntity* m_tank = nullptr;
+    HeroEntity* m_third = nullptr;
     HeroEntity* m_archer = nullptr;
     MonsterEntity* m_boss = nullptr;
     bool m_inGuild = false;
@@ -343,10 +346,46 @@ TEST_F(BossScripts, AimAtBystandersOrTheFarthest) {
             setHealth(health);
             EXPECT_THAT(waitFor(skillId), Optional(FieldsAre(skillId, m_archer->getEntityId()))) << id;
         }
-        engage(id, true);
+        engage(id, 0);
         setHealth(health);
         EXPECT_EQ(waitFor(skillId).has_value(), castsAtALoneTank) << id;
     }
+}
+
+TEST_F(BossScripts, AnotherHeroIsTheFirstOfAShuffleOfAllButTheLastAfterTheTargetHasTakenItsPlace) {
+    for (const int id : {5400, 5000, 5100}) {
+        SCOPED_TRACE(id);
+        // The tank, the archer and a third hero: with the tank moved to the end, the shuffle of the first two that
+        // draws only zeros leaves the third hero first.
+        engage(id, 3);
+        const int skillId = id == 5400 ? 6905 : id == 5000 ? 1305 : 13005;
+        fixDraws(0);
+        EXPECT_THAT(waitFor(skillId), Optional(FieldsAre(skillId, m_third->getEntityId())));
+    }
+}
+
+TEST_F(BossScripts, MLGLsTimerRunsTwiceAsFastWhileBothItsModesRun) {
+    engage(5100);
+    EXPECT_EQ(turn().skillId, 0) << "the singles start";
+    pass(24);
+    // The bursts start with one at once, and the singles end only at the first turn that the burst leaves free.
+    setHealth(40);
+    std::vector<int> seconds;
+    for (int second = 0; second < 30; ++second, pass(1)) {
+        if (turn().skillId == 13005) seconds.push_back(second);
+    }
+    EXPECT_THAT(seconds, ElementsAre(0, 1, 2, 3, 4, 18, 19, 20, 21, 22));
+}
+
+TEST_F(BossScripts, AKMDsAimedStepCountsDownAgainEvenWithNobodyToCastAt) {
+    engage(20109);
+    turn();
+    pass(20);
+    kill(m_tank, m_boss);
+    kill(m_archer, m_boss);
+    m_screen->events.clear();
+    EXPECT_NE(turn().skillId, 14311);
+    EXPECT_THAT(m_screen->eventsOf("showCDDbm"), Contains(StartsWith("14311 ")));
 }
 
 TEST_F(BossScripts, TwoDifferentBreathsTakeTurnsAndTheBarNamesTheNext) {

@@ -76,9 +76,18 @@ TEST_F(FighterView, ABuildingShowsOneBlowAtATimeAndExplodesInItsOwnArt) {
         start();
         step();
         for (int round = 0; round < 2; ++round) {
+            Random::setSource([] { return Random::kMax; });
             for (int blow = 0; blow < 3; ++blow) m_building->onAttack({10}, monster);
+            Random::setSource({});
             EXPECT_THAT(artOf(view), ElementsAre(Pair(art, 0), Pair(art, 1), Pair("renleijidihit_a", hitMovement),
                                                  Pair("renleijidihit", hitMovement)));
+            // Whole pixels, from -50 to 49 across and 0 to 99 up.
+            const auto spark = std::ranges::find_if(view->getChildren(), [](const auto& part) {
+                const auto* armature = dynamic_cast<const Armature*>(part.get());
+                return armature && armature->getPictureName() == "renleijidihit_a";
+            });
+            ASSERT_NE(spark, view->getChildren().end());
+            EXPECT_EQ((*spark)->getPosition(), Vec2(-50 + Random::kMax % 100, Random::kMax % 100));
             runEffects(3);
         }
         m_building->die();

@@ -2,6 +2,7 @@
 
 #include "AI/Buff/BuffKinds.h"
 #include "AI/Controller/BaseBattleEntity.h"
+#include "AI/Effect/HitEffectManager.h"
 #include "AI/Entity/HeroTeamEntity.h"
 #include "AI/Item/GameItem.h"
 #include "AI/Message/MessageDispatcher.h"
@@ -78,6 +79,46 @@ TEST_F(Hero, ClosesInAndStrikesAtItsAttackSpeedWhenTheSwingEnds) {
     EXPECT_FLOAT_EQ(hero->distanceTo(*monster), 135);
 }
 
+/// The blow is rolled for a target that is dying, though it can do it no harm.
+TEST_F(Hero, AMeleeStrikeAtADyingTargetIsStillRolled) {
+    prepare(BattleType::mission);
+    HeroEntity* hero = addHero({300, 500}, {.reach = 100});
+    MonsterEntity* monster = addMonster({420, 500}, kPost);
+    start();
+    ASSERT_TRUE(runUntil([&] { return hero->isAttacking(); }));
+    kill(monster, hero);
+    int draws = 0;
+    Random::setSource([&] {
+        ++draws;
+        return Random::kMax / 2;
+    });
+    const bool struck = runUntil([&] { return !hero->isAttacking(); });
+    Random::setSource({});
+    ASSERT_TRUE(struck);
+    EXPECT_GT(draws, 0);
+}
+
+/// The large fire burst stays 1.4 times the size of the plain one on every fighter.
+TEST_F(Hero, AHitEffectKeepsItsOwnSizeUnderTheFightersScale) {
+    prepare(BattleType::mission);
+    HeroEntity* hero = addHero({300, 300});
+    MonsterEntity* monster = addMonster({900, 300}, kPost);
+    MonsterEntity* small = addMonster({900, 600}, {.health = 1000000, .reach = 0, .moveSpeed = 0, .scale = 50});
+    start();
+    const auto burstOn = [](const GameEntity* fighter) {
+        for (const auto& part : fighter->getGameItem()->getChildren()) {
+            const auto* armature = dynamic_cast<const Armature*>(part.get());
+            if (armature && armature->getPictureName() == "fireboo") return armature->getScale();
+        }
+        return 0.0f;
+    };
+    hero->onAttack({.damage = 1, .effect = HitEffect::kBigFire}, monster);
+    for (MonsterEntity* target : {monster, small}) target->onAttack({.damage = 1, .effect = HitEffect::kBigFire}, hero);
+    EXPECT_FLOAT_EQ(burstOn(hero), 0.7f);
+    EXPECT_FLOAT_EQ(burstOn(monster), 1.4f);
+    EXPECT_FLOAT_EQ(burstOn(small), 2.8f);
+}
+
 TEST_F(Hero, LaterAttackersSpreadOutAndGiveTheirPlacesBack) {
     prepare(BattleType::mission);
     const Stats archer{.reach = 200, .projectile = 1};
@@ -116,6 +157,39 @@ TEST_F(Hero, WithoutARouteItStrikesFromWhereItStandsOrStaysPut) {
     run(1);
     EXPECT_EQ(hero->getPosition(), Vec2(50, 80));
     EXPECT_EQ(hero->getCurrentStateName(), "HeroStandState");
+}
+
+/// A map whose cell (1, 1) is walled in.
+const std::vector<std::string> kPocket{"........", "........", "###.....", "#.#.....", "###....."};
+
+/// In a two-team battle its attack places on the enemy lie beyond a wall: it walks on along the route it had and waits
+/// a second there.
+TEST_F(Hero, AgainstHeroesWithoutARouteToItsPlaceItWalksOnAlongTheRouteItHas) {
+    prepare(BattleType::arena, kPocket);
+    HeroEntity* hero = addHero({48, 40}, {.reach = 30, .moveSpeed = 100});
+    HeroEntity* enemy = addOpponent({200, 48}, kPost);
+    start();
+    enemy->setAttackPositionEntityId(0, enemy->getEntityId());
+    hero->setMoveInfo(MoveInfo::createWithData({}, {{48, 60}}));
+    hero->setTargetEntityId(enemy->getEntityId());
+    hero->changeStateTo(HeroRole::attack);
+    EXPECT_TRUE(hero->isAdjustingAttackPosition());
+    run(0.4f);
+    EXPECT_EQ(hero->getPosition(), Vec2(48, 60));
+    EXPECT_FALSE(hero->isAdjustingAttackPosition());
+    EXPECT_GT(hero->getEnterAttackSecond(), 0.5f);
+}
+
+TEST_F(Hero, AFollowerThatHasNoPlaceYetKeepsItsRoute) {
+    prepare(BattleType::mission);
+    addHero({300, 300});
+    HeroEntity* follower = addHero({500, 300});
+    start();
+    follower->setMoveInfo(MoveInfo::createWithData({}, {{600, 300}}));
+    follower->setFollowTargetPosition({});
+    follower->changeState(HeroFollowState::sharedInstance());
+    ASSERT_TRUE(follower->getMoveInfo());
+    EXPECT_THAT(follower->getMoveInfo()->getMovePointArray(), ElementsAre(Vec2(600, 300)));
 }
 
 TEST_F(Hero, FollowsAWalkingLeaderOnceTheModesLeashIsTaut) {

@@ -154,6 +154,7 @@ TEST_F(Monster, APatrolWalksBackAndForthAtHalfSpeedUntilItsLeaderIsGone) {
     }
     EXPECT_THAT(places, ElementsAre(464, 528, 592, 656, 592, 528, 464, 528));
     EXPECT_EQ(m_monsters->getPartrolFollowMonsterCount(1), 7);
+    EXPECT_EQ(patrol[3]->getFollowTargetEntityId(), patrol[0]->getEntityId());
     EXPECT_NE(patrol[4]->getFollowTargetPosition(), patrol[5]->getFollowTargetPosition());
     EXPECT_EQ(patrol[7]->getFollowTargetPosition(), patrol[5]->getFollowTargetPosition());
 
@@ -175,6 +176,64 @@ TEST_F(Monster, TheFirstOfATeamWalksWhereTheTeamIsSent) {
     EXPECT_EQ(first->getPosition(), Vec2(1300, 900));
     EXPECT_EQ(stateOf(first), "MonsterStandState");
     EXPECT_EQ(second->getPosition(), Vec2(900, 1000));
+}
+
+/// A map whose cell (1, 1) is walled in.
+const std::vector<std::string> kPocket{"........", "........", "###.....", "#.#.....", "###....."};
+
+/// Its attack places on the hero all lie beyond a wall: it walks on along the route it had, and waits a second there.
+TEST_F(Monster, WithoutARouteToItsAttackPlaceItWalksOnAlongTheRouteItHas) {
+    prepare(BattleType::statistics, kPocket);
+    HeroEntity* hero = addHero({200, 48}, kBystander);
+    MonsterEntity* monster = addMonster({48, 40}, {.reach = 30, .moveSpeed = 100});
+    start();
+    hero->setAttackPositionEntityId(0, hero->getEntityId());
+    monster->setMoveInfo(MoveInfo::createWithData({}, {{48, 60}}));
+    monster->setTargetEntityId(hero->getEntityId());
+    monster->changeState(MonsterAttackState::sharedInstance());
+    EXPECT_TRUE(monster->isAdjustingAttackPosition());
+    run(0.4f);
+    EXPECT_EQ(monster->getPosition(), Vec2(48, 60));
+    EXPECT_FALSE(monster->isAdjustingAttackPosition());
+    EXPECT_GT(monster->getEnterAttackSecond(), 0.5f);
+}
+
+/// Sent back to the attack state as its target's first attacker, it still walks to the place it had set off for.
+TEST_F(Monster, LeavingTheAttackStateOnTheWayToItsPlaceKeepsTheWay) {
+    prepare(BattleType::statistics);
+    HeroEntity* hero = addHero({500, 500}, kBystander);
+    MonsterEntity* monster = addMonster({300, 500}, {.reach = 30, .moveSpeed = 100});
+    start();
+    hero->setAttackPositionEntityId(0, hero->getEntityId());
+    monster->setTargetEntityId(hero->getEntityId());
+    monster->changeState(MonsterAttackState::sharedInstance());
+    ASSERT_TRUE(monster->isAdjustingAttackPosition());
+    const Vec2 place = monster->getAttackPosition();
+    monster->changeState(MonsterVertigoState::sharedInstance());
+    hero->setAttackPositionEntityId(0, kNoEntity);
+    monster->changeState(MonsterAttackState::sharedInstance());
+    EXPECT_TRUE(monster->isAdjustingAttackPosition());
+    run(2);
+    EXPECT_LT(monster->getPosition().distance(place), 1);
+}
+
+/// A monster sent where no route leads keeps the route it had; one that never had a route stays where it is.
+TEST_F(Monster, SentWhereNoRouteLeadsItKeepsTheRouteItHad) {
+    prepare(BattleType::statistics, kPocket);
+    addHero({200, 120}, kBystander);
+    MonsterEntity* walker = addMonster({48, 40}, {.moveSpeed = 100});
+    MonsterEntity* idler = addMonster({40, 40}, {.moveSpeed = 100});
+    start();
+    walker->setMoveInfo(MoveInfo::createWithData({}, {{48, 60}}));
+    for (MonsterEntity* monster : {walker, idler}) {
+        monster->setTargetPosition({150, 80});
+        monster->changeState(MonsterMoveState::sharedInstance());
+    }
+    run(1);
+    EXPECT_EQ(walker->getPosition(), Vec2(48, 60));
+    EXPECT_EQ(stateOf(walker), "MonsterStandState");
+    EXPECT_EQ(idler->getPosition(), Vec2(40, 40));
+    EXPECT_EQ(stateOf(idler), "MonsterMoveState");
 }
 
 TEST_F(Monster, AStationaryBossHoldsOutAgainstAHeroItCannotReachAndRecoversAlone) {

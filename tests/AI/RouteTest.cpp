@@ -12,46 +12,106 @@ protected:
     static Vec2 centre(int x, int y) { return Vec2(x + 0.5f, y + 0.5f) * kCellWidth; }
 };
 
-/// The search in its plainest form, with lists that are scanned: what the fast one must agree with, ties included.
-std::vector<Vec2> searchPlainly(const Grid& grid, GridCell start, GridCell goal) {
-    struct Step {
-        std::vector<GridCell> way;
-        int cost;
-    };
-    const GridCell offsets[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
-    const auto endOf = [](const Step& step) { return step.way.back(); };
-    const auto estimate = [&](const Step& step) {
-        return step.cost + 10 * (std::abs(endOf(step).x - goal.x) + std::abs(endOf(step).y - goal.y));
-    };
-    std::vector<Step> open{{{start}, 0}};
-    std::vector<GridCell> closed;
-    while (!open.empty() && std::ranges::find(open, goal, endOf) == open.end()) {
-        const auto cheapest = std::ranges::min_element(open, {}, estimate);
-        const Step from = *cheapest;
-        open.erase(cheapest);
-        closed.push_back(endOf(from));
-        const auto neighbour = [&](int i) {
-            return GridCell{endOf(from).x + offsets[i % 8].x, endOf(from).y + offsets[i % 8].y};
-        };
-        const auto isFree = [&](int i) { return grid.isXYThrough(neighbour(i).x, neighbour(i).y); };
-        for (int i = 0; i < 8; ++i) {
-            if (!isFree(i) || (i % 2 == 1 && !(isFree(i - 1) && isFree(i + 1)))) continue;
-            if (std::ranges::count(closed, neighbour(i)) > 0) continue;
-            Step next{from.way, from.cost + (i % 2 == 1 ? 14 : 10)};
-            next.way.push_back(neighbour(i));
-            const auto known = std::ranges::find(open, neighbour(i), endOf);
-            if (known == open.end()) {
-                open.push_back(next);
-            } else if (next.cost < known->cost) {
-                *known = next;
-            }
-        }
+/// The route search step by step as it is meant, with lists that are scanned from the front: what the fast one must
+/// agree with, ties included.
+class PlainRoute {
+public:
+    explicit PlainRoute(const Grid& grid) : m_grid(grid) {}
+
+    std::vector<Vec2> route(Vec2 start, Vec2 end) {
+        end = m_grid.adjustEndPosition(start, end);
+        const GridCell startCell = m_grid.getXYOfPoint(start);
+        const GridCell endCell = m_grid.getXYOfPoint(end);
+        if (startCell == endCell) return {start, end};
+        if (!m_grid.isXYThrough(endCell.x, endCell.y)) return {};
+        const std::vector<GridCell> cells = search(startCell, endCell);
+        if (cells.empty()) return {};
+        return RouteManager::makePointSmooth(convertCellArrayToPointArray(cells, start, end), m_grid);
     }
-    if (open.empty()) return {};
-    std::vector<Vec2> points;
-    for (const auto [x, y] : std::ranges::find(open, goal, endOf)->way) points.push_back(grid.getPointOfXY(x, y));
-    return RouteManager::makePointSmooth(points, grid);
-}
+
+    std::vector<GridCell> search(GridCell startCell, GridCell endCell) {
+        m_cells = {{startCell}};
+        std::vector<int> open{0};
+        std::vector<int> closed;
+        int goal = kNone;
+        while (!open.empty() && goal == kNone) {
+            const int current = findMinFCell(open);
+            std::erase(open, current);
+            closed.push_back(current);
+            for (const int next : findSurroundCellArray(current, endCell)) {
+                if (checkRouteCellExistInArray(m_cells[next], closed) != kNone) continue;
+                const int known = checkRouteCellExistInArray(m_cells[next], open);
+                if (known == kNone) {
+                    open.push_back(next);
+                } else if (m_cells[next].G < m_cells[known].G) {
+                    m_cells[known].G = m_cells[next].G;
+                    m_cells[known].parent = current;
+                }
+            }
+            goal = checkRouteCellExistInArray({endCell}, open);
+        }
+        std::vector<GridCell> way;
+        for (int cell = goal; cell != kNone; cell = m_cells[cell].parent) way.insert(way.begin(), m_cells[cell].place);
+        return way;
+    }
+
+private:
+    static constexpr int kNone = -1;
+
+    struct RouteCell {
+        GridCell place;
+        int G = 0;
+        int H = 0;
+        int parent = kNone;
+
+        int getF() const { return G + H; }
+    };
+
+    std::vector<int> findSurroundCellArray(int cell, GridCell goal) {
+        const GridCell from = m_cells[cell].place;
+        const GridCell offsets[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+        const auto isFree = [&](int i) {
+            const GridCell offset = offsets[(i + 8) % 8];
+            return m_grid.isXYThrough(from.x + offset.x, from.y + offset.y);
+        };
+        std::vector<int> found;
+        for (int i = 0; i < 8; ++i) {
+            const bool diagonal = i % 2 == 1;
+            if (!isFree(i) || (diagonal && !(isFree(i - 1) && isFree(i + 1)))) continue;
+            const GridCell place{from.x + offsets[i].x, from.y + offsets[i].y};
+            const int H = 10 * (std::abs(place.x - goal.x) + std::abs(place.y - goal.y));
+            m_cells.push_back({place, m_cells[cell].G + (diagonal ? 14 : 10), H, cell});
+            found.push_back(static_cast<int>(m_cells.size()) - 1);
+        }
+        return found;
+    }
+
+    int findMinFCell(const std::vector<int>& cells) const {
+        int least = kNone;
+        for (const int cell : cells) {
+            if (least == kNone || m_cells[cell].getF() < m_cells[least].getF()) least = cell;
+        }
+        return least;
+    }
+
+    int checkRouteCellExistInArray(const RouteCell& cell, const std::vector<int>& cells) const {
+        for (const int other : cells) {
+            if (m_cells[other].place == cell.place) return other;
+        }
+        return kNone;
+    }
+
+    std::vector<Vec2> convertCellArrayToPointArray(const std::vector<GridCell>& cells, Vec2 start, Vec2 end) const {
+        std::vector<Vec2> points;
+        if (start != m_grid.getPointOfXY(cells.front().x, cells.front().y)) points.push_back(start);
+        for (const auto [x, y] : cells) points.push_back(m_grid.getPointOfXY(x, y));
+        if (end != points.back()) points.push_back(end);
+        return points;
+    }
+
+    const Grid& m_grid;
+    std::vector<RouteCell> m_cells;
+};
 
 TEST_F(Route, KeepsOnlyTheWayPointsThatItNeeds) {
     const Grid corner = gridOf({"....", ".#.."});
@@ -63,23 +123,60 @@ TEST_F(Route, KeepsOnlyTheWayPointsThatItNeeds) {
     EXPECT_THAT(RouteManager::route(gridOf({".#.", ".#."}), centre(0, 0), centre(2, 0)), IsEmpty());
 }
 
-TEST_F(Route, AgreesWithThePlainSearchOnRandomMazes) {
-    constexpr int kSide = 16;
-    std::mt19937 random(7);
+/// Mazes, open fields with a few walls, goals walled in, and ends anywhere: on free cells, inside walls, just off the
+/// map and beyond it.
+TEST_F(Route, AgreesWithThePlainSearchOnRandomMaps) {
+    std::mt19937 random(31);
+    const auto below = [&](int bound) { return static_cast<int>(random() % bound); };
     int found = 0;
-    for (int maze = 0; maze < 300; ++maze) {
-        std::vector<std::uint8_t> cells(kSide * kSide);
-        for (std::uint8_t& cell : cells) cell = random() % 4 == 0 ? MAP_CELL_BLOCK : MAP_CELL_THROUGH;
-        const Grid grid(kCellWidth, kSide, kSide, cells);
-        const GridCell start{int(random() % kSide), int(random() % kSide)};
-        const GridCell goal{int(random() % kSide), int(random() % kSide)};
-        if (start == goal || !grid.isXYThrough(goal.x, goal.y)) continue;
+    int unreachable = 0;
+    for (int map = 0; map < 3000; ++map) {
+        const int columns = 1 + below(30);
+        const int rows = 1 + below(30);
+        const int walls = std::array{0, 5, 25, 40}[map % 4];
+        std::vector<std::uint8_t> cells(columns * rows);
+        for (std::uint8_t& cell : cells)
+            cell = below(100) < walls ? MAP_CELL_BLOCK : below(6) == 0 ? MAP_CELL_SHADE : 0;
+        const auto point = [&](int cellsAcross) {
+            return static_cast<float>(below((cellsAcross + 4) * kCellWidth) - 2 * kCellWidth);
+        };
+        const Vec2 start(point(columns), point(rows));
+        const Vec2 end(point(columns), point(rows));
+        if (map % 7 == 0) {
+            const GridCell goal = Grid(kCellWidth, columns, rows, cells).getXYOfPoint(end);
+            for (const GridCell step : kGridSteps) {
+                const GridCell wall{goal.x + step.x, goal.y + step.y};
+                if (wall.x >= 0 && wall.x < columns && wall.y >= 0 && wall.y < rows) cells[wall.x * rows + wall.y] = 1;
+            }
+        }
+        const Grid grid(kCellWidth, columns, rows, cells);
 
-        const std::vector<Vec2> route = RouteManager::route(grid, centre(start.x, start.y), centre(goal.x, goal.y));
-        ASSERT_EQ(route, searchPlainly(grid, start, goal)) << "maze " << maze;
+        const std::vector<Vec2> route = RouteManager::route(grid, start, end);
+        ASSERT_EQ(route, PlainRoute(grid).route(start, end))
+            << "map " << map << ", from " << start.x << "," << start.y << " to " << end.x << "," << end.y;
         found += !route.empty();
+        unreachable += route.empty();
     }
-    EXPECT_GT(found, 100);
+    EXPECT_GT(found, 1000);
+    EXPECT_GT(unreachable, 300);
+}
+
+TEST_F(Route, TheSearchAgreesCellForCellOnAMaze) {
+    constexpr int kSide = 60;
+    std::vector<std::uint8_t> cells(kSide * kSide);
+    std::mt19937 random(5);
+    for (std::uint8_t& cell : cells) cell = random() % 3 == 0 ? MAP_CELL_BLOCK : 0;
+    const Grid grid(kCellWidth, kSide, kSide, cells);
+    int found = 0;
+    for (int search = 0; search < 200; ++search) {
+        const GridCell start{static_cast<int>(random() % kSide), static_cast<int>(random() % kSide)};
+        const GridCell goal{static_cast<int>(random() % kSide), static_cast<int>(random() % kSide)};
+        if (start == goal || !grid.isXYThrough(goal.x, goal.y)) continue;
+        const std::vector<GridCell> way = RouteManager::searchCells(grid, start, goal);
+        ASSERT_EQ(way, PlainRoute(grid).search(start, goal)) << "search " << search;
+        found += !way.empty();
+    }
+    EXPECT_GT(found, 50);
 }
 
 TEST_F(Route, ABlockedEndMovesToTheFreeCellNearestTheStart) {
@@ -107,7 +204,7 @@ TEST_F(Route, TheFormationAlwaysHasAsManyPlacesAsAsked) {
     EXPECT_THAT(places(corridor, {300, 10}, 4), AllOf(SizeIs(4), Each(near(300, 10))));
 }
 
-TEST_F(Route, AMapFileIsReadByColumnsAndRefusedWhenUnsound) {
+TEST_F(Route, AMapFileIsReadByColumnsWithTheCellsItLeavesOutFree) {
     const auto parse = [](int cellWidth, const char* cells) {
         return MapFile::parse(
             fmt::format(R"({{"CellWidth": {}, "ColumnCount": 2, "RowCount": 2, "CellData": {}}})", cellWidth, cells));
@@ -119,8 +216,12 @@ TEST_F(Route, AMapFileIsReadByColumnsAndRefusedWhenUnsound) {
     EXPECT_FALSE(grid.isPositionThrough({64, 5}));
 
     EXPECT_FALSE(parse(0, "[[0, 0], [0, 0]]"));
-    EXPECT_FALSE(parse(32, "[[0, 0], [0]]"));
-    EXPECT_FALSE(parse(32, "[[0, 0]]"));
+    const Grid shortColumn = parse(32, "[[1, 1], [1]]").value().grid;
+    EXPECT_FALSE(shortColumn.isXYThrough(1, 0));
+    EXPECT_TRUE(shortColumn.isXYThrough(1, 1));
+    EXPECT_TRUE(parse(32, "[[1, 1]]").value().grid.isXYThrough(1, 0));
+    EXPECT_TRUE(MapFile::parse(R"({"CellWidth": 32, "ColumnCount": 2, "RowCount": 2})").value().grid.isXYThrough(1, 1));
+    EXPECT_FALSE(MapFile::parse(R"({"CellWidth": 32, "ColumnCount": 5000, "RowCount": 2})"));
     EXPECT_EQ(Map::createWithData("nowhere", {}), nullptr);
 }
 

@@ -44,6 +44,19 @@ const Case kCases[] = {
     {{{20, ""}}, {200, 10, 50, 3}, "target -630; caster +315"},
     {{{23, ""}}, {200, 10, 50, 3}, "target -630; " + forAllHeroes("+315")},
 
+    // A share is taken as the value over 100 times the amount, except by kind 4, which takes the amount times the value
+    // over 100. At 30% of a defence of 200 the two round apart.
+    {{{4, "jn03"}}, {200, 10, 30, 99, 3}, "target -210 defence-60/3s"},
+    {{{6, "jn06"}, {120, "jn06"}, {28, "jn21"}, {64, "jn11"}, {140, "jn11"}, {97, "jn03"}},
+     {200, 10, 30, 99, 3}, "target -210 defence-60.000004/3s"},
+    {{{8, "jn08"}}, {200, 10, 30, 3, 99}, "target -210; caster defence+60.000004/3s"},
+    {{{66, ""}}, {30, 3}, "target defence-60.000004/3s"},
+    {{{111, ""}, {126, ""}}, {100, 2, 200, 10, 30, 3}, "close 2x -210 defence-60.000004/3s"},
+    // So do 32% of an attack of 60, once taken from the attack. See SkillRulesTest.cpp for the shares of speed.
+    {{{127, ""}}, {200, 10, 32, 3}, "target -210 attack-19.199997/3s"},
+    {{{141, ""}}, {32, 3}, "target attack-19.199997/3s"},
+    {{{157, "jn14"}}, {100, 2, 200, 10, 32, 3}, "target -210 attack-19.199997/3s; near -210 attack-19.199997/3s"},
+
     // Around the target, which counts as a victim except in kind 24
     {{{2, "jn02"}}, {200, 10, 2, 100}, "target -210; near -210"},
     {{{7, "jn07"}, {15, "jn14"}, {38, "jn26"}, {39, "jn27"}, {41, "jn14"}, {57, "jn54"}, {59, "jn23"}, {67, "jn26"},
@@ -178,7 +191,9 @@ TEST_F(SkillKinds, DoWhatTheirValuesSayAndLeaveNothingBehind) {
         EXPECT_TRUE(m_caster->getGameItem()->getBodySprite()->isVisible());
         if (row.outcome.find("ever") != std::string::npos || isAmong(kind, {52, 156})) return;
         EXPECT_EQ(effectCount(), 0u);
-        EXPECT_EQ(countNodes(*m_screen), nodes);
+        // The ground of a lava burst stays on its target's view, and the impact of purgatory on the map.
+        const int left = kind == 137 ? 1 : isAmong(kind, {98, 116}) ? 2 : 0;
+        EXPECT_EQ(countNodes(*m_screen), nodes + left);
     });
     EXPECT_THAT(covered, SizeIs(kLastKind));
     EXPECT_THAT(missingEffects(), IsEmpty());
@@ -244,7 +259,8 @@ TEST_P(SkillsInTurmoil, OutliveTheirFightersAndGoWithTheBattle) {
         run(3);
         EXPECT_FALSE(findFighter((casterDies ? caster : target)->getEntityId()));
         runEffects(9);
-        if (kind != 156) {
+        // A bubble whose caster is gone when its time comes never bursts, and stays.
+        if (kind != 156 && !(kind == 130 && casterDies)) {
             EXPECT_EQ(effectCount(), 0u);
         }
 

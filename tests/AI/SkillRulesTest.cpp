@@ -1,7 +1,9 @@
 // The choice of skills, and what the table of kinds cannot show. See SkillFixture.h for the field.
 
 #include "AI/Controller/BaseBattleEntity.h"
+#include "AI/Entity/EntityManager.h"
 #include "AI/Entity/MonsterTeamEntity.h"
+#include "AI/Skill/Sprites/OneShotSprite.h"
 #include "AI/State/BossStates.h"
 #include "Manager/Stores.h"
 #include "SkillFixture.h"
@@ -179,6 +181,151 @@ TEST_F(SkillRules, WhatIsUnderWayWhenTheCasterDies) {
     EXPECT_EQ(stats(m_caster).getRealMoveSpeed(), 300);
 }
 
+// Endings
+
+struct Ending {
+    /// Counted from 1, the frame of the cast's first step.
+    int lastBlowFrame = 0;
+    /// The first frame after which no effect of the cast is left.
+    int goneFrame = 0;
+};
+
+TEST_F(SkillRules, AnAuraAndTheCastellansWhirlEndInTheFrameAfterTheirLastBlow) {
+    const auto endingOf = [&](const std::function<void()>& begin) {
+        begin();
+        Ending ending;
+        for (int frame = 1; frame < 400 && !ending.goneFrame; ++frame) {
+            const std::size_t before = m_impacts.size();
+            runEffects(m_frame);
+            if (m_impacts.size() > before) ending.lastBlowFrame = frame;
+            if (effectCount() == 0) ending.goneFrame = frame;
+        }
+        return ending;
+    };
+    // Flagged in the frame after the last blow, the node leaves with the next frame's sweep.
+    Ending aura = endingOf([&] { cast(31, {100, 3, 200, 10, 3}); });
+    EXPECT_EQ(aura.goneFrame, aura.lastBlowFrame + 2);
+
+    m_caster->getPlayerHero()->setIsCastellan(true);
+    Ending whirl = endingOf([&] { EXPECT_TRUE(playCastellan(10, "[3,200]")); });
+    EXPECT_EQ(whirl.goneFrame, whirl.lastBlowFrame + 2);
+}
+
+TEST_F(SkillRules, ADeathShroudFadesForHalfASecondAfterItsTime) {
+    cast(139, {1, 4, 200, 3});
+    // Past 3 s in the 97th frame; the fade's own timer passes 0.5 s 17 frames later, and the sweep after that takes it.
+    runEffects(114 * m_frame);
+    EXPECT_EQ(effectCount(), 1u);
+    runEffects(m_frame);
+    EXPECT_EQ(effectCount(), 0u);
+}
+
+TEST_F(SkillRules, ABlizzardWhoseCasterDiesBetweenItsLastTickAndItsEndStillSnowsOut) {
+    cast(13, {100, 4, 200, 10, 3});
+    runEffects(2.5f);
+    kill(m_caster, m_target);
+    runEffects(3);
+    EXPECT_EQ(effectCount(), 1u) << "the flakes still falling";
+    runEffects(0.5f + m_frame);
+    EXPECT_EQ(effectCount(), 0u);
+}
+
+TEST_F(SkillRules, ABubbleWhoseCasterHasFallenNeverBurstsAndStays) {
+    cast(130, {100, 4, 200, 10, 1500});
+    kill(m_caster, m_target);
+    runEffects(10);
+    EXPECT_EQ(effectCount(), 1u);
+    EXPECT_THAT(m_impacts, SizeIs(1)) << "only the blow that felled the caster";
+}
+
+TEST_F(SkillRules, SomeArtByFacingStaysUnseenForACasterFacingAlongAnAxis) {
+    for (const auto& [kind, values, stays] : {std::tuple{6, std::vector{200, 10, 50, 99, 3}, true},
+                                              {127, {200, 10, 50, 3}, true},
+                                              {143, {200, 10}, true},
+                                              {104, {100, 2, 200, 10}, false}}) {
+        SCOPED_TRACE(kind);
+        layOut();
+        m_caster->getGameItem()->setDirection(MoveDirection::up);
+        cast(kind, values);
+        runEffects(10);
+        EXPECT_EQ(effectCount(), stays ? 1u : 0u);
+    }
+}
+
+TEST_F(SkillRules, ARainOfFireOfNoStrikesStaysUntilTheBattleIsLeft) {
+    cast(144, {1, 4, 200, 10, 0, 2});
+    runEffects(10);
+    EXPECT_EQ(effectCount(), 2u);
+    EXPECT_THAT(m_impacts, IsEmpty());
+}
+
+TEST_F(SkillRules, ASkillTakesItsShareOfASpeedAsTheValueOverAHundredTimesTheSpeed) {
+    struct Share {
+        int kind;
+        std::vector<int> values;
+        std::string outcome;
+    };
+    // At 30% of an attack speed of 800 or a pace of 200, and 9% of a base attack speed of 600, this rounds otherwise
+    // than the speed times the value over 100. The speeds in use start from 0, so that the shares show whole.
+    const Share shares[] = {
+        {44, {200, 10, 30, 99, 3}, "target -210; caster speed+240.00002/3s"},
+        {42, {0, 30, 3}, "caster speed+240.00002/3s"},
+        {83, {30, 3}, "caster speed+240.00002/3s; weak speed+240.00002/3s; mate speed+240.00002/3s"},
+        {125, {30, 3}, "weak speed+240.00002/3s"},
+        {109, {100, 2, 200, 10, 30, 3}, "close 2x -210 speed-240.00002/3s"},
+        {138, {100, 2, 200, 30, 3}, "close 2x -200 speed-240.00002/3s"},
+        {101, {100, 2, 200, 10, 9, 3, 25}, "close 2x -210 speed+54.000004/ever"},
+        {60, {200, 10, 30, 100, 3}, "target -210 pace-60.000004/3s"},
+    };
+    for (const Share& share : shares) {
+        SCOPED_TRACE(share.kind);
+        layOut();
+        std::vector<GameEntity*> everyone{m_caster, m_weak, m_mate};
+        for (MonsterEntity* monster : m_monsters->getMonsterEntityArray()) everyone.push_back(monster);
+        for (GameEntity* fighter : everyone) {
+            stats(fighter).setRealAttackSpeed(0);
+            stats(fighter).setRealMoveSpeed(0);
+        }
+        EXPECT_EQ(watch([&] { cast(share.kind, share.values); }), share.outcome);
+    }
+}
+
+TEST_F(SkillRules, DelayedArtStartsOnItsOwnEdgeAndAStarfallsByTheEnginesClock) {
+    const auto armatures = [&] {
+        const std::vector<Weak<Node>> nodes = allNodes(*m_screen);
+        return std::ranges::count_if(nodes, [](const Weak<Node>& node) { return dynamic_cast<Armature*>(node.get()); });
+    };
+    // Three steps of 0.1 make exactly 0.3, which the fire breath's art must pass.
+    cast(102, {100, 2, 200, 10});
+    const auto before = armatures();
+    for (int step = 0; step < 3; ++step) SkillSpriteManager::sharedInstance()->doUpdateAction(0.1f);
+    EXPECT_EQ(armatures(), before);
+    SkillSpriteManager::sharedInstance()->doUpdateAction(0.1f);
+    EXPECT_EQ(armatures(), before + 1);
+
+    // Once the battle is decided the effects are no longer stepped, but the stars still land.
+    layOut();
+    cast(39, {100, 2, 200, 10});
+    const auto atTheCast = armatures();
+    for (int frame = 0; frame < 8; ++frame) Director::shared().step(m_frame);
+    EXPECT_EQ(armatures(), atTheCast + 4) << "two for the target and two for its neighbour";
+}
+
+TEST_F(SkillRules, AStrikeThatFellsItsTargetShowsNoFlameOnIt) {
+    for (const int kind : {136, 137}) {
+        SCOPED_TRACE(kind);
+        layOut();
+        stats(m_target).setCurHealthPoint(1);
+        cast(kind, {200, 10, 50, 3});
+        ASSERT_FALSE(findLivingFighter(m_target->getEntityId()));
+        const std::vector<Weak<Node>> nodes = allNodes(*m_target->getGameItem());
+        EXPECT_FALSE(std::ranges::any_of(nodes, [](const Weak<Node>& node) {
+            const auto* sprite = dynamic_cast<const OneShotSprite*>(node.get());
+            return sprite && sprite->getMainArmature();
+        }));
+    }
+}
+
 // Skills that work together or add up
 
 TEST_F(SkillRules, MulticastRepeatsAPyroblastAndThenRests) {
@@ -187,6 +334,21 @@ TEST_F(SkillRules, MulticastRepeatsAPyroblastAndThenRests) {
     layOut(1, {7099});
     EXPECT_EQ(watch([&] { cast(69, {200, 10}); }), "target -630");
     EXPECT_EQ(watch([&] { cast(69, {200, 10}); }), "target -210");
+}
+
+TEST_F(SkillRules, APyroblastsBoltsSetOutAfterTheirCasterHasFallen) {
+    addRow("mst_skill_info",
+           {{"id", 7099}, {"trigger_type", 5}, {"rate", 100}, {"cool_down_second", 60}, {"skill_value", "[2]"}});
+    layOut(1, {7099});
+    cast(69, {200, 10});
+    runEffects(m_frame);
+    kill(m_caster, m_target);
+    const float health = healthOf(m_target);
+    runEffects(0.5f);
+    EXPECT_EQ(effectCount(), 3u);
+    runEffects(3);
+    EXPECT_EQ(effectCount(), 0u);
+    EXPECT_EQ(healthOf(m_target), health) << "the blows of a fallen caster strike nothing";
 }
 
 TEST_F(SkillRules, AReceptiveHeroRaisesAGreatHealAndItsRegeneration) {

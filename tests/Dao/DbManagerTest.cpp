@@ -48,10 +48,16 @@ TEST_F(DbManagerTest, OnlyAReadableVersionAbove3030Stays) {
     EXPECT_TRUE(runsOnThePackagedCopy());
 }
 
-TEST_F(DbManagerTest, AFailedCopyLeavesNoOutdatedData) {
+TEST_F(DbManagerTest, AFailedCopyLeavesNoOutdatedDataAndARetryPreloads) {
     addRows("mst_item_info", {{{"id", 1}}});
-    std::filesystem::remove(FileUtils::fullPath("sql/data.sqlite"));
+    const std::string packaged = FileUtils::fullPath("sql/data.sqlite");
+    std::filesystem::rename(packaged, packaged + ".away");
     EXPECT_FALSE(runsOnThePackagedCopy());
+
+    std::filesystem::rename(packaged + ".away", packaged);
+    EXPECT_TRUE(DbManager::sharedInstance()->initTables());
+    Util::deleteFile(m_installed);
+    EXPECT_NE(CacheManager::sharedInstance()->getItemInfo(1), nullptr);
 }
 
 TEST_F(DbManagerTest, RowsKeepOnlyIntegersAndTexts) {

@@ -77,9 +77,26 @@ TEST_F(DataManagerTest, AResetKeepsTheAccountAndTheOfferedServers) {
     EXPECT_FALSE(m_store->getCompleteServerInfoById(9));
     EXPECT_THAT(idsOf(m_store->getServerInfoArray()), ElementsAre(3, 2, 1)) << "a swap leaves the ties so";
     EXPECT_THAT(idsOf(m_store->getUserInfoArray()), ElementsAre(4));
-    EXPECT_EQ(m_store->getThirdPartyId(), kWideId);
+    EXPECT_EQ(m_store->getThirdPartyId(), 7) << "the low 32 bits";
     EXPECT_EQ(m_store->getAES_KEY(), "e99a18c428cb38d5f260853678922e03");
+    EXPECT_EQ(m_store->getAES_IV(), "pwendolarkqibsvt");
     EXPECT_EQ(m_store->getServerTime(), kNow + 100);
+}
+
+TEST_F(DataManagerTest, TheClockTakesEveryServerTimeButZero) {
+    EXPECT_EQ(m_store->getThirdPartyId(), -1);
+    m_store->setThirdPartyId(0x8000'0000);
+    EXPECT_EQ(m_store->getThirdPartyId(), std::int64_t{-2147483648LL});
+
+    const auto clock = [this](std::int64_t serverTime) {
+        m_store->setAdjustTime(serverTime);
+        return std::pair(m_store->getServerTime(), m_store->getAdjustTime());
+    };
+    EXPECT_EQ(clock(0), std::pair(0, 0));
+    EXPECT_EQ(clock(kNow + 100), std::pair(kNow + 100, -100));
+    EXPECT_EQ(clock(0), std::pair(kNow + 100, -100));
+    EXPECT_EQ(clock(-5), std::pair(-5, kNow + 5));
+    EXPECT_EQ(clock(-2147483648), std::pair(int{-2147483648LL}, 2147483647)) << "an offset an int cannot hold";
 }
 
 TEST_F(DataManagerTest, AUserKeepsTheServersWhoseSummaryIsAbsentOrNamesAFigure) {

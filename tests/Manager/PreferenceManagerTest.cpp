@@ -62,6 +62,7 @@ TEST_F(PreferenceManagerTest, StoredKeysKeepTheirForm) {
     m_settings->setGameResourceVersion(2, 5);
     m_settings->setPushOn(3, false);
     playerData()->setUserId(9);
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 55, "player_level": 4})"), false);
     play(55, 30, 2);
     m_settings->setLoginName("wren");
     m_settings->reset();
@@ -75,6 +76,7 @@ TEST_F(PreferenceManagerTest, StoredKeysKeepTheirForm) {
     for (const auto& [key, value] : numbers) EXPECT_EQ(Settings::getFloat(key), value) << key;
     EXPECT_FALSE(Settings::getBool("_KEY_PUSH_ON_3", true));
     EXPECT_EQ(Settings::getString("_USER_SERVER_INFO_9_3"), "0__30_2");
+    EXPECT_EQ(Settings::getString("_USER_SERVER_INFO_9_0"), "0__4_0") << "before a server was chosen";
     EXPECT_EQ(m_settings->getSkillVersion(1299), 2);
     EXPECT_EQ(m_settings->getGuideStep(), -1) << "each player has a tutorial of their own";
     EXPECT_EQ(m_settings->getLoginName(), "");

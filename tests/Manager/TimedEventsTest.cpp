@@ -178,7 +178,7 @@ TEST_F(TimedEventsTest, TheStoreAnnouncesWhatHasGrownButNotRegeneratedEnergy) {
     };
     EXPECT_THAT(takeNotices(),
                 testing::ElementsAre(tells("icon_coin", " 5"), tells("icon_diamond", " 7"),
-                                     tells(masterData()->getItemInfo(21)->getName(), "x3"), tells("guild_coin", " 8"),
+                                     tells(masterData()->getItemInfo(21)->getName(), "|x3"), tells("guild_coin", " 8"),
                                      tells("icon_medal", " 4"), testing::HasSubstr(tr("STRING_TARGET_BAG"))));
 }
 
@@ -199,6 +199,13 @@ TEST_F(TimedEventsTest, GainNoticesOfOneLookComeOneAtATime) {
     run(1.2f);
     EXPECT_TRUE(scene()->getChildren().empty());
     EXPECT_THAT(m_missing, testing::IsEmpty());
+}
+
+using GainNoticeTest = GameFixture;
+
+TEST_F(GainNoticeTest, NoNoticeIsMadeWithoutItsBackground) {
+    EXPECT_EQ(NewItemLog2::create(NEW_ITEM_TYPE::coin, 0, 5), nullptr);
+    EXPECT_EQ(NewItemLog1::create(NEW_ITEM_TYPE::itemWithTarget, 20, NEW_ITEM_TATGET::bag), nullptr);
 }
 
 }  // namespace

@@ -95,6 +95,18 @@ TEST_F(ActivityRecordsTest, AGameStartReplacesOrRemovesEveryKind) {
     EXPECT_EQ(idOf(m_store.getPlayerActivityRecharge()), 1);
 }
 
+TEST_F(ActivityRecordsTest, ASaleKeepsItsProgressWhenAStartBringsOnlyItsDefinition) {
+    JsonValue data = JsonValue::parse(R"({"playerActivitySale": {"id": 7}})");
+    data.set("activitySale", definition("{}"));
+    storeActivityState(data);
+    ASSERT_EQ(idOf(m_store.getPlayerActivitySale()), 7);
+
+    data = JsonValue::object();
+    data.set("activitySale", definition("{}"));
+    storeActivityState(data);
+    EXPECT_EQ(idOf(m_store.getPlayerActivitySale()), 7);
+}
+
 TEST_F(ActivityRecordsTest, TheMonthCardPaysOnceADayWhileItLasts) {
     m_store.setAdjustTime(kNow - 30);
     PlayerActivityYueka* card = PlayerActivityYueka::create();

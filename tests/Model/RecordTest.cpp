@@ -55,6 +55,33 @@ TEST(Record, MoneyIsCappedAndTimesKeepTheirLowBits) {
     EXPECT_EQ(PlayerInfo::create()->getPushShop(), 1);
 }
 
+TEST(Record, ServerTimesKeepTheLowBitsOfWhatIsSent) {
+    struct Case {
+        std::int64_t sent;
+        int kept;
+    };
+    const Case cases[] = {
+        {2130000000, 2130000000},   // July 2037
+        {2147483647, 2147483647},   // the last second an int holds
+        {2147483648, -2147483648},  // the low bits of the next one
+        {4294967396, 100},          // 2^32 + 100
+        {-40000000, -40000000},     // before 1970
+        {-2147483648, -2147483648},
+    };
+    for (const auto& [sent, kept] : cases) {
+        const auto json = [sent](const char* key) {
+            return JsonValue::parse(fmt::format(R"({{"{}":{}}})", key, sent));
+        };
+        EXPECT_EQ(PlayerInfo::create(json("login_time"))->getLoginTime(), kept) << sent;
+        EXPECT_EQ(GuildRequire::create(json("create_time"))->getCreateTime(), kept) << sent;
+        EXPECT_EQ(PlayerMounts::create(json("update_time"))->getUpdateTime(), kept) << sent;
+        EXPECT_EQ(PlayerMission::create(json("update_date"))->getUpdateTime(), kept) << sent;
+        EXPECT_EQ(PlayerDungeon::create(json("start_time"))->getStartTime(), kept) << sent;
+        EXPECT_EQ(GuildLeagueStatus::create(json("update_time"))->getUpdateTime(), kept) << sent;
+        EXPECT_EQ(PlayerRecord::create(json("sweep_cd_time"))->getSweepCdTime(), kept) << sent;
+    }
+}
+
 TEST(Record, DumpLogsOneBlockForEachClass) {
     EXPECT_THAT(dumpOf(fromRow<BuildingInfo>({{"id", 3}, {"name", "Keep"}, {"health_point", 900}})),
                 ElementsAre("===========BuildingInfo dump begin===========", "m_iId : 3", "m_pName : Keep",
@@ -68,6 +95,47 @@ TEST(Record, DumpLogsOneBlockForEachClass) {
     EXPECT_THAT(monster, IsSupersetOf({"m_ilevel : 4", "m_fRealAttackPointMin: 2.000000",
                                        "m_pSkillContent :", "m_eAttackDistanceType : 1"}));
     EXPECT_THAT(monster, Each(Not(AnyOf(HasSubstr("Warning"), HasSubstr("IsBoss")))));
+
+    const auto* placement = fromRow<DungeonMonsterInfo>({{"is_boss", 2}});
+    EXPECT_FALSE(placement->getIsBoss());
+    EXPECT_THAT(dumpOf(placement), Contains("m_iIsBoss : 2"));
+}
+
+TEST(Record, DumpFollowsTheOrderOfTheFieldsEvenWhereTheyShareABase) {
+    const auto namesIn = [](const BaseModel* record) {
+        std::vector<std::string> names;
+        for (const std::string& line : dumpOf(record))
+            if (line.starts_with("m_")) names.push_back(line.substr(0, line.find(' ')));
+        return names;
+    };
+    const DbRow none;
+    EXPECT_THAT(namesIn(MstGuildDkp::create(none)),
+                ElementsAre("m_iId", "m_iItemType", "m_iItemId", "m_pDkpName", "m_pDkpPosition", "m_iDkpType",
+                            "m_iBaseDkp", "m_iAddDkp"));
+    EXPECT_THAT(namesIn(PlayerCompaign::create(none)),
+                ElementsAre("m_iId", "m_iPlayerId", "m_iMedal", "m_iWinTimes", "m_iBattleTimes", "m_iCompaignTimes",
+                            "m_iCompaignTime", "m_iResetTimes", "m_iUpdateTime"));
+    EXPECT_THAT(namesIn(PlayerGuildCompaign::create(none)),
+                ElementsAre("m_iId", "m_iPlayerId", "m_iMedal", "m_iScore", "m_iWinTimes", "m_iBattleTimes",
+                            "m_iCompaignTimes", "m_iCompaignTime", "m_iResetTimes", "m_iUpdateTime"));
+    EXPECT_THAT(namesIn(PlayerTeamCompaign::create(none)),
+                ElementsAre("m_iId", "m_iPlayerId", "m_iMedal", "m_iScore", "m_iWinTimes", "m_iBattleTimes",
+                            "m_iCompaignTimes", "m_iCompaignTime", "m_iUpdateTime"));
+    EXPECT_THAT(namesIn(TeamCompaignJudge::create(none)),
+                ElementsAre("m_iId", "m_pJudge", "m_pScore", "m_iItemType1", "m_iItemId1", "m_iItemCount1",
+                            "m_iItemType2", "m_iItemId2", "m_iItemCount2"));
+    EXPECT_THAT(namesIn(ExplorationInfo::create(none)),
+                ElementsAre("m_iId", "m_pName", "m_iDegree", "m_iTaskTime", "m_iRate", "m_iRequirePower",
+                            "m_iItemType1", "m_iItemId1", "m_iItemCount1", "m_iItemType2", "m_iItemId2",
+                            "m_iItemCount2", "m_pDescription"));
+    const std::vector<std::string> task = namesIn(MainTaskInfo::create(none));
+    EXPECT_THAT(std::vector(task.begin(), task.begin() + 5),
+                ElementsAre("m_iId", "m_iTaskType", "m_iStep", "m_iLevel", "m_iItemId1"));
+    EXPECT_EQ(task.back(), "m_iExp");
+    const std::vector<std::string> hero = namesIn(PlayerHero::create(none));
+    const auto star = std::ranges::find(hero, "m_iStar");
+    ASSERT_NE(star, hero.end());
+    EXPECT_THAT(std::vector(star, star + 3), ElementsAre("m_iStar", "m_iLevel", "m_iLevelExp"));
 }
 
 TEST(AttributeModel, ReadingFillsTheLayersAndHealthStaysInBounds) {
@@ -235,12 +303,17 @@ TEST(Record, PricesStepWithTheirCounters) {
         EXPECT_EQ(fromRow<SkillInfo>({{"level", level}})->getSkillCardId(), card) << level;
 }
 
-TEST(ScoreRange, HoldsBothEndsAndRefusesMalformedTexts) {
+TEST(ScoreRange, HoldsBothEndsOfItsFirstTwoElementsAndRefusesWhatIsNoJson) {
     const ScoreRange range = ScoreRange::parse("[-5,99]").value();
     EXPECT_TRUE(range.contains(-5) && range.contains(99));
     EXPECT_FALSE(range.contains(-6) || range.contains(100));
-    for (const char* text : {"", "0-99", "[0]", R"(["0","9"])", R"({"a":0,"b":9})"})
-        EXPECT_FALSE(ScoreRange::parse(text)) << text;
+    for (const char* text : {"", "0-99", "[1,"}) EXPECT_FALSE(ScoreRange::parse(text)) << text;
+
+    const std::pair<const char*, std::pair<int, int>> read[] = {{"[100,199,5]", {100, 199}}, {"[7]", {7, 0}}};
+    for (const auto& [text, bounds] : read) {
+        const ScoreRange parsed = ScoreRange::parse(text).value();
+        EXPECT_EQ(std::pair(parsed.lowest, parsed.highest), bounds) << text;
+    }
 }
 
 TEST(GuildLeagueDefender, ComesFromTheSocketAndListsItsAssignedMembers) {

@@ -49,6 +49,11 @@ TEST_P(TimeRules, OnlyServerTimesAreShifted) {
     const auto* auction = fromJson<GuildAuction>(R"({"create_time":1000,"status":1})");
     EXPECT_EQ(auction->getCreateTime(), onDevice(1000));
     EXPECT_EQ(auction->getStatus(), 1);
+
+    const auto* late = fromJson<GuildAuction>(R"({"create_time":2140000000})");
+    EXPECT_EQ(late->getCreateTime(), onDevice(2140000000));
+    const auto* last = fromJson<GuildAuction>(R"({"create_time":2147483647})");
+    EXPECT_EQ(last->getCreateTime(), GetParam() > 0 ? 2147483647 : onDevice(2147483647));
 }
 
 TEST_P(TimeRules, LaddersStartANewDayJustAfterTheServersMidnight) {

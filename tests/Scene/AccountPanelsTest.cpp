@@ -98,7 +98,7 @@ TEST_F(AccountPanels, AVisitorLogsInAsTheDevice) {
     EXPECT_EQ(PreferenceManager::sharedInstance()->getDefaultUser(), 88);
 }
 
-TEST_F(AccountPanels, BindingSendsTheWholePlatformIdAndSwitchesTheAccount) {
+TEST_F(AccountPanels, BindingSendsTheLow32BitsOfThePlatformIdAndSwitchesTheAccount) {
     playerData()->setOpenBind(true);
     playerData()->setUserId(1);
     playerData()->setThirdPartyId(5'000'000'001);
@@ -116,7 +116,7 @@ TEST_F(AccountPanels, BindingSendsTheWholePlatformIdAndSwitchesTheAccount) {
     deliverAll();
     const std::vector<Received> requests = takeReceived();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_THAT(requests.front().query, HasSubstr("id=2&userId=5000000001"));
+    EXPECT_THAT(requests.front().query, HasSubstr("id=2&userId=705032705"));
     EXPECT_EQ(playerData()->getUserId(), 2);
     EXPECT_EQ(playerData()->getUserInfoArray().size(), 1u);
 }

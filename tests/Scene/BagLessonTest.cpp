@@ -1,5 +1,6 @@
 #include "Manager/Stores.h"
 #include "Model/Item/ItemRecords.h"
+#include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Bag/HeroCheckLayer.h"
 #include "Scene/Bag/MainBagLayer.h"
@@ -23,12 +24,14 @@ protected:
         }
     }
 
+public:
     static void give(int itemId, int count) {
         playerData()->setPlayerItem(PlayerItem::create(JsonValue().set("item_id", itemId).set("item_count", count)));
         playerData()->setPlayerBagItem(PlayerBagItem::create(
             JsonValue().set("id", itemId).set("type", 1).set("real_id", itemId).set("stack_size", count)));
     }
 
+protected:
     static MainBagLayer* openForLesson() {
         MainBagLayer* bag = ui::place(scene(), MainBagLayer::create());
         bag->guide8_2Adjust();
@@ -54,9 +57,54 @@ TEST_F(BagLesson, ScrollsTheScrapsIntoTheFifthRowAndAssemblesThem) {
     EXPECT_FALSE(bag->isActivate());
 }
 
-TEST_F(BagLesson, BuildsTheGridWithoutScrapsToo) {
-    openForLesson();
+TEST_F(BagLesson, LeavesTheGridEmptyWithoutScrapsUntilTheNextBuild) {
+    MainBagLayer* bag = openForLesson();
+    EXPECT_FALSE(shown("image/item/dj0421.png"));
+    EXPECT_FALSE(shown("icon_border.png"));
+
+    bag->updateInfo(BAG_TYPE::items);
+    loadPictures();
     EXPECT_TRUE(shown("image/item/dj0421.png"));
+}
+
+/// The side panels, over a bag that holds a single item.
+class BagPanels : public ScreenFixture {
+protected:
+    BagPanels() {
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 3001, "max_bag_capacity": 60})"), false);
+        playerData()->isNeedBagUpdate();
+    }
+};
+
+TEST_F(BagPanels, UsingTheLastOfAnItemClosesItsPanelAsItWasAndLeavesTheChestOpeningsAlone) {
+    constexpr int kTea = 5;
+    BagLesson::give(kTea, 1);
+    ui::place(scene(), MainBagLayer::create())->activate();
+    run(0.5f);
+    loadPictures();
+    tap("image/item/dj0005.png");
+    Node* owned = shown("1");
+    ASSERT_TRUE(owned);
+    replyNext(R"({"playerItemArray": [{"item_id": 5, "item_count": 0}], "playerDungeonChest": {"open_times": 3}})");
+    tap("bag_btn_use.png");
+    deliverAll();
+
+    EXPECT_EQ(ownedCount(kTea), 0);
+    EXPECT_FALSE(playerData()->getPlayerDungeonChest());
+    EXPECT_EQ(owned->getShownText(), "1");
+    run(0.5f);
+    EXPECT_FALSE(shown("bag_btn_use.png"));
+}
+
+TEST_F(BagPanels, AFateBoxsIconsShowNoTooltip) {
+    BagLesson::give(105, 1);
+    ui::place(scene(), MainBagLayer::create())->activate();
+    run(0.5f);
+    loadPictures();
+    tap("image/item/dj0105.png");
+    loadPictures();
+    tap("image/item/dj0106.png");
+    EXPECT_FALSE(shown("Great Fate Box"));
 }
 
 using HeroChooser = BagLesson;

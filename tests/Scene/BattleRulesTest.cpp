@@ -26,10 +26,10 @@ TEST(BattleRules, APinchZoomsWithinItsLimits) {
 
 TEST(BattleRules, TheCameraNeverShowsWhatLiesBeyondTheMap) {
     const Size window(1136, 640);
-    EXPECT_EQ(clampMapPosition({50, -2000}, {2048, 1536}, window, 1), Vec2(0, -896));
-    EXPECT_EQ(clampMapPosition({-300, -400}, {2048, 1536}, window, 1.2f), Vec2(-300, -400));
-    EXPECT_EQ(clampMapPosition({50, -2000}, {2048, 1536}, window, 0.8f), Vec2(-142, -816));
-    EXPECT_EQ(clampMapPosition({-30, 30}, {512, 512}, window, 1), Vec2(0, 0));
+    EXPECT_EQ(clampMapPosition({50, -2000}, {2048, 1536}, window), Vec2(0, -896));
+    EXPECT_EQ(clampMapPosition({-300, -400}, {2048, 1536}, window), Vec2(-300, -400));
+    EXPECT_EQ(clampMapPosition({-2000, 50}, {2048, 1536}, window), Vec2(-912, 0));
+    EXPECT_EQ(clampMapPosition({-30, 30}, {512, 512}, window), Vec2(0, 0));
 }
 
 TEST(BattleRules, WarningBarsFillColumnsOfThree) {

@@ -4,6 +4,9 @@
 #include "AI/Entity/EntityManager.h"
 #include "AI/Entity/HeroEntity.h"
 #include "AI/Entity/HeroTeamEntity.h"
+#include "AI/Entity/MonsterEntity.h"
+#include "AI/Grid/Map.h"
+#include "AI/Item/GameItem.h"
 #include "Manager/Guide/GuideManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Stores.h"
@@ -19,6 +22,7 @@
 #include "Scene/Guide/Battle/GuideScene.h"
 #include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Transition/RunningScreen.h"
+#include "Widget/MapItem.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -129,6 +133,11 @@ TEST_F(Preparation, EachRoundOfAMatchHasItsOwnTeamsOfAtMostSix) {
     prepareNextRound(match);
     EXPECT_THAT(idsOf(match.getHeroTeamEntity0()), ElementsAre(4, 1));
     EXPECT_THAT(idsOf(match.getHeroTeamEntity1()), ElementsAre(21, 22, 23, 24, 25, 26));
+    // The heroes of both sides are made, and so numbered, before either team.
+    const EntityId ownTeam = match.getHeroTeamEntity0()->getEntityId();
+    for (const HeroEntity* rival : match.getHeroTeamEntity1()->getAllHeroEntityArray())
+        EXPECT_LT(rival->getEntityId(), ownTeam);
+    EXPECT_LT(ownTeam, match.getHeroTeamEntity1()->getEntityId());
 
     match.nextRound();
     prepareNextRound(match);
@@ -171,10 +180,10 @@ TEST_F(Preparation, TheScriptPassesOverAnAbsentSkillAndEndsWithItsScene) {
 
     script.guideBattleStep(5);
     EXPECT_EQ(script.getGuideFlag(), 2) << "a step waits for the one before it";
-    script.onGuideCombatFrame(1.1f);
-    EXPECT_EQ(script.getGuideFlag(), 2) << "the frame that passes the second only counts it";
-    script.onGuideCombatFrame(0.03f);
-    EXPECT_EQ(script.getGuideFlag(), 4);
+    script.onGuideCombatFrame(0.97f);
+    EXPECT_EQ(script.getGuideFlag(), 2);
+    script.onGuideCombatFrame(0.04f);
+    EXPECT_EQ(script.getGuideFlag(), 4) << "the frame that passes the second calls the lesson, here an empty slot's";
     EXPECT_FALSE(GuideViewLayer::current());
     script.guideBattleStep(5);
     EXPECT_EQ(GuideViewLayer::current()->getMark(), Director::shared().getVisibleCenter() + Vec2(568 - 55, -130));
@@ -229,6 +238,14 @@ TEST_F(Preparation, TheTutorialBattlesTauntPassesAndItsClosingWordsLeadAway) {
     run(3.1f);
     EXPECT_FALSE(shown("guide_guider_1.png"));
 
+    TouchDispatcher::shared().begin({{0, {500, 300}}});
+    TouchDispatcher::shared().end({{0, {500, 300}}});
+    hud.scheduleOnce(&GuideMenuLayer::showTipDialog3, 2);
+    hud.stop();
+    run(2.1f);
+    EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_5"))) << "the end of the battle stops only the skill buttons";
+    run(3.1f);
+
     hud.showClosing();
     run(1.1f);
     EXPECT_TRUE(shown("task_arrow.png"));
@@ -257,6 +274,13 @@ TEST_F(Preparation, TheScriptedDungeonHidesItsButtonsAndWaitsForItsGuide) {
     Director::shared().end();
 }
 
+/// How many nodes within show the picture.
+int countOf(const Node* node, const std::string& picture) {
+    int count = node->getPictureName() == picture;
+    for (const Node* child : node->getChildren()) count += countOf(child, picture);
+    return count;
+}
+
 /// The screen of a dungeon, once the heroes have appeared.
 class DungeonScreen : public Preparation {
 protected:
@@ -282,6 +306,25 @@ TEST_F(DungeonScreen, AFingerThatDragsOrPinchesGivesNoOrder) {
     EXPECT_FALSE(shown("selectUI"));
     drag({500, 300}, {550, 300}, 0.1f);
     EXPECT_TRUE(shown("selectUI"));
+
+    run(3);
+    Director::shared().setFrameSize({2272, 1280});
+    const int markers = countOf(scene(), "selectUI");
+    drag({500, 300}, {530, 300}, 0.1f);
+    EXPECT_EQ(countOf(scene(), "selectUI"), markers) << "30 points are 60 pixels of this screen";
+    drag({500, 300}, {520, 300}, 0.1f);
+    EXPECT_EQ(countOf(scene(), "selectUI"), markers + 1);
+    Director::shared().setFrameSize(Director::shared().getWinSize());
+}
+
+TEST_F(DungeonScreen, TheCameraStopsWhereTheMapsEdgeMeetsTheWindowsEdge) {
+    DungeonBattleLayer* layer = enter(1);
+    EXPECT_FLOAT_EQ(layer->getScale(), 0.8f);
+    for (EntityId id = 0; id < 500; ++id) {
+        if (HeroEntity* member = findHero(id)) member->getGameItem()->setPosition({10, 10});
+    }
+    layer->update(0);
+    EXPECT_EQ(layer->getMap()->getMapItem()->getPosition(), Vec2(0, 0)) << "also while zoomed out";
 }
 
 TEST_F(DungeonScreen, TheEnrageShowsForItsTimeAndAWarningOfNoTimeDoesNot) {
@@ -295,6 +338,31 @@ TEST_F(DungeonScreen, TheEnrageShowsForItsTimeAndAWarningOfNoTimeDoesNot) {
     EXPECT_TRUE(shown("bosskbvfx"));
     run(2);
     EXPECT_FALSE(shown("bosskbvfx"));
+}
+
+/// The survivor of a patrol whose leader was killed on an earlier visit has no route of its own to walk.
+TEST_F(DungeonScreen, APatrolWhoseLeaderWasKilledBeforeHasNoRoute) {
+    const DungeonMonsterInfo* model = masterData()->getDungeonMonsterArray(1).front();
+    for (const auto& [placement, flag] : {std::pair{901, -1}, std::pair{902, 901}, std::pair{903, -1}}) {
+        addRow("mst_dungeon_monster_info", {{"id", placement},
+                                            {"dungeon_id", 1},
+                                            {"monster_id", model->getMonsterId()},
+                                            {"position_x", model->getPositionX()},
+                                            {"position_y", model->getPositionY()},
+                                            {"leader_flag", flag},
+                                            {"patrol_info", R"([{"x": 100, "y": 100}, {"x": 300, "y": 100}])"}});
+    }
+    enter(1, R"({"dungeon_id": 1, "monster_status": "[901]"})");
+    const auto placed = [](int placement) -> MonsterEntity* {
+        for (EntityId id = 1; id < 10000; ++id) {
+            MonsterEntity* monster = findMonster(id);
+            if (monster && monster->getMonsterInfo()->getDungeonMonsterId() == placement) return monster;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(placed(902) && placed(903));
+    EXPECT_TRUE(placed(902)->getPatrolRoute().empty());
+    EXPECT_FALSE(placed(903)->getPatrolRoute().empty());
 }
 
 TEST_F(DungeonScreen, EachKillIsReportedOnceAndAClearedDungeonCanBeReset) {
@@ -403,12 +471,29 @@ protected:
     TwoTeamBattleLayer* m_layer = nullptr;
 };
 
+TEST_F(TwoTeamScreen, EveryHeroAppearsInABeamThatStaysAndTheCountDownFollows) {
+    SceneParams::Heroes crowd;
+    for (int id = 11; id <= 16; ++id) crowd.emplace_back(hero(id, kMage));
+    enter(processCompaignBattle({{"HeroArray", crowd}}));
+    runUntil(State::countDown);
+    const auto* number = dynamic_cast<const Armature*>(m_layer->getChildByTag(11000));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->getBlend(), Blend{}) << "the count-down's numbers are drawn with the ordinary blend";
+    runUntil(State::fight);
+    run(3);
+    int beams = 0;
+    for (const Node* child : m_battle->getMap()->getMapItem()->getChildren())
+        beams += child->getPictureName() == "herospawn_u";
+    EXPECT_EQ(beams, m_battle->getHeroTeamEntity0()->getAllHeroEntityArray().size() + 6);
+}
+
 TEST_F(TwoTeamScreen, AnArenaWithoutDefendersIsWonAtOnceAndAWorseRankIsNoClimb) {
     enter(processCompaignBattle({{"HeroArray", SceneParams::Heroes{}}}));
     replyNext(R"({"rank": 0, "breakInfo": {"beforeRank": 7, "afterRank": 9, "reward": 5}})");
     EXPECT_LT(runUntil(State::ended), 0.2f);
     EXPECT_THAT(sent(), ElementsAre(testing::EndsWith("result=1")));
     run(1);
+    shoot("rank-break");
     EXPECT_TRUE(shown("---") && shown("0") && shown("x5"));
 }
 
@@ -421,7 +506,9 @@ TEST_F(TwoTeamScreen, ADoubleKnockOutIsADefeatWhoseHintLeadsToTheHeroes) {
     runUntil(State::ended);
     EXPECT_THAT(sent(), ElementsAre(testing::EndsWith("result=0")));
     run(1);
+    const Ref<TwoTeamBattleLayer> layer = m_layer;
     tap("battle_btn_level_up.png");
+    EXPECT_EQ(layer->getCompaignBattleState(), State::left);
     run(1);
     EXPECT_EQ(runningScreen(), SceneIdentifier::heroes);
 }
@@ -502,10 +589,12 @@ TEST_F(TwoTeamScreen, AMatchGoesOnUntilASideHasTwoRounds) {
     shoot("round-banner");
     EXPECT_TRUE(shown("team_compaign_lbl_round_1.png") && shown("0:0"));
     runUntil(State::fight);
+    run(1.5f);
     wipeOut(m_battle->getHeroTeamEntity1());
     runUntil(State::intro);
+    EXPECT_FALSE(shown("90")) << "the clock keeps the round's time while its result shows";
     EXPECT_NEAR(runUntil(State::countDown), 5.6f, 0.11f) << "the round's result closes by itself";
-    EXPECT_TRUE(shown("1:0"));
+    EXPECT_TRUE(shown("1:0") && shown("90"));
 
     runUntil(State::fight);
     m_battle->getHeroTeamEntity1()->removeAllEntity();

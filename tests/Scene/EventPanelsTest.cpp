@@ -2,11 +2,13 @@
 // awkward moments, and limits met in an order that the sample content does not offer.
 
 #include "Manager/ActivityState.h"
+#include "Manager/NewItemLogManager.h"
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Event/Dungeon/MainActivityDungeonLayer.h"
 #include "Scene/Event/EventRewards.h"
 #include "Scene/Event/Gift/MainActivityRechargeLayer.h"
+#include "Scene/Event/Plan/MainActivityPlanLayer.h"
 #include "Scene/Event/Rank/MainActivityRankLayer.h"
 #include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
 #include "Scene/Event/SevenDay/MainSevenDayLayer.h"
@@ -41,8 +43,8 @@ protected:
         run(0.1f);
     }
 
-    /// Opens the wheel, which has eleven prizes, and starts a spin that wins 500 coins.
-    void startSpin(int idx) {
+    /// Opens the wheel, which has eleven prizes, and starts a spin that wins 500 coins, or what else it is told.
+    void startSpin(int idx, std::string_view winnings = R"("playerInfo": {"id": 7, "coin": 500})") {
         std::string prizes = R"({"type": 1, "id": 5, "count": 1})";
         for (int count = 2; count <= 11; ++count)
             prizes += fmt::format(R"(, {{"type": 1, "id": 5, "count": {}}})", 700 + count);
@@ -52,7 +54,7 @@ protected:
             .store(keys::playerActivityExchange);
         replyNext(R"({"playerLuckyTable": {"item_count": 30}})");
         open<MainActivityCumulateLayer>();
-        replyNext(fmt::format(R"({{"idx": {}, "playerInfo": {{"id": 7, "coin": 500}}}})", idx));
+        replyNext(fmt::format(R"({{"idx": {}, {}}})", idx, winnings));
         tap("btn_start_get_reward.png");
         deliver();
         ASSERT_TRUE(shown("icon_lucky_turntable.png"));
@@ -60,6 +62,11 @@ protected:
     }
 
     static int coins() { return playerData()->getPlayerInfo()->getCoin(); }
+
+    static bool noticeShown() {
+        for (int frame = 0; frame < 3; ++frame) NewItemLogManager::sharedInstance()->update(0.5f);
+        return shown("new_log_bg_1.png") != nullptr;
+    }
 
     Ref<EventPanel> m_panel;
 };
@@ -73,6 +80,13 @@ TEST_F(EventPanels, TheLightStopsOnThePrizeAndThenPaysOut) {
     EXPECT_EQ(coins(), 0);
     run(2);
     EXPECT_EQ(coins(), 500);
+}
+
+TEST_F(EventPanels, ASpinAnnouncesOnlyThePlayersGains) {
+    startSpin(1, R"("playerItemArray": [{"item_id": 70, "item_count": 3}])");
+    run(6);
+    EXPECT_EQ(ownedCount(70), 3);
+    EXPECT_FALSE(noticeShown());
 }
 
 TEST_F(EventPanels, ASpinWithoutSuchASlotStillPaysOut) {
@@ -103,6 +117,22 @@ TEST_F(EventPanels, ASpinDoesNotOverwriteALaterReply) {
     EXPECT_EQ(coins(), 450);
 }
 
+TEST_F(EventPanels, ThePlanScrollsPastItsClaimedLevelEvenWhenItsRowsDoNotFillTheTable) {
+    runEvents(
+        {{"activityPlan", R"({"cost": 1000, "plan": [{"level": 20, "reward": 500}, {"level": 30, "reward": 800}]})"}});
+    playerData()->setPlayerActivityPlan(fromJson<PlayerActivityPlan>(
+        R"({"plan": "[{\"level\": 20, \"reward\": 500, \"status\": 1}, {\"level\": 30, \"reward\": 800}]"})"));
+    open<MainActivityPlanLayer>();
+    std::function<const TablePane*(const Node*)> table = [&](const Node* node) -> const TablePane* {
+        if (const auto* found = dynamic_cast<const TablePane*>(node)) return found;
+        for (const Node* child : node->getChildren())
+            if (const TablePane* found = table(child)) return found;
+        return nullptr;
+    };
+    ASSERT_TRUE(table(m_panel));
+    EXPECT_EQ(table(m_panel)->getContentOffset().y, 0);
+}
+
 TEST_F(EventPanels, AbsentEventsLeaveNoGapAmongTheTabs) {
     runEvents({{"activityRebate", "{}"}, {"activityLuckyTable", "no JSON"}});
     replyNext("{}");
@@ -124,6 +154,11 @@ TEST_F(EventPanels, TheGiftShowsRealIdsAndKeepsThePlaceOfALineWithoutIcon) {
     EXPECT_EQ(shown("44")->getParent()->getPosition(), Vec2(523, 58));
     EXPECT_TRUE(shown("image/item/dj0070.png"));
     EXPECT_TRUE(shown("activity_recharge_btn_recharge.png"));
+}
+
+TEST_F(EventPanels, AnItemRewardOfNoneStillShowsItsCount) {
+    ui::place(scene(), events::rewardIcon({GoodsKind::item, 5, 0}), {300, 300});
+    EXPECT_TRUE(shown("0"));
 }
 
 TEST_F(EventPanels, ARankingReplyForgetsEarlierBattlePowers) {
@@ -161,10 +196,19 @@ TEST_F(EventPanels, TheDungeonTasksCountDownToZeroAndThenHaveEnded) {
     EXPECT_TRUE(shown(tr("STRING_ACTIVITY_TIPS_6")));
 }
 
-TEST_F(EventPanels, ADayWithAnUnknownItemCanBeClaimedUnlessTheBagIsFull) {
-    runEvents({{"sevenDayParams", R"([{"id": 1, "reward": [{"id": 99999}, {"id": 5, "count": 33}]}])"}});
+TEST_F(EventPanels, AnUnknownItemEndsItsDaysRow) {
+    runEvents({{"sevenDayParams",
+                R"([{"id": 1, "reward": [{"id": 5, "count": 33}, {"id": 99999}, {"id": 5, "count": 44}]}])"}});
     open<MainSevenDayLayer>();
     EXPECT_TRUE(shown("33"));
+    EXPECT_FALSE(shown("44"));
+    EXPECT_FALSE(shown(tr("STRING_SEVEN_DAY_SIGN_1")));
+    EXPECT_FALSE(shown("seven_icon_get.png"));
+}
+
+TEST_F(EventPanels, ADayCanBeClaimedUnlessTheBagIsFull) {
+    runEvents({{"sevenDayParams", R"([{"id": 1, "reward": [{"id": 5, "count": 33}]}])"}});
+    open<MainSevenDayLayer>();
     replyNext(R"({"bagCapacity": 0, "sevenDayRecordArray": [{"sign_day": 1, "status": 1, "vip_status": 1}]})");
     tap("seven_icon_get.png");
     deliver();
@@ -182,6 +226,22 @@ TEST_F(EventPanels, WhatDidNotFitIsToldOfAndTheDayStillCounts) {
     EXPECT_TRUE(shown(tr("STRING_ACTIVE_CODE_TIP2")));
     ASSERT_TRUE(playerData()->getSevenDayRecord(1));
     EXPECT_TRUE(shown("seven_icon_got.png"));
+}
+
+TEST_F(EventPanels, AnExchangeAnnouncesOnlyThePlayersGains) {
+    runEvents({{"activityExchange", R"({"dataset": [{"id": 1, "item_type": 1, "item_id": 5, "item_count": 1,
+        "item_set": [{"type": 1, "id": 18, "count": 100}], "exchange_count": 2}]})"}});
+    Reply(JsonValue::parse(R"({"playerActivityExchange": {"exchange_type": 1, "exchange_id": 1}})"))
+        .store(keys::playerActivityExchange);
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "diamond": 100})"), false);
+    replyNext("{}");
+    open<MainActivityCumulateLayer>();
+    replyNext(R"({"playerItemArray": [{"item_id": 5, "item_count": 1}],
+                  "playerActivityExchange": {"exchange_type": 1, "exchange_id": 1, "exchange_times": 1}})");
+    tap("activity_btn_exchange.png");
+    deliver();
+    EXPECT_EQ(ownedCount(5), 1);
+    EXPECT_FALSE(noticeShown());
 }
 
 TEST_F(EventPanels, AnExchangeThatIsUsedUpIsRefusedAfterItsCosts) {

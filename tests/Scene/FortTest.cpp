@@ -3,6 +3,7 @@
 #include "Scene/Fort/FortRules.h"
 #include "Scene/Fort/FortScene.h"
 #include "Scene/Transition/TransitionManager.h"
+#include "Util/Util.h"
 #include "Widget/Kit/Build.h"
 #include "support/RecordIds.h"
 #include "support/ScreenFixture.h"
@@ -137,6 +138,27 @@ TEST_F(FortScreenTest, AnUnknownTripShowsNothingOfTheOneBeforeAndCannotBeSent) {
     EXPECT_FALSE(isEnabled("exploration_btn_send.png"));
 }
 
+TEST_F(FortScreenTest, ARunningTripDrawsItsFlavourFirstAndItsBarBelowTheTop) {
+    open(FORT_BUILD::exploration);
+    std::deque<int> draws{3, Random::kMax};
+    Random::setSource([&draws] {
+        const int next = draws.empty() ? 0 : draws.front();
+        if (!draws.empty()) draws.pop_front();
+        return next;
+    });
+    replyNext(fmt::format(
+        R"({{"playerExplorationArray": [{{"id": 1, "exploration_id": 1, "status": 1, "finish_time": {}}}]}})",
+        Util::getCurrentTime() + 7260));
+    tap("exploration_btn_exploring_select.png");
+    deliverAll();
+    Random::setSource({});
+    EXPECT_TRUE(shown(tr("STRING_EXPLORATION_RAND_TEXT_3")));
+    auto* bar = dynamic_cast<ProgressTimer*>(shown("exploration_progress_bar.png"));
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->getPercentage(), 99);
+    EXPECT_LT(bar->getPercentage(), 100);
+}
+
 TEST_F(FortScreenTest, ARewardIsNotClaimedIntoAFullBag) {
     playerData()->setPlayerExploration(fromJson<PlayerExploration>(R"({"id": 1, "exploration_id": 1, "status": 2})"));
     open(FORT_BUILD::exploration);
@@ -161,12 +183,51 @@ TEST_F(FortScreenTest, MedalsAreNotSpentOnAFullBag) {
     EXPECT_TRUE(shown("Your bag is full."));
 }
 
+TEST_F(FortScreenTest, UnknownGoodsShowTheirPriceAndTheirPickLeavesTheDetailsAsTheyWere) {
+    addRow("mst_munition_store", {{"id", 99}, {"item_type", 1}, {"item_id", 999}, {"item_count", 1}, {"medal", 7}});
+    playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"medal": 1000})"), false);
+    open(FORT_BUILD::munitionStore);
+    const std::string first =
+        masterData()->getItemInfo(masterData()->getMunitionStoreArray().front()->getItemId())->getDescription();
+    tap("btn_plus_1.png");
+    ASSERT_TRUE(shown(first) && shown("2"));
+
+    // The unknown goods lie last, below the view: the list is scrolled down to them.
+    drag({300, 150}, {300, 600}, 0.5f);
+    run(1);
+    ASSERT_TRUE(shown("7"));
+    tap("7");
+    EXPECT_TRUE(shown(first) && shown("2")) << "the details and the quantity stay";
+    tap("btn_plus_1.png");
+    EXPECT_TRUE(shown("3") && shown("21")) << "the buttons act on the new pick";
+
+    tap("munition_store_lbl_tips.png");
+    EXPECT_FALSE(shown("image/ui/shop_cell_selected.png")) << "a tap beside the cells takes the frames away";
+}
+
 TEST_F(FortScreenTest, AHeroAtTheLastStepHasNothingToPay) {
     addHero(160)->setAdvance(5);
     open(FORT_BUILD::heroAdvance);
     EXPECT_TRUE(shown(tr("STRING_HERO_ADVANCED_TIPS_1")));
     EXPECT_TRUE(shown("----"));
     EXPECT_FALSE(isEnabled("hero_advanced_btn_advance.png"));
+}
+
+TEST_F(FortScreenTest, AnAdvanceChangesOnlyTheAdvanceOfTheListedHero) {
+    PlayerHero* hero = addHero(160);
+    hero->setLevel(12);
+    open(FORT_BUILD::heroAdvance);
+    playerData()->getPlayerInfo()->setCoin(10000);
+    playerData()->setPlayerItem(fromJson<PlayerItem>(R"({"item_id": 40, "item_count": 5})"));
+    replyNext(
+        fmt::format(R"({{"playerHero": {{"id": 1, "monster_id": 160, "model_id": {}, "advance": 1, "level": 77}}}})",
+                    hero->getModelId()));
+    tap("hero_advanced_btn_advance.png");
+    deliverAll();
+    tap("common_mask.png");
+    EXPECT_TRUE(shown(tr("STRING_HERO_ADVANCED_TIPS_0", 2)));
+    EXPECT_TRUE(shown("12"));
+    EXPECT_FALSE(shown("77"));
 }
 
 TEST_F(FortScreenTest, ASorceressAtTheLastStarSeesHerMagicAndNoNextStar) {
@@ -176,6 +237,17 @@ TEST_F(FortScreenTest, ASorceressAtTheLastStarSeesHerMagicAndNoNextStar) {
     open(FORT_BUILD::heroStar);
     EXPECT_TRUE(shown(tr("STRING_HERO_STAR_TIPS_2")));
     EXPECT_TRUE(shown(tr("STRING_HERO_STAR_TIPS_7")));
+    EXPECT_FALSE(isEnabled("hero_star_btn_up_star.png"));
+}
+
+TEST_F(FortScreenTest, ACastellanBelowTheNextStarsLevelSeesNoPriceAndThePlayersShortLevelInRed) {
+    PlayerHero* castellan = addHero(900);
+    castellan->setIsCastellan(true);
+    castellan->setStar(3);
+    castellan->setLevel(5);
+    open(FORT_BUILD::heroStar);
+    EXPECT_TRUE(shown("----"));
+    EXPECT_EQ(shown("40")->getColor(), Color3(255, 0, 0));
     EXPECT_FALSE(isEnabled("hero_star_btn_up_star.png"));
 }
 

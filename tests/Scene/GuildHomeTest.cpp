@@ -3,6 +3,7 @@
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Guild/GuildRecords.h"
+#include "Model/Social/FriendInfo.h"
 #include "Scene/Guild/GuildAction.h"
 #include "Scene/Guild/Home/GuildLayer.h"
 #include "support/ScreenFixture.h"
@@ -44,6 +45,13 @@ TEST_F(GuildHomeTest, OnlyEmptyDetailsClearTheStoredGuild) {
     EXPECT_TRUE(playerData()->getGuildInfo());
     fetch("");
     EXPECT_FALSE(playerData()->getGuildInfo());
+}
+
+TEST_F(GuildHomeTest, EveryDetailsReplyForgetsTheMembersPopups) {
+    fetch(kGuild);
+    playerData()->setGuildFriendInfo(FriendInfo::create(JsonValue::parse(R"({"id":5})")));
+    fetch(kGuild);
+    EXPECT_FALSE(playerData()->getGuildFriendInfo(5));
 }
 
 TEST_F(GuildHomeTest, AnActionsResultDecidesWhatRuns) {

@@ -13,6 +13,7 @@
 #include "Scene/Guild/League/GuildLeagueLayer.h"
 #include "Scene/Guild/League/GuildLeagueMember.h"
 #include "Util/Util.h"
+#include "Widget/Tips/HeroInfoTips.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -127,6 +128,28 @@ TEST_F(GuildLeagueTest, NoChooserOpensOnceEveryMemberStandsOnAPost) {
     EXPECT_TRUE(shown("无可上阵的成员!"));
 }
 
+TEST_F(GuildLeagueTest, AHerosDetailsLeftUpByTheCloseButtonAreThereOnReopening) {
+    addMember(71);
+    playerData()->setGuildFriendInfo(parsed<FriendInfo>(R"("id":71,"castellan_hero_id":9,"player_figure":125)"));
+    auto* chooser = m_screen->add(make<GuildLeagueDefenderLayer2>());
+    chooser->activate();
+    run(0.5f);
+    replyNext(R"({"id":9})");
+    tap("hero_border_2.png");
+    deliverAll();
+    const auto detailsShown = [&] {
+        for (Node* child : chooser->getChildren()) {
+            if (dynamic_cast<BaseHeroInfoTips*>(child)) return child->isVisible();
+        }
+        return false;
+    };
+    ASSERT_TRUE(detailsShown());
+    tap("tips_close.png");
+    chooser->activate();
+    run(0.5f);
+    EXPECT_TRUE(detailsShown());
+}
+
 TEST_F(GuildLeagueTest, ARankingThatCannotBeFetchedCloses) {
     answerNext({.status = 500});
     tap("guild_league_btn_rank.png");
@@ -146,7 +169,7 @@ TEST_F(GuildLeagueTest, TheLogKeepsTheNewestFifty) {
     EXPECT_EQ(group.getGuildLeagueLogAtIdx(50), nullptr);
 }
 
-TEST_F(GuildLeagueTest, OnlyAChosenDefenderAbsentFromALoadedListIsCleared) {
+TEST_F(GuildLeagueTest, OnlyAShownDefenderAbsentFromALoadedListIsCleared) {
     auto* posts = parsed<GuildLeagueDefender>(R"("defender_1":70,"defender_1_set":71,"defender_2_set":72)");
     playerData()->setGuildLeagueDefender(posts);
     auto* panel = make<GuildLeagueInfoPanel>();
@@ -155,12 +178,15 @@ TEST_F(GuildLeagueTest, OnlyAChosenDefenderAbsentFromALoadedListIsCleared) {
 
     addMember(71);
     panel->updateGuildLeagueDefender(true);
-    EXPECT_EQ(posts->getDefenderSet(1), 71) << "it is the standing defender who has left";
+    EXPECT_EQ(posts->getDefenderSet(1), 0) << "in a fight it is the standing defender who has left";
+    EXPECT_EQ(posts->getDefenderSet(2), 72) << "and the one chosen for the next fight is not looked at";
+    panel->updateGuildLeagueDefender(false);
     EXPECT_EQ(posts->getDefenderSet(2), 0);
     deliverAll();
     const auto received = takeReceived();
-    ASSERT_EQ(received.size(), 1u);
-    EXPECT_THAT(received[0].query, testing::HasSubstr("post=2&defenderId=0"));
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_THAT(received[0].query, testing::HasSubstr("post=1&defenderId=0"));
+    EXPECT_THAT(received[1].query, testing::HasSubstr("post=2&defenderId=0"));
 }
 
 TEST_F(GuildLeagueTest, ChosenMembersComeFirstThenTheStrongerThenTheUnknown) {

@@ -4,11 +4,15 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
+#include "Scene/Guild/Buildings/GuildBuildItems.h"
+#include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildRecordLayer.h"
+#include "Scene/Guild/Joining/GuildApplyLayer.h"
 #include "Scene/Guild/Shop/GuildShopLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
+#include "Widget/GraySprite.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -107,6 +111,87 @@ TEST_F(GuildScreensTest, ACampaignFightThatIsRefusedAfterTheSearchClosesIt) {
     run(3.3f);
     EXPECT_TRUE(shown(tr("STRING_COMPAIGN_SHOP_TIPS_7")));
     EXPECT_FALSE(shown("guild_compaign_lbl_serach.png"));
+}
+
+TEST_F(GuildScreensTest, ARankingEntryThatIsNoRecordMovesNoOtherRank) {
+    screens::processGuildCompaign({});
+    const PlayerInfo* own = playerData()->getPlayerInfo();
+    replyNext(fmt::format(R"({{"playerGuildCompaignRankArray":[{{"player_id":70,"player_name":"Ada"}},null,
+                                                                 {{"player_id":{},"server_id":{},"score":5}}]}})",
+                          own->getId(), own->getServerId()));
+    scene()->add(make<GuildCompaignRankLayer>())->activate();
+    run(0.5f);
+    deliverAll();
+    EXPECT_TRUE(shown("3"));
+    EXPECT_TRUE(shown("Ada"));
+}
+
+TEST_F(GuildScreensTest, OnlyARefusalOrAFailureTakesBackAnApplication) {
+    auto* list = scene()->add(make<GuildApplyLayer>(nullptr));
+    list->activate();
+    replyNext(R"({"guildInfoArray":[{"id":1,"guild_name":"Ash"},{"id":2,"guild_name":"Birch"}]})");
+    run(0.5f);
+    deliverAll();
+    answerNext({.body = "garbled"});
+    list->applyGuild(1);
+    deliverAll();
+    answerNext({.body = sealed(R"({"code":2,"msg":"full"})")});
+    list->applyGuild(2);
+    deliverAll();
+    scene()->removeChildByTag(ZORDER_ALERT);
+    EXPECT_FALSE(shown("guild_btn_apply_3.png"));
+
+    replyNext("{}");
+    list->applyGuild(3);
+    deliverAll();
+    EXPECT_TRUE(shown("guild_btn_apply_3.png") && shown("guild_btn_apply_2.png")) << "the garbled answer kept Ash";
+}
+
+TEST_F(GuildScreensTest, ACampaignShelfWithoutAMasterRowKeepsWhatItShowedAndStillOpens) {
+    screens::processGuildCompaign({});
+    masterData()->initAllGuildCompaignShopList();
+    const std::string name =
+        masterData()->getItemInfo(masterData()->getGuildCompaignShopList(1)->getItemId())->getName();
+    playerData()->setPlayerGuildCompaignShop(fromJson<PlayerGuildCompaignShop>(R"({"shop_item_id_1": 1})"));
+    auto* shop = scene()->add(make<GuildCompaignShopLayer>());
+    shop->activate();
+    run(0.5f);
+    EXPECT_FALSE(shown(name)) << "nothing changes before the campaign state has come";
+
+    playerData()->setPlayerGuildCompaign(fromJson<PlayerGuildCompaign>(R"({"medal": 500})"));
+    shop->updateInfo();
+    ASSERT_TRUE(shown(name));
+    playerData()->setPlayerGuildCompaignShop(fromJson<PlayerGuildCompaignShop>(R"({"shop_item_id_1": 999})"));
+    shop->updateInfo();
+    tap(name);
+    EXPECT_TRUE(shown("btn_commit.png"));
+    takeReceived();
+    tap("btn_commit.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived(), testing::IsEmpty()) << "the shelf sells nothing";
+}
+
+TEST_F(GuildScreensTest, TheHallAndTheShopStartInColourAndTheFortressGrey) {
+    const auto isGrey = [](Node* card) {
+        for (Node* child : card->getChildren()) {
+            if (const auto* picture = dynamic_cast<GraySprite*>(child)) return picture->getIsGray();
+        }
+        return false;
+    };
+    EXPECT_FALSE(isGrey(make<GuildBuildGuild>(nullptr)));
+    EXPECT_FALSE(isGrey(make<GuildBuildShop>(nullptr)));
+    EXPECT_TRUE(isGrey(make<GuildBuildFortress>(nullptr)));
+}
+
+TEST_F(GuildScreensTest, AStockedSlotWithoutGoodsStillShowsItsCaptions) {
+    playerData()->setPlayerGuildInfo(fromJson<PlayerGuildInfo>(R"({"guild_id":5})"), false);
+    GuildShopLayer* shop = scene()->add(make<GuildShopLayer>());
+    replyNext(R"({"guildShopInfoArray":[{"item_id":999,"stock_count":3}]})");
+    shop->initData();
+    deliverAll();
+    EXPECT_TRUE(shown(tr("STRING_GUILD_SHOP_TIP2")));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_SHOP_TIP3")));
+    EXPECT_FALSE(shown("3")) << "the values stay empty";
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ TEST_F(HeroRules, TheSkillMarkerNeedsAnAffordableStep) {
     m_player->setGender(Gender::female);
     EXPECT_TRUE(canRaiseAnySkill(*castellan));
 
+    addRow("mst_skill_info", {{"id", 703}, {"level", 3}, {"level_up_need", 0}});
+    EXPECT_TRUE(canRaiseAnySkill(*fromJson<PlayerHero>(R"({"skill_id_1": 703})")));
+
     const PlayerHero* hero = fromJson<PlayerHero>(R"({"skill_id_4": 702})");
     for (const int cards : {2, 3}) {
         playerData()->setPlayerItem(fromJson<PlayerItem>(fmt::format(R"({{"item_id": 22, "item_count": {}}})", cards)));

@@ -1,9 +1,11 @@
 // What no journey's finger can do on the hero and recruit screens.
 
 #include "Manager/Stores.h"
+#include "Manager/StringManager.h"
 #include "Model/Records.h"
 #include "Scene/Recruit/RecruitScene.h"
 #include "Scene/Transition/TransitionScene.h"
+#include "Widget/Overlay/LoadingFlagLayer.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -50,9 +52,11 @@ TEST_F(HeroScreens, ACancelledDragPutsTheCardBack) {
 }
 
 TEST_F(HeroScreens, TheTutorialFindsItsRecruitFarDownTheList) {
+    // Only the tutorial's own heroes count, whatever stands before them.
+    const int monsters[] = {111, 138, 138, 138, 138, 138, 137};
     for (int id = 1; id <= 7; ++id) {
-        playerData()->setPlayerRecruit(fromJson<PlayerRecruit>(fmt::format(
-            R"({{"id": {}, "monster_id": {}, "create_time": {}}})", id, id == 7 ? 137 : 138, kNow - 10 + id)));
+        playerData()->setPlayerRecruit(fromJson<PlayerRecruit>(
+            fmt::format(R"({{"id": {}, "monster_id": {}, "create_time": {}}})", id, monsters[id - 1], kNow - 10 + id)));
     }
     open(SceneIdentifier::recruit, {});
     auto* screen = dynamic_cast<RecruitScene*>(scene());
@@ -66,6 +70,30 @@ TEST_F(HeroScreens, TheTutorialFindsItsRecruitFarDownTheList) {
 
     screen->guide3_7Touched();
     EXPECT_TRUE(shown("Dame Isolde"));
+}
+
+TEST_F(HeroScreens, ARecruitSentAgainAfterAFailedTransferGoesWithoutTheSpinner) {
+    playerData()->getPlayerInfo()->setSummon(10);
+    open(SceneIdentifier::recruit, {});
+    answerNext({.status = 500});
+    tap("recruit_btn_recruit_1.png");
+    deliverAll();
+    ASSERT_TRUE(shown(tr("STRING_ERROR_NETWORK_1")));
+
+    tap("btn_commit.png");
+    EXPECT_EQ(LoadingFlagLayer::sharedInstance()->getParent(), nullptr);
+    deliverAll();
+}
+
+TEST_F(HeroScreens, AMountsGreyButtonsStillTellWhyTheyGoNoFurther) {
+    playerData()->setPlayerMounts(fromJson<PlayerMounts>(R"({"id": 5, "mounts_id": 2, "level": 70, "mclass": 6})"));
+    open(SceneIdentifier::mounts, {});
+    tap("btn_commit.png");  // the rider's pack, which the fixture's server does not hold
+    tap("mounts_btn_level_up.png");
+    EXPECT_TRUE(shown(tr("STRING_MOUNTS_TIPS_8_1")));
+    run(3);
+    tap("mounts_btn_up_class.png");
+    EXPECT_TRUE(shown(tr("STRING_MOUNTS_TIPS_6_1")));
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ protected:
     }
 
     static Vec2 placeOf(const std::string& picture) { return shown(picture)->getWorldBoundingBox().center(); }
+
+    /// Whether the node or one within it carries the flag.
+    static bool flagged(const Node* node) {
+        return node->getChildByTag(kFlagTag) ||
+               std::ranges::any_of(node->getChildren(), [](const Ref<Node>& child) { return flagged(child.get()); });
+    }
 };
 
 TEST_F(HubScene, EventButtonsFillRowsOfSevenAndCloseUp) {
@@ -48,6 +54,17 @@ TEST_F(HubScene, EventButtonsFillRowsOfSevenAndCloseUp) {
     Notifications::post(Topic::kUpdateActivityInfo);
     EXPECT_FALSE(shown("main_btn_activity_recharge.png"));
     EXPECT_EQ(placeOf("main_btn_activity_plan.png"), gift);
+}
+
+TEST_F(HubScene, TheMailCountOfTheTownsReplyFlagsTheMailOnlyInTheNextTown) {
+    replyNext(R"({"unreadMessageCount": 2})");
+    Director::shared().replaceScene(TransitionManager::sharedInstance()->createScene(SceneIdentifier::hub));
+    run(0.1f);
+    deliverAll();
+    EXPECT_EQ(playerData()->getUnreadMessage(), 2);
+    EXPECT_FALSE(flagged(shown("major_build_message.png")));
+    enterHub();
+    EXPECT_TRUE(flagged(shown("major_build_message.png")));
 }
 
 TEST_F(HubScene, TheTownAndTheMenuReopenAsTheyWereLeft) {

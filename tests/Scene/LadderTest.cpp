@@ -3,8 +3,10 @@
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
 #include "Scene/Arena/CompaignShopLayer.h"
+#include "Scene/Shared/Ladder/Challenge.h"
 #include "Scene/Shared/Ladder/FightAllowance.h"
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
+#include "Util/Util.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -35,7 +37,7 @@ TEST_F(Ladder, AFightNeedsOneLeftAndACoolDownThatEndedBeforeThisSecond) {
     standing->setCompaignTimes(3);
     standing->setCompaignTime(kNow + 125);
     allowance->updateInfo();
-    EXPECT_TRUE(shown("2/5") && shown("02:05") && shown("compaign_btn_reset_cd.png"));
+    EXPECT_TRUE(shown("2/5") && shown("00:00") && shown("compaign_btn_reset_cd.png")) << "the clock waits a second";
 
     standing->setCompaignTime(kNow);
     allowance->updateInfo();
@@ -49,13 +51,20 @@ TEST_F(Ladder, AFightNeedsOneLeftAndACoolDownThatEndedBeforeThisSecond) {
     allowance->updateInfo();
     EXPECT_TRUE(shown("0/5"));
     EXPECT_FALSE(shown("compaign_btn_reset_times.png")) << "this ladder sells no fights";
+
+    standing->setCompaignTimes(3);
+    standing->setCompaignTime(Util::getCurrentTime() + 125);
+    allowance->updateInfo();
+    run(1.05f);
+    EXPECT_TRUE(shown("02:04"));
 }
 
 TEST_F(Ladder, AShopSellsNothingWithoutARowAndRestocksOnlyFiveTimes) {
     playerData()->setPlayerCompaignShop(
         fromJson<PlayerCompaignShop>(R"({"shop_item_id_1": 1, "shop_item_id_6": 999, "reset_times": 5})"));
     masterData()->initAllCompaignShopList();
-    scene()->add(make<CompaignShopLayer>())->activate();
+    CompaignShopLayer* shop = scene()->add(make<CompaignShopLayer>());
+    shop->activate();
 
     tap("image/ui/shop_cell.png");
     EXPECT_FALSE(shown("btn_commit.png"));
@@ -67,6 +76,28 @@ TEST_F(Ladder, AShopSellsNothingWithoutARowAndRestocksOnlyFiveTimes) {
     tap("btn_commit.png");
     deliverAll();
     EXPECT_EQ(takeReceived().size(), 1u) << "exactly the price suffices";
+    run(0.5f);
+
+    // Goods that go missing leave their cell as it was, and it sells nothing.
+    playerData()->getPlayerCompaignShop()->setShopItemId1(999);
+    shop->updateInfo();
+    tap("Exp Potion");
+    EXPECT_FALSE(shown("btn_commit.png"));
+}
+
+TEST_F(Ladder, AShopWithoutItsStateKeepsItsFirstCountdown) {
+    scene()->add(make<CompaignShopLayer>())->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown("00:00:00"));
+}
+
+TEST_F(Ladder, OnlyAnAcceptedSearchSetsTheClock) {
+    const std::string refused = fmt::format(R"({{"code":2,"msg":"busy","currentTime":{}}})", kNow + 100);
+    EXPECT_FALSE(acceptSearchReply(refused.c_str()));
+    EXPECT_EQ(playerData()->getAdjustTime(), 0);
+    const std::string accepted = fmt::format(R"({{"code":1,"data":{{}},"currentTime":{}}})", kNow + 100);
+    EXPECT_TRUE(acceptSearchReply(accepted.c_str()));
+    EXPECT_EQ(playerData()->getAdjustTime(), -100);
 }
 
 TEST_F(Ladder, TheSearchStopsAtTheVerdictAndFinishesAfterThreeSeconds) {
@@ -81,6 +112,9 @@ TEST_F(Ladder, TheSearchStopsAtTheVerdictAndFinishesAfterThreeSeconds) {
     run(2.2f);
     shoot("opponent-search");
     EXPECT_EQ(finished, 0);
+    const Node* verdict = shown(tr("STRING_GUILD_COMPAIGN_SEARCH_TIPS_3"));
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(verdict->getColor(), GAME_WHITE) << "the verdict is written like the rolling lines";
     run(1);
     EXPECT_EQ(finished, 1);
 }

@@ -24,8 +24,12 @@ TEST_F(ManorRulesTest, TheCastleAsksForALevelAndThenForEveryCountedStar) {
     preloadCache();
     for (const int id : {1, 2, 5})
         playerData()->setPlayerMission(fromJson<PlayerMission>(fmt::format(R"({{"mission_id": {}, "star": 3}})", id)));
-    EXPECT_THAT(*manor::castleCondition(2, 99), FieldsAre(_, 3, 6));
-    EXPECT_THAT(*manor::castleCondition(3, 99), FieldsAre(_, 3, 3));
+    EXPECT_THAT(*manor::castleCondition(2, 99), FieldsAre(_, 3, 6, true));
+    EXPECT_THAT(*manor::castleCondition(3, 99), FieldsAre(_, 3, 3, true));
+    EXPECT_TRUE(manor::castleCondition(3, 99)->isMet());
+    // The stars must come out even, which a record of more than three stars never does.
+    playerData()->setPlayerMission(fromJson<PlayerMission>(R"({"mission_id": 5, "star": 4})"));
+    EXPECT_FALSE(manor::castleCondition(3, 99)->isMet());
     EXPECT_TRUE(manor::isMarketSlotOpen(2));
     EXPECT_FALSE(manor::isMarketSlotOpen(3));
 }
@@ -85,6 +89,15 @@ TEST_F(ManorRulesTest, DecomposingSumsTheRangesAndReturnsOnlyTheLastEnchantment)
         playerData()->setPlayerEquipment(fromJson<PlayerEquipment>(piece), false);
     }
     EXPECT_THAT(smithy::decomposeYield({1, 2, 3, 99}), ElementsAre(Pair(7, FieldsAre(4, 8)), Pair(9, FieldsAre(3, 3))));
+}
+
+TEST_F(ManorRulesTest, DecomposingNeedsAFreeSlotForEachMaterialAndNoneForNothing) {
+    const struct {
+        int materials, free;
+        bool taken;
+    } cases[] = {{0, 0, true}, {0, -2, true}, {2, 2, true}, {3, 2, false}, {1, -1, false}};
+    for (const auto& [materials, free, taken] : cases)
+        EXPECT_EQ(smithy::bagTakes(materials, free), taken) << materials << " into " << free;
 }
 
 }  // namespace

@@ -102,12 +102,33 @@ TEST_F(ModeScreens, MinionsAreFetchedWithTheirDungeon) {
     EXPECT_TRUE(dungeonRules::needsOfRun(34).models.contains(103));
 }
 
-TEST_F(ModeScreens, TheStoredExpeditionTeamLeavesOutTheDeadAndTheSold) {
+TEST_F(ModeScreens, TheStoredExpeditionTeamKeepsItsPlacesAndTheDeadButNotTheSold) {
     for (const int id : {1, 2, 3}) giveHero(id);
     for (const char* record : {R"({"hero_id":1,"position":4,"blood":1})", R"({"hero_id":2,"position":2,"blood":0})",
                                R"({"hero_id":3,"position":1,"blood":9})", R"({"hero_id":4,"position":3,"blood":9})"})
         playerData()->setPlayerExpeditionHero(fromJson<PlayerExpeditionHero>(record));
-    EXPECT_EQ(expeditionRules::storedTeam(), (std::vector{3, 1}));
+    EXPECT_EQ(expeditionRules::storedTeam(), (std::vector{3, 2, 0, 1, 0, 0}));
+}
+
+TEST_F(ModeScreens, TheHeroesBehindARemovedOneMoveUpToTheFirstGap) {
+    using expeditionRules::withoutPlace;
+    EXPECT_EQ(withoutPlace({7, 8, 9, 0, 0, 0}, 0), (std::vector{8, 9, 0, 0, 0, 0}));
+    EXPECT_EQ(withoutPlace({7, 8, 9, 0, 0, 0}, 2), (std::vector{7, 8, 0, 0, 0, 0}));
+    EXPECT_EQ(withoutPlace({7, 8, 0, 5, 6, 0}, 0), (std::vector{8, 0, 0, 5, 6, 0}));
+    EXPECT_EQ(withoutPlace({7, 8, 9, 4, 5, 6}, 3), (std::vector{7, 8, 9, 5, 6, 0}));
+}
+
+TEST_F(ModeScreens, TheArrowStaysAtItsLastPlaceOnceTheChainIsDone) {
+    givePlayer(0, 0);
+    playerData()->setPlayerExpedition(fromJson<PlayerExpedition>(R"({"expedition_id":1,"status":0})"));
+    replyNext(R"({"refresh_times":0})");
+    show(screens::processExpedition({}));
+    ASSERT_TRUE(shown("expedition_icon_arrow.png"));
+
+    replyNext(R"({"playerExpeditionArray":[{"expedition_id":1,"status":1}]})");
+    tap("expedition_btn_reset.png");
+    deliverAll();
+    EXPECT_TRUE(shown("expedition_icon_arrow.png"));
 }
 
 TEST_F(ModeScreens, ARefusedSwapOfTeamsIsTakenBack) {
@@ -121,6 +142,38 @@ TEST_F(ModeScreens, ARefusedSwapOfTeamsIsTakenBack) {
     deliverAll();
     EXPECT_TRUE(shown("Not now"));
     EXPECT_EQ(heightOfLastTeam(), home);
+}
+
+TEST_F(ModeScreens, ASecondSwapOfTeamsStartsFromTheOrderShown) {
+    openTeamCampaign();
+    const auto swapLastTwo = [this] {
+        tap("team_compaign_btn_change.png");
+        tap("team_compaign_btn_changing.png");
+        tap("team_compaign_btn_arrow.png");
+    };
+    // The server takes the first swap without sending the record back.
+    replyNext("{}");
+    swapLastTwo();
+    deliverAll();
+    swapLastTwo();
+    deliverAll();
+    const auto saved = takeReceived();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_THAT(saved[0].query, testing::HasSubstr("formation1=[41,43]&formation2=[42]&formation3=[]"));
+    EXPECT_THAT(saved[1].query, testing::HasSubstr("formation1=[41,43]&formation2=[]&formation3=[42]"));
+}
+
+TEST_F(ModeScreens, ARankingEntryThatIsNoRecordKeepsItsPlace) {
+    openTeamCampaign();
+    replyNext(R"({"playerTeamCompaignRankArray":[{"player_id":7,"player_name":"Ash"},null,)"
+              R"({"player_id":1,"player_name":"Me","score":640}]})");
+    tap("team_compaign_btn_rank.png");
+    deliverAll();
+    EXPECT_TRUE(shown("3"));
+    EXPECT_EQ(playerData()->getPlayerTeamCompaign()->getScore(), 640);
+    const auto rowOf = [](const char* text) { return shown(text)->getWorldBoundingBox().center().y; };
+    EXPECT_LT(rowOf("Me"), rowOf("Ash"));
+    EXPECT_NEAR(rowOf("Me"), rowOf("compaign_rank_3.png"), 1);
 }
 
 TEST_F(ModeScreens, ASearchReplyThatIsNoJsonIsShownAsATip) {

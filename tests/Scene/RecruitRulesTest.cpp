@@ -1,5 +1,8 @@
 #include "Scene/Recruit/RecruitRules.h"
 
+#include "Manager/Reply.h"
+#include "Manager/Stores.h"
+#include "Model/Player/PlayerInfo.h"
 #include "Model/Player/PlayerRecord.h"
 #include "support/GameFixture.h"
 
@@ -29,6 +32,16 @@ TEST_F(RecruitRules, FreeRecruitsWaitForTheirCoolDownAndRefill) {
         EXPECT_EQ(free.state, state) << json;
         EXPECT_EQ(free.state == waiting ? free.secondsLeft : 0, secondsLeft) << json;
     }
+}
+
+TEST_F(RecruitRules, ADisbandKeepsThePlayersTimesAsTheServerSentThem) {
+    playerData()->setAdjustTime(kNow + 100);
+    storeDisbandPlayerInfo(Reply(
+        JsonValue::parse(fmt::format(R"({{"playerInfo": {{"energy_update_time": {}, "summon": 40}}}})", kNow - 50))));
+    const PlayerInfo* info = playerData()->getPlayerInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->getEnergyUpdateTime(), kNow - 50);
+    EXPECT_EQ(info->getSummon(), 40);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 namespace {
 
-TEST(ShopCount, StaysBetweenOneAndTheMaximum) {
-    const std::array<int, 4> cases[] = {{11, -10, 99, 1}, {12, -10, 99, 2}, {95, 10, 99, 99},
-                                        {1, -1, 99, 1},   {3, 1, 3, 3},     {1, 10, 0, 1}};
+TEST(ShopCount, StaysWithinItsBounds) {
+    const std::array<int, 4> cases[] = {{11, -10, 99, 1}, {12, -10, 99, 2}, {95, 10, 99, 99}, {1, -1, 99, 1},
+                                        {3, 1, 3, 3},     {1, 10, 0, 0},    {1, 1, 0, 1}};
     for (const auto& [count, step, maximum, expected] : cases) {
         EXPECT_EQ(shop::steppedCount(count, step, maximum), expected) << count << " by " << step;
     }
@@ -88,11 +88,12 @@ TEST_F(Recharge, EveryOrderHasAllOfItsTries) {
     EXPECT_EQ(m_credits, 0);
 }
 
-TEST_F(Recharge, ACreditWithoutAPurchaseRecordStillRefreshesTheShop) {
+TEST_F(Recharge, ACreditWithoutAPurchaseRecordEndsSilently) {
     pay();
     replyNext(R"({"verified": 1, "playerInfo": {"id": 1, "diamond": 70}})");
     EXPECT_EQ(verifications(1), 1u);
-    EXPECT_EQ(m_credits, 1);
+    EXPECT_EQ(playerData()->getPlayerInfo()->getDiamond(), 70);
+    EXPECT_EQ(m_credits, 0);
     EXPECT_FALSE(shown(tr("STRING_SHOP_BUY_TIPS_7")));
     EXPECT_FALSE(isWaiting());
 }

@@ -2,7 +2,10 @@
 
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Resources/Assets.h"
+#include "Manager/Stores.h"
 #include "Manager/StringManager.h"
+#include "Model/Player/AccountRecords.h"
+#include "Scene/Start/ServerCells.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -36,6 +39,22 @@ TEST_F(ServerListReply, AVanishedServerGivesWayToTheLowestStateAndTheEarlierLogi
     EXPECT_EQ(PreferenceManager::sharedInstance()->getServerId(), 6);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_THAT(requests.back().body, AllOf(testing::HasSubstr("accessToken=code"), testing::HasSubstr("userId=77")));
+}
+
+TEST_F(ServerListReply, ACharacterIsShownOnlyFromASummaryOfFourParts) {
+    assets::loadSheet("image/ui/start-0");
+    Ref<ServerInfo> server = fromJson<ServerInfo>(R"({"index": 5, "name": "5_Five"})");
+    playerData()->setUserId(77);
+    playerData()->setCurrentServerInfo(server);
+    const std::pair<const char*, bool> names[] = {{"Ann", true}, {"An_n", false}};
+    for (const auto& [name, shownWhole] : names) {
+        PreferenceManager::sharedInstance()->setUserServerPlayerInfo(0, name, 12, 3);
+        auto* cell = scene()->add(make<CharacterItem>());
+        cell->updateInfo(77, *server);
+        EXPECT_EQ(shown("Lv 12") != nullptr, shownWhole) << name;
+        EXPECT_EQ(shown(tr("STRING_USER_SERVER_OWN")) != nullptr, !shownWhole) << name;
+        cell->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <minizip/zip.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -13,6 +14,9 @@ namespace {
 
 class ZipArchiveTest : public BareGameFixture {
 protected:
+    /// The game unpacks into its writable folder, which is always there.
+    ZipArchiveTest() { std::filesystem::create_directory(m_target); }
+
     /// Stores the entries uncompressed.
     void pack(const std::vector<std::pair<std::string, std::string>>& entries) const {
         zipFile zip = zipOpen(m_pack.c_str(), APPEND_STATUS_CREATE);
@@ -56,6 +60,24 @@ TEST_F(ZipArchiveTest, NoEntryLeavesTheTargetFolder) {
     EXPECT_EQ(FileUtils::read(m_target + "a..b"), "kept");
 }
 
+TEST_F(ZipArchiveTest, OnlySlashesPartNamesAndAFolderThatCannotBeMadeIsPassedBy) {
+    m_folder.write("target/plain", "a file");
+    pack({{"plain/sub/", ""}, {"a\\b.txt", "one name"}, {"c/d.txt", "in a folder"}});
+    EXPECT_TRUE(extract());
+    EXPECT_EQ(FileUtils::read(m_target + "a\\b.txt"), "one name");
+    EXPECT_FALSE(std::filesystem::exists(m_target + "a"));
+    EXPECT_EQ(FileUtils::read(m_target + "c/d.txt"), "in a folder");
+}
+
+TEST_F(ZipArchiveTest, AFolderIsMadeOneAtATimeForEveryone) {
+    const mode_t mask = umask(022);
+    EXPECT_TRUE(ZipArchive::createDirectory(m_folder.path() + "open"));
+    EXPECT_TRUE(ZipArchive::createDirectory(m_folder.path() + "open"));
+    EXPECT_FALSE(ZipArchive::createDirectory(m_folder.path() + "missing/inner"));
+    umask(mask);
+    EXPECT_EQ(std::filesystem::status(m_folder.path() + "open").permissions(), std::filesystem::perms::all);
+}
+
 TEST_F(ZipArchiveTest, AFileStaysWholeWhenTheGameIsKilledWhileReplacingIt) {
     const std::string large(10000, 'x');
     pack({{"sheet.bin", large}});
@@ -86,6 +108,15 @@ TEST_F(ZipArchiveTest, EveryFailureIsReported) {
     bytes[bytes.find("payload")] = 'P';
     m_folder.write("pack.zip", bytes);
     EXPECT_FALSE(extract()) << "bad checksum";
+
+    pack({{"../skipped", "x"}});
+    bytes = *FileUtils::read(m_pack);
+    for (const std::string_view header : {"PK\x03\x04", "PK\x01\x02"}) {
+        const std::size_t methodAt = bytes.find(header) + (header[2] == '\x03' ? 8 : 10);
+        bytes[methodAt] = 99;
+    }
+    m_folder.write("pack.zip", bytes);
+    EXPECT_FALSE(extract()) << "an entry that cannot be opened, even one that would be skipped";
 }
 
 using AplMakerTest = BareGameFixture;

@@ -96,13 +96,17 @@ TEST_F(UtilTest, NumbersSplittingAndReplacing) {
     EXPECT_EQ(text, "aa-aa");
 }
 
-TEST_F(UtilTest, Utf8IsCountedAndCutByRealLengths) {
+TEST_F(UtilTest, Utf8IsCountedAndCutWithoutBreakingACharacter) {
     const std::string text = "{é中😀~";
     EXPECT_EQ(Util::lengthUtf_8Str(text), 5);
     EXPECT_EQ(Util::divideUtf_8Str(text, 2, ".."), "{é..");
     EXPECT_EQ(Util::divideUtf_8Str(text, 4), "{é中😀");
     EXPECT_EQ(Util::divideUtf_8Str(text, 5, ".."), text);
     EXPECT_EQ(Util::lengthUtf_8Str("\xE4z\xF0\x9F"), 3);
+    // Any other plain byte starts a character of three, as the name rules have it.
+    EXPECT_EQ(Util::lengthUtf_8Str("{ab"), 1);
+    EXPECT_EQ(Util::divideUtf_8Str("a~bcd", 2, ".."), "a~bc..");
+    EXPECT_EQ(Util::lengthUtf_8Str("x\ny"), 2);
 }
 
 TEST_F(UtilTest, RandomNumbersFollowThe48BitGeneratorSeededByTheClock) {

@@ -75,6 +75,11 @@ TEST_F(HttpTest, OnlyTheEnginesClientTakesANewSession) {
     EXPECT_EQ(takeReceived().at(0).cookies, "SID=abc123;");
     EXPECT_EQ(playerData()->getAES_KEY(), "e99a18c428cb38d5f260853678922e03");
 
+    answerNext({.status = 500, .headers = {{"Set-Cookie", "SID=refused; Path=/"}}});
+    WebApi::getBagInfo({});
+    deliverAll();
+    EXPECT_EQ(CookieManager::sharedInstance()->getCookieString(), "SID=abc123;") << "only a transfer that succeeded";
+
     answerNext(newSession);
     WebApi::getBagInfo({});
     deliverAll();

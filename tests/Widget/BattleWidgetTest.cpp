@@ -30,6 +30,17 @@ protected:
         battleFiles::loadBoss();
     }
 
+    /// Whether the icon's low-health warning is playing, once it has had a frame to show.
+    static bool warns(const Node* node) {
+        run(0.1f);
+        return warnsNow(node);
+    }
+    static bool warnsNow(const Node* node) {
+        if (!node->isVisible()) return false;
+        if (node->getPictureName().starts_with("xueliangjingshi_")) return true;
+        return std::ranges::any_of(node->getChildren(), [](const Ref<Node>& child) { return warnsNow(child.get()); });
+    }
+
     static PlayerHero* heroWith(float health) {
         PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(121));
         hero->setRealHealthPoint(health);
@@ -44,6 +55,18 @@ TEST_F(BattleWidgets, ABossThatLivesNeverReadsAsDead) {
     EXPECT_TRUE(shown("0.1%"));
     bar->changeHpByValue(-50);
     EXPECT_TRUE(shown("0.0%"));
+}
+
+TEST_F(BattleWidgets, ABossWarningShowsForAtLeastOneStep) {
+    BossBloodBar* bar = scene()->add(BossBloodBar::create(100, 0));
+    bar->setCd(-1, 0.5f);
+    EXPECT_TRUE(shown("battle_boss_icon_2.png")) << "a warning that is already due shows at once";
+    bar->setCd(0, 0.01f);
+    EXPECT_FALSE(shown("battle_boss_icon_2.png"));
+    run(0.15f);
+    EXPECT_TRUE(shown("battle_boss_icon_2.png"));
+    run(0.1f);
+    EXPECT_FALSE(shown("battle_boss_icon_2.png"));
 }
 
 TEST_F(BattleWidgets, TheBuildingsAlarmLastsThreeSecondsAfterTheLastBlow) {
@@ -66,8 +89,14 @@ TEST_F(BattleWidgets, AHerosIconKeepsTheHealthItWasGivenAndWarnsBelowAFifth) {
     HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
     icon->changeHpToValue(200);
     EXPECT_TRUE(shown("battle_hero_hp_bar_2.png"));
+    EXPECT_FALSE(warns(icon));
     icon->changeHpByValue(-1);
     EXPECT_TRUE(shown("battle_hero_hp_bar_3.png"));
+    EXPECT_TRUE(warns(icon));
+    icon->changeHpByValue(1);
+    EXPECT_TRUE(warns(icon)) << "exactly a fifth leaves the warning as it was";
+    icon->changeHpByValue(1);
+    EXPECT_FALSE(warns(icon));
     icon->changeHpToValue(0);
     icon->changeHpToValue(800);
     EXPECT_TRUE(shown("icon_die.png"));
@@ -118,6 +147,13 @@ TEST_F(BattleWidgets, ASkillCoolsDownOnlyWhileTheBattleRuns) {
     EXPECT_TRUE(shown("120")) << "a skill without a row";
 }
 
+TEST_F(BattleWidgets, AnEnrageBarKeepsItsLastCountWhileItLingers) {
+    scene()->add(SkillDbmBar::create(SKILL_DBM_TYPE::enrage))->setKB(0.25f);
+    run(0.5f);
+    EXPECT_TRUE(shown("battle_dungeon_dbm_bg_1.png"));
+    EXPECT_FALSE(shown("0.00s"));
+}
+
 TEST_F(BattleWidgets, AWarningEndsOnceShortlyAfterItHasFilled) {
     std::vector<SkillDbmBar*> ended;
     SkillDbmBar* byHealth = scene()->add(SkillDbmBar::create(SKILL_DBM_TYPE::health));
@@ -151,7 +187,9 @@ TEST_F(BattleWidgets, AHerosCardRunsThroughEveryLevelGained) {
     EXPECT_TRUE(shown("icon_level_up.png"));
     run(4);
     EXPECT_TRUE(shown("3"));
-    EXPECT_NEAR(static_cast<ProgressTimer*>(shown("exp_bar_2.png"))->getPercentage(), 50, 1);
+    const float percentage = static_cast<ProgressTimer*>(shown("exp_bar_2.png"))->getPercentage();
+    EXPECT_GE(percentage, 50);
+    EXPECT_LT(percentage, 50 + 80.0f / 33) << "the last step may pass the new share";
 }
 
 }  // namespace

@@ -42,7 +42,6 @@ std::string sample(const std::string& name) {
 void setUp() {
     setLogSink([](LogLevel, std::string_view) {});
     FileUtils::setWritablePath(scratch().path() + "writable");
-    Settings::setString("KEY_AES_IV", "0123456789abcdef");
     CookieManager::sharedInstance()->addCookie("host\tFALSE\t/\tFALSE\t0\tSID\tabc123");
     Image(16, 16).savePng(scratch().path() + "art.png");
     scratch().write("art.plist", kSheet);

@@ -25,7 +25,7 @@ protected:
         std::map<std::string, std::string> types;
         for (const DbRow& column : DbManager::sharedInstance()->queryRows(fmt::format("PRAGMA table_info({})", table)))
             types[column.getString("name")] = column.getString("type");
-        for (const auto& [name, isText] : Row::create()->columns())
+        for (const auto& [name, isText] : Row::create(DbRow())->columns())
             EXPECT_EQ(types[name], isText ? "TEXT" : "INTEGER") << table << "." << name;
     }
 

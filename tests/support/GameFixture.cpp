@@ -30,7 +30,6 @@ BareGameFixture::BareGameFixture() {
     FileUtils::setSearchPaths({m_folder.path() + kOwnResources, FileUtils::getWritablePath() + "ResourcesGame"});
     Settings::reload();
     Settings::setString("KEY_DATABASE_KEY", "5f1c8e07b2d4a6c3");
-    Settings::setString("KEY_AES_IV", "pwendolarkqibsvt");
     setClock(kNow);
     Random::setRunSeed(0);
     setMissingListener([this](std::string_view kind, std::string_view name) {

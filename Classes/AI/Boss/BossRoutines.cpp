@@ -353,13 +353,13 @@ BossRoutine calcGuildBossSkillKZLJ() {
             Summons(atFourGates(20112, 20113), 21),
             Timed(14011, 15),
             Timed(10411, 7),
-            Timed(14111, 11).from(atMost(50)).aimed({livingHero, normalAttack})};
+            Timed(14111, 11).from(atMost(50)).aimed({livingHero, normalAttack}).announcedAlways()};
 }
 
 BossRoutine calcGuildBossSkillAKMD() {
     return {enrage("akmd7"),
             Summons(atFourGates(20112, 20113), 21),
-            Timed(14311, 20).aimed({livingHero, normalAttack}),
+            Timed(14311, 20).aimed({livingHero, normalAttack}).announcedAlways(),
             Timed(14211, 9).from(atLeast(50)).until(below(50)),
             Timed(14411, 9).from(atMost(50))};
 }

@@ -66,6 +66,8 @@ void BossScript::resetSkillValues() {
 
 // Attack turns
 
+// A monster not marked as a boss whose id has a routine gets the routine's own values: with none, its timed steps and
+// summons would come at every one of its attack turns.
 SkillInfo* BossScript::calcBossSkill(EntityId& targetId) {
     if (!m_routine) initBossData();
     return playTurn(getBossKBStartTime(), targetId);
@@ -116,6 +118,7 @@ void BossScript::advance(float dt) {
 }
 
 void BossScript::rallyWhenNearDeath() {
+    // One knocked straight to nothing is dying: healing it would show a full bar and its rally line after its death.
     if (m_hasRallied || m_monster.isOutOfGame() || !kNearDeath.contains(healthShareOf(m_monster))) return;
     m_hasRallied = true;
     statsOf(m_monster).setCurHealthPoint(kRalliedShare * statsOf(m_monster).getRealHealthPoint());

@@ -166,6 +166,11 @@ Timed& Timed::aimed(Aim aim) {
     return *this;
 }
 
+Timed& Timed::announcedAlways() {
+    m_announcedAlways = true;
+    return *this;
+}
+
 Timed& Timed::yieldingTo(BossRoutine steps) {
     m_precedingSteps = std::move(steps);
     return *this;
@@ -192,7 +197,7 @@ Decision Timed::fire(BossTurn& turn) {
     m_timer = 0;
     m_pendingCasts = m_burstSize - 1;
     const Decision decision = turn.cast(skillId, m_aim);
-    if (decision == skillId) announce(turn);
+    if (decision == skillId || m_announcedAlways) announce(turn);
     return decision;
 }
 
@@ -223,22 +228,34 @@ void Summons::advance(float dt) {
 // SinglesThenBursts
 
 Decision SinglesThenBursts::attempt(BossTurn& turn) {
-    const bool weakened = m_mode == Mode::bursts || atMost(50).contains(turn.healthShare());
-    if (const Mode mode = weakened ? Mode::bursts : Mode::singles; mode != m_mode) {
-        m_mode = mode;
-        turn.warnOfSkill(m_skillId, coolDown());
+    const bool weakened = atMost(50).contains(turn.healthShare());
+    if (!m_burstsRun && weakened) {
+        m_burstsRun = true;
+        m_coolDown = m_burstCoolDown;
+        turn.warnOfSkill(m_skillId, m_coolDown);
     }
-    if (m_timer >= coolDown()) {
+    if (m_burstsRun && m_timer >= m_coolDown) {
         m_timer = 0;
-        turn.warnOfSkill(m_skillId, coolDown());
-        if (m_mode == Mode::singles) return turn.cast(m_skillId, {Aim::Choice::preferablyOtherLivingHero});
+        turn.warnOfSkill(m_skillId, m_coolDown);
         m_pendingCasts = m_burstSize;
     }
-    if (m_pendingCasts == 0) return kUndecided;
-    --m_pendingCasts;
-    return turn.cast(m_skillId, {Aim::Choice::livingHero, Aim::Otherwise::normalAttack});
+    if (m_pendingCasts >= 1) {
+        --m_pendingCasts;
+        return turn.cast(m_skillId, {Aim::Choice::livingHero, Aim::Otherwise::normalAttack});
+    }
+    if (m_singles == Singles::waiting && !weakened) {
+        m_singles = Singles::running;
+        m_coolDown = m_singleCoolDown;
+        turn.warnOfSkill(m_skillId, m_coolDown);
+    }
+    if (m_singles == Singles::running && weakened) m_singles = Singles::over;
+    if (m_singles != Singles::running || m_timer < m_coolDown) return kUndecided;
+    m_timer = 0;
+    turn.warnOfSkill(m_skillId, m_coolDown);
+    return turn.cast(m_skillId, {Aim::Choice::preferablyOtherLivingHero});
 }
 
 void SinglesThenBursts::advance(float dt) {
-    if (m_mode != Mode::waiting) m_timer += dt;
+    if (m_burstsRun) m_timer += dt;
+    if (m_singles == Singles::running) m_timer += dt;
 }

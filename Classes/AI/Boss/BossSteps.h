@@ -133,6 +133,8 @@ public:
     /// Takes turns with a second skill.
     Timed& alternatingWith(int skillId);
     Timed& aimed(Aim aim);
+    /// The next count-down is shown even when the aim finds nobody to cast at.
+    Timed& announcedAlways();
     /// These steps are tried after the count-down has started, and before it is looked at.
     Timed& yieldingTo(BossRoutine steps);
 
@@ -152,6 +154,7 @@ private:
     std::optional<HealthBand> m_stop;
     bool m_castsAtOnce = false;
     bool m_strict = false;
+    bool m_announcedAlways = false;
     int m_burstSize = 1;
     Aim m_aim;
     BossRoutine m_precedingSteps;
@@ -181,27 +184,29 @@ private:
     float m_timer = 0;
 };
 
-/// One skill on one timer: single casts while the boss has more than half its health, then slower bursts.
+/// One skill on one timer in two modes: single casts at another hero while the boss has more than half its health, and
+/// from its first turn at half or less, slower bursts. Each mode that runs advances the timer, so while both do, it
+/// runs twice as fast.
 class SinglesThenBursts final : public BossStep {
 public:
     SinglesThenBursts(int skillId, float singleCoolDown, float burstCoolDown, int burstSize)
-        : m_skillId(skillId), m_singleCoolDown(singleCoolDown), m_burstCoolDown(burstCoolDown), m_burstSize(burstSize) {
-    }
+        : m_skillId(skillId), m_singleCoolDown(singleCoolDown), m_burstCoolDown(burstCoolDown), m_burstSize(burstSize),
+          m_coolDown(singleCoolDown) {}
 
     Decision attempt(BossTurn& turn) override;
     void advance(float dt) override;
 
 private:
-    enum class Mode { waiting, singles, bursts };
-
-    float coolDown() const { return m_mode == Mode::bursts ? m_burstCoolDown : m_singleCoolDown; }
+    enum class Singles { waiting, running, over };
 
     int m_skillId;
     float m_singleCoolDown;
     float m_burstCoolDown;
     int m_burstSize;
 
-    Mode m_mode = Mode::waiting;
+    Singles m_singles = Singles::waiting;
+    bool m_burstsRun = false;
+    float m_coolDown;
     float m_timer = 0;
     int m_pendingCasts = 0;
 };

@@ -10,6 +10,7 @@
 #include "Manager/StringManager.h"
 #include "Model/Battle/MonsterInfo.h"
 #include "Model/Battle/SkillInfo.h"
+#include "Util/Util.h"
 
 namespace {
 
@@ -25,9 +26,15 @@ Fighters without(Fighters fighters, EntityId id) {
     return fighters;
 }
 
-GameEntity* preferablyNot(EntityId id, const Fighters& fighters) {
-    const Fighters others = without(fighters, id);
-    return randomOf(others.empty() ? fighters : others);
+/// The one with that id swaps places with the last, and the first of a shuffle of the others is taken: the last is
+/// taken only when it is alone.
+GameEntity* preferablyNot(EntityId id, Fighters fighters) {
+    if (fighters.empty()) return nullptr;
+    const auto avoided = std::ranges::find(fighters, id, &GameEntity::getEntityId);
+    if (avoided != fighters.end()) std::iter_swap(avoided, fighters.end() - 1);
+    const int last = static_cast<int>(fighters.size()) - 1;
+    const std::vector<int> order = Util::confound(last);
+    return fighters[order.empty() ? last : order.front()];
 }
 
 GameEntity* farthestFrom(const GameEntity& centre, const Fighters& fighters) {

@@ -24,7 +24,7 @@ struct Aim {
         livingHero,
         /// Never the current target.
         otherHero,
-        /// The current target only if it is alone.
+        /// The current target only if it is alone; never the last hero while the current target is another.
         preferablyOtherHero,
         preferablyOtherLivingHero,
         /// Of the living; the first of equals.

@@ -121,6 +121,8 @@ void giveStun(GameEntity& owner, float seconds, int sourceId, int skillId) {
     giveBuff(owner, BuffNodeXY.with(seconds).createWithData({owner.getEntityId(), sourceId, skillId}), BodyPoint::head);
 }
 
+/// Not to a hero whose death is playing (`giveBuff` passes over it): its buffs no longer run or end, so the speed-up
+/// would come back with it when it is revived, in a fight too.
 void giveSpeedUp(GameEntity& hero) {
     const BuffDose dose = BuffNodeDJS.with(hero.getBattleNumericalModel()->getEnhancedMoveSpeed());
     giveBuff(hero, dose.createWithData({hero.getEntityId()}), BodyPoint::feet, Depth::kBehind);

@@ -46,6 +46,8 @@ public:
     }
 };
 
+/// Its end gives the speed back to a fighter out of the game too: a hero that fell slowed, its buffs cleared as it
+/// died, would otherwise be revived slow for the rest of the battle.
 class Slow : public StandardBuff {
 public:
     using StandardBuff::StandardBuff;

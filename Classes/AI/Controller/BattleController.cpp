@@ -127,10 +127,9 @@ void BattleController::addToAliveList(GameEntity* fighter) {
     m_alive.emplace_back(fighter);
 }
 
-void BattleController::dismissFighters() {
-    for (GameEntity* fighter : getFighters()) EntityManager::sharedInstance()->removeEntity(fighter);
-    m_alive.clear();
+void BattleController::emptyLists() {
     m_dead.clear();
+    m_alive.clear();
 }
 
 std::vector<GameEntity*> BattleController::getFighters() const {

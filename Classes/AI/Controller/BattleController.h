@@ -76,8 +76,8 @@ protected:
     void enlist(HeroTeamEntity& team);
     /// The fighter also gets the map.
     void addToAliveList(GameEntity* fighter);
-    /// Empties both lists and takes their fighters out of the registry.
-    void dismissFighters();
+    /// Empties the dead list, then the alive list.
+    void emptyLists();
     /// Everyone on the field, the living first.
     std::vector<GameEntity*> getFighters() const;
 

@@ -22,7 +22,7 @@ int DefenceBattleEntity::getAllGroupCount() const {
 }
 
 void DefenceBattleEntity::addCreateMonsterGroup(int groups) {
-    getListener().addWaveInfo(groups);
+    if (currentBattleType() == showsWavesIn()) getListener().addWaveInfo(groups);
     logInfo("addCreateMonsterGroup: {}", groups);
 }
 

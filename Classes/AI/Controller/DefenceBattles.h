@@ -22,6 +22,8 @@ protected:
 
     BattleResult checkBattleResult() override;
     void updateFighters(float dt) override;
+    /// The battle type in which the screen is told of waves.
+    virtual BattleType showsWavesIn() const = 0;
 
 private:
     Ref<MonsterCreatorEntity> m_spawner;
@@ -41,6 +43,7 @@ public:
 protected:
     BattleResult checkBattleResult() override;
     void onBattleOver(BattleResult result) override;
+    BattleType showsWavesIn() const override { return BattleType::mission; }
 
 private:
     int m_missionId;
@@ -63,6 +66,7 @@ public:
 
 protected:
     void onBattleOver(BattleResult result) override;
+    BattleType showsWavesIn() const override { return BattleType::tutorial; }
 
 private:
     std::vector<Ref<PlayerHero>> m_formation;

@@ -84,19 +84,22 @@ std::vector<PlayerHero*> TeamCompaignBattleEntity::getOpponentHeroArray() const 
 }
 
 void TeamCompaignBattleEntity::nextRound() {
-    for (GameEntity* fighter : getFighters()) fighter->asHero()->clear();
-    dismissFighters();
-    for (HeroTeamEntity* team : {getHeroTeamEntity0(), getHeroTeamEntity1()}) {
-        team->removeAllEntity();
-        EntityManager::sharedInstance()->removeEntity(team);
+    const std::array teams{getHeroTeamEntity0(), getHeroTeamEntity1()};
+    for (HeroTeamEntity* team : teams) {
+        for (HeroEntity* hero : team->getAllHeroEntityArray()) hero->clear();
     }
-    AttackRemoteNodeManager::sharedInstance()->clear();
+    // Left registered, the last round's heroes would still take the blows on their way to them, and the display
+    // would show those on the same heroes of the next round.
+    for (GameEntity* fighter : getFighters()) EntityManager::sharedInstance()->removeEntity(fighter);
+    for (HeroTeamEntity* team : teams) team->removeAllEntity();
+    // Also off the map, which stays for the next round: forgotten effects would go on showing there.
     SkillSpriteManager::sharedInstance()->removeAll();
     ++m_round;
     m_betweenRounds = true;
 }
 
 void TeamCompaignBattleEntity::updateEntity(HeroTeamEntity* player, HeroTeamEntity* opponent) {
+    emptyLists();
     setTeams(player, opponent);
     getListener().updateBattleManu();
     m_roundWon = false;

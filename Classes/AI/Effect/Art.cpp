@@ -6,6 +6,7 @@ Armature* Art::play() const {
     armature->setScaleY(scale.y);
     armature->setPosition(offset);
     armature->setSpeedScale(speed);
+    armature->setTag(tag);
     armature->play(movement);
     return armature;
 }

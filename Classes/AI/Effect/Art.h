@@ -22,6 +22,7 @@ struct Art {
     Vec2 offset;
     /// Logged when `playOnce` has played.
     const char* log = nullptr;
+    int tag = Node::kNoTag;
 
     constexpr Art() = default;
     constexpr explicit Art(const char* name, std::optional<Blend> blend = {}) : name(name), blend(blend) {}
@@ -43,6 +44,7 @@ struct Art {
     constexpr Art atSpeed(float factor) const { return with(&Art::speed, factor); }
     constexpr Art at(Vec2 point) const { return with(&Art::offset, point); }
     constexpr Art logging(const char* line) const { return with(&Art::log, line); }
+    constexpr Art tagged(int value) const { return with(&Art::tag, value); }
 
     /// The armature, playing, for the caller to add to a parent.
     Armature* play() const;

@@ -25,6 +25,7 @@ BNLGenerator* BNLGenerator::create(float baseHeight, int scalePercent) {
     return make<BNLGenerator>(baseHeight, scalePercent);
 }
 
+// A monster row without a scale would divide the label sizes by nothing.
 BNLGenerator::BNLGenerator(float baseHeight, int scalePercent)
     : m_baseHeight(baseHeight), m_scalePercent(static_cast<float>(scalePercent > 0 ? scalePercent : 100)),
       m_missText(tr("STRING_ATTR_DODGE") + "!!"), m_criticalText(tr("STRING_ATTR_CRITICAL") + "!!"),

@@ -37,6 +37,12 @@ void aimBone(Armature& armature, const char* bone, Vec2 direction) {
     if (Bone* found = armature.getBone(bone)) found->setRotation(kPi / 2 - direction.angle());
 }
 
+void aimBoneInDoubles(Armature& armature, const char* bone, Vec2 direction) {
+    constexpr double kQuarterTurn = 1.5707963267948966;
+    const double angle = std::atan2(static_cast<double>(direction.y), static_cast<double>(direction.x));
+    if (Bone* found = armature.getBone(bone)) found->setRotation(static_cast<float>(kQuarterTurn - angle));
+}
+
 std::optional<Vec2> flyTowards(Node& node, Vec2 aim, float step) {
     const Vec2 way = aim - node.getPosition();
     if (way.lengthSquared() < step * step) return std::nullopt;

@@ -34,6 +34,8 @@ Vec2 launchPoint(GameEntity& from, GameEntity& to);
 float headingOf(Vec2 direction);
 /// Turns a bone drawn pointing up to point along `direction`, if the armature has it.
 void aimBone(Armature& armature, const char* bone, Vec2 direction);
+/// The same, with the angle worked out in double precision, as some skills have it.
+void aimBoneInDoubles(Armature& armature, const char* bone, Vec2 direction);
 
 /// Moves the node `step` towards `aim` and gives the direction it took. When less than a step is left, the node has
 /// arrived: it stays where it is and there is no direction.

@@ -74,6 +74,7 @@ bool AncientEntity::hasFallen() const {
 }
 
 void AncientEntity::die() {
+    // Asked again, the building would explode once more and lead to the defeat screen twice.
     if (std::exchange(m_exploded, true)) return;
     getAncientItem()->explode(weakCall(this, &AncientEntity::dieArmatureCallback));
     AudioManager::playEffect("explode");

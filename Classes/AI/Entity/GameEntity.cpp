@@ -51,6 +51,7 @@ void GameEntity::onMiss() {
 }
 
 void GameEntity::addBuff(BuffNode* buff) {
+    // A refused buff never runs, so it would stay on the view, and on the display, for good.
     if (!acceptsBuff(*buff)) return buff->removeFromParent();
     m_buffSystem->addBuff(buff);
     onBuffAdded(buff);

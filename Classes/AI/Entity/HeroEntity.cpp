@@ -130,6 +130,7 @@ void HeroEntity::leapAtTarget() {
     const EntityId targetId = getTargetEntityId();
     stand();
     setTargetEntityId(targetId);
+    // The leap of the hero's own mode: a hero of a two-team battle would otherwise be handed a state of the others.
     changeStateTo(HeroRole::leap);
 }
 
@@ -177,7 +178,7 @@ void HeroEntity::showHitEffect(int effect) {
     if (m_hitEffect || effect == HitEffect::kPlain || effect == HitEffect::kSpark) return;
     Armature* armature = HitEffectManager::getHitEffect(effect);
     if (!armature) return;
-    armature->setScale(kHitEffectScale);
+    armature->setScale(armature->getScale() * kHitEffectScale);
     attachTo(*this, armature, BodyPoint::middle, Depth::kBody);
     m_hitEffect = armature;
 }
@@ -305,6 +306,8 @@ void HeroEntity::recoverHealth() {
 }
 
 void HeroEntity::revive() {
+    // Left set from its first clearing, the flag would clear the hero again the moment it next falls, before its
+    // death has played out.
     setWaitingForClear(false);
     m_hero->setCurHealthPoint(m_hero->getRealHealthPoint());
     reportHealth();

@@ -41,6 +41,9 @@ public:
 
     /// Sends the major hero there; the others follow by themselves.
     void moveTeamToPointInMap(Vec2 point);
+    /// A point of the map kept for the team; nothing in the battle sets it.
+    Vec2 getTargetPoint() const { return m_targetPoint; }
+    void setTargetPoint(Vec2 point) { m_targetPoint = point; }
     /// Sends everyone after the monster who is not attacking it already.
     void attackMonster(MonsterEntity* monster);
 
@@ -56,4 +59,5 @@ private:
     Weak<Map> m_map;
     Ref<HeroEntity> m_major;
     std::vector<Ref<HeroEntity>> m_minors;
+    Vec2 m_targetPoint;
 };

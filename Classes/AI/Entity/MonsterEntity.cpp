@@ -204,7 +204,7 @@ void MonsterEntity::showHit(const Hit& hit, GameEntity& attacker) {
     showMarks(hit);
     if (hit.critical) attacker.onCritical();
     if (Armature* armature = HitEffectManager::getHitEffect(hit.effect)) {
-        armature->setScale(getGameItem()->getCounterScale());
+        armature->setScale(armature->getScale() * getGameItem()->getCounterScale());
         attachTo(*this, armature, BodyPoint::middle, Depth::kBody);
     }
     playOnAttackSound(hit.effect);
@@ -284,6 +284,7 @@ void MonsterEntity::regainHealth(int amount) {
 void MonsterEntity::onSocketAttackCallBack(int health) {
     m_info->setCurHealthPoint(static_cast<float>(std::max(health, 0)));
     updateBloodBar();
+    // A second zero from the server would play the death again.
     if (!hasHealth() && !isOutOfGame()) changeState(MonsterDieState::sharedInstance());
     if (isBoss()) updateBossBar();
 }

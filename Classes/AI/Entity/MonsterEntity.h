@@ -107,6 +107,9 @@ public:
     void setPatrolPointArray(std::vector<Vec2> points) { m_patrolRoute = PatrolRoute(std::move(points)); }
     bool isRealLeader() const { return m_realLeader; }
     void setRealLeader(bool leader) { m_realLeader = leader; }
+    /// The leader of the patrol that a follower keeps behind.
+    EntityId getFollowTargetEntityId() const { return m_followTargetId; }
+    void setFollowTargetEntityId(EntityId leaderId) { m_followTargetId = leaderId; }
 
     // Bosses
 
@@ -152,6 +155,7 @@ private:
     PatrolRoute m_patrolRoute;
     Vec2 m_troopDirection;
     EntityId m_leapTargetId = kNoEntity;
+    EntityId m_followTargetId = kNoEntity;
     float m_attackSoundCoolDown = -1;
     float m_visibleCheckSecond;
     float m_standTime = 0;

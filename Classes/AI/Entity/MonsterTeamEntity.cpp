@@ -32,13 +32,13 @@ std::vector<MonsterEntity*> findMonsters(const Ids& ids) {
 }
 
 std::vector<MonsterEntity*> followersOf(const PatrolInfo& patrol) {
-    return filtered(findMonsters(patrol.members), [](const MonsterEntity* member) {
+    return filtered(findMonsters(patrol.getEntityIdArray()), [](const MonsterEntity* member) {
         return member->isInState(MonsterFollowState::sharedInstance());
     });
 }
 
 void startPatrol(int key, const PatrolInfo& patrol) {
-    const std::vector<MonsterEntity*> members = findMonsters(patrol.members);
+    const std::vector<MonsterEntity*> members = findMonsters(patrol.getEntityIdArray());
     const MonsterEntity* marked =
         firstOf(members, [](const MonsterEntity* member) { return member->getMonsterInfo()->getIsLeader(); });
     const MonsterEntity* leader = marked ? marked : members.back();
@@ -47,9 +47,10 @@ void startPatrol(int key, const PatrolInfo& patrol) {
         member->getMonsterInfo()->setPatrolGroupId(key);
         member->setRealLeader(member == leader);
         if (member == leader) {
-            member->setPatrolPointArray(patrol.points);
+            member->setPatrolPointArray(patrol.getPatrolPointArray());
             member->changeState(MonsterPatrolState::sharedInstance());
         } else {
+            member->setFollowTargetEntityId(leader->getEntityId());
             member->changeState(MonsterFollowState::sharedInstance());
         }
     }
@@ -129,19 +130,21 @@ void MonsterTeamEntity::processBossGroup() {
 
 void MonsterTeamEntity::addMonsterPartrolGroup(const DungeonMonsterInfo* placement) {
     if (placement->getLeaderFlag() == kNoPatrol) return;
-    PatrolInfo& patrol = m_patrols[patrolKeyOf(*placement)];
-    if (placement->getLeaderFlag() == kLeadsPatrol) patrol.points = placement->getPatrolPointArray();
+    const int key = patrolKeyOf(*placement);
+    PatrolInfo* patrol = m_patrols.find(key);
+    if (!patrol) patrol = &(m_patrols[key] = PatrolInfo::create(key));
+    if (placement->getLeaderFlag() == kLeadsPatrol) patrol->setPatrolPointArray(placement->getPatrolPointArray());
 }
 
 void MonsterTeamEntity::addMonsterIdToPartrolGroup(const DungeonMonsterInfo* placement, EntityId monsterId) {
-    if (PatrolInfo* patrol = m_patrols.find(patrolKeyOf(*placement))) patrol->members.push_back(monsterId);
+    if (PatrolInfo* patrol = m_patrols.find(patrolKeyOf(*placement))) patrol->addEntityId(monsterId);
 }
 
 void MonsterTeamEntity::processPartrolGroup() {
     for (const int key : m_patrols.keys()) {
         PatrolInfo& patrol = m_patrols[key];
-        std::erase_if(patrol.members, [](EntityId id) { return !findMonster(id); });
-        if (patrol.members.empty()) {
+        std::erase_if(patrol.getEntityIdArray(), [](EntityId id) { return !findMonster(id); });
+        if (patrol.getEntityIdArray().empty()) {
             m_patrols.erase(key);
         } else {
             startPatrol(key, patrol);
@@ -168,7 +171,8 @@ int MonsterTeamEntity::getPartrolFollowMonsterCount(int key) const {
 
 MonsterEntity* MonsterTeamEntity::findPatrolLeader(int key) const {
     const PatrolInfo* patrol = m_patrols.find(key);
-    return patrol ? firstOf(findMonsters(patrol->members), std::mem_fn(&MonsterEntity::isRealLeader)) : nullptr;
+    return patrol ? firstOf(findMonsters(patrol->getEntityIdArray()), std::mem_fn(&MonsterEntity::isRealLeader))
+                  : nullptr;
 }
 
 void MonsterTeamEntity::calcFollowTargetPosition() {

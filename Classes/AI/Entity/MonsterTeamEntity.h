@@ -41,7 +41,7 @@ public:
 
     // Patrols
 
-    /// Notes the patrol that a placement leads or joins, whether or not its monster will be placed.
+    /// Notes the patrol that a placement leads or joins; only the leader's placement gives it its route.
     void addMonsterPartrolGroup(const DungeonMonsterInfo* placement);
     void addMonsterIdToPartrolGroup(const DungeonMonsterInfo* placement, EntityId monsterId);
     /// Once all are placed and registered: gives each patrol its leader and sets it walking.

@@ -68,32 +68,39 @@ void MovingEntity::lineUpBehind(const std::vector<MovingEntity*>& followers) con
 }
 
 bool MovingEntity::planRoute(Vec2 goal) {
+    return planRoute(goal, goal);
+}
+
+bool MovingEntity::planRoute(Vec2 goal, Vec2 targetPoint) {
     std::vector<Vec2> route = RouteManager::route(*getMap(), getPosition(), goal);
-    if (route.empty()) {
-        m_moveInfo.reset();
-        return false;
-    }
+    if (route.empty()) return false;
     route.erase(route.begin());
-    m_moveInfo = MoveInfo{goal, std::move(route)};
+    m_moveInfo = MoveInfo::createWithData(targetPoint, std::move(route));
     return true;
 }
 
+bool MovingEntity::planRouteOrStop(Vec2 goal) {
+    if (planRoute(goal)) return true;
+    m_moveInfo.reset();
+    return false;
+}
+
 bool MovingEntity::keepRouteTo(Vec2 goal) {
-    const bool leadsThere = m_moveInfo && Util::isFloatEqual(m_moveInfo->targetPosition.x, goal.x) &&
-                            Util::isFloatEqual(m_moveInfo->targetPosition.y, goal.y);
+    const bool leadsThere = m_moveInfo && Util::isFloatEqual(m_moveInfo->getTargetPosition().x, goal.x) &&
+                            Util::isFloatEqual(m_moveInfo->getTargetPosition().y, goal.y);
     return leadsThere || planRoute(goal);
 }
 
 void MovingEntity::runAlongRoute(float distance) {
     if (!hasWayPoints()) return;
-    std::vector<Vec2>& points = m_moveInfo->wayPoints;
+    std::vector<Vec2>& points = m_moveInfo->getMovePointArray();
     runToward(points.front() - getPosition());
     if (stepToward(points.front(), distance)) points.erase(points.begin());
 }
 
 void MovingEntity::walkAlongRoute(float distance) {
     if (!hasWayPoints()) return;
-    std::vector<Vec2>& points = m_moveInfo->wayPoints;
+    std::vector<Vec2>& points = m_moveInfo->getMovePointArray();
     const Vec2 way = points.front() - getPosition();
     if (stepToward(points.front(), distance)) {
         points.erase(points.begin());
@@ -125,11 +132,22 @@ void MovingEntity::playIdle() {
 
 // Attacking
 
-void MovingEntity::takeAttackPosition(Vec2 position, bool walk) {
+bool MovingEntity::walkToAttackPosition(Vec2 position) {
     m_besiegedId = m_targetId;
     m_attackPosition = position;
-    m_adjusting = walk && planRoute(position);
-    if (!m_adjusting) m_item->stopAllShiftAction();
+    m_adjusting = true;
+    return planRoute(position);
+}
+
+void MovingEntity::strikeWithoutRoute() {
+    m_adjusting = false;
+    m_moveInfo.reset();
+    m_item->stopAllShiftAction();
+}
+
+void MovingEntity::strikeFromHere() {
+    m_besiegedId = m_targetId;
+    m_item->stopAllShiftAction();
 }
 
 void MovingEntity::finishAdjusting() {
@@ -141,11 +159,15 @@ void MovingEntity::finishAdjusting() {
 void MovingEntity::releaseAttackPosition() {
     if (GameEntity* besieged = findFighter(std::exchange(m_besiegedId, kNoEntity)))
         besieged->removeAttackingEntity(this);
+}
+
+void MovingEntity::forgetAttackPosition() {
     m_attackPosition = {};
     m_adjusting = false;
 }
 
 float MovingEntity::getAttackInterval() const {
+    // Slowed to no attack speed or below, a fighter would wait for ever or strike every frame.
     constexpr float kLeastAttackSpeed = 1;
     return 1000 / std::max(getBattleNumericalModel()->getRealAttackSpeed(), kLeastAttackSpeed);
 }
@@ -196,7 +218,8 @@ void MovingEntity::attackCallback() {
     endAttacking();
     GameEntity* target = getTargetEntity();
     if (!target) return;
-    if (!target->isOutOfGame()) target->onAttack(rollAttack(*target), this);
+    // A hero rolls its blow at any target still registered, a monster only at one still in the game.
+    if (getEntityType() == EntityType::hero || !target->isOutOfGame()) target->onAttack(rollAttack(*target), this);
     // The target's answer to the blow may have killed the attacker as well.
     if (target->isOutOfGame() && !isOutOfGame()) stand();
 }

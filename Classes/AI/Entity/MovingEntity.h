@@ -70,14 +70,18 @@ public:
     /// Gives the followers the places behind this fighter, in their order; those beyond the fifth share the last.
     void lineUpBehind(const std::vector<MovingEntity*>& followers) const;
 
-    /// The route being walked; empty when the last search found none.
+    /// The route being walked; none until a search first found one.
     const std::optional<MoveInfo>& getMoveInfo() const { return m_moveInfo; }
     void setMoveInfo(std::optional<MoveInfo> moveInfo) { m_moveInfo = std::move(moveInfo); }
-    /// Replaces the route by one to `goal`, and answers whether there is one.
+    /// Replaces the route by one to `goal`, and answers whether there is one; without one the old route stays.
     bool planRoute(Vec2 goal);
+    /// As `planRoute`, but the route records `targetPoint` as the point that it was searched for.
+    bool planRoute(Vec2 goal, Vec2 targetPoint);
+    /// As `planRoute`, but without a route the old one is dropped too, so that the fighter stops where it is.
+    bool planRouteOrStop(Vec2 goal);
     /// As `planRoute`, but a route that already leads to `goal` is kept.
     bool keepRouteTo(Vec2 goal);
-    bool hasWayPoints() const { return m_moveInfo && !m_moveInfo->wayPoints.empty(); }
+    bool hasWayPoints() const { return m_moveInfo && !m_moveInfo->getMovePointArray().empty(); }
     /// Turns toward the next way point and runs that far toward it, but not past it.
     void runAlongRoute(float distance);
     /// As `runAlongRoute`, but the step that arrives at a way point does not turn the figure.
@@ -92,14 +96,22 @@ public:
     // Attacking
 
     bool isWithinReach(const GameEntity& target) const { return distanceTo(target) <= reachAgainst(target); }
-    /// Keeps a place, claimed on the target, from which to strike it, and walks there if asked to and able to.
-    void takeAttackPosition(Vec2 position, bool walk);
+    /// Keeps a place, claimed on the target, from which to strike it, and sets off toward it. Without a route there
+    /// the fighter walks on along the route it has, and still counts as on its way. Answers whether there was one.
+    bool walkToAttackPosition(Vec2 position);
+    /// Strikes from where it stands, holding the place that it has claimed on the target.
+    void strikeFromHere();
+    /// Gives up the walk to an attack position that no route leads to, and strikes from where it stands.
+    void strikeWithoutRoute();
     Vec2 getAttackPosition() const { return m_attackPosition; }
+    void setAttackPosition(Vec2 position) { m_attackPosition = position; }
     bool isAdjustingAttackPosition() const { return m_adjusting; }
     /// The walk to the attack position is over.
     void finishAdjusting();
     /// Gives back the place held on the target.
     void releaseAttackPosition();
+    /// Forgets the attack position and the walk to it.
+    void forgetAttackPosition();
 
     /// While this is above 0 the fighter does not give chase to a target that has left its reach.
     float getEnterAttackSecond() const { return m_enterAttackSecond; }

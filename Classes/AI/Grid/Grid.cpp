@@ -3,7 +3,22 @@
 #include "Util/Util.h"
 
 Grid::Grid(int cellWidth, int columns, int rows, std::vector<std::uint8_t> cells)
-    : m_cellWidth(cellWidth), m_columns(columns), m_rows(rows), m_cells(std::move(cells)) {}
+    : m_cellWidth(cellWidth), m_columns(columns), m_rows(rows), m_cells(std::move(cells)) {
+    m_steps.reserve(static_cast<std::size_t>(columns + 2) * (rows + 2));
+    for (int x = -1; x <= columns; ++x) {
+        for (int y = -1; y <= rows; ++y) m_steps.push_back(stepsFrom(x, y));
+    }
+}
+
+std::uint8_t Grid::stepsFrom(int x, int y) const {
+    std::uint8_t steps = 0;
+    for (int i = 0; i < static_cast<int>(std::size(kGridSteps)); ++i) {
+        const GridCell to{x + kGridSteps[i].x, y + kGridSteps[i].y};
+        const bool diagonal = i % 2 == 1;
+        if (isXYThrough(to.x, to.y) && (!diagonal || (isXYThrough(to.x, y) && isXYThrough(x, to.y)))) steps |= 1 << i;
+    }
+    return steps;
+}
 
 GridCell Grid::getXYOfPoint(Vec2 point) const {
     return {static_cast<int>(point.x) / m_cellWidth, static_cast<int>(point.y) / m_cellWidth};

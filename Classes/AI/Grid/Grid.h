@@ -15,6 +15,10 @@ struct GridCell {
     bool operator==(const GridCell&) const = default;
 };
 
+/// The eight neighbours of a cell, clockwise from straight up, so that the odd ones are diagonal. Routes step to them
+/// in this order, and ties between routes depend on it.
+inline constexpr GridCell kGridSteps[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+
 /// The square cells of a battle map, and what can be walked on.
 class Grid {
 public:
@@ -44,11 +48,20 @@ public:
     /// it, the one closest to `start`.
     Vec2 adjustEndPosition(Vec2 start, Vec2 end) const;
 
+    /// For each cell of the grid and of the ring just outside it, one column after the other, the neighbours that a
+    /// route may step to: bit i stands for `kGridSteps[i]`. A neighbour must be enterable, and a diagonal one also
+    /// both cells beside the step, so that no route cuts a corner.
+    const std::vector<std::uint8_t>& getSteps() const { return m_steps; }
+    /// Where a cell of the grid or of the ring around it lies in `getSteps()`.
+    int indexOfSteps(int x, int y) const { return (x + 1) * (m_rows + 2) + y + 1; }
+
 private:
     std::optional<GridCell> findInRing(GridCell centre, int ring, GridCell near) const;
+    std::uint8_t stepsFrom(int x, int y) const;
 
     int m_cellWidth;
     int m_columns;
     int m_rows;
     std::vector<std::uint8_t> m_cells;
+    std::vector<std::uint8_t> m_steps;
 };

@@ -6,17 +6,20 @@
 namespace {
 
 constexpr int kManorLevels = 4;
+/// Cells that a file leaves out are free, so that a few bytes could otherwise claim gigabytes of them.
+constexpr int kLargestSide = 4096;
 
 std::optional<MapFile> loadManor(int level) {
     return MapFile::load(fmt::format("manor{}", level));
 }
 
-std::optional<std::vector<std::uint8_t>> readCells(const JsonValue& data, int columns, int rows) {
+/// A cell that the data leave out is free.
+std::vector<std::uint8_t> readCells(const JsonValue& data, int columns, int rows) {
     std::vector<std::uint8_t> cells;
     for (int x = 0; rows > 0 && x < columns; ++x) {
         const std::vector<int> column = data[x].asInts();
-        if (std::ssize(column) < rows) return std::nullopt;
-        for (int y = 0; y < rows; ++y) cells.push_back(static_cast<std::uint8_t>(column[y]));
+        for (int y = 0; y < rows; ++y)
+            cells.push_back(static_cast<std::uint8_t>(y < std::ssize(column) ? column[y] : 0));
     }
     return cells;
 }
@@ -28,11 +31,10 @@ std::optional<MapFile> MapFile::parse(std::string_view json) {
     const int cellWidth = root["CellWidth"].asInt();
     const int columns = root["ColumnCount"].asInt();
     const int rows = root["RowCount"].asInt();
-    if (cellWidth <= 0 || columns < 0 || rows < 0) return std::nullopt;
-    std::optional<std::vector<std::uint8_t>> cells = readCells(root["CellData"], columns, rows);
-    if (!cells) return std::nullopt;
+    // Cell lookups divide by the width, and a negative count would leave no room for the cells it claims.
+    if (cellWidth <= 0 || columns < 0 || rows < 0 || columns > kLargestSide || rows > kLargestSide) return std::nullopt;
 
-    return MapFile{.grid = Grid(cellWidth, columns, rows, std::move(*cells)),
+    return MapFile{.grid = Grid(cellWidth, columns, rows, readCells(root["CellData"], columns, rows)),
                    .size = {root["MapWidth"].asInt(), root["MapHeight"].asInt()},
                    .tilesAcross = root["MapTileW"].asInt(),
                    .tilesDown = root["MapTileH"].asInt()};

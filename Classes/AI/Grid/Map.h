@@ -11,7 +11,8 @@ struct MapFile {
     int tilesAcross = 0;
     int tilesDown = 0;
 
-    /// Empty for a text that is no map, has no cell width or has fewer cells than it says.
+    /// Empty for a text that is no map, has no cell width, or a count below 0 or above 4096; cells that it leaves out
+    /// are free.
     static std::optional<MapFile> parse(std::string_view json);
     /// Reads "image/map/NAME.mem"; a failure is logged.
     static std::optional<MapFile> load(std::string_view name);

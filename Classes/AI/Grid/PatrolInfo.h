@@ -4,9 +4,25 @@
 #include "Prelude.h"
 
 /// A patrol of a dungeon: its members, in the order of their placement, and its route.
-struct PatrolInfo {
-    std::vector<EntityId> members;
-    std::vector<Vec2> points;
+class PatrolInfo {
+public:
+    PatrolInfo() = default;
+    /// With no members and no route; `key` is the id of the placement that leads it.
+    static PatrolInfo create(int key) { return PatrolInfo(key); }
+
+    int getKey() const { return m_key; }
+    void addEntityId(EntityId id) { m_entityIdArray.push_back(id); }
+    std::vector<EntityId>& getEntityIdArray() { return m_entityIdArray; }
+    const std::vector<EntityId>& getEntityIdArray() const { return m_entityIdArray; }
+    void setPatrolPointArray(std::vector<Vec2> points) { m_patrolPointArray = std::move(points); }
+    const std::vector<Vec2>& getPatrolPointArray() const { return m_patrolPointArray; }
+
+private:
+    explicit PatrolInfo(int key) : m_key(key) {}
+
+    int m_key = 0;
+    std::vector<EntityId> m_entityIdArray;
+    std::vector<Vec2> m_patrolPointArray;
 };
 
 /// A route that is walked back and forth: three points are visited 0, 1, 2, 1, 0, 1...

@@ -69,7 +69,8 @@ void AncientItem::showHit() {
     const auto layer = [movement = art ? art->hitMovement : 0](const char* name) {
         return Art(name, kBlendAdditive).scaled(kArtScale).playing(movement);
     };
-    const Vec2 sparkPoint{Util::rand(-50.0f, 50.0f), Util::rand(0.0f, 100.0f)};
+    const int across = Util::rand(-50, 50);
+    const Vec2 sparkPoint(static_cast<float>(across), static_cast<float>(Util::rand(0, 100)));
     addChild(layer("renleijidihit_a").at(sparkPoint).playOnce(), kHitDepth);
     addChild(layer("renleijidihit").playOnce([this] { m_showingHit = false; }), kHitDepth);
 }

@@ -51,10 +51,13 @@ Animate* AnimationSystem::Drawn::facing(MoveDirection direction) const {
 AnimationSystem::Drawn AnimationSystem::build(int actionId, int tag, float longestSeconds) const {
     const auto drawnFacing = [&](MoveDirection facing) -> Animate* {
         Animate* action = AnimationFactory::createAction(m_modelId, actionId, facing, longestSeconds);
-        if (action->getAnimation()->getFrames().empty()) {
+        // An action that the model's table lacks has no pictures; it plays as nothing, like an empty slot. Only an
+        // animation that cannot be built at all is worth the warning.
+        if (!action) {
             logInfo("pAnimation is NULL");
             return nullptr;
         }
+        if (action->getAnimation()->getFrames().empty()) return nullptr;
         action->setTag(tag);
         return action;
     };

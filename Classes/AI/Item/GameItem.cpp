@@ -91,6 +91,7 @@ void GameItem::playDieAction(Callback done) {
 }
 
 void GameItem::stopRun() {
+    // Still counted as running, a fighter set walking again the same way would slide along without its run.
     m_running = false;
     getBodySprite()->stopActionByTag(TAG_RUN);
 }

@@ -27,7 +27,8 @@ void AttackRemoteNode::doUpdateAction(float dt) {
 void AttackRemoteNode::addPicture() {
     if (m_kind.art) {
         ArmatureCache::addFile(m_kind.file);
-        m_armature = add(m_kind.art.play());
+        m_armature = m_kind.art.play();
+        addChild(m_armature, 0, m_kind.pictureTag);
     } else {
         add(ParticleSystem::create(m_kind.file))->setScale(m_kind.art.scale.x);
     }

@@ -18,6 +18,8 @@ struct ProjectileKind {
     bool turns = false;
     /// The one bone that does, if any.
     const char* turningBone = nullptr;
+    /// The tag of the picture among the node's children.
+    int pictureTag = Node::kNoTag;
 };
 
 /// Null for an attack effect that has no projectile.

@@ -24,7 +24,8 @@ constexpr ProjectileKind AttackRemoteSD{.file = "effect/remote/4/lightatt.Export
                                         .art = glowing("lightatt"),
                                         .wait = 0.1f,
                                         .hitEffect = kLightning,
-                                        .turns = true};
+                                        .turns = true,
+                                        .pictureTag = 100};
 constexpr ProjectileKind AttackRemoteLSHQ{"effect/remote/5/greenfireball.ExportJson", glowing("greenfireball"), 0.3f,
                                           kFire};
 constexpr ProjectileKind AttackRemoteJSTG{"effect/remote/6/goldenpots.ExportJson", glowing("goldenpots"), 0.3f,
@@ -33,7 +34,8 @@ constexpr ProjectileKind AttackRemoteLSXN{.file = "effect/remote/7/greenbird.Exp
                                           .art = glowing("greenbird"),
                                           .wait = 0.3f,
                                           .hitEffect = kPoison,
-                                          .turningBone = "Layer17"};
+                                          .turningBone = "Layer17",
+                                          .pictureTag = 999};
 constexpr ProjectileKind AttackRemoteSG{"effect/remote/8/Saintlight.ExportJson", glowing("Saintlight"), 0.3f, kHoly};
 constexpr ProjectileKind AttackRemoteYB{"effect/remote/9/sonicball.plist", particles(), 0.3f, kPoison};
 constexpr ProjectileKind AttackRemoteZD{.file = "effect/remote/10/bulletdan.ExportJson",

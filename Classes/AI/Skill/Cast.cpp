@@ -58,8 +58,13 @@ Cast Cast::stampedAs(int skillId) const {
 
 Fighters Cast::pick(int limit, const std::function<bool(const GameEntity&)>& accepts) const {
     const Fighters candidates = movingCaster().getOpponents();
+    return pick(candidates, Util::confound(static_cast<int>(candidates.size())), limit, accepts);
+}
+
+Fighters Cast::pick(const Fighters& candidates, const std::vector<int>& order, int limit,
+                    const std::function<bool(const GameEntity&)>& accepts) {
     Fighters picked;
-    for (const int index : Util::confound(static_cast<int>(candidates.size()))) {
+    for (const int index : order) {
         if (std::ssize(picked) >= limit) break;
         GameEntity* candidate = candidates[index];
         if (!candidate->isOutOfGame() && accepts(*candidate)) picked.push_back(candidate);
@@ -75,6 +80,17 @@ Fighters Cast::anywhere(int limit) const {
     return pick(limit, [](const GameEntity&) { return true; });
 }
 
+Fighters Cast::anywhereTargetLast(int limit) const {
+    Fighters candidates = movingCaster().getOpponents();
+    if (candidates.empty()) return {};
+    const auto target = std::ranges::find(candidates, m_targetId, &GameEntity::getEntityId);
+    if (target != candidates.end()) std::iter_swap(target, candidates.end() - 1);
+    const int last = static_cast<int>(candidates.size()) - 1;
+    std::vector<int> order = Util::confound(last);
+    order.push_back(last);
+    return pick(candidates, order, limit, [](const GameEntity&) { return true; });
+}
+
 Fighters Cast::around(const GameEntity& centre, int reach, int limit) const {
     return pick(limit, [&](const GameEntity& other) { return &other != &centre && inReach(centre, other, reach); });
 }
@@ -84,10 +100,9 @@ Fighters Cast::aroundCaster(int reach, int limit, const GameEntity* spared) cons
     return pick(limit, [&](const GameEntity& other) { return &other != spared && inReach(centre, other, reach); });
 }
 
-Fighters Cast::splash(GameEntity& target, int reach, int limit) const {
-    Fighters victims = around(target, reach, limit - 1);
-    victims.insert(victims.begin(), &target);
-    return victims;
+void Cast::splash(GameEntity& target, int reach, int limit, const Strike& strike) const {
+    strike(target);
+    for (GameEntity* other : around(target, reach, limit - 1)) strike(*other);
 }
 
 Fighters Cast::within(Vec2 centre, int radius, int limit) const {
@@ -110,8 +125,12 @@ GameEntity* Cast::weakestHero() const {
 
 // Blows and healing
 
+float Cast::attack() const {
+    return statsOf(caster()).getRealAttackPoint();
+}
+
 Blow Cast::blow(int percent, int flat) const {
-    return {percentOf(statsOf(caster()).getRealAttackPoint(), percent), static_cast<float>(flat)};
+    return {percentOf(attack(), percent), static_cast<float>(flat)};
 }
 
 Blow Cast::blow(Power power) const {
@@ -167,7 +186,10 @@ void Cast::stun(GameEntity& victim, float seconds) const {
 }
 
 BuffNode* Cast::breakArmour(GameEntity& victim, int percent, float seconds, int depth) const {
-    const float defence = percentOf(statsOf(victim).getEnhancedDefencePoint(), percent);
+    return breakArmourBy(victim, shareOf(percent, statsOf(victim).getEnhancedDefencePoint()), seconds, depth);
+}
+
+BuffNode* Cast::breakArmourBy(GameEntity& victim, float defence, float seconds, int depth) const {
     return giveBuff(victim, BuffNodePJ.with(defence, seconds), BodyPoint::middle, depth);
 }
 
@@ -190,6 +212,10 @@ void Cast::startAt(Vec2 point, SkillSprite* sprite, int depth) const {
 
 void Cast::flashAt(Vec2 point, const Art& art, int depth) const {
     if (m_map) m_map->add(art.playOnce(), point, depth);
+}
+
+void Cast::leaveAt(Vec2 point, const Art& art, int depth) const {
+    if (m_map) m_map->add(art.play(), point, depth);
 }
 
 OneShotSprite& Cast::showOn(GameEntity& host, const OneShot& kind, BodyPoint point, int depth, const Look& look) const {

@@ -30,11 +30,22 @@ struct Power {
     explicit Power(int percent, int flat = 0) : ratio(fraction(percent)), flat(static_cast<float>(flat)) {}
 };
 
+/// When the delay before a one-shot effect's art is over.
+enum class Wait {
+    /// When the effect's steps have reached it.
+    reached,
+    /// When they have passed it.
+    passed,
+    /// By the engine's own clock, which also runs once the battle is decided and the effects are no longer stepped.
+    byEngine,
+};
+
 /// How one showing of a `OneShot` differs from the others.
 struct Look {
     float scale = 1;
     /// Seconds before the art starts.
     float delay = 0;
+    Wait wait = Wait::reached;
     /// Added to the movement index of the main art.
     int variant = 0;
 };
@@ -63,6 +74,7 @@ class Cast {
 public:
     using Pulse = std::function<void(PulseSprite&)>;
     using Arrival = std::function<void(GameEntity&)>;
+    using Strike = std::function<void(GameEntity&)>;
 
     /// The castellan's skills and the leap's trail have no `skill`.
     explicit Cast(MovingEntity& caster, const SkillInfo* skill = nullptr, EntityId targetId = kNoEntity);
@@ -88,11 +100,14 @@ public:
     /// In the order of their team.
     Fighters opponents() const;
     Fighters anywhere(int limit) const;
+    /// The same, but with the target, which swaps places with the last of the team, visited last.
+    Fighters anywhereTargetLast(int limit) const;
     /// Opponents in reach of `centre`, other than itself.
     Fighters around(const GameEntity& centre, int reach, int limit) const;
     Fighters aroundCaster(int reach, int limit, const GameEntity* spared = nullptr) const;
-    /// The target first, whatever the limit, and then opponents around it up to `limit` in all.
-    Fighters splash(GameEntity& target, int reach, int limit) const;
+    /// Strikes the target, whatever the limit, and only then chooses the opponents around it, up to `limit` in all
+    /// with the target, and strikes each of them in turn.
+    void splash(GameEntity& target, int reach, int limit, const Strike& strike) const;
     /// Opponents whose bodies touch the circle.
     Fighters within(Vec2 centre, int radius, int limit) const;
     /// Null if there is none; a reach of 0 is no limit.
@@ -102,8 +117,11 @@ public:
     /// The hero of the caster's team who most needs healing; null if the caster is no hero.
     GameEntity* weakestHero() const;
 
-    // Blows and healing
+    // Blows and healing. A skill that draws the caster's attack and also chooses its victims draws the attack first,
+    // as a statement of its own: the order of two arguments of one call is the compiler's.
 
+    /// One draw of the caster's attack.
+    float attack() const;
     /// Each call draws the caster's attack anew.
     Blow blow(int percent, int flat = 0) const;
     Blow blow(Power power) const;
@@ -119,13 +137,16 @@ public:
     Healing rollHeal(Blow strength) const;
     void heal(GameEntity& fighter, Healing healing) const;
 
-    // Buffs. A fighter that is out of the game gets none.
+    // Buffs. A fighter that is out of the game gets none, even from the blow that has just felled it: it would never
+    // step or end them, a stun would pull a dying monster out of its death, and a hero's would come back with a revive.
 
     BuffOrigin originFor(const GameEntity& owner) const;
     BuffNode* giveBuff(GameEntity& owner, const BuffDose& dose, BodyPoint point, int depth = Depth::kBody) const;
     void stun(GameEntity& victim, float seconds) const;
-    /// Takes a share of the victim's defence without its buffs.
+    /// Takes a share (`shareOf`) of the victim's defence without its buffs.
     BuffNode* breakArmour(GameEntity& victim, int percent, float seconds, int depth = Depth::kBody) const;
+    /// Takes that much of the victim's defence.
+    BuffNode* breakArmourBy(GameEntity& victim, float defence, float seconds, int depth = Depth::kBody) const;
     void burn(GameEntity& victim, float damagePerSecond, float seconds, int depth) const;
 
     // Effects. "On" a fighter they move with it; "at" a fighter or a point they stay on the map.
@@ -133,6 +154,8 @@ public:
     void startOn(GameEntity& host, SkillSprite* sprite, BodyPoint point, int depth) const;
     void startAt(Vec2 point, SkillSprite* sprite, int depth) const;
     void flashAt(Vec2 point, const Art& art, int depth) const;
+    /// Leaves art on the map for good.
+    void leaveAt(Vec2 point, const Art& art, int depth) const;
 
     OneShotSprite& showOn(GameEntity& host, const OneShot& kind, BodyPoint point, int depth,
                           const Look& look = {}) const;
@@ -152,6 +175,8 @@ public:
 private:
     MovingEntity& movingCaster() const;
     Fighters pick(int limit, const std::function<bool(const GameEntity&)>& accepts) const;
+    static Fighters pick(const Fighters& candidates, const std::vector<int>& order, int limit,
+                         const std::function<bool(const GameEntity&)>& accepts);
 
     EntityId m_casterId;
     EntityId m_targetId;

@@ -21,6 +21,12 @@ constexpr float fraction(int percent) {
     return static_cast<float>(percent) / 100;
 }
 
+/// The same share as `percentOf`, but with the percent made a fraction first, which rounds otherwise. Skills differ in
+/// this.
+constexpr float shareOf(int percent, float amount) {
+    return fraction(percent) * amount;
+}
+
 BattleNumericalModel& statsOf(const GameEntity& fighter);
 /// A share of one roll of the fighter's attack without its buffs.
 float attackShare(const GameEntity& fighter, int percent);

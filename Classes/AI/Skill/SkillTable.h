@@ -24,6 +24,9 @@ public:
                   std::apply([&](Values... each) { routine(cast, *target, each...); }, *values);
           }) {}
 
+    /// One that reads the row itself, for a routine that draws before it looks at the values.
+    SkillRoutine(void (*routine)(const Cast&, const std::vector<int>&)) : m_run(routine) {}
+
     void operator()(const Cast& cast, const std::vector<int>& row) const {
         if (m_run) m_run(cast, row);
     }

@@ -111,7 +111,8 @@ private:
                                                          battle->getMonsterTeamEntity()->getMonsterEntityArray());
     }
 
-    /// The tutorial's boss has to stay where its first lesson marks it.
+    /// Before the first lesson of the tutorial's dungeon the team would go for the boss, and the lesson would mark
+    /// a place that the boss has left.
     static bool awaitsFirstLesson(const HeroEntity& hero) {
         const BattleController* battle = hero.getController();
         return battle && battle->getListener().isGuideBattle() && battle->getListener().getGuideFlag() == 0;
@@ -167,7 +168,13 @@ public:
         if (!target) return hero->dropTarget();
         const bool isFirst = !target->hasAttackPositionUsed();
         const Vec2 place = target->getNextAttackingPosition(hero);
-        hero->takeAttackPosition(place, hero->isAttackRemote() ? place != hero->getPosition() : !isFirst);
+        if (hero->isAttackRemote() ? place != hero->getPosition() : !isFirst) {
+            // Against monsters, a hero that finds no way to its place strikes from where it stands.
+            if (!hero->walkToAttackPosition(place) && fightsMonsters()) hero->strikeWithoutRoute();
+            return;
+        }
+        hero->setAttackPosition(place);
+        hero->strikeFromHere();
     }
 
     void execute(HeroEntity* hero, float dt) override {
@@ -185,6 +192,7 @@ public:
 
     void exit(HeroEntity* hero) override {
         hero->stopFighting();
+        hero->forgetAttackPosition();
         hero->releaseAttackPosition();
         hero->setTargetEntityId(kNoEntity);
     }
@@ -195,6 +203,7 @@ private:
     }
 
     void adjustPosition(HeroEntity& hero, const GameEntity& target, float dt) const {
+        if (!hero.getMoveInfo() && !fightsMonsters()) return;
         if (hero.hasWayPoints()) {
             const PlayerHero* record = hero.getPlayerHero();
             hero.runAlongRoute((fightsMonsters() ? record->getRealMoveSpeed() : record->getMoveSpeed()) * dt);

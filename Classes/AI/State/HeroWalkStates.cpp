@@ -24,17 +24,13 @@ void planApproach(HeroEntity& hero, const HeroEntity& major) {
     hero.setTargetPosition(major.getPosition());
     const std::vector<Vec2> places = RouteManager::findSurroundCellArrayForMinorHero(
         *hero.getMap(), major.getPosition(), major.getGameItem()->getDirection(), RouteManager::kFormationPlaces);
-    hero.planRoute(places[std::clamp(hero.getIndex(), 0, RouteManager::kFormationPlaces - 1)]);
+    hero.planRouteOrStop(places[std::clamp(hero.getIndex(), 0, RouteManager::kFormationPlaces - 1)]);
 }
 
 void planFollow(HeroEntity& hero, const HeroEntity& major) {
     hero.setTargetPosition(major.getPosition());
     const Vec2 place = hero.getFollowTargetPosition();
-    if (place == Vec2()) {
-        hero.setMoveInfo(std::nullopt);
-    } else {
-        hero.planRoute(place);
-    }
+    if (place != Vec2()) hero.planRouteOrStop(place);
 }
 
 bool isWalkingOrStanding(const HeroEntity& hero) {
@@ -45,7 +41,7 @@ bool isWalkingOrStanding(const HeroEntity& hero) {
 
 void HeroMoveState::enter(HeroEntity* hero) {
     hero->setTargetEntityId(kNoEntity);
-    hero->planRoute(hero->getTargetPosition());
+    hero->planRouteOrStop(hero->getTargetPosition());
 }
 
 void HeroMoveState::execute(HeroEntity* hero, float dt) {

@@ -143,6 +143,7 @@ void MonsterMoveState::enter(MonsterEntity* monster) {
 }
 
 void MonsterMoveState::execute(MonsterEntity* monster, float dt) {
+    if (!monster->getMoveInfo()) return;
     if (!monster->hasWayPoints()) return halt(*monster);
     monster->walkAlongRoute(stepOf(*monster, dt));
 }
@@ -156,7 +157,7 @@ void MonsterChaseState::enter(MonsterEntity* monster) {
     if (!target) return monster->dropTarget();
     const Vec2 goal = target->getPosition();
     if (target->getEntityType() == EntityType::building && monster->distanceTo(*target) > kLongestRouteToBuilding) {
-        monster->setMoveInfo(MoveInfo{goal, {goal}});
+        monster->setMoveInfo(MoveInfo::createWithData(goal, {goal}));
     } else if (!monster->planRoute(goal)) {
         logInfo("MonsterChaseState::enter pMovePointArray == NULL");
         monster->dropTarget();
@@ -177,8 +178,12 @@ void MonsterChaseState::execute(MonsterEntity* monster, float dt) {
 void MonsterAttackState::enter(MonsterEntity* monster) {
     GameEntity* target = monster->getLivingTarget();
     if (!target) return monster->dropTarget();
-    const bool isFirst = !target->hasAttackPositionUsed();
-    monster->takeAttackPosition(target->getNextAttackingPosition(monster), !isFirst);
+    if (target->hasAttackPositionUsed()) {
+        monster->walkToAttackPosition(target->getNextAttackingPosition(monster));
+        return;
+    }
+    target->getNextAttackingPosition(monster);
+    monster->strikeFromHere();
 }
 
 void MonsterAttackState::execute(MonsterEntity* monster, float dt) {
@@ -186,6 +191,7 @@ void MonsterAttackState::execute(MonsterEntity* monster, float dt) {
     if (!target) return monster->dropTarget();
 
     if (monster->isAdjustingAttackPosition()) {
+        if (!monster->getMoveInfo()) return;
         if (monster->hasWayPoints()) return monster->walkAlongRoute(stepOf(*monster, dt));
         monster->finishAdjusting();
         monster->getGameItem()->stopStand();
@@ -231,7 +237,7 @@ void MonsterPatrolState::execute(MonsterEntity* monster, float dt) {
 
 void MonsterFollowState::execute(MonsterEntity* monster, float dt) {
     const Vec2 place = monster->getFollowTargetPosition();
-    if (!monster->planRoute(place)) return;
+    if (!monster->planRoute(place, monster->getTargetPosition())) return;
     if (!monster->hasWayPoints()) return halt(*monster);
     const float lag = place.distance(monster->getPosition());
     monster->runAlongRoute((monster->getMonsterInfo()->getRealMoveSpeed() + catchUpSpeed(lag)) * kPatrolPace * dt);

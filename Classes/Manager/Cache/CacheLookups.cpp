@@ -340,6 +340,7 @@ ShopItemInfo* CacheManager::getShopItemInfo(int id) {
     return m_tables->shopItems.get(id);
 }
 
+// The table is loaded first: its first load would otherwise put back, or over, what the server decided.
 void CacheManager::setShopItemInfo(ShopItemInfo* item) {
     if (item) m_tables->shopItems.filled().set(item->getId(), item);
 }

@@ -136,6 +136,7 @@ std::set<std::string> CacheManager::getAllMapId() {
     for (const MapInfo* map : m_tables->maps.all()) names.insert(map->getMapName());
     for (const DungeonInfo* dungeon : m_tables->dungeons.all()) names.insert(dungeon->getMapName());
     for (const MissionInfo* mission : m_tables->missions.all()) names.insert(mission->getMapName());
+    // A record without a map names no pack: one asked for by the empty name could only fail to download.
     names.erase("");
     return names;
 }

@@ -148,10 +148,6 @@ std::string PreferenceManager::getDatabaseKey() const {
     return Settings::getString("KEY_DATABASE_KEY");
 }
 
-std::string PreferenceManager::getCipherIv() const {
-    return Settings::getString("KEY_AES_IV");
-}
-
 // Installed resource packs
 
 void PreferenceManager::setInitResourceFlag() {
@@ -247,8 +243,7 @@ int PreferenceManager::getServerId() const {
 void PreferenceManager::setUserServerPlayerInfo(int figure, const std::string& name, int level, int vipLevel) {
     const DataManager* store = DataManager::sharedInstance();
     const ServerInfo* server = store->getCurrentServerInfo();
-    if (!server) return;
-    Settings::setString(summaryKey(store->getUserId(), server->getId()),
+    Settings::setString(summaryKey(store->getUserId(), server ? server->getId() : 0),
                         StringUtil::format("%d_%s_%d_%d", figure, name, level, vipLevel));
 }
 

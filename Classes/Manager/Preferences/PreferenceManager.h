@@ -45,7 +45,6 @@ public:
     std::string getAccountServerUrl() const;
     std::string getStatisticUrl() const;
     std::string getDatabaseKey() const;
-    std::string getCipherIv() const;
 
     // Installed resource packs; the version of a pack that was never installed is 0
     void setInitResourceFlag();

@@ -22,7 +22,7 @@ struct GLOBAL_EVENT {
 };
 
 /// Runs the reminders that must appear on whatever screen allows them, and drives the gain notices.
-/// It schedules itself and belongs to no scene.
+/// It schedules itself and belongs to no scene. It is no node, since the scheduler holds back the nodes of no scene.
 class GlobalScheduleManager : public Object {
 public:
     static GlobalScheduleManager* sharedInstance();

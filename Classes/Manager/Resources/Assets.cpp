@@ -9,6 +9,7 @@
 
 namespace assets {
 
+// The key is a setting of the configuration file, so that none is built into the program.
 void useTextureKey() {
     constexpr std::size_t kDigitsPerWord = 8;
     std::array<std::uint32_t, 4> key{};

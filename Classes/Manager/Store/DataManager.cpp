@@ -6,6 +6,7 @@
 #include "Model/Player/AccountRecords.h"
 #include "Util/Cipher.h"
 #include "Util/ExchangeSort.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 
 namespace {
@@ -37,6 +38,8 @@ void DataManager::reset() {
 
 void DataManager::resetPlayerData() {
     const int userId = getUserId();
+    // The complete list comes only with the server list, before the pick; without it every call to another server
+    // of the session would find no address.
     const IdMap<ServerInfo> completeServers = m_session->completeServers;
     reset();
     setUserId(userId);
@@ -46,9 +49,10 @@ void DataManager::resetPlayerData() {
 // Clock
 
 void DataManager::setAdjustTime(std::int64_t serverTime) {
-    if (serverTime <= 0) return;
+    if (serverTime == 0) return;
     m_serverTime = static_cast<int>(serverTime);
-    m_session->adjustTime = static_cast<int>(std::int64_t{Util::getCurrentTime()} - m_serverTime);
+    // A server clock far in the past would give an offset that no `int` holds.
+    m_session->adjustTime = saturated::narrow(std::int64_t{Util::getCurrentTime()} - m_serverTime);
 }
 
 int DataManager::getAdjustTime() const {
@@ -96,7 +100,7 @@ std::string DataManager::getMD5SessionId() const {
 }
 
 std::string DataManager::getAES_IV() const {
-    return PreferenceManager::sharedInstance()->getCipherIv();
+    return "pwendolarkqibsvt";
 }
 
 std::string DataManager::getGuildLeagueActionKey() {

@@ -15,10 +15,14 @@ class ActivityRechargeItem : public Record<ActivityRechargeItem, RewardingRecord
 class ActivityRechargeRewardParams : public Record<ActivityRechargeRewardParams, ActivityParams> {
     RECORD(ActivityRechargeRewardParams);
     using TiersById = std::map<int, Ref<ActivityRechargeItem>>;
-    PROPERTY(TiersById, RechargeItemMap);
+
+    /// A copy, which a caller may keep after the store has replaced the definition.
+    TiersById getRechargeItemMap() const { return m_RechargeItemMap; }
 
 protected:
     void initParams() override;
+
+    TiersById m_RechargeItemMap;
 };
 
 /// The player's place on the ladder.
@@ -47,10 +51,14 @@ class ActivityCumulateSetCell : public Record<ActivityCumulateSetCell, Rewarding
 class ActivityCumulateParams : public Record<ActivityCumulateParams, ActivityParams> {
     RECORD(ActivityCumulateParams);
     using StepsById = std::map<int, Ref<ActivityCumulateSetCell>>;
-    PROPERTY(StepsById, CumulateSetMap);
+
+    /// A copy, which a caller may keep after the store has replaced the definition.
+    StepsById getCumulateSetMap() const { return m_CumulateSetMap; }
 
 protected:
     void initParams() override;
+
+    StepsById m_CumulateSetMap;
 };
 
 /// The player's progress on one step.
@@ -66,6 +74,9 @@ class PlayerActivityCumulate : public Record<PlayerActivityCumulate, IntegerReco
 
     /// The statuses.
     enum : int { claimable = 1, claimed = 2 };
+
+    /// This record logs nothing.
+    void dump() const override {}
 };
 
 /// Items credited back for recharges.

@@ -34,6 +34,10 @@ class PlayerGuildCompaign : public Record<PlayerGuildCompaign, LadderStanding> {
     FIELD(int, Score, "score");
     FIELD(int, ResetTimes, "reset_times");  // fresh sets of battles bought today
 
+    static constexpr std::array kFieldOrder = {"Id",         "PlayerId",    "Medal",         "Score",
+                                               "WinTimes",   "BattleTimes", "CompaignTimes", "CompaignTime",
+                                               "ResetTimes", "UpdateTime"};
+
     /// Clears the daily counters and the cool-down after midnight.
     void adjustData();
 };

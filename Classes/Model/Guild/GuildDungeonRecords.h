@@ -99,6 +99,9 @@ class GuildDkp : public Record<GuildDkp> {
 class MstGuildDkp : public Record<MstGuildDkp, GuildDkp> {
     RECORD(MstGuildDkp);
     FIELD(std::string, DkpPosition, "dkp_position");
+
+    static constexpr std::array kFieldOrder = {"Id",          "ItemType", "ItemId",  "DkpName",
+                                               "DkpPosition", "DkpType",  "BaseDkp", "AddDkp"};
 };
 
 /// A member's DKP in one chapter.

@@ -11,11 +11,11 @@ class SocketGuildLeagueStatus;
 /// The fortress level that is its id.
 class GuildLeagueFortress : public Record<GuildLeagueFortress> {
     RECORD(GuildLeagueFortress);
-    FIELD(int, Id, "id");
-    FIELD(int, Exp, "exp");
-    FIELD(int, SumExp, "sum_exp");  // the total at which the fortress leaves this level
-    FIELD(int, FortressHealth, "fortress_health");
-    FIELD(std::string, Description, "description");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, Exp, "exp");
+    VIRTUAL_FIELD(int, SumExp, "sum_exp");  // the total at which the fortress leaves this level
+    VIRTUAL_FIELD(int, FortressHealth, "fortress_health");
+    VIRTUAL_FIELD(std::string, Description, "description");
 
     void dump() const override {}
 };
@@ -23,18 +23,18 @@ class GuildLeagueFortress : public Record<GuildLeagueFortress> {
 /// A reward tier, for a range of guild scores that includes both ends.
 class GuildLeagueReward : public Record<GuildLeagueReward> {
     RECORD(GuildLeagueReward);
-    FIELD(int, Id, "id");
-    FIELD(std::string, Rank, "rank");  // its name
-    FIELD(int, ScoreMin, "score_min");
-    FIELD(int, ScoreMax, "score_max");
-    FIELD(int, LeagueValue1, "league_value_1");
-    FIELD(int, LeagueCoin1, "league_coin_1");
-    FIELD(int, LeagueValue2, "league_value_2");
-    FIELD(int, LeagueCoin2, "league_coin_2");
-    FIELD(int, LeagueValue3, "league_value_3");
-    FIELD(int, LeagueCoin3, "league_coin_3");
-    FIELD(int, LeagueValue4, "league_value_4");
-    FIELD(int, LeagueCoin4, "league_coin_4");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(std::string, Rank, "rank");  // its name
+    VIRTUAL_FIELD(int, ScoreMin, "score_min");
+    VIRTUAL_FIELD(int, ScoreMax, "score_max");
+    VIRTUAL_FIELD(int, LeagueValue1, "league_value_1");
+    VIRTUAL_FIELD(int, LeagueCoin1, "league_coin_1");
+    VIRTUAL_FIELD(int, LeagueValue2, "league_value_2");
+    VIRTUAL_FIELD(int, LeagueCoin2, "league_coin_2");
+    VIRTUAL_FIELD(int, LeagueValue3, "league_value_3");
+    VIRTUAL_FIELD(int, LeagueCoin3, "league_coin_3");
+    VIRTUAL_FIELD(int, LeagueValue4, "league_value_4");
+    VIRTUAL_FIELD(int, LeagueCoin4, "league_coin_4");
 
     static constexpr int kColumns = 4;
     /// Columns count from 1; any other number gives 0.
@@ -52,12 +52,12 @@ class GuildLeagueShopList : public Record<GuildLeagueShopList, MedalGoods> {
 /// The days on which the guild takes part, each marked by 1.
 class GuildLeagueArrange : public Record<GuildLeagueArrange> {
     RECORD(GuildLeagueArrange);
-    FIELD(int, Id, "id");
-    FIELD(int, ServerId, "server_id");
-    FIELD(int, GuildId, "guild_id");
-    FIELD(int, BattleFlag1, "battle_flag_1");  // Tuesday
-    FIELD(int, BattleFlag2, "battle_flag_2");  // Thursday
-    FIELD(int, BattleFlag3, "battle_flag_3");  // Saturday
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, ServerId, "server_id");
+    VIRTUAL_FIELD(int, GuildId, "guild_id");
+    VIRTUAL_FIELD(int, BattleFlag1, "battle_flag_1");  // Tuesday
+    VIRTUAL_FIELD(int, BattleFlag2, "battle_flag_2");  // Thursday
+    VIRTUAL_FIELD(int, BattleFlag3, "battle_flag_3");  // Saturday
 
     void dump() const override {}
 };
@@ -65,28 +65,28 @@ class GuildLeagueArrange : public Record<GuildLeagueArrange> {
 /// The five defender posts of a guild's castle.
 class GuildLeagueDefender : public Record<GuildLeagueDefender> {
     RECORD(GuildLeagueDefender);
-    FIELD(int, Id, "id");
-    FIELD(int, ServerId, "server_id");
-    FIELD(int, GuildId, "guild_id");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, ServerId, "server_id");
+    VIRTUAL_FIELD(int, GuildId, "guild_id");
     // Who stands on each post in the running battle, or 0.
-    FIELD(int, Defender1, "defender_1");
-    FIELD(int, Defender2, "defender_2");
-    FIELD(int, Defender3, "defender_3");
-    FIELD(int, Defender4, "defender_4");
-    FIELD(int, Defender5, "defender_5");
+    VIRTUAL_FIELD(int, Defender1, "defender_1");
+    VIRTUAL_FIELD(int, Defender2, "defender_2");
+    VIRTUAL_FIELD(int, Defender3, "defender_3");
+    VIRTUAL_FIELD(int, Defender4, "defender_4");
+    VIRTUAL_FIELD(int, Defender5, "defender_5");
     // When each was last routed.
-    TIME_FIELD(Defender1Time, "defender_1_time");
-    TIME_FIELD(Defender2Time, "defender_2_time");
-    TIME_FIELD(Defender3Time, "defender_3_time");
-    TIME_FIELD(Defender4Time, "defender_4_time");
-    TIME_FIELD(Defender5Time, "defender_5_time");
+    VIRTUAL_TIME_FIELD(Defender1Time, "defender_1_time");
+    VIRTUAL_TIME_FIELD(Defender2Time, "defender_2_time");
+    VIRTUAL_TIME_FIELD(Defender3Time, "defender_3_time");
+    VIRTUAL_TIME_FIELD(Defender4Time, "defender_4_time");
+    VIRTUAL_TIME_FIELD(Defender5Time, "defender_5_time");
     // Whom the officers have assigned to each, or 0.
-    FIELD(int, Defender1Set, "defender_1_set");
-    FIELD(int, Defender2Set, "defender_2_set");
-    FIELD(int, Defender3Set, "defender_3_set");
-    FIELD(int, Defender4Set, "defender_4_set");
-    FIELD(int, Defender5Set, "defender_5_set");
-    FIELD(int, UpdateTime, "update_time");
+    VIRTUAL_FIELD(int, Defender1Set, "defender_1_set");
+    VIRTUAL_FIELD(int, Defender2Set, "defender_2_set");
+    VIRTUAL_FIELD(int, Defender3Set, "defender_3_set");
+    VIRTUAL_FIELD(int, Defender4Set, "defender_4_set");
+    VIRTUAL_FIELD(int, Defender5Set, "defender_5_set");
+    VIRTUAL_FIELD(int, UpdateTime, "update_time");
 
     using Record::create;
     static GuildLeagueDefender* create(const SocketGuildLeagueDefender& message);
@@ -107,17 +107,17 @@ class GuildLeagueDefender : public Record<GuildLeagueDefender> {
 /// One guild's castle in the running war. Server and guild together identify it.
 class GuildLeagueStatus : public Record<GuildLeagueStatus> {
     RECORD(GuildLeagueStatus);
-    FIELD(int, Id, "id");
-    FIELD(int, BattleId, "battle_id");
-    FIELD(int, GroupId, "group_id");
-    FIELD(int, ServerId, "server_id");
-    FIELD(int, GuildId, "guild_id");
-    FIELD(int, FortressHealth, "fortress_health");
-    FIELD(int, Resource, "resource");
-    TIME_FIELD(UpdateTime, "update_time");
-    FIELD(int, FortressLevel, "fortress_level");
-    FIELD(std::string, GuildName, "guild_name");
-    FIELD(int, GuildScore, "guild_score");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, BattleId, "battle_id");
+    VIRTUAL_FIELD(int, GroupId, "group_id");
+    VIRTUAL_FIELD(int, ServerId, "server_id");
+    VIRTUAL_FIELD(int, GuildId, "guild_id");
+    VIRTUAL_FIELD(int, FortressHealth, "fortress_health");
+    VIRTUAL_FIELD(int, Resource, "resource");
+    VIRTUAL_TIME_FIELD(UpdateTime, "update_time");
+    VIRTUAL_FIELD(int, FortressLevel, "fortress_level");
+    VIRTUAL_FIELD(std::string, GuildName, "guild_name");
+    VIRTUAL_FIELD(int, GuildScore, "guild_score");
     PROPERTY(int, LocalRank);  // its place in the group; 0 until the league screen has ranked it
 
     using Record::create;
@@ -130,22 +130,22 @@ class GuildLeagueStatus : public Record<GuildLeagueStatus> {
 /// One action of the war, by side 1 against side 2.
 class GuildLeagueLog : public Record<GuildLeagueLog> {
     RECORD(GuildLeagueLog);
-    FIELD(int, Id, "id");
-    FIELD(int, BattleId, "battle_id");
-    FIELD(int, ServerId1, "server_id_1");
-    FIELD(int, GuildId1, "guild_id_1");
-    FIELD(int, PlayerId1, "player_id_1");
-    FIELD(std::string, GuildName1, "guild_name_1");
-    FIELD(int, PlayerModel1, "player_model_1");
-    FIELD(std::string, PlayerName1, "player_name_1");
-    FIELD(int, ServerId2, "server_id_2");
-    FIELD(int, GuildId2, "guild_id_2");
-    FIELD(std::string, GuildName2, "guild_name_2");
-    FIELD(int, Type, "type");
-    FIELD(int, Status, "status");      // the outcome
-    FIELD(int, Resource, "resource");  // moved
-    FIELD(int, Fortress, "fortress");  // health changed
-    TIME_FIELD(CreateTime, "create_time");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, BattleId, "battle_id");
+    VIRTUAL_FIELD(int, ServerId1, "server_id_1");
+    VIRTUAL_FIELD(int, GuildId1, "guild_id_1");
+    VIRTUAL_FIELD(int, PlayerId1, "player_id_1");
+    VIRTUAL_FIELD(std::string, GuildName1, "guild_name_1");
+    VIRTUAL_FIELD(int, PlayerModel1, "player_model_1");
+    VIRTUAL_FIELD(std::string, PlayerName1, "player_name_1");
+    VIRTUAL_FIELD(int, ServerId2, "server_id_2");
+    VIRTUAL_FIELD(int, GuildId2, "guild_id_2");
+    VIRTUAL_FIELD(std::string, GuildName2, "guild_name_2");
+    VIRTUAL_FIELD(int, Type, "type");
+    VIRTUAL_FIELD(int, Status, "status");      // the outcome
+    VIRTUAL_FIELD(int, Resource, "resource");  // moved
+    VIRTUAL_FIELD(int, Fortress, "fortress");  // health changed
+    VIRTUAL_TIME_FIELD(CreateTime, "create_time");
 
     /// The types.
     enum : int { plunder = 0, destroy = 1, recover = 2 };
@@ -162,11 +162,11 @@ class GuildLeagueLog : public Record<GuildLeagueLog> {
 /// The player's action points and money in the league.
 class PlayerGuildLeagueInfo : public Record<PlayerGuildLeagueInfo> {
     RECORD(PlayerGuildLeagueInfo);
-    FIELD(int, Id, "id");
-    FIELD(int, PlayerId, "player_id");
-    FIELD(int, LeaguePower, "league_power");
-    FIELD(int, LeagueMoney, "league_money");
-    TIME_FIELD(UpdateTime, "update_time");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, PlayerId, "player_id");
+    VIRTUAL_FIELD(int, LeaguePower, "league_power");
+    VIRTUAL_FIELD(int, LeagueMoney, "league_money");
+    VIRTUAL_TIME_FIELD(UpdateTime, "update_time");
 
     void dump() const override {}
 };

@@ -72,10 +72,10 @@ class OccupationCostInfo : public Record<OccupationCostInfo> {
 class OccupationGrowInfo : public Record<OccupationGrowInfo> {
     RECORD(OccupationGrowInfo);
     // With each hero level.
-    FIELD(int, BaseAttackPointMin, "base_attack_point_min", .logged = false);
-    FIELD(int, BaseAttackPointMax, "base_attack_point_max", .logged = false);
-    FIELD(int, BaseDefencePoint, "base_defence_point", .logged = false);
-    FIELD(int, BaseHealthPoint, "base_health_point", .logged = false);
+    VIRTUAL_FIELD(int, BaseAttackPointMin, "base_attack_point_min", .logged = false);
+    VIRTUAL_FIELD(int, BaseAttackPointMax, "base_attack_point_max", .logged = false);
+    VIRTUAL_FIELD(int, BaseDefencePoint, "base_defence_point", .logged = false);
+    VIRTUAL_FIELD(int, BaseHealthPoint, "base_health_point", .logged = false);
 
     FIELD(int, Id, "id");
     FIELD(int, OccupationId, "occupation_id");
@@ -116,6 +116,8 @@ class PlayerDestiny : public Record<PlayerDestiny> {
     FIELD(int, PlayerId, "player_id");
     FIELD(int, ItemId, "item_id");  // 0 while it is empty
     FIELD(int, UpdateTime, "update_time");
+
+    NO_COPYING_FACTORY(PlayerDestiny);
 };
 
 /// A hero that the player once had.

@@ -17,18 +17,24 @@ void readField(const RecordSource& source, const FieldDeclaration& field, MountB
 /// A mount of the player's character, whose bonuses go to the heroes of one occupation or to the castellan.
 class MountsInfo : public Record<MountsInfo> {
     RECORD(MountsInfo);
-    FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
-    FIELD(int, ModelIdM, "model_id_m");
-    FIELD(int, ModelIdF, "model_id_f");
-    FIELD(int, Icon, "icon");
-    FIELD(int, MaterialId, "material_id");  // what a class-up consumes
-    FIELD(int, Grade, "grade");             // also the id of its `MountsClassInfo`
-    FIELD(int, LevelLimit, "level_limit");  // at class 0
-    FIELD(int, ClassLimit, "class_limit");
-    FIELD(int, LevelUpType, "level_up_type");             // the type of its `MountsLevelInfo` rows
-    FIELD(int, EnhanceType, "enhance_type");              // an `Occupation`
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(std::string, Name, "name");
+    VIRTUAL_FIELD(int, ModelIdM, "model_id_m");
+    VIRTUAL_FIELD(int, ModelIdF, "model_id_f");
+    VIRTUAL_FIELD(int, Icon, "icon");
+    VIRTUAL_FIELD(int, MaterialId, "material_id");  // what a class-up consumes
+    VIRTUAL_FIELD(int, Grade, "grade");             // also the id of its `MountsClassInfo`
+    VIRTUAL_FIELD(int, LevelLimit, "level_limit");  // at class 0
+    VIRTUAL_FIELD(int, ClassLimit, "class_limit");
+    VIRTUAL_FIELD(int, LevelUpType, "level_up_type");     // the type of its `MountsLevelInfo` rows
+    VIRTUAL_FIELD(int, EnhanceType, "enhance_type");      // an `Occupation`
     FIELD(MountBonuses, EnhanceInfoMap, "enhance_info");  // by attribute
+
+    // Read from the master database only.
+    using Record::create;
+    static MountsInfo* create() = delete;
+    static MountsInfo* create(const JsonValue&) = delete;
+    static MountsInfo* create(const MountsInfo&) = delete;
 
     void dump() const override {}
 };
@@ -36,23 +42,32 @@ class MountsInfo : public Record<MountsInfo> {
 /// The class-ups of the mounts whose grade is its id.
 class MountsClassInfo : public Record<MountsClassInfo> {
     RECORD(MountsClassInfo);
-    FIELD(int, Id, "id");
-    FIELD(int, Need1, "need_1");
-    FIELD(int, Need2, "need_2");
-    FIELD(int, Need3, "need_3");
-    FIELD(int, Need4, "need_4");
-    FIELD(int, Need5, "need_5");
-    FIELD(int, Need6, "need_6");
-    FIELD(int, Need7, "need_7");
-    FIELD(int, Need8, "need_8");
-    FIELD(int, Need9, "need_9");
-    FIELD(int, Need10, "need_10");
-    FIELD(int, Coin, "coin");
-    FIELD(int, LevelLimitAdd, "level_limit_add");  // levels allowed for each class
-    FIELD(int, LevelEnhance, "level_enhance");     // effective levels for each class
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, Need1, "need_1");
+    VIRTUAL_FIELD(int, Need2, "need_2");
+    VIRTUAL_FIELD(int, Need3, "need_3");
+    VIRTUAL_FIELD(int, Need4, "need_4");
+    VIRTUAL_FIELD(int, Need5, "need_5");
+    VIRTUAL_FIELD(int, Need6, "need_6");
+    VIRTUAL_FIELD(int, Need7, "need_7");
+    VIRTUAL_FIELD(int, Need8, "need_8");
+    VIRTUAL_FIELD(int, Need9, "need_9");
+    VIRTUAL_FIELD(int, Need10, "need_10");
+    VIRTUAL_FIELD(int, Coin, "coin");
+    BARE_FIELD(int, LevelLimitAdd, "level_limit_add");  // levels allowed for each class
+    BARE_FIELD(int, LevelEnhance, "level_enhance");     // effective levels for each class
+
+    int getLevelLimitAdd() const { return m_LevelLimitAdd; }
+    int getLevelEnhance() const { return m_LevelEnhance; }
 
     /// The material that reaches a class from 1 to 10; any other number gives 0.
     int getNeed(int mountClass) const;
+
+    // Read from the master database only.
+    using Record::create;
+    static MountsClassInfo* create() = delete;
+    static MountsClassInfo* create(const JsonValue&) = delete;
+    static MountsClassInfo* create(const MountsClassInfo&) = delete;
 
     void dump() const override {}
 };
@@ -60,12 +75,18 @@ class MountsClassInfo : public Record<MountsClassInfo> {
 /// The price of reaching a mount level.
 class MountsLevelInfo : public Record<MountsLevelInfo> {
     RECORD(MountsLevelInfo);
-    FIELD(int, Id, "id");
-    FIELD(int, Type, "type");
-    FIELD(int, Level, "level");
-    FIELD(int, ItemId, "item_id");
-    FIELD(int, ItemCount, "item_count");
-    FIELD(int, Coin, "coin");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, Type, "type");
+    VIRTUAL_FIELD(int, Level, "level");
+    VIRTUAL_FIELD(int, ItemId, "item_id");
+    VIRTUAL_FIELD(int, ItemCount, "item_count");
+    VIRTUAL_FIELD(int, Coin, "coin");
+
+    // Read from the master database only.
+    using Record::create;
+    static MountsLevelInfo* create() = delete;
+    static MountsLevelInfo* create(const JsonValue&) = delete;
+    static MountsLevelInfo* create(const MountsLevelInfo&) = delete;
 
     void dump() const override {}
 };
@@ -73,11 +94,11 @@ class MountsLevelInfo : public Record<MountsLevelInfo> {
 /// A mount that the player owns.
 class PlayerMounts : public Record<PlayerMounts> {
     RECORD(PlayerMounts);
-    FIELD(int, Id, "id");
-    FIELD(int, PlayerId, "player_id");
-    FIELD(int, MountsId, "mounts_id");
-    TIME_FIELD(UpdateTime, "update_time");
-    TIME_FIELD(CreateTime, "create_time");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, PlayerId, "player_id");
+    VIRTUAL_FIELD(int, MountsId, "mounts_id");
+    VIRTUAL_TIME_FIELD(UpdateTime, "update_time");
+    VIRTUAL_TIME_FIELD(CreateTime, "create_time");
     FIELD(int, Level, "level");
     FIELD(int, Mclass, "mclass");
 

@@ -81,8 +81,11 @@ bool PlayerHero::initWithMonsterInfo(const MonsterInfo* monster) {
 PlayerHero* PlayerHero::clone() const {
     PlayerHero* copy = make<PlayerHero>(*this);
     copy->BattleNumericalModel::operator=(BattleNumericalModel());
+    // The level comes along with the base layer: a castellan cloned for the team campaign would otherwise strike
+    // through defence as a hero of level 0.
     copy->copyBaseLayer(*this);
-    // `updateEnhanced` fills in the rest of the upper layers, but not the reach.
+    // `updateEnhanced` fills in the rest of the upper layers but not the reach, and a fighter of reach 0 would have
+    // to stand on its target to strike it.
     copy->m_RealAttackDistance = copy->m_EnhancedAttackDistance = static_cast<float>(m_AttackDistance);
     copy->m_battlePower = 0;
     copy->m_skills.clear();
@@ -211,6 +214,8 @@ void PlayerHero::dump() const {
     BattleNumericalModel::dumpOwnFields();
     int level = m_Level;
     std::vector<Field> fields = ownFields();
-    fields.emplace_back(FieldDeclaration{"Level", kNoKey}, level);
+    const auto star = std::ranges::find(fields, std::string_view("Star"),
+                                        [](const Field& field) { return std::string_view(field.declaration().name); });
+    fields.emplace(star == fields.end() ? star : star + 1, FieldDeclaration{"Level", kNoKey}, level);
     dumpBlock(kClassName, fields);
 }

@@ -47,6 +47,8 @@ class EquipmentInfo : public Record<EquipmentInfo> {
 
 protected:
     virtual int enchanted(int value) const { return value; }
+
+    NO_COPYING_FACTORY(EquipmentInfo);
 };
 
 /// A piece that the player owns. The server sends it with its template's columns; `getId` is the piece's id.
@@ -86,4 +88,6 @@ class EquipmentSetInfo : public Record<EquipmentSetInfo> {
     FIELD(int, Id, "id");
     FIELD(std::string, Name, "name");
     FIELD(SetBonuses, Effect, "effect");
+
+    NO_COPYING_FACTORY(EquipmentSetInfo);
 };

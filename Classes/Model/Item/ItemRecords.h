@@ -27,6 +27,8 @@ class ItemInfo : public Record<ItemInfo> {
 
     /// Only a row gives the sort order and the two conversions.
     bool initWithJson(const JsonValue& object) override;
+
+    NO_COPYING_FACTORY(ItemInfo);
 };
 
 /// How many of an item the player has.
@@ -48,6 +50,8 @@ class PlayerBagItem : public Record<PlayerBagItem> {
     FIELD(int, Grade, "grade");
     FIELD(int, StackSize, "stack_size");
     FIELD(int, IconNum, "icon_num");
+
+    NO_COPYING_FACTORY(PlayerBagItem);
 };
 
 /// What a recipe makes, from up to four materials and a fee.

@@ -21,6 +21,10 @@ class ExplorationInfo : public Record<ExplorationInfo, TwoGoodsReward> {
     FIELD(int, Rate, "rate");
     FIELD(int, RequirePower, "require_power");
     FIELD(std::string, Description, "description");
+
+    static constexpr std::array kFieldOrder = {"Id",           "Name",       "Degree",     "TaskTime",   "Rate",
+                                               "RequirePower", "ItemType1",  "ItemId1",    "ItemCount1", "ItemType2",
+                                               "ItemId2",      "ItemCount2", "Description"};
 };
 
 /// One of the player's trips. Its times stay on the server's clock.

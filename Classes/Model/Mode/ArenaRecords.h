@@ -31,6 +31,10 @@ class PlayerCompaign : public Record<PlayerCompaign, LadderStanding> {
     RECORD(PlayerCompaign);
     FIELD(int, ResetTimes, "reset_times");  // fresh sets of battles bought today
 
+    static constexpr std::array kFieldOrder = {"Id",           "PlayerId",    "Medal",
+                                               "WinTimes",     "BattleTimes", "CompaignTimes",
+                                               "CompaignTime", "ResetTimes",  "UpdateTime"};
+
     /// Clears the daily counters and the cool-down after midnight.
     void adjustData();
 };

@@ -2,6 +2,7 @@
 
 #include "Manager/CacheManager.h"
 #include "Model/Shared/DailyReset.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 
 namespace {
@@ -27,7 +28,7 @@ void PlayerDungeon::addKillMonster(int dungeonMonsterId) {
 }
 
 int PlayerDungeon::getResetTime() const {
-    return static_cast<int>(std::int64_t{m_StartTime} + periodSeconds() - Util::getCurrentTime());
+    return saturated::narrow(std::int64_t{m_StartTime} + periodSeconds() - Util::getCurrentTime());
 }
 
 bool PlayerDungeon::refreshPlayerDungeon() {

@@ -25,6 +25,8 @@ class DungeonInfo : public Record<DungeonInfo> {
 
     /// Where the heroes start.
     Vec2 getInitPosition() const { return {m_InitPositionX, m_InitPositionY}; }
+
+    NO_COPYING_FACTORY(DungeonInfo);
 };
 
 /// A monster placed in a dungeon.
@@ -41,11 +43,16 @@ class DungeonMonsterInfo : public Record<DungeonMonsterInfo> {
     FIELD(int, GroupId, "group_id");
     FIELD(int, ChaseArea, "chase_area");
     FIELD(std::string, PatrolInfo, "patrol_info");
-    FIELD(bool, IsBoss, "is_boss", .logLabel = "m_iIsBoss :");
+    BARE_FIELD(int, IsBoss, "is_boss");
 
+    /// Only the value 1 makes a boss.
+    bool getIsBoss() const { return m_IsBoss == 1; }
+    void setIsBoss(int value) { m_IsBoss = value; }
     Vec2 getPosition() const { return {m_PositionX, m_PositionY}; }
     /// The patrol route; empty when it has none.
     std::vector<Vec2> getPatrolPointArray() const;
+
+    NO_COPYING_FACTORY(DungeonMonsterInfo);
 };
 
 /// The player's progress in a dungeon during its current period.
@@ -54,15 +61,18 @@ class PlayerDungeon : public Record<PlayerDungeon> {
     FIELD(int, Id, "id");
     FIELD(int, PlayerId, "player_id");
     FIELD(int, DungeonId, "dungeon_id");
-    TIME_FIELD(StartTime, "start_time", .shifted = true);                    // of the period
-    FIELD(std::set<int>, MonsterStatus, "monster_status", .logged = false);  // the `DungeonMonsterInfo` killed
-    FIELD(std::vector<int>, SkillStatus, "skill_status", .logged = false);
+    TIME_FIELD(StartTime, "start_time", .shifted = true);                         // of the period
+    BARE_FIELD(std::set<int>, MonsterStatus, "monster_status", .logged = false);  // the `DungeonMonsterInfo` killed
+    BARE_FIELD(std::vector<int>, SkillStatus, "skill_status", .logged = false);
     FIELD(int, ResetTimes, "reset_times");
     FIELD(int, ClearStatus, "clear_status");
 
     /// The clear statuses.
     enum : int { notStarted = 0, inProgress = 1, cleared = 2 };
 
+    // Copies; the two change only through the operations below.
+    std::set<int> getMonsterStatus() const { return m_MonsterStatus; }
+    std::vector<int> getSkillStatus() const { return m_SkillStatus; }
     bool isMonsterAlive(int dungeonMonsterId) const;
     void addKillMonster(int dungeonMonsterId);
 
@@ -80,6 +90,8 @@ private:
     int periodSeconds() const;
 
     int m_refreshType = 1;
+
+    NO_COPYING_FACTORY(PlayerDungeon);
 };
 
 /// The dungeon chests that the player has opened today.
@@ -91,4 +103,6 @@ class PlayerDungeonChest : public Record<PlayerDungeonChest> {
 
     /// Clears the count after midnight.
     void adjustData();
+
+    NO_COPYING_FACTORY(PlayerDungeonChest);
 };

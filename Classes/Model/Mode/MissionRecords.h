@@ -50,6 +50,8 @@ class MissionInfo : public Record<MissionInfo> {
     std::string getBackgroundMusic() const;
     /// Where the heroes start.
     Vec2 getInitPosition() const { return {m_InitPositionX, m_InitPositionY}; }
+
+    NO_COPYING_FACTORY(MissionInfo);
 };
 
 /// A spawn point of a mission, with the counters of the running battle.
@@ -79,6 +81,8 @@ protected:
 private:
     float m_allSecond = 0;
     int m_currentTimes = 0;
+
+    NO_COPYING_FACTORY(MissionMonsterInfo);
 };
 
 /// The building that a mission defends, and where it stands.
@@ -97,18 +101,23 @@ class MissionChestInfo : public Record<MissionChestInfo> {
     FIELD(int, TopMissionId, "top_mission_id");
     FIELD(int, Grade, "grade");
     FIELD(std::vector<Goods>, Reward, "reward");  // items
+
+    NO_COPYING_FACTORY(MissionChestInfo);
 };
 
 /// The missions that drop the item that is its id.
 class DropMapInfo : public Record<DropMapInfo> {
     RECORD(DropMapInfo);
-    FIELD(int, Id, "id");
-    FIELD(std::vector<int>, MissionMap, kNoKey);
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(std::vector<int>, MissionMap, kNoKey);
 
     void dump() const override {}
 
 protected:
     void finishReading(const RecordSource& source) override;
+
+    NO_COPYING_FACTORY(DropMapInfo);
+    static DropMapInfo* create() = delete;
 };
 
 /// The player's result in a mission.

@@ -17,6 +17,9 @@ class TeamCompaignJudge : public Record<TeamCompaignJudge, TwoGoodsReward> {
     FIELD(std::string, Judge, "judge");  // its name
     FIELD(std::string, Score, "score");
 
+    static constexpr std::array kFieldOrder = {"Id",         "Judge",     "Score",   "ItemType1", "ItemId1",
+                                               "ItemCount1", "ItemType2", "ItemId2", "ItemCount2"};
+
     /// Nothing when the score text is malformed; such a rating never applies.
     std::optional<ScoreRange> getScoreRange() const { return ScoreRange::parse(m_Score); }
 };
@@ -28,6 +31,10 @@ class PlayerTeamCompaign : public Record<PlayerTeamCompaign, LadderStanding> {
     FIELD(std::vector<int>, Formation1, "formation_1", .logged = false);
     FIELD(std::vector<int>, Formation2, "formation_2", .logged = false);
     FIELD(std::vector<int>, Formation3, "formation_3", .logged = false);
+
+    static constexpr std::array kFieldOrder = {"Id",          "PlayerId",      "Medal",        "Score",
+                                               "Formation1",  "Formation2",    "Formation3",   "WinTimes",
+                                               "BattleTimes", "CompaignTimes", "CompaignTime", "UpdateTime"};
 
     /// Rounds count from 1; any other number gives an empty team.
     std::vector<int> getFormation(int round) const;

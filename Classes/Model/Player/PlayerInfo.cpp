@@ -2,6 +2,7 @@
 
 #include "Manager/DataManager.h"
 #include "Manager/GameConstantManager.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "messages_types.h"
 
@@ -52,6 +53,12 @@ std::vector<int> PlayerInfo::getFightFormation() {
     std::erase_if(m_FightFormation,
                   [](int heroId) { return !DataManager::sharedInstance()->getPlayerHeroById(heroId); });
     return m_FightFormation;
+}
+
+void PlayerInfo::adjustTime() {
+    shiftServerTimes();
+    // A creation time at the end of an `int` would wrap round to the far past.
+    setCreateTime(saturated::sum(getCreateTime(), DataManager::sharedInstance()->getAdjustTime()));
 }
 
 void PlayerInfo::adjustDate() {

@@ -36,8 +36,13 @@ class PlayerInfo : public Record<PlayerInfo> {
     FIELD(int, PushEnergySixteen, "push_energy_sixteen");
     FIELD(int, PushShop, "push_shop");
     TIME_FIELD(LoginTime, "login_time");
-    TIME_FIELD(CreateTime, "create_time", .shifted = true);
+    BARE_FIELD(int, CreateTime, "create_time", .overflow = Overflow::lowBits);
     BARE_FIELD(std::vector<int>, FightFormation, "fight_formation");
+
+    // The record's virtual operations after `dump()`.
+    virtual int getCreateTime() const { return m_CreateTime; }
+    /// Keeps the low 32 bits.
+    virtual void setCreateTime(long createTime) { m_CreateTime = static_cast<std::int32_t>(createTime); }
 
     PlayerInfo();
     using Record::create;
@@ -49,7 +54,7 @@ class PlayerInfo : public Record<PlayerInfo> {
     void setFightFormation(std::vector<int> heroIds) { m_FightFormation = std::move(heroIds); }
 
     /// For the logged-in player's record only.
-    void adjustTime() { shiftServerTimes(); }
+    void adjustTime();
     /// Regenerates the energy of the stored record: a point for each whole period, up to the maximum.
     static void adjustDate();
 };

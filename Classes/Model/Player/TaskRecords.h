@@ -25,6 +25,10 @@ class MainTaskInfo : public Record<MainTaskInfo, FiveItemReward> {
     FIELD(int, Step, "step");
     FIELD(int, Level, "level");  // the number to reach
     FIELD(int, Exp, "exp");
+
+    static constexpr std::array kFieldOrder = {"Id",         "TaskType",   "Step",       "Level",      "ItemId1",
+                                               "ItemCount1", "ItemId2",    "ItemCount2", "ItemId3",    "ItemCount3",
+                                               "ItemId4",    "ItemCount4", "ItemId5",    "ItemCount5", "Exp"};
 };
 
 /// The player's progress on a daily task.

@@ -12,7 +12,7 @@ bool LadderStanding::startNewDay() {
 }
 
 std::optional<ScoreRange> ScoreRange::parse(std::string_view text) {
-    const JsonValue bounds = JsonValue::parse(text);
-    if (bounds.size() != 2 || !bounds[0].isNumber() || !bounds[1].isNumber()) return std::nullopt;
-    return ScoreRange{bounds[0].asInt(), bounds[1].asInt()};
+    const std::optional<JsonValue> bounds = JsonValue::tryParse(text);
+    if (!bounds) return std::nullopt;
+    return ScoreRange{(*bounds)[0].asInt(), (*bounds)[1].asInt()};
 }

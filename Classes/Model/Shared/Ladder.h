@@ -57,7 +57,7 @@ struct ScoreRange {
     int lowest = 0;
     int highest = 0;
 
-    /// From a text such as "[100,199]"; nothing when it is no array of two numbers.
+    /// From a text such as "[100,199]": its first two elements, read as numbers. Nothing when it is no JSON.
     static std::optional<ScoreRange> parse(std::string_view text);
     bool contains(int score) const { return lowest <= score && score <= highest; }
 };

@@ -51,7 +51,7 @@ CompaignLayer::CompaignLayer() {
     addTopBanner();
     addStanding();
     addOpponents();
-    m_formation = ui::place(background(), make<FormationStrip>(), ui::midline(background(), 0)).z(100);
+    m_formation = ui::place(background(), make<FormationStrip>(false), ui::midline(background(), 0)).z(100);
     addDialogs();
     addDialogButtons();
     addReturnButton({this, &CompaignLayer::returnMain});
@@ -82,7 +82,8 @@ void CompaignLayer::addOpponents() {
 void CompaignLayer::addDialogs() {
     m_rules = ui::place(this, make<CompaignRuleLayer>()).z(kDialogZ);
     m_rankings = ui::place(this, make<CompaignRankLayer>(this)).z(kDialogZ);
-    m_log = ui::place(this, make<CompaignLogLayer>(WebApi::getLog)).z(kDialogZ);
+    // At the dialog base's own z, under the top bar and the return button.
+    m_log = ui::place(this, make<CompaignLogLayer>(WebApi::getLog));
     CompaignShopLayer* shop = ui::place(this, make<CompaignShopLayer>()).z(kDialogZ);
     shop->setOnChanged(weakCall(this, &CompaignLayer::refreshInfo));
     m_shop = shop;

@@ -18,13 +18,14 @@ std::optional<int> medals() {
 }
 
 MedalShopLayer::Mode arenaShop() {
-    return {.look = {.title = "compaign_label_shop.png", .pricePlate = "compaign_medal_bg.png"},
-            .medalIcon = "icon_medal.png",
-            .balance = medals,
-            .shop = [] { return playerData()->getPlayerCompaignShop(); },
-            .goods = [](int id) { return masterData()->getCompaignShopList(id); },
-            .buy = WebApi::compaignBuyItem,
-            .store = [](const Reply& reply) { reply.store(keys::playerCompaignShop, keys::playerInfo.withNotices()); }};
+    return {
+        .look = {.title = "compaign_label_shop.png", .pricePlate = "compaign_medal_bg.png", .purchaseOrnament = false},
+        .medalIcon = "icon_medal.png",
+        .balance = medals,
+        .shop = [] { return playerData()->getPlayerCompaignShop(); },
+        .goods = [](int id) { return masterData()->getCompaignShopList(id); },
+        .buy = WebApi::compaignBuyItem,
+        .store = [](const Reply& reply) { reply.store(keys::playerCompaignShop, keys::playerInfo.withNotices()); }};
 }
 
 }  // namespace
@@ -42,7 +43,6 @@ CompaignShopLayer::CompaignShopLayer() : MedalShopLayer(arenaShop()) {
 
 void CompaignShopLayer::updateInfo() {
     MedalShopLayer::updateInfo();
-    if (getShop()) return ui::startCountDown(m_countDown, {.secondsLeft = ui::secondsUntilDailyReset});
-    ui::stopCountDown(m_countDown);
-    m_countDown->setText("--:--:--");
+    // Without a shop state the countdown is left as it is.
+    if (getShop()) ui::startCountDown(m_countDown, {.secondsLeft = ui::secondsUntilDailyReset});
 }

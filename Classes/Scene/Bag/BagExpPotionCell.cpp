@@ -94,7 +94,6 @@ void BagExpPotionCell::updateInfo(int potionItemId) {
 
 void BagExpPotionCell::showFedCount() {
     m_note->setText(fmt::format("x{}", ++m_fedCount));
-    m_note->stopAllActions();
     m_note->runAction(sequence(showSelf(), fadeIn(0), delay(0.5f), fadeOut(0.5f), hideSelf()));
 }
 

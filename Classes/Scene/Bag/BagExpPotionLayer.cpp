@@ -15,6 +15,7 @@ namespace {
 constexpr float kHoldSeconds = 1;
 constexpr float kFeedSeconds = 0.3f;
 constexpr float kSendSeconds = 0.7f;
+constexpr const char* kFeedTimer = "feed";
 constexpr Size kListSize{694, 366};
 
 constexpr DialogFrame kFrame{.picture = frames::kList.picture,
@@ -35,6 +36,7 @@ BagExpPotionLayer::BagExpPotionLayer(MainBagLayer* bag) : DialogLayer(2), m_bag(
     addFrame(kFrame, "select_hero_label.png");
     m_list = ui::place(panel(), CardGrid::create(kListSize, 2, {348, 120}, controlPriority()),
                        ui::midline(panel(), 10, -kListSize.width / 2));
+    m_list->setCardCorner({7, 0});
 }
 
 void BagExpPotionLayer::onactivatedEnd() {
@@ -66,24 +68,32 @@ void BagExpPotionLayer::watchCell(BagExpPotionCell* cell) {
     watch(cell, {.onPress =
                      [this, cell] {
                          m_press = Press{.feeding = {cell->getPlayerHeroId(), m_itemId}};
+                         // A lift does not stop the wait: a press soon after an earlier one may start feeding sooner.
+                         runAction(sequence(delay(kHoldSeconds), call([this] { onTouchBegin(); })));
                      },
-                 .onHold = [this] { onTouch(); },
-                 .holdDelay = kHoldSeconds + kFeedSeconds,
-                 .holdRepeat = kFeedSeconds,
+                 // Kept, the potions of a press dragged or lifted off the list would go to the next lift's hero.
                  .onDrag = [this](Vec2) { cancelPress(); },
                  // A press that is still there has not been lifted over the list.
                  .onRelease = [this] { cancelPress(); }});
 }
 
+void BagExpPotionLayer::onTouchBegin() {
+    schedule(kFeedTimer, kFeedSeconds, [this](float) { onTouch(); });
+}
+
 void BagExpPotionLayer::onTouch() {
-    if (!m_press || m_press->stopped) return;
+    if (!m_press) return unschedule(kFeedTimer);
     m_press->held = true;
-    m_press->stopped =
-        !ui::require(!m_cells.at(m_press->feeding.heroId)->isLevelMax(), "STRING_BAG_TIPS_4") || !useExpPotion();
+    if (!ui::require(!m_cells.at(m_press->feeding.heroId)->isLevelMax(), "STRING_BAG_TIPS_4"))
+        return unschedule(kFeedTimer);
+    useExpPotion();
 }
 
 void BagExpPotionLayer::onTouchEnded(Touch& touch) {
-    if (m_press && isPressing(touch) && isHit(m_list, touch.getLocation())) onTouchEnd();
+    if (m_press && isPressing(touch) && isHit(m_list, touch.getLocation())) {
+        unschedule(kFeedTimer);
+        onTouchEnd();
+    }
     DialogLayer::onTouchEnded(touch);
 }
 
@@ -135,14 +145,9 @@ void BagExpPotionLayer::useExpPotionSuccessed(const char* body) {
     if (PlayerHero* hero = reply->record<PlayerHero>("playerHero")) {
         playerData()->setPlayerHero(hero);
         const auto cell = m_cells.find(hero->getId());
-        if (cell != m_cells.end() && !hasUnsentPotions(hero->getId())) cell->second->updatePlayerHero(hero);
+        if (cell != m_cells.end()) cell->second->updatePlayerHero(hero);
     }
     if (!m_bag) return;
     m_bag->updateInfo(BAG_TYPE::refresh);
     m_bag->updateActivateLayer();
-}
-
-bool BagExpPotionLayer::hasUnsentPotions(int heroId) const {
-    const auto feedsHero = [heroId](const Feeding& feeding) { return feeding.heroId == heroId && feeding.count > 0; };
-    return (m_press && feedsHero(m_press->feeding)) || std::ranges::any_of(m_waiting, feedsHero);
 }

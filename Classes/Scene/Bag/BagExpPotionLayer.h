@@ -31,13 +31,13 @@ private:
     struct Press {
         Feeding feeding;
         bool held = false;
-        /// After a tip, a hold feeds no more.
-        bool stopped = false;
     };
 
     void updateHero();
     void watchCell(BagExpPotionCell* cell);
 
+    /// A second after a press: feeds every 0.3 s while a finger rests on a hero.
+    void onTouchBegin();
     void onTouch();
     void onTouchEnd();
     /// Previews one more potion for the press; false when there is none to spare.
@@ -47,7 +47,6 @@ private:
 
     void sendExpPotion();
     void useExpPotionSuccessed(const char* body);
-    bool hasUnsentPotions(int heroId) const;
 
     Weak<MainBagLayer> m_bag;
     int m_itemId = 0;

@@ -35,6 +35,7 @@ CountLine* BagExpandLayer::addLine(const char* leadKey, const char* tailKey, flo
 }
 
 void BagExpandLayer::updateInfo(int targetCapacity) {
+    if (targetCapacity == m_target) return;
     m_target = targetCapacity;
     const PlayerInfo* player = playerData()->getPlayerInfo();
     const bag::Price price = m_bag->getUnlockSumCost(m_target);

@@ -74,13 +74,13 @@ void BagSoldCommitLayer::showCount() {
 
 void BagSoldCommitLayer::chooseCount(int count) {
     AudioManager::playUIOpenEffect();
-    m_count = std::max(1, std::min(count, m_maxCount));
+    m_count = count;
     showCount();
 }
 
 void BagSoldCommitLayer::soldTouched() {
     AudioManager::playUIOpenEffect();
-    if (m_kind == GoodsKind::item && ownedCount(m_id) >= m_count) {
+    if (m_kind == GoodsKind::item && ownedCount(m_id) > 0 && ownedCount(m_id) >= m_count) {
         WebApi::soldItem(m_id, m_count, {this, &BagSoldCommitLayer::soldItemSuccessed, Reply::failed});
     } else if (m_kind == GoodsKind::equipment && playerData()->getPlayerEquipmentById(m_id)) {
         WebApi::soldEquipment(m_id, {this, &BagSoldCommitLayer::soldEquipmentSuccessed, Reply::failed});

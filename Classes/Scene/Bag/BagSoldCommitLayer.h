@@ -23,8 +23,9 @@ private:
     void showGoods(const Template& goods, int owned);
     void showCount();
 
-    void plusTouched() { chooseCount(m_count + 1); }
-    void minusTouched() { chooseCount(m_count - 1); }
+    void plusTouched() { chooseCount(m_count < m_maxCount ? m_count + 1 : m_count); }
+    void minusTouched() { chooseCount(m_count > 1 ? m_count - 1 : m_count); }
+    /// Even to 0, when none is owned.
     void maxTouched() { chooseCount(m_maxCount); }
     void chooseCount(int count);
 

@@ -65,12 +65,12 @@ void CountLine::setCount(int count) {
     }
 }
 
-PriceLine* PriceLine::addTo(Node* box, const char* caption, float rise) {
-    return ui::place(box, make<PriceLine>(caption), box->getContentCenter() + Vec2(0, rise));
+PriceLine* PriceLine::addTo(Node* box, const char* caption, float rise, float coinScale) {
+    return ui::place(box, make<PriceLine>(caption, coinScale), box->getContentCenter() + Vec2(0, rise));
 }
 
-PriceLine::PriceLine(const char* caption)
-    : m_currency(ui::sprite(this, "icon_coin.png", {14, 0}).scale(0.7f)),
+PriceLine::PriceLine(const char* caption, float coinScale)
+    : m_currency(ui::sprite(this, "icon_coin.png", {14, 0}).scale(coinScale)),
       m_amount(ui::label(this, "", 20, {38, 0}, GAME_DEFAULT_CONTENT_COLOR_2).anchor(Anchor::left)) {
     ui::sprite(this, caption, {-14, 0}).anchor(Anchor::right);
 }

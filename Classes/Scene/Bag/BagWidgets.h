@@ -59,8 +59,8 @@ private:
 class PriceLine : public Node {
 public:
     /// Adds the line to the box, `rise` above its middle.
-    static PriceLine* addTo(Node* box, const char* caption, float rise = 0);
-    explicit PriceLine(const char* caption);
+    static PriceLine* addTo(Node* box, const char* caption, float rise = 0, float coinScale = 1);
+    PriceLine(const char* caption, float coinScale);
 
     void setPrice(std::int64_t price);
     void setCurrency(const char* picture) { m_currency->setPicture(picture); }

@@ -14,16 +14,28 @@ namespace {
 constexpr int kColumns = 4;
 constexpr Size kStep{90, 90};
 constexpr Size kListSize{390, 350};
+constexpr int kRowsFromFixedTop = 4;
+/// The narrow look, with no ornament.
+constexpr DialogFrame kFrame{.picture = frames::kNarrow.picture,
+                             .rise = frames::kNarrow.rise,
+                             .closeInset = frames::kNarrow.closeInset,
+                             .titleOffset = frames::kNarrow.titleOffset};
 }  // namespace
+
+HeroCheckDetail::HeroCheckDetail() {
+    setContentSize({300, 360});
+    setAnchorPoint(Anchor::center);
+    m_icon = ui::place(this, ItemIcon::create(), {150, 280});
+    m_name = ui::label(this, "", 17, {150, 210});
+    m_description = ui::paragraph(this, "", 18, 250, {25, 148}, GAME_DEFAULT_CONTENT_COLOR_1);
+}
 
 HeroDetailInfo::HeroDetailInfo() : NineSlice("image/ui/guild_shop_cell.png", {20, 20}) {
     setContentSize({300, 360});
-    m_icon = ui::place(this, ItemIcon::create(), {150, 280});
-    m_name = ui::label(this, "", 17, {150, 210});
-    m_description = ui::paragraph(this, "", 18, 250, {25, 148});
+    m_detail = ui::place(this, make<HeroCheckDetail>(), getContentCenter());
 }
 
-void HeroDetailInfo::updateInfo(int itemId) {
+void HeroCheckDetail::updateInfo(int itemId) {
     const ItemInfo* item = masterData()->getItemInfo(itemId);
     if (!item) return;
     m_icon->updateInfo(item);
@@ -33,11 +45,11 @@ void HeroDetailInfo::updateInfo(int itemId) {
 }
 
 HeroCheckLayer::HeroCheckLayer(MainBagLayer* bag) : DialogLayer(10), m_bag(bag) {
-    addFrame(frames::kNarrow, {700, 440}, "image/ui/bag_lbl_choose_hero.png");
+    addFrame(kFrame, {700, 440}, "image/ui/bag_lbl_choose_hero.png");
     m_list = ui::scrollView(panel(), {{5, 15}, kListSize}, controlPriority());
     m_entries = ui::node(m_list);
     m_selection = ui::sprite(m_list, "icon_border_select.png", {}).z(100).hidden();
-    m_detail = ui::place(panel(), make<HeroDetailInfo>(), {540, 194});
+    m_detail = ui::place(panel(), make<HeroCheckDetail>(), {540, 194});
     ui::button(menu(), "btn_commit.png", ui::midline(panel(), 50, 200), {this, &HeroCheckLayer::openTouched});
 }
 
@@ -52,10 +64,12 @@ void HeroCheckLayer::updateInfo(int packItemId) {
     const int count = static_cast<int>(entries->size());
     const int rows = (count + kColumns - 1) / kColumns;
     const float height = std::max(rows * kStep.height, kListSize.height) + 15;
+    // Four rows start at 280; a longer pack starts higher, so that its last rows stay in the list.
+    const float firstRow = rows <= kRowsFromFixedTop ? 280 : height - 85;
     for (int index = 0; index < count; ++index) {
         const Goods& entry = (*entries)[index];
         if (!masterData()->getItemInfo(entry.id)) continue;
-        const Vec2 corner = ui::gridPosition(index, kColumns, {20, height - 85}, kStep);
+        const Vec2 corner = ui::gridPosition(index, kColumns, {20, firstRow}, kStep);
         ItemIcon* icon =
             ui::place(m_entries, ItemIcon::create(entry.id), corner).anchor(Anchor::bottomLeft).tag(entry.count);
         icon->setCount(entry.count);

@@ -6,9 +6,10 @@ class ItemIcon;
 class ScrollView;
 
 /// An item's icon, name and description on a board.
-class HeroDetailInfo : public NineSlice {
+/// An entry of a pack: its icon, name and description, on no board.
+class HeroCheckDetail : public Node {
 public:
-    HeroDetailInfo();
+    HeroCheckDetail();
 
     void updateInfo(int itemId);
 
@@ -16,6 +17,17 @@ private:
     ItemIcon* m_icon;
     Label* m_name;
     Label* m_description;
+};
+
+/// The same on a board of its own.
+class HeroDetailInfo : public NineSlice {
+public:
+    HeroDetailInfo();
+
+    void updateInfo(int itemId) { m_detail->updateInfo(itemId); }
+
+private:
+    HeroCheckDetail* m_detail;
 };
 
 /// Lets the player pick one entry of a hero pack.
@@ -43,5 +55,5 @@ private:
     /// Holds the icons, each tagged with its entry's count.
     Node* m_entries;
     Sprite* m_selection;
-    HeroDetailInfo* m_detail;
+    HeroCheckDetail* m_detail;
 };

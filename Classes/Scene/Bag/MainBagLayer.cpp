@@ -66,6 +66,7 @@ MainBagLayer::MainBagLayer() {
     addPanel("bag_bg_1.png")->setPosition(ui::visibleCenter() + Vec2(201, -18) * ui::scaleFactor());
     m_grid = ui::place(panel(), CardGrid::create(kGridSize, bag::kColumns, kCellSize, controlPriority()),
                        ui::midline(panel(), 15, -kGridSize.width / 2));
+    m_grid->setExtraHeight(1);
     m_selection = ui::sprite(m_grid, "icon_border_select.png", {}).z(100).hidden();
     addTabs();
     addCloseButton({28, 34});
@@ -149,16 +150,25 @@ void MainBagLayer::updateInfo(BAG_TYPE tab) {
     if (!vip) return;
 
     const std::vector<PlayerBagItem*> entries = entriesOf(m_tab);
-    const std::vector<Node*> cells = makeCells(entries, {.entries = static_cast<int>(entries.size()),
-                                                         .allEntries = playerData()->getPlayerBagItemCount(),
-                                                         .capacity = player->getMaxBagCapacity(),
-                                                         .vipCapacity = vip->getBagCapacityMax()});
-    if (tab == BAG_TYPE::refresh) {
+    const bag::Grid grid{.entries = static_cast<int>(entries.size()),
+                         .allEntries = playerData()->getPlayerBagItemCount(),
+                         .capacity = player->getMaxBagCapacity(),
+                         .vipCapacity = vip->getBagCapacityMax()};
+    const bool keepsOffset = tab == BAG_TYPE::refresh;
+    std::optional<int> scraps;
+    if (std::exchange(scrollsToScraps, false)) {
+        scraps = scrapsIndex();
+        // The lesson's bag shows nothing until the scraps are there.
+        if (!scraps) return m_grid->clearForRows(grid.cellCount() / bag::kColumns, keepsOffset);
+    }
+
+    const std::vector<Node*> cells = makeCells(entries, grid);
+    if (keepsOffset) {
         m_grid->setCardsKeepingOffset(cells);
     } else {
         m_grid->setCards(cells);
     }
-    if (std::exchange(scrollsToScraps, false)) scrollToScraps();
+    if (scraps && bag::rowsToReveal(*scraps) > 0) m_grid->scrollToRow(bag::rowsToReveal(*scraps));
     restoreSelection();
     if (!m_tabs->isVisible() && !cells.empty()) clickBagItem(static_cast<BagItemIcon*>(cells.front()));
 }
@@ -192,12 +202,13 @@ void MainBagLayer::restoreSelection() {
     select(nullptr);
 }
 
-void MainBagLayer::scrollToScraps() {
+std::optional<int> MainBagLayer::scrapsIndex() {
     const std::vector<PlayerBagItem*> entries = entriesOf(BAG_TYPE::all);
     const auto scraps = std::ranges::find_if(entries, [](const PlayerBagItem* entry) {
         return entry->getType() == GoodsKind::item && entry->getRealId() == kCardScrapItem;
     });
-    if (scraps != entries.end()) m_grid->scrollToRow(bag::rowsToReveal(static_cast<int>(scraps - entries.begin())));
+    if (scraps == entries.end()) return std::nullopt;
+    return static_cast<int>(scraps - entries.begin());
 }
 
 void MainBagLayer::clickBagItem(BagItemIcon* cell) {
@@ -221,7 +232,9 @@ Panel* MainBagLayer::sidePanel() {
     if (!panel) {
         panel = add(make<Panel>());
         panel->setMainBagLayer(this);
-        panel->setTouchPriority(controlPriority());
+        // The fate panels keep their own priority.
+        if constexpr (!std::is_same_v<Panel, BagFateLayer> && !std::is_same_v<Panel, BagFateBoxLayer>)
+            panel->setTouchPriority(controlPriority());
     }
     return static_cast<Panel*>(panel);
 }
@@ -266,8 +279,14 @@ void MainBagLayer::deactivateActivateLayer() {
 
 bool MainBagLayer::onTouchBegan(Touch& touch) {
     const bool claimed = DialogLayer::onTouchBegan(touch);
-    if (m_openPanel) explainIconAt(touch.getLocation());
+    if (explainsIcons(m_openPanel)) explainIconAt(touch.getLocation());
     return claimed;
+}
+
+/// Only these panels' icons have tooltips; the others' lists are left alone.
+bool MainBagLayer::explainsIcons(const BagBaseActivateLayer* panel) {
+    return dynamic_cast<const BagMaterialLayer*>(panel) || dynamic_cast<const BagRecipeLayer*>(panel) ||
+           dynamic_cast<const BagChestLayer*>(panel) || dynamic_cast<const BagMountsLayer*>(panel);
 }
 
 /// A missing material tells where it drops; any other icon shows its tooltip.
@@ -320,7 +339,6 @@ bag::Price MainBagLayer::getUnlockSumCost(int targetCapacity) const {
 
 void MainBagLayer::guide8_2Adjust() {
     scrollsToScraps = true;
-    if (isActivate()) updateInfo(BAG_TYPE::refresh);
 }
 
 void MainBagLayer::guide8_3Touched() {

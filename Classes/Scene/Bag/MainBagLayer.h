@@ -85,12 +85,13 @@ private:
     std::vector<Node*> makeCells(const std::vector<PlayerBagItem*>& entries, const bag::Grid& grid);
     void select(const BagItemIcon* cell);
     void restoreSelection();
-    void scrollToScraps();
+    static std::optional<int> scrapsIndex();
 
     template <class Panel>
     Panel* sidePanel();
     BagBaseActivateLayer* sidePanelFor(const PlayerBagItem& entry);
     void openSidePanel(BagBaseActivateLayer* panel, int id);
+    static bool explainsIcons(const BagBaseActivateLayer* panel);
     void explainIconAt(Vec2 point);
 
     BAG_TYPE m_tab = BAG_TYPE::refresh;

@@ -18,11 +18,9 @@ float pinchScale(float startScale, float spread) {
     return std::clamp(startScale + spread / kPixelsPerScale, BATTLE_SCALE_MIN, BATTLE_SCALE_MAX);
 }
 
-Vec2 clampMapPosition(Vec2 position, Size map, Size window, float scale) {
-    // Zoomed out, the view reaches this far beyond each edge of the window.
-    const Vec2 beyond = window.center() * std::max(1 / scale - 1, 0.0f);
-    return {std::min(std::max(position.x, window.width + beyond.x - map.width), -beyond.x),
-            std::min(std::max(position.y, window.height + beyond.y - map.height), -beyond.y)};
+Vec2 clampMapPosition(Vec2 position, Size map, Size window) {
+    return {std::min(std::max(position.x, window.width - map.width), 0.0f),
+            std::min(std::max(position.y, window.height - map.height), 0.0f)};
 }
 
 PlayerHero* leaderOf(const std::vector<PlayerHero*>& heroes) {

@@ -27,9 +27,8 @@ int litStarsFor(float healthPercent);
 /// The zoom of a pinch whose fingers have moved `spread` pixels further apart.
 float pinchScale(float startScale, float spread);
 
-/// The nearest position at which the map covers the window at that zoom; a map that is too small sits in the bottom
-/// left corner.
-Vec2 clampMapPosition(Vec2 position, Size map, Size window, float scale);
+/// The nearest position at which the map covers the window; a map that is too small sits in the bottom left corner.
+Vec2 clampMapPosition(Vec2 position, Size map, Size window);
 
 /// The hero who ranks highest, the earliest among equals; null for none.
 PlayerHero* leaderOf(const std::vector<PlayerHero*>& heroes);

@@ -73,11 +73,12 @@ void DungeonDetailLayer::addStatus() {
     m_resetLine = ui::node(background(), {730, 496}).hidden();
     const Node* resetCaption = addText(m_resetLine, tr("STRING_DUNGEON_TIPS_2"), {});
     m_countDown = addText(m_resetLine, "", ui::rightOf(resetCaption) - Vec2(0, 1)).color(kSpent);
-    m_status = ui::bitmapLabel(background(), "", {800, 437}).hidden();
+    m_status = ui::bitmapLabel(background(), "", {800, 437}).anchor(Anchor::left).hidden();
 
     m_startCost = ui::node(background()).hidden();
     ui::sprite(m_startCost, "icon_energy.png", {780, 437});
-    ui::bitmapLabel(m_startCost, fmt::format("x{}", gameConstant(KEY_DUNGEON_START_ENERGY)), {820, 437});
+    ui::bitmapLabel(m_startCost, fmt::format("x{}", gameConstant(KEY_DUNGEON_START_ENERGY)), {820, 437})
+        .anchor(Anchor::left);
 
     const Vec2 place = background()->getContentCenter() + Vec2(380, 116);
     m_startButton =
@@ -133,7 +134,6 @@ void DungeonDetailLayer::updateStatus() {
     const bool equipped = showEquipment(dungeon->getEquipmentRequire());
     if (!run()) return;
     showRun(run()->getClearStatus(), equipped);
-    m_countDown->setText(Util::getFormatTimeStr(run()->getResetTime()));
 }
 
 bool DungeonDetailLayer::showEquipment(int required) {
@@ -141,7 +141,7 @@ bool DungeonDetailLayer::showEquipment(int required) {
     m_requirement->setText(std::to_string(required));
     m_requirement->setColor(score < required ? kUnderEquipped : GAME_WHITE);
     m_formationScore->setText(fmt::format("({}{})", tr("STRING_DUNGEON_TIPS_12"), score));
-    m_formationScore->setPosition(ui::rightOf(m_requirement) + Vec2(5, 0));
+    m_formationScore->setPosition(ui::rightOf(m_requirement));
     return score >= required;
 }
 

@@ -40,5 +40,6 @@ void events::openShop() {
 }
 
 void events::skipRows(ScrollPane* list, int rows, float rowHeight) {
-    list->setContentOffset(list->clampOffset(list->getContentOffset() + Vec2(0, rows * rowHeight)));
+    const Vec2 offset = list->getContentOffset();
+    list->setContentOffset({offset.x, std::min(offset.y + rows * rowHeight, 0.0f)});
 }

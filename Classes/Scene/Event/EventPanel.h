@@ -37,7 +37,8 @@ namespace events {
 
 /// Leaves the hub for the shop's diamonds.
 void openShop();
-/// Scrolls a list on by that many rows, but not past its end.
+/// Scrolls a list on by that many rows, but no further than the offset 0 (the end of a list that fills its view; a
+/// shorter list is then moved up from its resting place).
 void skipRows(ScrollPane* list, int rows, float rowHeight);
 
 }  // namespace events

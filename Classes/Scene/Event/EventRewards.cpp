@@ -11,7 +11,10 @@ namespace events {
 
 BaseIcon* rewardIcon(const Goods& line) {
     if (line.type == GoodsKind::equipment) return ui::goodsIcon({line.type, line.id});
-    return line.type == GoodsKind::item ? ui::goodsIcon(line) : nullptr;
+    if (line.type != GoodsKind::item) return nullptr;
+    BaseIcon* icon = ui::goodsIcon(line);
+    icon->setCount(line.count);
+    return icon;
 }
 
 std::function<Vec2(int)> inRow(Vec2 first, float step) {

@@ -9,7 +9,7 @@ class IconTips;
 /// How every event shows its rewards, and takes in the reply to a claim.
 namespace events {
 
-/// An item's icon with its count, or equipment's without one; null for any other kind.
+/// An item's icon with its count (0 too), or equipment's without one; null for any other kind.
 BaseIcon* rewardIcon(const Goods& line);
 
 struct RewardLayout {

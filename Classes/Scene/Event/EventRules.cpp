@@ -5,6 +5,7 @@
 #include "Model/Codes.h"
 #include "Model/Item/ShopRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 
 namespace events {
@@ -23,7 +24,7 @@ bool hasBoughtDiamonds() {
 
 bool isPastFirstDay() {
     const int firstDay = Util::getFormationTime(0, playerData()->getPlayerInfo()->getCreateTime(), true);
-    return Util::getFormationTime(0, 0, true) - firstDay >= kSecondsPerDay;
+    return saturated::difference(Util::getFormationTime(0, 0, true), firstDay) >= kSecondsPerDay;
 }
 
 const ActivityRechargeItem* rechargeTier(int id) {

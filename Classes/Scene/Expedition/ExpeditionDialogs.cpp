@@ -6,6 +6,7 @@
 #include "Scene/Expedition/ExpeditionHeroCard.h"
 #include "Scene/Expedition/ExpeditionRules.h"
 #include "Scene/Expedition/ExpeditionScene.h"
+#include "Widget/Button/MenuItemScaleImage.h"
 #include "Widget/Icon/BasePic.h"
 #include "Widget/Kit/Build.h"
 
@@ -34,6 +35,7 @@ void ExpeditionOpponentTips::updateInfo(ExpeditionOpponent opponent, const Playe
     m_opponent = std::move(opponent);
     m_expeditionId = stage.getExpeditionId();
     m_fightButton->setVisible(!stage.isDone());
+    m_fightButton->setEnabled(!stage.isDone());
     m_portrait->setPic(pictures::portrait(m_opponent.figure));
     m_level->setText(std::to_string(m_opponent.level));
     m_name->setText(m_opponent.name);
@@ -42,7 +44,8 @@ void ExpeditionOpponentTips::updateInfo(ExpeditionOpponent opponent, const Playe
 
     m_heroes->removeAllChildren();
     for (int index = 0; const Ref<PlayerHero>& hero : m_opponent.heroes) {
-        auto* card = make<ExpeditionHeroCard>(hero.get(), stage.getBloodOfHero(hero->getId()), Vec2(15, -16));
+        auto* card = make<ExpeditionHeroCard>(hero.get(), stage.getBloodOfHero(hero->getId()),
+                                              ExpeditionHeroCard::Marks{.caption = {15, -16}, .fallen = Vec2(50, 70)});
         m_heroes->add(card, {120 * index++, 0});
     }
 }

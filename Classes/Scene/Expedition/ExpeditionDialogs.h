@@ -4,6 +4,7 @@
 #include "Widget/Dialog/RulesDialog.h"
 
 class BasePic;
+class MenuItemScaleImage;
 class ExpeditionScene;
 class PlayerExpedition;
 
@@ -27,7 +28,7 @@ private:
     Label* m_name;
     Label* m_stage;
     Node* m_heroes;
-    Node* m_fightButton;
+    MenuItemScaleImage* m_fightButton;
 };
 
 /// What a chest held.

@@ -18,8 +18,8 @@ namespace {
 constexpr int kTouchPriority = -151;
 constexpr int kColumns = 6;
 constexpr float kGridStep = 130;
-/// From the top of the list to the middle of its first row, which leaves room for the cards' stars.
-constexpr float kFirstRowDrop = 66;
+/// From the top of the list to the middle of its first row.
+constexpr float kFirstRowDrop = 50;
 
 }  // namespace
 
@@ -63,21 +63,26 @@ void ExpeditionHeroLayer::addTeam() {
     ui::sprite(board, "expedition_lbl_curr_array.png", {88, 150});
     ui::sprite(board, "expedition_lbl_power.png", {88, 100});
     m_power = ui::label(board, "", 22, {88, 72});
+    const float scale = ui::scaleFactor();
     for (int slot = 0; slot < kTeamSize; ++slot) {
-        m_slots[slot] = ui::sprite(board, "hero_border_2.png", {220 + 110 * slot, 100});
+        m_slots[slot] = ui::sprite(board, "hero_border_2.png", {220 + 110 * scale * slot, 100}).scale(scale);
         onTap(m_slots[slot], [this, slot] { onClickHero(slot); });
     }
     ui::button(ui::menu(board, controlPriority()), "expedition_btn_fight.png", {890, 100},
-               {this, &ExpeditionHeroLayer::onClickFight});
+               {this, &ExpeditionHeroLayer::onClickFight})
+        .scale(scale);
 }
 
 // ---- Picking
 
 void ExpeditionHeroLayer::updateInfo() {
-    for (const auto& [id, entry] : m_entries) entry->setPlaced(std::ranges::count(m_team, id) > 0);
-    for (Node* slot : m_slots) slot->removeAllChildren();
-    for (int slot = 0; const PlayerHero* hero : ownedHeroes(m_team))
-        m_slots[slot++]->addCentered(make<ExpeditionHeroCard>(hero, expeditionRules::bloodOf(hero->getId())));
+    for (const auto& [id, entry] : m_entries)
+        entry->setPlaced(std::ranges::count(m_team, id) > 0, m_picked.contains(id));
+    for (int slot = 0; slot < kTeamSize; ++slot) {
+        m_slots[slot]->removeAllChildren();
+        if (const PlayerHero* hero = playerData()->getPlayerHeroById(m_team[slot]))
+            m_slots[slot]->addCentered(make<ExpeditionHeroCard>(hero, expeditionRules::bloodOf(hero->getId())));
+    }
     updatePower();
 }
 
@@ -86,28 +91,30 @@ void ExpeditionHeroLayer::updatePower() {
 }
 
 void ExpeditionHeroLayer::onClickItem(int heroId) {
-    if (!m_entries.at(heroId)->isAvailable() || std::ssize(m_team) >= kTeamSize) return;
-    m_team.push_back(heroId);
+    const auto free = std::ranges::find(m_team, 0);
+    if (!m_entries.at(heroId)->isAvailable() || free == m_team.end()) return;
+    *free = heroId;
+    m_picked.insert(heroId);
     updateInfo();
 }
 
 void ExpeditionHeroLayer::onClickHero(int slot) {
-    if (slot >= std::ssize(m_team) || !m_entries.contains(m_team[slot])) return;
-    m_team.erase(m_team.begin() + slot);
+    if (m_team[slot] == 0 || !m_entries.contains(m_team[slot])) return;
+    m_picked.erase(m_team[slot]);
+    m_team = expeditionRules::withoutPlace(m_team, slot);
     updateInfo();
 }
 
 // ---- Starting
 
 void ExpeditionHeroLayer::onClickFight() {
-    if (m_team.empty()) return ui::tip("STRING_EXPEDITION_TIP_1");
+    if (std::ranges::count(m_team, 0) == kTeamSize) return ui::tip("STRING_EXPEDITION_TIP_1");
     checkHeroResources({borrowed(m_opponent.heroes), ownedHeroes(m_team)},
                        weakCall(this, &ExpeditionHeroLayer::startBattle));
 }
 
 void ExpeditionHeroLayer::startBattle() {
-    std::vector<int> ids = m_team;
-    ids.resize(kTeamSize);
+    const std::vector<int>& ids = m_team;
     WebApi::startExpeditionBattle(ids[0], ids[1], ids[2], ids[3], ids[4], ids[5],
                                   {this, &ExpeditionHeroLayer::startExpeditionBattleSuccessed, Reply::offerResend});
 }

@@ -27,10 +27,12 @@ private:
 
     ExpeditionOpponent m_opponent;
     int m_expeditionId;
-    /// Hero ids, packed from the first slot.
+    /// The hero id at each place, 0 for an empty one. Picks fill the first empty place.
     std::vector<int> m_team = expeditionRules::storedTeam();
     /// By hero id.
     std::map<int, ExpeditionHeroCard*> m_entries;
+    /// Those picked on this screen, as against those of the stored team.
+    std::set<int> m_picked;
     std::array<Node*, expeditionRules::kTeamSize> m_slots;
     Label* m_power;
 };

@@ -9,6 +9,7 @@
 #include "Scene/Expedition/ExpeditionDialogs.h"
 #include "Scene/Expedition/ExpeditionItem.h"
 #include "Scene/Expedition/ExpeditionRules.h"
+#include "Scene/Expedition/ExpeditionScene.h"
 #include "Scene/Expedition/ExpenditonShopLayer.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Web/WebApi.h"
@@ -32,7 +33,7 @@ std::optional<int> resetsLeft() {
 
 }  // namespace
 
-ExpeditionLayer::ExpeditionLayer(ExpeditionScene* scene) {
+ExpeditionLayer::ExpeditionLayer(ExpeditionScene* scene) : m_scene(scene) {
     enableTouch(kTouchPriority);
     setMenuPriority(kTouchPriority);
     addBackground();
@@ -40,7 +41,8 @@ ExpeditionLayer::ExpeditionLayer(ExpeditionScene* scene) {
     addTopBanner(100);
     addMap();
     addSideBar();
-    addReturnButton({this, &ExpeditionLayer::onClickReturn});
+    addReturnButton({this, &ExpeditionLayer::onClickReturn})
+        ->setPosition(ui::visiblePoint(Anchor::topLeft) + Vec2(80, -37 * ui::scaleFactor()));
     m_opponentDialog = ui::place(this, make<ExpeditionOpponentTips>(scene)).z(105);
     m_rewardDialog = ui::place(this, make<ExpeditionRewardLayer>()).z(110);
     onAnyTouch([this] { m_coinTip->setVisible(false); });
@@ -70,9 +72,10 @@ void ExpeditionLayer::addSideBar() {
     m_resetsLeft = ui::label(board, "0", 22, {80, 130}).anchor(Anchor::left);
 
     const float top = ui::visibleRect().size.height;
-    ui::button(menu(), "expedition_btn_rule.png", {143, top - 150}, {this, &ExpeditionLayer::onClickRule});
-    ui::button(menu(), "expedition_btn_reward.png", {148, top - 250}, {this, &ExpeditionLayer::onClickShop});
-    ui::button(menu(), "expedition_btn_reset.png", {143, top - 570}, {this, &ExpeditionLayer::onClickReset});
+    Menu* buttons = ui::menu(background(), kTouchPriority).z(3);
+    ui::button(buttons, "expedition_btn_rule.png", {143, top - 150}, {this, &ExpeditionLayer::onClickRule});
+    ui::button(buttons, "expedition_btn_reward.png", {148, top - 250}, {this, &ExpeditionLayer::onClickShop});
+    ui::button(buttons, "expedition_btn_reset.png", {143, top - 570}, {this, &ExpeditionLayer::onClickReset});
 }
 
 void ExpeditionLayer::onEnter() {
@@ -91,7 +94,6 @@ void ExpeditionLayer::getExpeditionInfoSuccess(const char* body) {
 
 void ExpeditionLayer::updateInfo() {
     m_nodes->removeAllChildren();
-    m_arrow->setVisible(false);
     for (const ExpeditionMap* node : masterData()->getExpeditionMapArray()) {
         const int id = node->getId();
         const Vec2 position(node->getPositionX(), node->getPositionY());
@@ -176,14 +178,15 @@ void ExpeditionLayer::resetExpeditionMapSuccessed(const char* body) {
 
 void ExpeditionLayer::onClickRule() {
     AudioManager::playUIOpenEffect();
-    ui::lazyChild(this, m_rules)->setZOrder(kDialogZ);
-    m_rules->activate();
+    m_scene->activateExpeditionRuleLayer();
 }
 
 void ExpeditionLayer::onClickShop() {
     AudioManager::playUIOpenEffect();
+    // A new shop for each opening; the closed one before it has nothing left to show.
+    if (m_shop) m_shop->removeFromParent();
+    m_shop = ui::place(this, make<ExpenditonShopLayer>()).z(kDialogZ).get();
     masterData()->initAllExpenditionShopList();
-    ui::lazyChild(this, m_shop)->setZOrder(kDialogZ);
     m_shop->activate();
 }
 

@@ -5,7 +5,6 @@
 class ExpeditionMap;
 class ExpeditionOpponentTips;
 class ExpeditionRewardLayer;
-class ExpeditionRuleLayer;
 class ExpeditionScene;
 class ExpenditonShopLayer;
 class RewardTips;
@@ -38,6 +37,7 @@ private:
     void onClickShop();
     void onClickReturn();
 
+    ExpeditionScene* m_scene;
     int m_chosenNode = 0;
     ScrollView* m_map;
     Menu* m_nodes;
@@ -46,6 +46,5 @@ private:
     Label* m_resetsLeft;
     ExpeditionOpponentTips* m_opponentDialog;
     ExpeditionRewardLayer* m_rewardDialog;
-    ExpeditionRuleLayer* m_rules = nullptr;
     ExpenditonShopLayer* m_shop = nullptr;
 };

@@ -47,11 +47,21 @@ int bloodOf(int heroId) {
 }
 
 std::vector<int> storedTeam() {
-    std::vector<int> team;
+    std::vector<int> team(kTeamSize, 0);
     for (const auto& [position, heroId] : playerData()->getCurrentHeroArray()) {
-        if (position <= kTeamSize && playerData()->getPlayerHeroById(heroId) && bloodOf(heroId) > 0)
-            team.push_back(heroId);
+        if (position <= kTeamSize && playerData()->getPlayerHeroById(heroId)) team[position - 1] = heroId;
     }
+    return team;
+}
+
+std::vector<int> withoutPlace(std::vector<int> team, int place) {
+    int freed = place;
+    // A gap that the stored team brought ends the moving up: going on past it would lose one hero and copy another.
+    for (int next = place + 1; next < std::ssize(team) && team[next] != 0; ++next) {
+        team[next - 1] = team[next];
+        freed = next;
+    }
+    team[freed] = 0;
     return team;
 }
 

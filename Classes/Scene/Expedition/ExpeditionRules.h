@@ -20,7 +20,10 @@ Vec2 rewardPosition(int index, bool withMedals);
 
 /// The health that one of the player's heroes has left, in ten-thousandths.
 int bloodOf(int heroId);
-/// The heroes of the last fight in their order, without the dead and the sold.
+/// The hero id at each place of the stored team, 0 where nobody stands; a place keeps a hero that has died, not one
+/// that was sold.
 std::vector<int> storedTeam();
+/// The team without the hero at that place: the heroes behind it move up by one, up to the first empty place.
+std::vector<int> withoutPlace(std::vector<int> team, int place);
 
 }  // namespace expeditionRules

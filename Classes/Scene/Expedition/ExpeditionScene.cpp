@@ -1,5 +1,6 @@
 #include "Scene/Expedition/ExpeditionScene.h"
 
+#include "Scene/Expedition/ExpeditionDialogs.h"
 #include "Scene/Expedition/ExpeditionHeroLayer.h"
 #include "Scene/Expedition/ExpeditionLayer.h"
 #include "Widget/Kit/Build.h"
@@ -10,6 +11,13 @@ Scene* ExpeditionScene::scene() {
 
 ExpeditionScene::ExpeditionScene() {
     add(make<ExpeditionLayer>(this));
+}
+
+void ExpeditionScene::activateExpeditionRuleLayer() {
+    if (m_rules) m_rules->removeFromParent();
+    auto* rules = make<ExpeditionRuleLayer>();
+    m_rules = ui::place(this, rules).get();
+    rules->activate();
 }
 
 void ExpeditionScene::activateExpeditionHeroLayer(const ExpeditionOpponent& opponent, int expeditionId) {

@@ -12,4 +12,9 @@ public:
     ExpeditionScene();
 
     void activateExpeditionHeroLayer(const ExpeditionOpponent& opponent, int expeditionId);
+    /// A new rules dialog each time, so that it opens at the top of its text.
+    void activateExpeditionRuleLayer();
+
+private:
+    Node* m_rules = nullptr;
 };

@@ -60,36 +60,35 @@ int ownedMedals() {
 
 }  // namespace
 
-/// One of the goods. It stays blank for goods that the master data lacks.
+/// One of the goods. Only its icon and name need the master row of the item; the price is always shown.
 class MunitionShopCell : public Sprite {
 public:
     explicit MunitionShopCell(MunitionStoreInfo* goods)
-        : Sprite("image/ui/shop_cell.png"), m_frame(ui::sprite(this, "image/ui/shop_cell_selected.png").hidden()) {
+        : Sprite("image/ui/shop_cell.png"), m_goods(goods),
+          m_frame(ui::sprite(this, "image/ui/shop_cell_selected.png").hidden()) {
         const auto ware = wareOf(*goods);
-        if (!ware) return;
-        m_goods = goods;
-        ui::label(this, ware->name, 20, ui::midline(this, 144), Util::getGradeColor(ware->grade));
-        ui::place(this, iconOf(*goods), ui::midline(this, 88));
+        ui::place(this, ware ? iconOf(*goods) : BaseIcon::create(), ui::midline(this, 88));
+        if (ware) ui::label(this, ware->name, 20, ui::midline(this, 144), Util::getGradeColor(ware->grade));
         addMedalStrip(this, ui::midline(this, 25))->setText(std::to_string(goods->getMedal()));
     }
 
-    /// Null for a blank cell.
-    const MunitionStoreInfo* getGoods() const { return m_goods; }
+    MunitionStoreInfo* getGoods() const { return m_goods; }
     void select(bool selected) { m_frame->setVisible(selected); }
 
 private:
-    Node* m_frame;
     Ref<MunitionStoreInfo> m_goods;
+    Node* m_frame;
 };
 
 MunitionStoreLayer::MunitionStoreLayer() {
     addCounters();
     addTitle("munition_store_lbl_title.png")->setZOrder(1);
     m_board = addBoard("image/ui/munition_store_bg.jpg", 38);
+    addBorderTo(m_board, m_board->getHeight());
     ui::sprite(m_board, "munition_store_lbl_tips.png", {290, 435});
     addOrderForm();
     addGoods();
-    updateInfo();
+    showMedals();
 }
 
 void MunitionStoreLayer::addCounters() {
@@ -121,60 +120,99 @@ void MunitionStoreLayer::addGoods() {
     for (MunitionStoreInfo* goods : masterData()->getMunitionStoreArray()) {
         auto* cell = make<MunitionShopCell>(goods);
         onTap(cell, [this, cell] { select(cell); });
-        if (cells.empty()) select(cell);
+        m_cells.push_back(cell);
         cells.push_back(cell);
     }
-    ui::place(m_board, CardGrid::create({575, 395}, 3, {190, 185}, controlPriority()), {5, 15})->setCards(cells);
+    CardGrid* list = ui::place(m_board, CardGrid::create({575, 395}, 3, {190, 185}, controlPriority()), {5, 15});
+    list->setCardCorner({0, 0});
+    list->setTopLift(20);
+    list->setCards(cells);
+    if (!m_cells.empty()) select(m_cells.front());
 }
 
 void MunitionStoreLayer::select(MunitionShopCell* cell) {
-    if (m_selected) m_selected->select(false);
-    m_selected = cell;
-    m_selected->select(true);
-    m_quantity = 1;
-    updateInfo();
-}
-
-const MunitionStoreInfo* MunitionStoreLayer::getSelectedGoods() const {
-    return m_selected ? m_selected->getGoods() : nullptr;
+    for (MunitionShopCell* each : m_cells) each->select(each == cell);
+    m_selected = cell->getGoods();
+    showDetails(*m_selected);
 }
 
 int MunitionStoreLayer::getTotal() const {
-    const MunitionStoreInfo* goods = getSelectedGoods();
-    return goods ? goods->getMedal() * m_quantity : 0;
+    return m_selected ? m_selected->getMedal() * m_quantity : 0;
 }
 
-void MunitionStoreLayer::updateInfo() {
+void MunitionStoreLayer::showMedals() {
     m_medals->setText(std::to_string(ownedMedals()));
+    showTotal();
+}
+
+void MunitionStoreLayer::showDetails(const MunitionStoreInfo& goods) {
+    const bool isWare = goods.getItemType() == GoodsKind::item || goods.getItemType() == GoodsKind::equipment;
+    // An item or piece that the master data lacks leaves the area and the quantity as they were.
+    if (isWare && !wareOf(goods)) return;
+    showWare(goods);
+    m_quantity = 1;
+    showQuantity();
+}
+
+void MunitionStoreLayer::showWare(const MunitionStoreInfo& goods) {
+    if (const auto ware = wareOf(goods)) {
+        m_details->removeAllChildren();
+        ui::place(m_details, iconOf(goods), {660, 370});
+        ui::label(m_details, ware->name, 20, {810, 390}, GAME_DEFAULT_TIPS_COLOR_3);
+        ui::label(m_details, tr("STRING_COMPAIGN_SHOP_TIPS_1", ware->owned), 20, {810, 350},
+                  GAME_DEFAULT_CONTENT_COLOR_1);
+        KrLabelTTF* description = ui::label(m_details, ware->description, 20, {755, 320}).anchor(Anchor::top);
+        description->setDimensions({280, 75});
+    }
+}
+
+void MunitionStoreLayer::showQuantity() {
     m_quantityLabel->setText(std::to_string(m_quantity));
     m_total->setText(std::to_string(getTotal()));
-    if (playerData()->getPlayerTeamCompaign()) m_total->setColor(ownedMedals() >= getTotal() ? GAME_WHITE : GAME_RED);
+    showTotal();
+}
 
-    m_details->removeAllChildren();
-    const MunitionStoreInfo* goods = getSelectedGoods();
-    const auto ware = goods ? wareOf(*goods) : std::nullopt;
-    if (!ware) return;
-    ui::place(m_details, iconOf(*goods), {660, 370});
-    ui::label(m_details, ware->name, 20, {810, 390}, GAME_DEFAULT_TIPS_COLOR_3);
-    ui::label(m_details, tr("STRING_COMPAIGN_SHOP_TIPS_1", ware->owned), 20, {810, 350}, GAME_DEFAULT_CONTENT_COLOR_1);
-    ui::paragraph(m_details, ware->description, 20, 280, {615, 320});
+void MunitionStoreLayer::showTotal() {
+    if (playerData()->getPlayerTeamCompaign()) m_total->setColor(ownedMedals() >= getTotal() ? GAME_WHITE : GAME_RED);
 }
 
 void MunitionStoreLayer::changeQuantity(int change) {
     AudioManager::playUIOpenEffect();
     if (getTotal() == 0) return;
     m_quantity = std::clamp(m_quantity + change, 1, kMostAtOnce);
-    updateInfo();
+    showQuantity();
+}
+
+bool MunitionStoreLayer::onTouchBegan(Touch& touch) {
+    m_touchStart = touch.getLocation();
+    m_touchMoved = false;
+    return FortScreen::onTouchBegan(touch);
+}
+
+void MunitionStoreLayer::onTouchMoved(Touch& touch) {
+    if (touch.getLocation().distance(m_touchStart) > kTapSlop) m_touchMoved = true;
+    FortScreen::onTouchMoved(touch);
+}
+
+void MunitionStoreLayer::onTouchEnded(Touch& touch) {
+    FortScreen::onTouchEnded(touch);
+    // A tap beside every cell takes every frame away; the selection stays.
+    const Vec2 point = touch.getLocation();
+    const bool onCell = std::ranges::any_of(m_cells, [point](const Node* cell) { return isHit(cell, point); });
+    if (!m_touchMoved && !onCell) {
+        for (MunitionShopCell* cell : m_cells) cell->select(false);
+    }
 }
 
 void MunitionStoreLayer::onClickExchange() {
     AudioManager::playUIOpenEffect();
-    const MunitionStoreInfo* goods = getSelectedGoods();
-    if (!ui::require(goods != nullptr, "STRING_MUNITION_STORE_TIPS_3") || !playerData()->getPlayerTeamCompaign())
+    if (!ui::require(m_selected && m_selected->getId() != 0, "STRING_MUNITION_STORE_TIPS_3") ||
+        !playerData()->getPlayerTeamCompaign())
         return;
     if (!ui::require(ownedMedals() >= getTotal(), "STRING_MUNITION_STORE_TIPS_2")) return;
-    if (!ui::requireBagRoom(goods->getItemType() == GoodsKind::equipment ? m_quantity : 1)) return;
-    WebApi::exchangeItem(goods->getId(), m_quantity, {this, &MunitionStoreLayer::exchangeSuccessed, Reply::failed});
+    if (!ui::requireBagRoom(m_selected->getItemType() == GoodsKind::equipment ? m_quantity : 1)) return;
+    WebApi::exchangeItem(m_selected->getId(), m_quantity,
+                         {this, &MunitionStoreLayer::exchangeSuccessed, Reply::failed});
 }
 
 void MunitionStoreLayer::exchangeSuccessed(const char* body) {
@@ -182,5 +220,7 @@ void MunitionStoreLayer::exchangeSuccessed(const char* body) {
     if (!reply) return;
     reply->store(keys::playerItemArray.withNotices(), keys::playerEquipmentArray.withNotices(),
                  keys::playerBagItemArray, keys::playerTeamCompaign);
-    updateInfo();
+    showMedals();
+    // The count owned is shown anew, which would otherwise stay short of what the exchange has just given.
+    if (m_selected) showWare(*m_selected);
 }

@@ -16,18 +16,29 @@ private:
     void addGoods();
 
     void select(MunitionShopCell* cell);
-    /// Null while nothing that the master data knows is selected.
-    const MunitionStoreInfo* getSelectedGoods() const;
     int getTotal() const;
-    void updateInfo();
+    void showMedals();
+    /// Resets the quantity too.
+    void showDetails(const MunitionStoreInfo& goods);
+    void showWare(const MunitionStoreInfo& goods);
+    void showQuantity();
+    void showTotal();
     void onClickMinus() { changeQuantity(-1); }
     void onClickPlus() { changeQuantity(1); }
     void changeQuantity(int change);
     void onClickExchange();
     void exchangeSuccessed(const char* body);
 
+    bool onTouchBegan(Touch& touch) override;
+    void onTouchMoved(Touch& touch) override;
+    void onTouchEnded(Touch& touch) override;
+
+    std::vector<MunitionShopCell*> m_cells;
+    /// The goods last picked, known to the master data or not; null until a first pick.
+    Ref<MunitionStoreInfo> m_selected;
     int m_quantity = 1;
-    MunitionShopCell* m_selected = nullptr;
+    Vec2 m_touchStart;
+    bool m_touchMoved = false;
     Node* m_board;
     Label* m_medals = nullptr;
     /// Holds the description of the selected goods.

@@ -15,7 +15,7 @@ constexpr int kColumns = 5;
 }  // namespace
 
 GuildFlagPicker::GuildFlagPicker() : GuildDialog(kLevel) {
-    addFrame(frames::kSmall, "guild_label_flag_2.png");
+    addFrame(guild::bare(frames::kSmall), "guild_label_flag_2.png");
     m_grid = ui::place(panel(), CardGrid::create({440, 220}, kColumns, {88, 88}, controlPriority()), {34, 28});
 }
 
@@ -38,9 +38,10 @@ void GuildFlagPicker::updateInfo() {
 
 Node* GuildFlagPicker::makeFlag(int flagId, const std::string& picture) {
     Node* flag = guild::makeFramed(picture);
-    onTap(flag, [this, flagId] {
+    flag->setTag(flagId);
+    onTap(flag, [this, flag] {
         AudioManager::playUIOpenEffect();
-        flagPicked(flagId);
+        flagPicked(flag->getTag());
     });
     return flag;
 }

@@ -34,6 +34,14 @@ public:
     GuildDungeonListLayer* getGuildDungeonListLayer();
     GuildLeagueLayer* getGuildLeagueLayer();
 
+    // These only read and write the kept layers; they make nothing.
+    GuildShopLayer* getGuildShopLayer() const { return m_shop; }
+    void setGuildShopLayer(GuildShopLayer* layer) { m_shop = layer; }
+    GuildDungeonListLayer* getGuildDungeonListLayer() const { return m_dungeonList; }
+    void setGuildDungeonListLayer(GuildDungeonListLayer* layer) { m_dungeonList = layer; }
+    GuildLeagueLayer* getGuildLeagueLayer() const { return m_league; }
+    void setGuildLeagueLayer(GuildLeagueLayer* layer) { m_league = layer; }
+
 private:
     template <class Screen>
     Screen* host(Screen*& slot, int z = 0);

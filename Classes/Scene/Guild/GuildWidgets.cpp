@@ -6,6 +6,12 @@
 #include "Util/Util.h"
 
 namespace guild {
+
+DialogFrame bare(DialogFrame frame) {
+    frame.ornamentDrop.reset();
+    frame.cornerPieces = false;
+    return frame;
+}
 namespace {
 constexpr Color3 kPlaceholderColor{110, 90, 60};
 }  // namespace

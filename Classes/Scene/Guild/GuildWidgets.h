@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Widget/Dialog/DialogFrame.h"
 #include "Widget/Kit/Build.h"
 
 /// The small pieces that the guild's screens share.
@@ -8,6 +9,8 @@ namespace guild {
 inline constexpr const char* kCoinPicture = "guild_coin.png";
 /// The coin of a chapter's DKP.
 std::string dkpPicture(int topDungeonId);
+/// A standard frame without its ornament and its corner pieces, for the dialogs that show neither.
+DialogFrame bare(DialogFrame frame);
 
 /// Shows a flag; an id that has no picture changes nothing.
 void showFlag(BasePic* picture, int flagId);
@@ -28,11 +31,13 @@ void addSeparator(Node* row, float scaleX, float scaleY = 1);
 /// What the line is stretched by for a row of 800.
 inline constexpr float kWideRowStretch = 2.667f;
 
+/// What a guild list's row is tagged with inside its table cell.
+inline constexpr int kRowTag = 100;
 /// The row that a table made by `ui::table` shows at an index; null when that is out of view.
 template <class Row>
 Row* rowAt(const TableView* table, int index) {
     const Node* cell = table->getCell(index);
-    return cell && !cell->getChildren().empty() ? dynamic_cast<Row*>(cell->getChildren().front().get()) : nullptr;
+    return cell ? cell->getChildByTag<Row>(kRowTag) : nullptr;
 }
 
 /// An edit box with black text of size 22, over the middle of its background.

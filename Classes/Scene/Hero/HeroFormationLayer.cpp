@@ -227,7 +227,6 @@ void HeroFormationLayer::onTouchMoved(Touch& touch) {
         m_dragging = true;
         HeroViewItem* card = m_places[*m_touchedPlace].card;
         card->setSelect(true);
-        m_ghost->setScale(1);
         m_ghost->updateInfo(playerData()->getPlayerHeroById(card->getHeroId()), false);
     }
     if (m_dragging) m_ghost->setPosition(m_strip->toNodeSpace(touch.getLocation()));
@@ -244,6 +243,7 @@ void HeroFormationLayer::onTouchEnded(Touch& touch) {
 }
 
 void HeroFormationLayer::onTouchCancelled(Touch& touch) {
+    // Also ends a drag: its card would stay hidden, and its ghost on screen.
     if (m_finger == &touch) releaseFinger();
 }
 

@@ -41,6 +41,7 @@ constexpr int kDetailZ = 200;
 }  // namespace
 
 HeroLayer::HeroLayer() {
+    setSwallowsTouches(true);
     addBackground();
     addTopBanner();
     addSummary();
@@ -160,6 +161,7 @@ void HeroLayer::cardTouched(int index) {
 }
 
 void HeroLayer::updateInfo(std::optional<int> heroId) {
+    // The list's entry rather than its cell's, which is gone while scrolled out of view, and with it the hero shown.
     const int listed = m_selectedIndex < std::ssize(m_heroes) ? m_heroes[m_selectedIndex]->getId() : 0;
     m_selectedHeroId = heroId.value_or(listed);
     const PlayerHero* hero = selectedHero();
@@ -230,7 +232,7 @@ void HeroLayer::switchTo(HeroPanel panel, int skillOffset) {
     m_equipmentPanel->setEnabled(panel == HeroPanel::equipment);
     m_skillPanel->setEnabled(panel == HeroPanel::skills);
     m_destinyPanel->setEnabled(panel == HeroPanel::destiny);
-    deactiveTips();
+    m_equipmentDetail->setEnabled(false);
     updatePanel(false, skillOffset);
 }
 

@@ -21,8 +21,7 @@ bool canLearnCastellanSkill(int slot) {
 
 bool hasCardsFor(int skillId) {
     const SkillInfo* skill = skillId != 0 ? masterData()->getSkillInfo(skillId) : nullptr;
-    const PlayerItem* cards = skill ? playerData()->getPlayerItemById(skill->getSkillCardId()) : nullptr;
-    return cards && cards->getItemCount() >= skill->getLevelUpNeed();
+    return skill && ownedCount(skill->getSkillCardId()) >= skill->getLevelUpNeed();
 }
 
 }  // namespace

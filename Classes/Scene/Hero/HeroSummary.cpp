@@ -19,13 +19,8 @@ constexpr int kBetterPieceTag = 100;
 constexpr float kSlotSpacing = 80;
 constexpr float kTextWidth = 170;
 
-void showWithin(Label* label, const std::string& text, float width, float fullScale) {
-    label->setText(text);
-    label->setScale(std::min(fullScale, width / std::max(label->getWidth(), 1.0f)));
-}
-
 void showAssessment(Label* label, const char* captionKey, int value) {
-    showWithin(label, tr(captionKey) + ":" + Util::getFormatNumber(value), kTextWidth - 34, 0.85f);
+    label->setText(tr(captionKey) + ":" + Util::getFormatNumber(value));
 }
 
 }  // namespace
@@ -50,7 +45,7 @@ void HeroSummary::addSlots() {
     for (int index = 0; const int slot : ui::slotsInColumns()) {
         const float dx = index < ui::kSlotsPerColumn ? -127 : 127;
         const float down = 47 + index % ui::kSlotsPerColumn * kSlotSpacing;
-        m_slotIcons[slot] = ui::place(this, ui::equipmentSlot(slot), ui::belowTop(this, down, dx)).scale(0.95f);
+        m_slotIcons[slot] = ui::place(this, ui::equipmentSlot(slot), ui::belowTop(this, down, dx));
         ++index;
     }
 }
@@ -67,7 +62,7 @@ void HeroSummary::updateHeroSound(const PlayerHero& hero) {
 }
 
 void HeroSummary::updateInfo(const PlayerHero& hero) {
-    showWithin(m_name, displayName(hero), kTextWidth, 1);
+    m_name->setText(displayName(hero));
     m_name->setColor(Util::getLevelColor(hero.getStar()));
     m_level->setText(fmt::format("Lv {}", hero.getLevel()));
     showExperience(hero);

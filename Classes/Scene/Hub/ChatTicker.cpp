@@ -20,7 +20,7 @@ std::string bracketed(const std::string& text) {
 
 }  // namespace
 
-ChatTicker::ChatTicker() : NineSlice("image/ui/common_transparent.png"), m_content(ui::node(this)) {
+ChatTicker::ChatTicker() : NineSlice("image/ui/common_transparent.png", kWholeStretches), m_content(ui::node(this)) {
     const Rect visible = ui::visibleRect();
     setContentSize({2 * visible.minX() + visible.size.width, kHeight});
     setAnchorPoint(Anchor::bottom);
@@ -81,6 +81,7 @@ void ChatTicker::showLine(const ChatInfo& line) {
     parts.push_back(text(bracketed(line.getTitle()) + ":" + line.getContent(), 20));
     ui::lineUp(parts, {ui::visibleRect().minX() + kMargin, kHeight / 2});
 
+    // On the server's clock, on which the line was made; adding the offset would count it twice.
     const int age = Util::getCurrentTime() - playerData()->getAdjustTime() - line.getCreateTime();
     ui::label(m_content, Util::getFormatTimeStr3(age), 20, {ui::visibleRect().maxX() - kMargin, kHeight / 2}, color)
         .anchor(Anchor::right);

@@ -127,6 +127,8 @@ void MainTipsLayer::onClick() {
         PreferenceManager::sharedInstance()->updateTipsById(hint->getId());
         follow(*hint);
     }
+    // A hint followed inside the town leaves the banner up; with its old text, the next tap would lead to the next
+    // hint's screen.
     updateTipsInfo();
 }
 

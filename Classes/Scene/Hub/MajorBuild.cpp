@@ -89,7 +89,7 @@ MajorBuild::MajorBuild(MAJOR_BUILD type)
 }
 
 void MajorBuild::addTitlePlate(const std::string& title, Vec2 position) {
-    NineSlice* plate = add(NineSlice::create("major_build_title_bg.png"), position, 10);
+    NineSlice* plate = add(NineSlice::create("major_build_title_bg.png", kWholeStretches), position, 10);
     Label* label = ui::bitmapLabel(plate, title, {}, "font/ui_font_major.fnt").scale(1.1f);
     plate->setContentSize({label->getWidth() + 60, plate->getHeight() + 6});
     label->setPosition(plate->getContentCenter());

@@ -238,10 +238,8 @@ void MajorLayer::getMajorInfoSuccessed(const char* body) {
     if (envelope["code"].asInt() != ResultManager::kSuccessCode) return;
     const JsonValue data = envelope["data"];
 
-    if (const JsonValue unread = data["unreadMessageCount"]; unread.isInt()) {
+    if (const JsonValue unread = data["unreadMessageCount"]; unread.isInt())
         playerData()->setUnreadMessage(unread.asInt());
-        Notifications::post(Topic::kMajorUpdateFlag);
-    }
     playerData()->setFriendEnergy(data["sendEnergyCount"].asInt());
     playerData()->setFriendRequire(data["friendRequireCount"].asInt());
     if (hasFlag(MenuEntry::friends)) Notifications::post(Topic::kFriendEvent);

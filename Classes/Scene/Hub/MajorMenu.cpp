@@ -37,6 +37,8 @@ float MajorMenuItem::secondsTo(Vec2 position) const {
     return kSlideSeconds * getPosition().distance(position) / m_target.length();
 }
 
+// Each move stops the one under way: run side by side, a close and a reopening would fight over the item's place and
+// could leave it enabled where it cannot be seen.
 void MajorMenuItem::moveOut() {
     stopAllActions();
     const float seconds = secondsTo(m_target);
@@ -102,8 +104,8 @@ void MajorMenu::addControl(const std::string& image) {
     Node* control = ui::tab(this, image, image, {}, {this, &MajorMenu::clicked});
     m_effect = control->addCentered(
         Armature::create("zhujiaomianforvfx", Blend{BlendFactor::srcAlpha, BlendFactor::oneMinusSrcAlpha}));
-    m_background = control->add(NineSlice::create("major_menu_bg.png"), ui::belowTop(control, -10, -10), Anchor::top,
-                                kBehindButtonImage);
+    m_background = control->add(NineSlice::create("major_menu_bg.png", kWholeStretches),
+                                ui::belowTop(control, -10, -10), Anchor::top, kBehindButtonImage);
     setBackgroundHeight(kClosedHeight);
 }
 

@@ -107,7 +107,6 @@ void ManorCastleLayer::updateCastleInfo() {
     m_level->setText(fmt::format("{} {}", level, tr("STRING_LEVEL_2")));
     m_buildButton->setVisible(level != manor::kHighestCastleLevel);
     if (level == manor::kHighestCastleLevel) {
-        m_progress->setText("");
         m_condition->setText(tr("STRING_LEVEL_MAX_CASTLE"));
         m_condition->setColor(GAME_FLAG_GREEN);
     } else {
@@ -140,7 +139,7 @@ void ManorCastleLayer::updateTaxInfo() {
     const int limit = vip->getTaxTokenLimit();
     const int made = castle->getTaxTimes();
     m_remaining->setText(limit == 0 ? tr("STRING_INFINITE") : fmt::format("{}/{}", limit - made, limit));
-    m_remaining->setColor(ui::enoughColor(!manor::isTaxLimitReached(made, limit)));
+    m_remaining->setColor(ui::enoughColor(!manor::isAtTaxLimit(made, limit)));
 
     const int tokens = ownedCount(manor::kTaxTokenItem);
     m_tokens->setText(tr("STRING_MANOR_CASTLE_TIPS_9", castle->getTaxToken(), tokens));
@@ -179,7 +178,8 @@ void ManorCastleLayer::showRate(int coins, int rate) {
     menu()->setEnabled(false);
     assets::removeArmature(kEffectFile);
     assets::loadArmature(kEffectFile);
-    Armature* effect = ui::armature(this, "suishouforvfx", ui::visibleCenter() + Vec2(0, 26), manor::taxMovement(rate));
+    Armature* effect =
+        ui::armature(panel(), "suishouforvfx", ui::visibleCenter() + Vec2(0, 26), manor::taxMovement(rate));
     effect->setOnFinished([this, effect] { removeEffect(effect); });
 
     m_collected->setText(std::to_string(coins));

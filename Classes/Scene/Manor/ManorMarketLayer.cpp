@@ -15,14 +15,15 @@
 
 MarketResetLayer::MarketResetLayer(std::function<void()> onReset) : DialogLayer(2), m_onReset(std::move(onReset)) {
     addAlertPanel({360, 190});
-    const auto words = [this](const std::string& text, Color3 color = GAME_DEFAULT_CONTENT_COLOR_1) -> Node* {
-        return ui::label(panel(), text, 18, ui::midline(panel(), 120), color);
+    const auto words = [this](const std::string& text, Vec2 place, Color3 color = GAME_DEFAULT_CONTENT_COLOR_1) {
+        return ui::label(panel(), text, 18, place, color);
     };
-    ui::lineUpCentered({words(tr("STRING_MARKET_TIPS_6_1")),
-                        words(std::to_string(manor::kMarketResetPrice), GAME_FLAG_GREEN),
-                        words(tr("STRING_MARKET_TIPS_6_2"))},
-                       ui::midline(panel(), 144), 5);
-    words(tr("STRING_MARKET_TIPS_7"));
+    words(tr("STRING_MARKET_TIPS_6_1"), {122, 144});
+    words(std::to_string(manor::kMarketResetPrice), {215, 144}, GAME_FLAG_GREEN);
+    words(tr("STRING_MARKET_TIPS_6_2"), {250, 144});
+    words(tr("STRING_MARKET_TIPS_7"), ui::midline(panel(), 120));
+    // The second line, which says nothing here.
+    words("", {214, 96});
     ui::button(menu(), "btn_commit_2.png", ui::midline(panel(), 50, -68), {this, &MarketResetLayer::commitTouched});
     ui::button(menu(), "btn_cancel_2.png", ui::midline(panel(), 50, 68), {this, &DialogLayer::closeTouched});
 }
@@ -43,7 +44,10 @@ void MarketResetLayer::resetItemSuccessed(const char* body) {
 }
 
 ManorMarketLayer::ManorMarketLayer()
-    : SlotShopLayer({.title = "manor_market_label_market.png", .pricePlate = "count_bg.png"}) {
+    : SlotShopLayer({.title = "manor_market_label_market.png",
+                     .pricePlate = "count_bg.png",
+                     .emptySlotsAct = true,
+                     .severalCurrencies = true}) {
     ui::aplSprite(panel(), "image/npc/npc500", {146, 18}).anchor(Anchor::bottom);
     ui::bitmapLabel(panel(), tr("STRING_DUNGEON_TIPS_2"), {460, 45});
     m_countDown = ui::bitmapLabel(panel(), "", {560, 45});
@@ -60,7 +64,8 @@ void ManorMarketLayer::lockSlots() {
 }
 
 void ManorMarketLayer::onactivatedEnd() {
-    SlotShopLayer::onactivatedEnd();
+    // The cells wait for the server's offer, unlike the medal shops that redraw from the store here.
+    DialogLayer::onactivatedEnd();
     WebApi::getMarketInfo({this, &ManorMarketLayer::getMarketInfoSuccessed, Reply::failed});
     showCountDown();
 }

@@ -14,7 +14,7 @@ CastleCondition starCondition(const char* textKey, int chapter) {
     constexpr int kGrade = 3;
     constexpr int kUncountedType = 1;
     constexpr int kStarsPerMission = 3;
-    CastleCondition condition{textKey, 0, 0};
+    CastleCondition condition{textKey, 0, 0, true};
     for (const MissionInfo* mission : masterData()->getMissionInfoArrayByTopIdAndGrade(chapter, kGrade)) {
         if (mission->getType() == kUncountedType) continue;
         condition.needed += kStarsPerMission;
@@ -40,6 +40,10 @@ std::optional<CastleCondition> castleCondition(int castleLevel, int playerLevel)
 
 bool isTaxLimitReached(int collections, int limit) {
     return limit != 0 && collections >= limit;
+}
+
+bool isAtTaxLimit(int collections, int limit) {
+    return limit != 0 && collections == limit;
 }
 
 int taxMovement(int rate) {

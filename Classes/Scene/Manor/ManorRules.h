@@ -10,19 +10,22 @@ namespace manor {
 inline constexpr int kHighestCastleLevel = 4;
 inline constexpr int kTaxTokenItem = 69;
 
-/// What the next castle level asks for: player levels, or the stars of one chapter.
+/// What the next castle level asks for: player levels, or exactly the stars of one chapter.
 struct CastleCondition {
     const char* textKey;
     int have;
     int needed;
+    bool exactly = false;
 
-    bool isMet() const { return have >= needed; }
+    bool isMet() const { return exactly ? have == needed : have >= needed; }
 };
 
 /// Nothing for a level that has no next one.
 std::optional<CastleCondition> castleCondition(int castleLevel, int playerLevel);
 /// A limit of 0 is no limit.
 bool isTaxLimitReached(int collections, int limit);
+/// Whether the collections left show in red: only at the limit itself.
+bool isAtTaxLimit(int collections, int limit);
 /// The movement of the collection effect that announces a lucky multiple.
 int taxMovement(int rate);
 

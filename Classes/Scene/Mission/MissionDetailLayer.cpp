@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr int kEquipmentTipPriority = -200;
+
 constexpr int kDropPlaces = 4;
 constexpr float kTitleX = 285;
 /// The "result" of a sweep that was made.
@@ -39,7 +41,8 @@ MissionDetailLayer::MissionDetailLayer() : DialogLayer(3) {
     addSweep();
     addFightButton();
     m_drops = ui::node(panel());
-    m_tips = IconTips::addTo(this, TipSide::above);
+    m_tips = IconTips::addTo(this, panel(), 100, TipSide::above);
+    m_tips->setEquipmentPriority(kEquipmentTipPriority);
     schedule(&MissionDetailLayer::updateCd, 1.0f);
 }
 
@@ -124,7 +127,6 @@ void MissionDetailLayer::showRating(bool rated, int stars) {
     const bool sweepable = stars >= missionRules::kMaxStars;
     m_sweepButton->setVisible(rated && sweepable);
     m_sweepNote->setVisible(rated && !sweepable);
-    updateCd();
 }
 
 void MissionDetailLayer::updateCd() {

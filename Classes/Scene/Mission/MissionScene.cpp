@@ -8,13 +8,13 @@
 
 Scene* MissionScene::scene(int chapter, int grade) {
     auto* scene = make<MissionScene>();
-    scene->m_map->updateInfo(chapter, grade);
+    scene->updateInfo(chapter, grade);
     return scene;
 }
 
 Scene* MissionScene::scene(int missionId, bool showDetail, bool loadHubResources) {
     auto* scene = make<MissionScene>();
-    scene->m_map->updateInfo(missionId);
+    scene->updateInfo(missionId);
     scene->m_map->setLoadHubResources(loadHubResources);
     if (showDetail) scene->activateMissionDetailLayer(missionId);
     return scene;
@@ -22,6 +22,14 @@ Scene* MissionScene::scene(int missionId, bool showDetail, bool loadHubResources
 
 MissionScene::MissionScene()
     : m_map(add(make<MissionLayer>(weakCall(this, &MissionScene::activateMissionDetailLayer)))) {}
+
+void MissionScene::updateInfo(int missionId) {
+    m_map->updateInfo(missionId);
+}
+
+void MissionScene::updateInfo(int chapter, int grade) {
+    m_map->updateInfo(chapter, grade);
+}
 
 void MissionScene::activateMissionDetailLayer(int missionId) {
     if (ui::lazyChild(this, m_detail)->updateInfo(missionId)) m_detail->activate();

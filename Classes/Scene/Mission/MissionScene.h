@@ -14,6 +14,9 @@ public:
 
     MissionScene();
 
+    /// These pass to the map.
+    void updateInfo(int missionId);
+    void updateInfo(int chapter, int grade);
     void activateMissionDetailLayer(int missionId);
 
     /// For the tutorial: the first mission, and then its fight button.

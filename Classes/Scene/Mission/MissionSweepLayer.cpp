@@ -12,6 +12,8 @@
 #include "Widget/Tips/IconTips.h"
 
 namespace {
+
+constexpr int kEquipmentTipPriority = -200;
 constexpr int kLevel = 4;
 }  // namespace
 
@@ -24,7 +26,8 @@ MissionSweepLayer::MissionSweepLayer() : ActivateLayer(kLevel) {
     m_closeButton = ui::button(ui::menu(this, controlPriority()), "btn_quit_blue.png", center + Vec2(362, -150),
                                {this, &MissionSweepLayer::closeTouched});
     m_spoils = ui::node(this, center);
-    m_tips = IconTips::addTo(this);
+    m_tips = IconTips::addTo(this, this, 100);
+    m_tips->setEquipmentPriority(kEquipmentTipPriority);
 }
 
 void MissionSweepLayer::updateInfo(int missionId, const Reply& reply) {
@@ -77,7 +80,7 @@ void MissionSweepLayer::viewExpAndCoin() {
 }
 
 void MissionSweepLayer::viewReward() {
-    for (int i = 0; i < std::ssize(m_loot); ++i) m_loot[i]->runAction(sequence(delay(0.1f * i), showSelf()));
+    for (Node* icon : m_loot) icon->runAction(sequence(delay(0.1f * static_cast<float>(icon->getTag())), showSelf()));
 }
 
 void MissionSweepLayer::closeTouched() {

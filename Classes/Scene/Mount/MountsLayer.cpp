@@ -14,7 +14,9 @@
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
+#include "Widget/Button/MenuItemScaleImage.h"
 #include "Widget/Dialog/DropMapLayer.h"
+#include "Widget/GraySprite.h"
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/Checks.h"
@@ -53,6 +55,7 @@ void addCoinPrice(Node* parent, int coins, Vec2 center) {
 }  // namespace
 
 MountsLayer::MountsLayer() {
+    setSwallowsTouches(true);
     addBackground();
     addTopBanner();
     addTopMenu();
@@ -97,7 +100,7 @@ void MountsLayer::addLevelPanel() {
     Sprite* panel = ui::sprite(background(), "mounts_bg_2.png", {352, 8}).anchor(Anchor::bottomLeft);
     const auto addCaptioned = [panel](const char* captionKey, Vec2 left) {
         Label* caption = ui::label(panel, tr(captionKey), 20, left, kMountLabelColor).anchor(Anchor::left);
-        return ui::label(panel, "", 20, ui::rightOf(caption, 6), GAME_DEFAULT_TIPS_COLOR_1).anchor(Anchor::left).get();
+        return ui::label(panel, "", 20, ui::rightOf(caption, 6), kMountLabelColor).anchor(Anchor::left).get();
     };
     ui::sprite(panel, "mounts_icon_star.png", {42, 218});
     m_occupation = addCaptioned("STRING_MOUNTS_TIPS_2_1", {60, 218});
@@ -170,6 +173,11 @@ void MountsLayer::showFigure() {
     ui::place(m_figure, Sprite::create()).flipped()->runAction(forever(standing));
 }
 
+/// A grey upgrade button still takes a press, which tells why it goes no further.
+void MountsLayer::greyOut(MenuItemScaleImage* button, bool grey) {
+    static_cast<GraySprite*>(button->getImage())->setIsGray(grey);
+}
+
 void MountsLayer::updateBtn() {
     const bool ridden = isRidden(m_selectedId);
     m_rideButton->setVisible(!ridden);
@@ -181,7 +189,7 @@ void MountsLayer::updateClass(const OwnedMount& mount) {
 
     const int reached = mount.state->getMclass();
     const bool open = mount.classInfo && reached < mount.info->getClassLimit();
-    m_classUpButton->setEnabled(open);
+    greyOut(m_classUpButton, !open);
     if (!open) return addNote(m_classNode, tr("STRING_MOUNTS_TIPS_5_2"), {kClassX, 96});
     addNote(m_classNode, tr("STRING_MOUNTS_TIPS_4", mount.classInfo->getNeed(reached + 1)), {kClassX, 130});
     addCoinPrice(m_classNode, mount.classInfo->getCoin(), {kClassX, 105});
@@ -197,7 +205,7 @@ void MountsLayer::updateLevel(const OwnedMount& mount) {
         ItemIcon* icon = addMaterial(m_levelNode, shown->getItemId(), {kLevelX, 194});
         onTap(icon, [this, icon] { levelMaterialTouched(icon); });
     }
-    m_levelUpButton->setEnabled(next != nullptr);
+    greyOut(m_levelUpButton, next == nullptr);
     if (!next) return addNote(m_levelNode, tr("STRING_MOUNTS_TIPS_5_3"), {kLevelX, 138});
     addNote(m_levelNode, tr("STRING_MOUNTS_TIPS_4", next->getItemCount()), {kLevelX, 138});
     addCoinPrice(m_levelNode, next->getCoin(), {kLevelX, 110});
@@ -275,7 +283,6 @@ void MountsLayer::levelMaterialTouched(ItemIcon* icon) {
 
 void MountsLayer::statisticsTouched() {
     AudioManager::playUIOpenEffect();
-    m_tips->hide();
     ui::lazyChild(this, m_statistics)->activate();
 }
 

@@ -5,6 +5,7 @@
 class DropMapLayer;
 class IconTips;
 class ItemIcon;
+class MenuItemScaleImage;
 class MountsStatisticsLayer;
 class TableView;
 struct OwnedMount;
@@ -32,6 +33,7 @@ private:
     void updateFigure(const OwnedMount& mount);
     void showFigure();
     void updateBtn();
+    static void greyOut(MenuItemScaleImage* button, bool grey);
     void updateClass(const OwnedMount& mount);
     void updateLevel(const OwnedMount& mount);
     void updateBonuses(const OwnedMount& mount);
@@ -57,12 +59,12 @@ private:
     MenuItem* m_rideButton = nullptr;
     MenuItem* m_ridingButton = nullptr;
     Node* m_classNode = nullptr;
-    MenuItem* m_classUpButton = nullptr;
+    MenuItemScaleImage* m_classUpButton = nullptr;
     Label* m_occupation = nullptr;
     Node* m_attributeNode = nullptr;
     Label* m_level = nullptr;
     Node* m_levelNode = nullptr;
-    MenuItem* m_levelUpButton = nullptr;
+    MenuItemScaleImage* m_levelUpButton = nullptr;
 
     IconTips* m_tips = nullptr;
     MountsStatisticsLayer* m_statistics = nullptr;

@@ -44,9 +44,10 @@ void MountsStatisticsLayer::updateInfo() {
     std::ranges::sort(sections, mountsStatisticsSort, [](const auto& section) { return section.first; });
 
     m_page->clear();
-    for (const auto& [occupation, bonuses] : sections) {
-        Node* section = makeSection(occupation, bonuses);
-        if (occupation == sections.front().first) addSeparator(section, kSectionHeight);
-        m_page->append(section);
-    }
+    // The line at the top is there with no section too.
+    Node* top = Node::create();
+    top->setContentSize({kPageSize.width, 0});
+    addSeparator(top, 0);
+    m_page->append(top);
+    for (const auto& [occupation, bonuses] : sections) m_page->append(makeSection(occupation, bonuses));
 }

@@ -83,7 +83,7 @@ void RecruitDetailLayer::startClock() {
         m_recruitId = 0;
         deactivate();
     };
-    ui::startCountDown(m_timeLeft, {.secondsLeft = secondsLeft, .onZero = expire});
+    ui::startCountDown(m_timeLeft, {.secondsLeft = secondsLeft, .onZero = expire, .interval = 1});
 }
 
 /// Its own dialogs go with it: out of sight, they would still take every touch.
@@ -168,7 +168,7 @@ void RecruitDetailLayer::disband() {
 void RecruitDetailLayer::disbandSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
-    reply->store(keys::playerInfo.withNotices());
+    storeDisbandPlayerInfo(*reply);
     finish(*reply);
 }
 

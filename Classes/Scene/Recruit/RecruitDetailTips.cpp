@@ -1,19 +1,24 @@
 #include "Scene/Recruit/RecruitDetailTips.h"
 
 #include "Manager/AudioManager.h"
+#include "Manager/Stores.h"
 #include "Scene/Recruit/RecruitRules.h"
 #include "Widget/HeroParts.h"
 #include "Widget/Kit/Build.h"
 
 namespace {
 constexpr int kAboveDetailZ = 300;
-}
+/// The narrow look, with no ornament.
+constexpr DialogFrame kLackFrame{.picture = frames::kNarrow.picture,
+                                 .rise = frames::kNarrow.rise,
+                                 .closeInset = frames::kNarrow.closeInset,
+                                 .titleOffset = frames::kNarrow.titleOffset};
+}  // namespace
 
 RecruitLackTips::RecruitLackTips() : DialogLayer(2) {
     setZOrder(kAboveDetailZ);
-    addFrame(frames::kNarrow);
+    addFrame(kLackFrame);
     ui::paragraph(panel(), tr("STRING_RECRUIT_LACK_TIPS_0"), 18, 370, {34, 512}, GAME_DEFAULT_TIPS_COLOR_1);
-    ui::sprite(panel(), "recruit_lack_bg.png", ui::midline(panel(), 436));
     m_missingRows = ui::node(panel(), {50, 466});
     ui::paragraph(panel(), tr("STRING_RECRUIT_LACK_TIPS_1"), 18, 380, {34, 384}, GAME_DEFAULT_TIPS_COLOR_1);
     addSources();
@@ -38,6 +43,7 @@ void RecruitLackTips::addSources() {
 void RecruitLackTips::updateInfo(const RecruitCostInfo& cost) {
     m_missingRows->removeAllChildren();
     for (float y = 0; const auto& [itemId, missing] : missingItems(cost)) {
+        if (!masterData()->getItemInfo(itemId)) continue;
         ui::addMissingItem(m_missingRows, itemId, missing, {0, y});
         y -= 30;
     }

@@ -92,7 +92,7 @@ void RecruitDisbandLayer::disbandSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
     for (const int entryId : reply->get("playerRecruitIds").asInts()) playerData()->removePlayerRecruitById(entryId);
-    reply->store(keys::playerInfo.withNotices());
+    storeDisbandPlayerInfo(*reply);
     m_recruitLayer->updateInfo();
     m_recruitLayer->updateRecuitItem(true);
     deactivate();

@@ -19,7 +19,8 @@ void RecruitItem::setInfo(const PlayerRecruit* entry) {
 
     m_card->updateInfo(m_monsterId);
     ui::startCountDown(m_timeLeft, {.secondsLeft = [expiry = expiryOf(*entry)] { return ui::secondsUntil(expiry); },
-                                    .onZero = [this] { expire(); }});
+                                    .onZero = [this] { expire(); },
+                                    .interval = 1});
 }
 
 void RecruitItem::expire() {

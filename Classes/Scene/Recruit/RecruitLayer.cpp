@@ -7,6 +7,7 @@
 #include "Manager/Reply.h"
 #include "Manager/ReplyKeys.h"
 #include "Manager/Resources/Assets.h"
+#include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Scene/Recruit/RecruitDetailLayer.h"
@@ -50,7 +51,8 @@ Vec2 aboveBottom(float dx, float y) {
 }  // namespace
 
 RecruitLayer::RecruitLayer() {
-    m_backdrop = ui::sprite(this, "image/ui/recruit_bg.jpg", ui::visibleCenter()).z(kBackdropZ);
+    // At 0 until the first animation drops it below.
+    m_backdrop = ui::sprite(this, "image/ui/recruit_bg.jpg", ui::visibleCenter()).z(0);
     addTopBanner(2);
     m_menu = ui::menu(this, kMenuPriority).z(3);
     addKinds();
@@ -132,8 +134,6 @@ RecruitDisbandLayer* RecruitLayer::getRecruitDisbandLayer() {
 void RecruitLayer::updateInfo() {
     const int level = player()->getRecruitLevel();
     m_status->showLevel(level);
-    m_status->showSummon(player()->getSummon());
-    for (RecruitKindPanel* kind : m_kinds) kind->showAffordable(player()->getSummon());
 
     const RecruitInfo* current = masterData()->getRecruitInfo(level);
     if (!current) return;
@@ -146,6 +146,9 @@ void RecruitLayer::updateInfo() {
     m_status->showBestStar(stars[0]);
     for (int index = 0; index < kRecruitKinds; ++index)
         m_kinds[index]->showStarRange(stars[2 * index + 1], stars[2 * index + 2]);
+
+    m_status->showSummon(player()->getSummon());
+    for (RecruitKindPanel* kind : m_kinds) kind->showAffordable(player()->getSummon());
 }
 
 void RecruitLayer::updateTime() {
@@ -228,6 +231,7 @@ void RecruitLayer::setBusy(bool busy) {
 void RecruitLayer::recruitSuccess(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) {
+        // The counter showed the points less the cost, which a refused recruit has not spent.
         updateInfo();
         return reset();
     }
@@ -255,9 +259,10 @@ void RecruitLayer::noteGains(const Reply& reply) {
 }
 
 void RecruitLayer::apiFailed(HttpResponse* response) {
+    // The counter showed the points less the cost, which a recruit that never arrived has not spent.
     updateInfo();
     reset();
-    Reply::offerResend(response);
+    ResultManager::sharedInstance()->handleFailed(response, false, false);
 }
 
 void RecruitLayer::playResult(int monsterId) {
@@ -313,10 +318,8 @@ void RecruitLayer::guide3_4Touched() {
 }
 
 void RecruitLayer::guide3_6Adjust() {
-    const auto entry = std::ranges::find_if(m_entries, [](const auto& candidate) {
-        const int monsterId = candidate->getMonsterId();
-        return isTutorialRecruit(monsterId) || (monsterId >= 110 && monsterId <= 113);
-    });
+    const auto entry = std::ranges::find_if(m_entries, isTutorialRecruit,
+                                            [](const auto& candidate) { return candidate->getMonsterId(); });
     const int index = static_cast<int>(entry - m_entries.begin());
     if (entry != m_entries.end() && index >= kCellsInView) scrollToEntry(index);
 }

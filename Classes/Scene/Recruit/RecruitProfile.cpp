@@ -13,7 +13,6 @@
 namespace {
 
 constexpr float kSkillSpacing = 116;
-constexpr float kSkillNameWidth = 92;
 constexpr Size kDestinyCell{441, 112};
 
 }  // namespace
@@ -23,8 +22,7 @@ RecruitSkillItem::RecruitSkillItem(const SkillInfo& skill) {
     setContentSize(icon->getContentSize());
     setAnchorPoint(Anchor::center);
     addCentered(icon);
-    Label* name = ui::label(this, skill.getName(), 16, ui::midline(this, -10), GAME_DEFAULT_CONTENT_COLOR_1);
-    name->setScale(kSkillNameWidth / std::max(name->getWidth(), kSkillNameWidth));
+    ui::label(this, skill.getName(), 16, ui::midline(this, -10), GAME_DEFAULT_CONTENT_COLOR_1);
 }
 
 RecruitSkillTips::RecruitSkillTips() : NineSlice(ui::kAlertPicture, ui::kAlertInsets), m_content(ui::node(this)) {}
@@ -54,19 +52,17 @@ RecruitDestinyItem::RecruitDestinyItem(const DestinyInfo& destiny) : Sprite("rec
     const auto word = [this](const std::string& text, Color3 color) {
         return ui::label(this, text, 18, {}, color).get();
     };
-    const float width = getWidth() - 28;
-
     std::vector<Node*> heroes{word(destiny.getName(), GAME_DEFAULT_TIPS_COLOR_3),
                               word(tr("STRING_DESTINY_TIPS_1"), kPlain)};
     for (const auto& [name, owned] : ui::destinyHeroes(destiny))
         heroes.push_back(word(name, owned ? GAME_DEFAULT_CONTENT_COLOR_2 : kPlain));
-    ui::lineUpWithin(heroes, {14, 72}, width, 5);
+    ui::lineUp(heroes, {14, 72}, 5);
 
     const bool active = destiny.isActive(playerData()->getPlayerHeroModelIdSet());
     std::vector<Node*> effect{word(tr("STRING_DESTINY_TIPS_2"), kPlain),
                               word(ui::destinyEffect(destiny), active ? GAME_FLAG_GREEN : kPlain)};
     if (!active) effect.push_back(word(tr("STRING_EFFECT_OFF"), kPlain));
-    ui::lineUpWithin(effect, {14, 36}, width, 5);
+    ui::lineUp(effect, {14, 36}, 5);
 }
 
 RecruitProfile::RecruitProfile(TouchLayer* owner)

@@ -1,6 +1,7 @@
 #include "Scene/Recruit/RecruitRules.h"
 
 #include "Manager/GameConstantManager.h"
+#include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Util/Saturated.h"
@@ -9,15 +10,17 @@ namespace {
 
 FreeRecruit dailyRecruit(int usesLeft, int usesInAll, int sinceRefill, const char* periodConstant) {
     if (usesLeft > 0) return {FreeRecruit::State::ready, usesLeft, usesInAll};
-    const int secondsLeft = gameConstant(periodConstant) - sinceRefill;
+    const int secondsLeft = saturated::difference(gameConstant(periodConstant), sinceRefill);
     return {secondsLeft < 0 ? FreeRecruit::State::refillDue : FreeRecruit::State::waiting, 0, usesInAll, secondsLeft};
 }
 
 /// The first kind also has a cool-down after each use.
 FreeRecruit firstKindRecruit(const PlayerRecord& record, int now) {
-    FreeRecruit free = dailyRecruit(record.getRecruitTimes1(), gameConstant(KEY_RECRUIT_1_MAX_TIMES),
-                                    now - record.getRecruitUpdateTime1(), KEY_RECRUIT_1_RESET_TIME);
-    const int coolDownLeft = gameConstant(KEY_RECRUIT_1_CD) - (now - record.getRecruitUseTime1());
+    FreeRecruit free =
+        dailyRecruit(record.getRecruitTimes1(), gameConstant(KEY_RECRUIT_1_MAX_TIMES),
+                     saturated::difference(now, record.getRecruitUpdateTime1()), KEY_RECRUIT_1_RESET_TIME);
+    const int coolDownLeft =
+        saturated::difference(gameConstant(KEY_RECRUIT_1_CD), saturated::difference(now, record.getRecruitUseTime1()));
     if (free.usesLeft > 0 && free.usesLeft != free.usesInAll && coolDownLeft >= 0) {
         free.state = FreeRecruit::State::waiting;
         free.secondsLeft = coolDownLeft;
@@ -36,10 +39,10 @@ FreeRecruit FreeRecruit::of(int kind, const PlayerRecord& record, int now) {
     switch (kind) {
     case 1: return firstKindRecruit(record, now);
     case 2:
-        return dailyRecruit(record.getRecruitTimes2(), 1, now - record.getRecruitUpdateTime2(),
+        return dailyRecruit(record.getRecruitTimes2(), 1, saturated::difference(now, record.getRecruitUpdateTime2()),
                             KEY_RECRUIT_2_RESET_TIME);
     default:
-        return dailyRecruit(record.getRecruitTimes3(), 1, now - record.getRecruitUpdateTime3(),
+        return dailyRecruit(record.getRecruitTimes3(), 1, saturated::difference(now, record.getRecruitUpdateTime3()),
                             KEY_RECRUIT_3_RESET_TIME);
     }
 }
@@ -51,6 +54,10 @@ int expiryOf(const PlayerRecruit& entry) {
 int disbandRefund(const PlayerRecruit& entry) {
     const MonsterInfo* monster = masterData()->getMonsterInfo(entry.getMonsterId());
     return monster ? playerData()->getRecruitDisbandFeedback(monster->getStar()) : 0;
+}
+
+void storeDisbandPlayerInfo(const Reply& reply) {
+    if (PlayerInfo* info = reply.record<PlayerInfo>("playerInfo")) playerData()->setPlayerInfo(info, true);
 }
 
 std::vector<std::pair<int, int>> missingItems(const RecruitCostInfo& cost) {

@@ -3,6 +3,8 @@
 #include "Model/Fwd.h"
 #include "Prelude.h"
 
+class Reply;
+
 /// The kinds of recruit count from 1, the cheapest.
 inline constexpr int kRecruitKinds = 3;
 
@@ -31,6 +33,10 @@ struct FreeRecruit {
 int expiryOf(const PlayerRecruit& entry);
 /// The summon points for letting the hero go; 0 for an unknown template.
 int disbandRefund(const PlayerRecruit& entry);
+
+/// A disband's reply: the player's info, with the summon points returned as gain notices, and with its times as the
+/// server sent them (unlike the other replies, it is not shifted onto the device's clock).
+void storeDisbandPlayerInfo(const Reply& reply);
 
 /// The items of the price that the player is short of, each with how many are missing.
 std::vector<std::pair<int, int>> missingItems(const RecruitCostInfo& cost);

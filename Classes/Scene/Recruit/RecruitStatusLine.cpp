@@ -6,11 +6,13 @@ namespace {
 
 constexpr float kCounterScale = 0.85f;
 
-void popUp(Label* note, const std::string& text, float peakScale, float restingScale) {
+/// A gain grows from nothing; "Level Up" from the size it has.
+void popUp(Label* note, const std::string& text, float peakScale, float restingScale, bool fromNothing = true) {
+    // Stopped and made opaque again, since after one fade-out the note would otherwise never show again.
     note->stopAllActions();
     note->setText(text);
     note->setOpacity(255);
-    note->setScale(0);
+    if (fromNothing) note->setScale(0);
     note->runAction(sequence(showSelf(), scaleTo(0.15f, peakScale), scaleTo(0.05f, restingScale), delay(1.8f),
                              fadeOut(1), hideSelf()));
 }
@@ -61,7 +63,7 @@ void RecruitStatusLine::showSummon(int points) {
 
 void RecruitStatusLine::announceLevelUp() {
     m_levelUp->setPosition(ui::rightOf(m_level, 10));
-    popUp(m_levelUp, "Level Up", 1.2f, 1);
+    popUp(m_levelUp, "Level Up", 1.2f, 1, false);
 }
 
 void RecruitStatusLine::announceExperience(int gained) {

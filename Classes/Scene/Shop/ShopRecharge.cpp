@@ -52,6 +52,7 @@ void ShopRecharge::onExit() {
 
 void ShopRecharge::order(int goodsId) {
     logInfo("ShopItem::buyTouched");
+    // Each order has all its tries, or one after a refused or unconfirmed verification would give up early.
     m_retries = 0;
     setWaiting(true);
     WebApi::addShopOrder(goodsId, {this, &ShopRecharge::addOrderSeccessed, &ShopRecharge::addOrderFailed});
@@ -131,10 +132,11 @@ void ShopRecharge::takeVerification(const Reply& reply) {
         return ++m_retries > kMostRetries ? giveUp() : askAgain();
     }
 
+    setWaiting(false);
+    if (!reply.has("playerShopRecord")) return;
     reply.store(keys::playerShopRecord);
     m_onCredited();
-    if (reply.has("playerShopRecord")) ui::tip("STRING_SHOP_BUY_TIPS_7");
-    setWaiting(false);
+    ui::tip("STRING_SHOP_BUY_TIPS_7");
 }
 
 /// A failed transfer is allowed one try more than a reply without a change.

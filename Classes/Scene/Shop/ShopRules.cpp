@@ -63,6 +63,7 @@ std::optional<int> vipHintOf(int itemId) {
 }
 
 int steppedCount(int count, int step, int maximum) {
+    if (step > 1) return std::min(count + step, maximum);
     return std::max(1, std::min(count + step, maximum));
 }
 

@@ -20,7 +20,8 @@ bool canAfford(const ShopItemInfo& goods, int count);
 /// The VIP level whose hint the purchase of that item settles.
 std::optional<int> vipHintOf(int itemId);
 
-/// The count dialog's number after a step up or down: within the maximum if it can be, and never below 1.
+/// The count dialog's number after a step up or down: within the maximum if it can be, and never below 1, but for the
+/// step of ten upwards, which the maximum alone bounds even when nothing is left to buy.
 int steppedCount(int count, int step, int maximum);
 
 /// The way from the player's VIP level to the next, in diamonds recharged.

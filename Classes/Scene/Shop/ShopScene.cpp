@@ -26,6 +26,7 @@ namespace {
 /// Ahead of the menus, so that every touch hides the tooltip.
 constexpr int kTouchPriority = -130;
 constexpr int kDialogZ = 200;
+constexpr int kTipsZ = 100;
 constexpr int kFirstTabTag = 100;
 constexpr float kSecondsBetweenPresses = 1;
 /// Items of this kind take no room in the bag.
@@ -59,6 +60,7 @@ ShopLayer::ShopLayer() {
     addBackground();
     addTopBanner();
     addTitle("shop_label.png");
+    addTips();
     addVipStrip();
     addGoodsPanel();
     addTabs();
@@ -75,19 +77,24 @@ ShopLayer::ShopLayer() {
 
 ShopLayer::~ShopLayer() = default;
 
+void ShopLayer::addTips() {
+    m_tips = ui::place(background(), make<IconTips>(this, TipSide::aboveOrBelow, TipSide::aboveOrBelow)).z(kTipsZ);
+    onAnyTouch(weakCall(m_tips, &IconTips::hide));
+}
+
 void ShopLayer::addVipStrip() {
-    m_vipStrip = ui::place(background(), make<VipStrip>(IconTips::addTo(this)), {234, 294});
+    m_vipStrip = ui::place(background(), make<VipStrip>(m_tips), {234, 294});
     ui::button(menu(), "shop_btn_view_vip.png", m_vipStrip->getPosition() + Vec2(0, 102),
                {this, &ShopLayer::viewVipTouched});
 }
 
 void ShopLayer::addGoodsPanel() {
     Node* panel = ui::sprite(background(), "shop_bg_2.png", {682, 291});
-    IconTips* tips = IconTips::addTo(this, TipSide::aboveOrBelow);
     for (int i = 0; i < kGoodsPerPage; ++i) {
         m_cells[i] = ui::place(panel, make<ShopItem>([this](int goodsId) { buyTouched(goodsId); }),
                                ui::gridPosition(i, 2, {171, 333}, {280, 206}));
-        tips->attach(m_cells[i]->getItemIcon());
+        ItemIcon* icon = m_cells[i]->getItemIcon();
+        onTap(icon, [this, icon] { showGoodsTip(*icon); });
     }
 
     Node* plate = ui::sprite(panel, "shop_num_bg.png", ui::midline(panel, -20, 13));
@@ -128,6 +135,7 @@ void ShopLayer::showTab(SHOP_TYPE type, int page) {
 }
 
 void ShopLayer::loadShopItemInfo(int page) {
+    // A negative "page_num" would read goods before the list's start.
     m_page = std::max(page, 0);
     const std::vector<ShopItemInfo*> goods = masterData()->getShopItemArrayByType(static_cast<int>(m_type));
     m_goods.assign(goods.begin(), goods.end());
@@ -191,6 +199,16 @@ void ShopLayer::buyTouched(int goodsId) {
     } else if (!needsBagRoom(*goods) || ui::requireBagRoom()) {
         activateSelectNumLayer(goods);
     }
+}
+
+/// Below an icon in the upper half of the screen, else above it, wherever that may reach.
+void ShopLayer::showGoodsTip(const ItemIcon& icon) {
+    Node* tip = m_tips->showItem(icon.getItemId(), &icon);
+    if (!tip) return;
+    const Rect box = icon.getWorldBoundingBox();
+    const float offset = box.size.height / 2 + tip->getWorldBoundingBox().size.height / 2;
+    const bool below = box.center().y > ui::visibleRect().center().y;
+    tip->setPosition(m_tips->toNodeSpace(box.center() + Vec2(0, below ? -offset : offset)));
 }
 
 void ShopLayer::activateSelectNumLayer(ShopItemInfo* goods) {

@@ -3,6 +3,8 @@
 #include "Scene/Shop/ShopRules.h"
 #include "Widget/Kit/ScreenLayer.h"
 
+class IconTips;
+class ItemIcon;
 class RadioMenu;
 class ShopBuyNumLayer;
 class ShopItem;
@@ -29,6 +31,7 @@ public:
 private:
     static constexpr int kGoodsPerPage = 4;
 
+    void addTips();
     void addVipStrip();
     void addGoodsPanel();
     void addTabs();
@@ -43,6 +46,7 @@ private:
     void viewVipTouched();
     void returnMainTouched();
     void buyTouched(int goodsId);
+    void showGoodsTip(const ItemIcon& icon);
     /// True at most once a second, for all the cells together.
     bool takePress();
     void setButtonEnable() { m_clicked = false; }
@@ -57,6 +61,7 @@ private:
     bool m_clicked = false;
 
     VipStrip* m_vipStrip = nullptr;
+    IconTips* m_tips = nullptr;
     std::array<ShopItem*, kGoodsPerPage> m_cells{};
     Label* m_pageLabel = nullptr;
     RadioMenu* m_tabs = nullptr;

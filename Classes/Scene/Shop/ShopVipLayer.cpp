@@ -53,7 +53,7 @@ private:
     }
 
     void addPrivilege(int texts, int value) {
-        addPrivilege(texts, ui::bitmapLabel(this, std::to_string(value), {}).scale(0.85f).color(GAME_FLAG_GREEN));
+        addPrivilege(texts, ui::bitmapLabel(this, std::to_string(value), {}).color(GAME_FLAG_GREEN));
     }
 
     int m_lines = 0;
@@ -63,7 +63,9 @@ private:
 
 ShopVipLayer::ShopVipLayer(std::function<void(SHOP_TYPE)> showTab)
     : DialogLayer(kLevel), m_showTab(std::move(showTab)) {
-    addFrame(frames::kList);
+    DialogFrame centred = frames::kList;
+    centred.rise = 0;
+    addFrame(centred);
     ui::sprite(ui::sprite(panel(), "common_border_title_2.png", ui::belowTop(panel(), 62)), "vip_label.png");
     addProgress();
     addShopButton("vip_btn_vip_pack.png", {111, 279}, SHOP_TYPE::vipPacks);
@@ -73,7 +75,7 @@ ShopVipLayer::ShopVipLayer(std::function<void(SHOP_TYPE)> showTab)
 
 void ShopVipLayer::addProgress() {
     ui::sprite(panel(), "vip_info_bg.png", ui::midline(panel(), 312));
-    m_level = ui::bitmapLabel(panel(), "", {111, 346}, kTitleFont).scale(1.4f);
+    m_level = ui::bitmapLabel(panel(), "", {111, 346}, kTitleFont);
     Node* trough = ui::sprite(panel(), "vip_exp_bg.png", {420, 346});
     m_bar = ui::bar(trough, "vip_exp_bar.png", trough->getContentCenter());
     m_barLabel = ui::bitmapLabel(trough, "", trough->getContentCenter()).scale(0.75f);

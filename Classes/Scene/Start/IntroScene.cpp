@@ -56,6 +56,7 @@ void IntroLayer::onEnter() {
 
 void IntroLayer::gotoNextScene() {
     ResourceManager::sharedInstance()->initResourceVersion();
+    // Without the master database no screen could work, so a full disk is reported and the install tried again.
     if (!DbManager::sharedInstance()->initTables()) {
         assets::loadCommonSheets();
         return AlertLayer::AlertOn(tr("STRING_ERROR_STORAGE"), weakCall(this, &IntroLayer::gotoNextScene));

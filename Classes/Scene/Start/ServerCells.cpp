@@ -3,6 +3,7 @@
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Model/Player/AccountRecords.h"
 #include "Scene/Start/StartRules.h"
+#include "Util/StringUtil.h"
 #include "Widget/Kit/Build.h"
 
 namespace {
@@ -48,15 +49,17 @@ void CharacterItem::updateInfo(int userId, const ServerInfo& server) {
     removeAllChildren();
     ui::label(this, numberOf(server), 20, {50, 50}, kServerTextColor);
 
-    const auto summary =
-        PlayerSummary::parse(PreferenceManager::sharedInstance()->getUserServerPlayerInfo(userId, server.getId()));
-    if (!summary) {
+    // Figure, name, level and VIP level, shown as they were kept.
+    const std::vector<std::string> summary =
+        StringUtil::split(PreferenceManager::sharedInstance()->getUserServerPlayerInfo(userId, server.getId()), "_");
+    if (summary.size() != 4) {
         ui::label(this, tr("STRING_USER_SERVER_OWN"), 24, {100, 50}, kServerTextColor).anchor(Anchor::left);
         return;
     }
     Sprite* frame = ui::sprite(this, "image/ui/bk_figure.png", {140, 50}).scale(0.75f);
-    if (summary->figure != 0) ui::remotePicture(frame, pictures::roundPortrait(summary->figure), {53, 61});
-    ui::label(this, summary->name, 18, {220, 75}).anchor(Anchor::left);
-    ui::label(this, fmt::format("Lv {}", summary->level), 18, {220, 50}).anchor(Anchor::left);
-    ui::label(this, fmt::format("Vip {}", summary->vipLevel), 18, {220, 25}).anchor(Anchor::left);
+    if (const int figure = StringUtil::toInt(summary[0]); figure != 0)
+        ui::remotePicture(frame, pictures::roundPortrait(figure), {53, 61});
+    ui::label(this, summary[1], 18, {220, 75}).anchor(Anchor::left);
+    ui::label(this, "Lv " + summary[2], 18, {220, 50}).anchor(Anchor::left);
+    ui::label(this, "Vip " + summary[3], 18, {220, 25}).anchor(Anchor::left);
 }

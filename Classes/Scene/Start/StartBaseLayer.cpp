@@ -80,6 +80,7 @@ void StartBaseLayer::addLoginButton() {
 }
 
 void StartBaseLayer::addSmallPrint() {
+    // From the visible corner, like the version line: from the design's corner the lines run off a narrower screen.
     Vec2 place = ui::visiblePoint(Anchor::bottomLeft) + Vec2(10, 120);
     for (const char* key : kHealthAdvice) {
         ui::label(this, tr(key), 18, place).anchor(Anchor::left);
@@ -111,6 +112,7 @@ void StartBaseLayer::checkVersion() {
 
 void StartBaseLayer::getServerListSuccessed(const char* body) {
     const auto reply = Reply::accept(body, {.encrypted = false});
+    // The request keeps this layer alive, but not its scene.
     if (!reply || !isRunning()) return;
     if (const JsonValue update = reply->get("update"); update.isNumber() && update.asDouble() == 1) {
         m_updateUrl = reply->get("url").isString() ? reply->get("url").asString() : "";

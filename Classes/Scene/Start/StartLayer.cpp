@@ -127,8 +127,10 @@ void StartLayer::checkResource2Done() {
 
     const int userId = playerData()->getUserId();
     PreferenceManager::sharedInstance()->setServerId(server->getId());
+    const std::string device = GamePlatform::getDeviceIdenti();
     logInfo("iUserId:{}", userId);
-    WebApi::start(userId, server->getId(), playerData()->getUserChannel(userId), GamePlatform::getDeviceIdenti(),
+    logInfo("mdevice id :{}", device);
+    WebApi::start(userId, server->getId(), playerData()->getUserChannel(userId), device,
                   {this, &StartLayer::startGameSeccessed, Reply::failed});
 }
 

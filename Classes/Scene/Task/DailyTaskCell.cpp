@@ -76,7 +76,7 @@ void DailyTaskCell::describe(const std::string& name, const std::string& content
                              const std::vector<Goods>& items) {
     addText(name, 22, 147, GAME_DEFAULT_TIPS_COLOR_1);
     addText(content, 20, 110, GAME_DEFAULT_CONTENT_COLOR_1);
-    ui::sprite(this, "daily_label_reward.png", {kTextX, 55}).anchor(Anchor::left);
+    ui::sprite(this, "daily_label_reward.png", {kTextX, 55});
     addRewards("daily_label_exp.png", exp, items, 0.75f, {210, 55});
 }
 
@@ -96,7 +96,8 @@ void DailyTaskCell::addCountDown(int opensAt) {
         clock->setVisible(false);
         addClaimButton();
     };
-    ui::startCountDown(clock, {.secondsLeft = [opensAt] { return ui::secondsUntil(opensAt); }, .onZero = open});
+    ui::startCountDown(
+        clock, {.secondsLeft = [opensAt] { return ui::secondsUntil(opensAt); }, .onZero = open, .startsEmpty = true});
 }
 
 // ---- Going to where the task is done

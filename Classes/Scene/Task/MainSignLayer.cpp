@@ -15,6 +15,7 @@ constexpr Size kRowSize{792, 180};
 constexpr Size kListSize{792, 344};
 constexpr Size kTabBorder{184, 66};
 constexpr int kListZ = 100;
+constexpr int kTipsZ = 100;
 }  // namespace
 
 MainSignLayer::MainSignLayer() {
@@ -26,6 +27,7 @@ MainSignLayer::MainSignLayer() {
     addTabs();
     addList();
     m_tips = IconTips::addTo(this);
+    m_tips->setZOrder(kTipsZ);
 }
 
 MainSignLayer::~MainSignLayer() = default;
@@ -39,7 +41,8 @@ void MainSignLayer::addTitle() {
     ui::bitmapLabel(plate, tr("STRING_SIGN_UP_TIP3"), plate->getContentCenter() - Vec2(0, 12), kTitleFont);
 }
 
-/// The plate stands beside the panel, and the two are centred and fitted to the screen together.
+/// The plate stands beside the panel, and the two are centred and fitted to the screen together, or on a narrow screen
+/// the tabs would stand off its left edge.
 void MainSignLayer::addTabs() {
     m_tabPlate = ui::sprite(panel(), "bk_left.png", {10, 470}).anchor(Anchor::topRight).z(-1);
     const float plateWidth = m_tabPlate->getWidth();
@@ -93,6 +96,7 @@ void MainSignLayer::closeTouched() {
 void MainSignLayer::onEnter() {
     DialogLayer::onEnter();
     for (const char* topic : {Topic::kUpdateSignUp, Topic::kUpdateLevelReward}) {
+        // Only while shown: hidden, the panel would play the open sound and carry a changed tab into its next opening.
         Notifications::observe(topic, this, [this] {
             if (isActivate()) updateInfo(true);
         });
@@ -121,31 +125,34 @@ bool MainSignLayer::hasClaimable(Tab tab) {
 }
 
 void MainSignLayer::updateInfo(bool keepOffset) {
-    m_table->reloadKeepingOffset();
+    const Vec2 offset = m_table->getContentOffset();
+    m_table->reloadData();
+    if (keepOffset) m_table->setContentOffset(offset);
     const bool hasSignIn = claimedCount(Tab::signIn) < rowCount(Tab::signIn);
     const bool hasLevels = claimedCount(Tab::levels) < rowCount(Tab::levels);
     showTabButtons(hasSignIn, hasLevels);
 
     if (!hasSignIn && !hasLevels) return closeTouched();
-    if (!hasLevels) {
-        chooseTab(Tab::signIn);
-    } else if (!hasSignIn || m_prefersLevels || (hasClaimable(Tab::levels) && !hasClaimable(Tab::signIn))) {
-        chooseTab(Tab::levels);
-    }
+    if (!hasSignIn) return chooseTab(Tab::levels);
+    if (!hasLevels) return chooseTab(Tab::signIn);
+    if (m_tab == Tab::levels) return markChosenTab();
+    if (m_prefersLevels || (hasClaimable(Tab::levels) && !hasClaimable(Tab::signIn))) return chooseTab(Tab::levels);
     if (!keepOffset) scrollToFirstUnclaimed();
 }
 
+/// The buttons are laid out anew, with the sign-in selected.
 void MainSignLayer::showTabButtons(bool hasSignIn, bool hasLevels) {
     const Vec2 first = ui::belowTop(m_tabPlate, 80, -5);
     m_signInButton->setVisible(hasSignIn);
     m_signInButton->setPosition(first);
     m_levelButton->setVisible(hasLevels);
     m_levelButton->setPosition(hasSignIn ? first - Vec2(0, 100) : first);
+    m_signInButton->select(true);
+    m_levelButton->select(false);
 
     const Vec2 corner(10, m_signInButton->getHeight() / 2 + 25);
     showFlag(m_signInButton, hasLevels && hasClaimable(Tab::signIn), corner);
     showFlag(m_levelButton, hasSignIn && hasClaimable(Tab::levels), corner);
-    markChosenTab();
 }
 
 void MainSignLayer::markChosenTab() {
@@ -162,7 +169,7 @@ void MainSignLayer::chooseTab(Tab tab) {
     scrollToFirstUnclaimed();
 }
 
+/// Down by the claimed rows from the top, past the list's end if need be, so that the first unclaimed one is on top.
 void MainSignLayer::scrollToFirstUnclaimed() {
-    const Vec2 offset(0, m_table->getMinOffset().y + claimedCount(m_tab) * kRowSize.height);
-    m_table->setContentOffset(m_table->clampOffset(offset));
+    m_table->setContentOffset({0, m_table->getMinOffset().y + claimedCount(m_tab) * kRowSize.height});
 }

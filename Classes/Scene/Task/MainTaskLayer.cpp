@@ -44,9 +44,11 @@ void gotoMission(int missionId) {
 
 }  // namespace
 
-MainTaskLayer::MainTaskLayer() : TaskListLayer(Topic::kUpdateMainTaskInfo) {
+MainTaskLayer::MainTaskLayer() : TaskListLayer(Topic::kUpdateMainTaskInfo, true) {
     assets::loadSheet("image/ui/main_task-0");
-    addList("main_task_lbl_title.png", 120);
+    DialogFrame centred = frames::kWide;
+    centred.rise = 0;
+    addList("main_task_lbl_title.png", 120, centred);
 }
 
 MainTaskLayer::~MainTaskLayer() = default;
@@ -71,7 +73,10 @@ int MainTaskLayer::collectRows() {
 }
 
 Node* MainTaskLayer::makeRow(int index) {
-    return make<TaskCell>(*m_tasks[index], controlPriority());
+    constexpr int kRowTag = 100;
+    Node* row = make<TaskCell>(*m_tasks[index], controlPriority());
+    row->setTag(kRowTag);
+    return row;
 }
 
 TaskCell::TaskCell(const MainTaskInfo& task, int touchPriority)

@@ -63,10 +63,13 @@ RewardClaimRow::RewardClaimRow(MainSignLayer* panel, const std::string& title, c
 }
 
 void RewardClaimRow::addItem(MainSignLayer* panel, const Goods& item, Vec2 position) {
-    Node* touchArea = ui::node(this, position).anchor(Anchor::center);
+    Node* touchArea = ui::node(this, position).anchor(Anchor::center).tag(item.id);
     touchArea->setContentSize({100, 100});
-    panel->onTap(touchArea, [panel, touchArea, itemId = item.id] {
-        panel->getItemTips()->showItemAt(itemId, touchArea->getWorldBoundingBox().center() + kTipOffset);
+    panel->onTap(touchArea, [panel, touchArea] {
+        IconTips* tips = panel->getItemTips();
+        if (Node* tip = tips->showItem(touchArea->getTag(), touchArea)) {
+            tip->setPosition(tips->toNodeSpace(touchArea->getWorldBoundingBox().center() + kTipOffset));
+        }
     });
 
     ItemIcon* icon = touchArea->addCentered(ItemIcon::create());

@@ -9,8 +9,8 @@ constexpr Size kListSize{792, 394};
 constexpr int kListZ = 100;
 }  // namespace
 
-void TaskListLayer::addList(const std::string& titlePicture, float rowHeight) {
-    addFrame(frames::kWide, titlePicture);
+void TaskListLayer::addList(const std::string& titlePicture, float rowHeight, const DialogFrame& frame) {
+    addFrame(frame, titlePicture);
     const ui::Rows rows{.size = {kListSize.width, rowHeight},
                         .count = [this] { return m_rowCount; },
                         .make = [this](int index) { return makeRow(index); }};
@@ -20,7 +20,13 @@ void TaskListLayer::addList(const std::string& titlePicture, float rowHeight) {
 
 void TaskListLayer::updateInfo() {
     m_rowCount = collectRows();
-    m_table->reloadKeepingOffset();
+    if (!m_remembersOffset) return m_table->reloadKeepingOffset();
+    if (m_scrollOffset != kNoOffset) m_scrollOffset = m_table->getContentOffset();
+    m_table->reloadData();
+    const Vec2 top = m_table->getContentOffset();
+    if (m_scrollOffset == kNoOffset) m_scrollOffset = top;
+    m_scrollOffset.y = std::max(m_scrollOffset.y, top.y);
+    m_table->setContentOffset(m_scrollOffset);
 }
 
 void TaskListLayer::closeTouched() {

@@ -17,17 +17,25 @@ public:
     void onExit() override;
 
 protected:
-    explicit TaskListLayer(const char* topic) : m_topic(topic) {}
+    /// With `remembersOffset` the list keeps its offset from the bottom, raised to the new top when that lies higher;
+    /// without, it keeps its distance from the first row.
+    explicit TaskListLayer(const char* topic, bool remembersOffset = false)
+        : m_topic(topic), m_remembersOffset(remembersOffset) {}
 
-    void addList(const std::string& titlePicture, float rowHeight);
+    void addList(const std::string& titlePicture, float rowHeight, const DialogFrame& frame = frames::kWide);
     /// Gives the number of rows.
     virtual int collectRows() = 0;
     virtual Node* makeRow(int index) = 0;
 
 private:
+    /// Stands for no offset kept yet.
+    static constexpr Vec2 kNoOffset{-1, -1};
+
     const char* m_topic;
+    bool m_remembersOffset;
     TableView* m_table = nullptr;
     int m_rowCount = 0;
+    Vec2 m_scrollOffset = kNoOffset;
 };
 
 /// A row of either list: a picture at the left, texts and rewards in the middle, progress and a button at the right.

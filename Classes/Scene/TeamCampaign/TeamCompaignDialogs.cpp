@@ -51,7 +51,8 @@ TeamCompaignRankLayer::TeamCompaignRankLayer()
                             .gradeName = getTeamCompaignJudgeName,
                             .request = WebApi::getTeamCompaignTop100,
                             .replyKey = "playerTeamCompaignRankArray",
-                            .storeOwnScore = storeOwnScore}) {}
+                            .storeOwnScore = storeOwnScore,
+                            .rowRise = 2}) {}
 
 TeamCompaignRuleLayer::TeamCompaignRuleLayer() : RulesDialog(0, "team_compaign_lbl_rule_title.png", {360, 430}) {
     page()->addHeading("team_compaign_lbl_reward_send.png");

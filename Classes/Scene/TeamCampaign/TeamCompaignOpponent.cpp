@@ -8,7 +8,10 @@ TeamCompaignOpponent TeamCompaignOpponent::fromJson(const JsonValue& object) {
             .server = object["server"].asInt(),
             .name = object["name"].asString(),
             .gender = object["gender"].asInt(),
+            .figure = object["figure"].asInt(),
+            .score = object["score"].asInt(),
             .level = object["level"].asInt(),
+            .vipLevel = object["vip_level"].asInt(),
             .offset = object["offset"].asInt(),
             .teams = {team("heroArray1"), team("heroArray2"), team("heroArray3")}};
 }

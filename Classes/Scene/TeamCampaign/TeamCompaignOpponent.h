@@ -9,7 +9,10 @@ struct TeamCompaignOpponent {
     int server = 0;
     std::string name;
     int gender = 0;
+    int figure = 0;
+    int score = 0;
     int level = 0;
+    int vipLevel = 0;
     /// How they stand relative to the player: below 0 for a weaker one.
     int offset = 0;
     /// By round.

@@ -69,11 +69,13 @@ void TeamCompaignLayer::addStanding() {
 
 void TeamCompaignLayer::addButtons() {
     Menu* menu = ui::menu(m_panel).z(1);
+    // Anchored at their right ends: centred on the points, the sample's 160-point buttons would run past the
+    // 948-point panel and over the fights-left column.
     const auto addButton = [menu](const char* picture, Vec2 right, MenuCallback callback) {
         return ui::button(menu, picture, right, std::move(callback)).anchor(Anchor::right);
     };
-    const auto opening = [this](ActivateLayer* dialog) {
-        ui::place(this, dialog).z(kDialogZ);
+    const auto opening = [this](ActivateLayer* dialog, bool atOwnZ = false) {
+        ui::place(this, dialog).z(atOwnZ ? dialog->getZOrder() : kDialogZ);
         return [dialog] {
             AudioManager::playUIOpenEffect();
             dialog->activate();
@@ -82,7 +84,7 @@ void TeamCompaignLayer::addButtons() {
     addButton("team_compaign_btn_rule.png", {558, 530}, opening(make<TeamCompaignRuleLayer>()));
     addButton("team_compaign_btn_rank.png", {748, 530}, opening(make<TeamCompaignRankLayer>()));
     addButton("team_compaign_btn_record.png", {938, 530},
-              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog)));
+              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog, GAME_DEFAULT_CONTENT_COLOR_1), true));
     m_changeButton =
         addButton("team_compaign_btn_change.png", kChangeButtonPlace, {this, &TeamCompaignLayer::changeTouched});
     addButton("team_compaign_btn_set.png", {768, 452}, {this, &TeamCompaignLayer::activateSettingLayer});
@@ -105,7 +107,7 @@ void TeamCompaignLayer::addFightColumn() {
                               .resetCd = WebApi::resetTeamCompaignCd,
                               .playSound = AudioManager::playUIOpenEffect,
                               .onChanged = weakCall(this, &TeamCompaignLayer::updatePlayerCompaign)};
-    m_allowance = m_panel->add(make<FightAllowance>(std::move(mode), Vec2(0, -172)), {x, 442});
+    m_allowance = m_panel->add(make<FightAllowance>(std::move(mode), Vec2(85, -172)), {x, 442});
     ui::sprite(m_panel, "team_compaign_lbl_reset.png", {x, 200});
     ui::button(ui::menu(m_panel), "team_compaign_btn_fight.png", {x, 100}, {this, &TeamCompaignLayer::onClickFight});
 }
@@ -113,7 +115,13 @@ void TeamCompaignLayer::addFightColumn() {
 // ---- The standing
 
 void TeamCompaignLayer::getCompaignInfo() {
-    WebApi::getTeamCompaignInfo({this, &TeamCompaignLayer::getCompaignInfoSuccessed, Reply::offerResend});
+    WebApi::getTeamCompaignInfo(
+        {this, &TeamCompaignLayer::getCompaignInfoSuccessed, &TeamCompaignLayer::getCompaignInfoFailed});
+}
+
+void TeamCompaignLayer::getCompaignInfoFailed(HttpResponse* response) {
+    m_search->deactivate();
+    Reply::offerResend(response);
 }
 
 void TeamCompaignLayer::getCompaignInfoSuccessed(const char* body) {
@@ -132,6 +140,7 @@ void TeamCompaignLayer::updatePlayerCompaign() {
 }
 
 void TeamCompaignLayer::showTeams(const teamRules::Teams& teams) {
+    m_shownTeams = teams;
     for (int team = 0; team < kTeams; ++team) m_rows[team]->updateInfo(castellanId(), teams[team]);
 }
 
@@ -169,17 +178,19 @@ void TeamCompaignLayer::showSelect(int team) {
 void TeamCompaignLayer::changeFormation(int target) {
     AudioManager::playUIOpenEffect();
     setChanging(false);
+    // Rows that were never filled would save three empty teams over the ones that the server holds.
     if (!standing()) return;
-    teamRules::Teams teams = teamRules::teamsOf(*standing());
+    teamRules::Teams teams = m_shownTeams;
     std::swap(teams[m_pickedTeam], teams[target]);
     showTeams(teams);
     saveTeams(teams, {this, &TeamCompaignLayer::saveFormationSuccessed, &TeamCompaignLayer::apiFailed});
 }
 
-/// A refused swap is taken back by the redraw.
 void TeamCompaignLayer::saveFormationSuccessed(const char* body) {
-    if (const auto reply = Reply::accept(body)) reply->store(keys::playerTeamCompaign);
-    updatePlayerCompaign();
+    const auto reply = Reply::accept(body);
+    // A refused swap is taken back, so that the rows never show an order that the server does not hold.
+    if (!reply) return updatePlayerCompaign();
+    reply->store(keys::playerTeamCompaign);
 }
 
 // ---- Starting a match
@@ -201,6 +212,7 @@ void TeamCompaignLayer::searchOpponentSuccessed(const char* body) {
 
 void TeamCompaignLayer::battleTouched() {
     AudioManager::playUIOpenEffect();
+    // The search dialog has no control of its own: left open over a refusal, it would swallow every touch.
     m_allowance->mayFight() ? checkResource() : m_search->deactivate();
 }
 
@@ -245,6 +257,7 @@ void TeamCompaignLayer::battleOn() {
 
 void TeamCompaignLayer::apiFailed() {
     m_search->deactivate();
+    // Takes back a swap that the server may not have.
     updatePlayerCompaign();
     Reply::failed();
 }

@@ -29,6 +29,7 @@ private:
 
     void getCompaignInfo();
     void getCompaignInfoSuccessed(const char* body);
+    void getCompaignInfoFailed(HttpResponse* response);
     void activateSettingLayer();
     void returnTouched();
 
@@ -51,6 +52,8 @@ private:
 
     bool m_changing = false;
     int m_pickedTeam = 0;
+    /// What the rows show, which a swap changes before the server has it.
+    teamRules::Teams m_shownTeams;
     TeamCompaignOpponent m_opponent;
 
     Node* m_panel;

@@ -20,10 +20,6 @@ BattleSkillBtn* BattleSkillBtn::create(int castellanSkillId, MenuCallback callba
 
 BattleSkillBtn::BattleSkillBtn(int castellanSkillId, MenuCallback callback, bool gray)
     : MenuItemScaleImage(pictureOf(castellanSkillId), std::move(callback), gray), m_coolDown(kDefaultCoolDown) {
-    const Vec2 middle = getContentCenter() + kOverlayShift;
-    m_progress =
-        ui::place(this, ProgressTimer::create(Sprite::create(), ProgressTimer::Type::radial), middle).z(1).hidden();
-    m_seconds = ui::bitmapLabel(this, "", middle).scale(1.3f).z(2);
     updateInfo(castellanSkillId);
     followBattlePause(this);
 }
@@ -41,15 +37,24 @@ void BattleSkillBtn::updateInfo(int castellanSkillId) {
 }
 
 void BattleSkillBtn::addOverlay(const std::string& picture) {
-    if (m_grayCopy) m_grayCopy->removeFromParent();
-    GraySprite* copy = ui::graySprite(this, picture, m_progress->getPosition());
+    if (m_grayCopy) {
+        m_grayCopy->removeFromParent();
+        m_progress->removeFromParent();
+        m_seconds->removeFromParent();
+    }
+    const Vec2 middle = getContentCenter() + kOverlayShift;
+    GraySprite* copy = ui::graySprite(this, picture, middle);
     copy->setIsGray(true);
     m_grayCopy = copy;
-    m_progress->setSprite(Sprite::create(picture));
+    m_progress = ui::place(this, ProgressTimer::create(Sprite::create(picture), ProgressTimer::Type::radial), middle)
+                     .z(1)
+                     .hidden();
+    m_seconds = ui::bitmapLabel(this, "", middle).scale(1.3f).z(2);
 }
 
 void BattleSkillBtn::setOn(bool on) {
     setEnabled(on);
+    if (!m_progress) return;
     m_progress->setVisible(on);
     m_progress->setPercentage(100);
 }
@@ -57,8 +62,11 @@ void BattleSkillBtn::setOn(bool on) {
 void BattleSkillBtn::setCD() {
     m_coolingDown = true;
     m_elapsed = 0;
-    m_progress->setVisible(true);
-    m_seconds->setVisible(true);
+    if (m_progress) {
+        m_progress->setVisible(true);
+        m_seconds->setVisible(true);
+    }
+    // Scheduled before the first step, so that a cool-down that is over at once ends once and not again 0.1 s later.
     schedule(&BattleSkillBtn::updateProgress, 0.1f);
     schedule(&BattleSkillBtn::updateSeconds, 1.0f);
     updateSeconds();
@@ -73,17 +81,18 @@ void BattleSkillBtn::stop() {
 void BattleSkillBtn::updateProgress(float dt) {
     m_elapsed += dt;
     if (m_elapsed >= m_coolDown) return finishCoolDown();
-    m_progress->setPercentage(m_elapsed * 100 / m_coolDown);
+    if (m_progress) m_progress->setPercentage(m_elapsed * 100 / m_coolDown);
 }
 
 void BattleSkillBtn::updateSeconds() {
-    m_seconds->setText(fmt::format("{:.0f}", m_coolDown - m_elapsed));
+    if (m_seconds) m_seconds->setText(fmt::format("{:.0f}", m_coolDown - m_elapsed));
 }
 
 void BattleSkillBtn::finishCoolDown() {
     stop();
     addCentered(kReadyFlash.playOnce(), 100);
     m_coolingDown = false;
+    if (!m_progress) return;
     m_progress->setPercentage(100);
     m_seconds->setVisible(false);
 }

@@ -30,7 +30,8 @@ private:
     float m_coolDown;
     float m_elapsed = 0;
     bool m_coolingDown = false;
+    // The overlay, which only a skill of a known kind has.
     Node* m_grayCopy = nullptr;
-    ProgressTimer* m_progress;
-    Label* m_seconds;
+    ProgressTimer* m_progress = nullptr;
+    Label* m_seconds = nullptr;
 };

@@ -55,14 +55,21 @@ void BossBloodBar::setCd(float delay, float duration) {
     m_warningStart = delay;
     m_warningEnd = delay + duration;
     m_clock = 0;
+    m_warningShown = false;
     m_warning->setVisible(false);
     schedule(&BossBloodBar::updateCd, kTick);
+    updateCd(0);
 }
 
 void BossBloodBar::updateCd(float dt) {
     m_clock += dt;
-    m_warning->setVisible(m_clock > m_warningStart && m_clock <= m_warningEnd);
-    if (m_clock > m_warningEnd) unschedule(&BossBloodBar::updateCd);
+    if (!m_warningShown) {
+        m_warningShown = m_clock > m_warningStart;
+        m_warning->setVisible(m_warningShown);
+    } else if (m_clock > m_warningEnd) {
+        unschedule(&BossBloodBar::updateCd);
+        m_warning->setVisible(false);
+    }
 }
 
 BuildBloodBar* BuildBloodBar::create(float maximum, float current) {

@@ -43,6 +43,8 @@ private:
     float m_warningStart = 0;
     float m_warningEnd = 0;
     float m_clock = 0;
+    /// The warning has come, and waits to go.
+    bool m_warningShown = false;
 };
 
 /// The defended building's health, with an alarm that shows while it is under attack.

@@ -28,6 +28,8 @@ HeroBattleIcon* HeroBattleIcon::create(HERO_STATE state, const PlayerHero* hero,
 }
 
 HeroBattleIcon::HeroBattleIcon(HERO_STATE state, const PlayerHero& hero, float factor)
+    // The hero's attributes are not refreshed here: its record is the fighter's live state, and that would undo the
+    // battle's hit-point multiplier and the health that an expedition hero carries.
     : Sprite("battle_hero_bg.png"), m_state(state), m_heroId(hero.getId()), m_current(hero.getRealHealthPoint()),
       m_maximum(factor > 0 ? m_current / factor : m_current),
       m_portrait(ui::place(this, GraySprite::create(), kPortraitPlace).scale(kPortraitScale)) {
@@ -56,8 +58,8 @@ void HeroBattleIcon::addMarks() {
     m_mark = ui::sprite(this, "icon_kill.png", {97, 82});
     m_killCount = ui::bitmapLabel(m_mark, "0", {56, 18}, "font/battle_number_red.fnt").scale(kKillCountScale);
     m_reviveCount = ui::bitmapLabel(this, "", getContentCenter() + Vec2(8, 0)).hidden();
-    m_buffs = add(make<BuffRow>());
-    m_debuffs = add(make<BuffRow>());
+    m_buffs = m_portrait->add(make<BuffRow>());
+    m_debuffs = m_portrait->add(make<BuffRow>());
 }
 
 void HeroBattleIcon::showPic(Texture* texture) {
@@ -111,7 +113,8 @@ void HeroBattleIcon::updateBloodInfo() {
 void HeroBattleIcon::showHealth(float percentage) {
     m_bar->getSprite()->setPicture(barPictureFor(percentage));
     m_bar->setPercentage(percentage);
-    m_warning->setVisible(isAlive() && percentage < kCriticalPercent);
+    if (!isAlive() || percentage > kCriticalPercent) m_warning->setVisible(false);
+    if (isAlive() && percentage < kCriticalPercent) m_warning->setVisible(true);
 
     m_trail->stopAllActions();
     if (percentage > m_trail->getPercentage()) {

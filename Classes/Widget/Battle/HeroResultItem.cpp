@@ -24,8 +24,8 @@ HeroResultItem* HeroResultItem::create() {
 HeroResultItem::HeroResultItem() : Sprite("hero_border_2.png"), m_portrait(addCentered(Sprite::create())) {
     Sprite* levelPlate = ui::sprite(this, "hero_lv_bg.png", {78, 26});
     m_levelLabel = ui::bitmapLabel(levelPlate, "", levelPlate->getContentCenter());
-    m_expPlate = ui::sprite(this, "exp_bg_2.png", ui::midline(this, -4));
-    m_expBar = ui::bar(m_expPlate, "exp_bar_2.png", {3, 9.5f}).anchor(Anchor::left);
+    Sprite* expPlate = ui::sprite(this, "exp_bg_2.png", ui::midline(this, -4));
+    m_expBar = ui::bar(expPlate, "exp_bar_2.png", {3, 9.5f}).anchor(Anchor::left);
 }
 
 float HeroResultItem::expPercent(const PlayerHero& hero, bool castellan) {
@@ -44,7 +44,7 @@ void HeroResultItem::updateInfo(const PlayerHero* before, const PlayerHero* afte
 
 void HeroResultItem::updateInfo(const PlayerHero* hero) {
     showHero(hero->getModelId(), hero->getLevel());
-    m_expPlate->setVisible(false);
+    m_expBar->setVisible(false);
 }
 
 void HeroResultItem::showHero(int modelId, int level) {
@@ -60,14 +60,11 @@ void HeroResultItem::showExpInfo(float seconds) {
 }
 
 void HeroResultItem::updateExp(float dt) {
-    const bool lastLevel = m_level >= m_newLevel;
-    const float goal = lastLevel ? m_newPercent : 100;
-    m_expBar->setPercentage(std::min(m_expBar->getPercentage() + kPercentPerSecond * dt, goal));
-    if (m_expBar->getPercentage() < goal) return;
-    if (lastLevel) {
+    m_expBar->setPercentage(std::min(m_expBar->getPercentage() + kPercentPerSecond * dt, 100.0f));
+    if (m_level < m_newLevel) {
+        if (m_expBar->getPercentage() >= 100) levelUp();
+    } else if (m_expBar->getPercentage() >= m_newPercent) {
         unschedule(&HeroResultItem::updateExp);
-    } else {
-        levelUp();
     }
 }
 

@@ -31,6 +31,5 @@ private:
     PictureRequest m_request;
     Sprite* m_portrait;
     Label* m_levelLabel;
-    Node* m_expPlate;
     ProgressTimer* m_expBar;
 };

@@ -53,6 +53,7 @@ void SkillDbmBar::addSkillCaption() {
 
 void SkillDbmBar::setKB(float seconds) {
     if (m_kind != SKILL_DBM_TYPE::enrage) return;
+    // The hide that the last count left would hide this one while it runs.
     stopActionByTag(kHideActionTag);
     setVisible(!Util::isFloatZero(seconds));
     if (isVisible()) startCountDown(seconds);
@@ -97,19 +98,23 @@ void SkillDbmBar::showProgress(float percentage) {
 void SkillDbmBar::startCountDown(float seconds) {
     m_total = seconds;
     m_elapsed = 0;
+    // Scheduled before the first step, so that a count that is over at once ends, and calls back, only once.
     schedule(&SkillDbmBar::updateCountDown, kTick);
     updateCountDown(0);
 }
 
 void SkillDbmBar::updateCountDown(float dt) {
     m_elapsed += dt;
-    m_seconds->setText(fmt::format("{:.2f}s", std::max(m_total - m_elapsed, 0.0f)));
-    if (m_elapsed <= m_total) return showProgress(m_elapsed * 100 / m_total);
+    if (m_elapsed <= m_total) {
+        m_seconds->setText(fmt::format("{:.2f}s", m_total - m_elapsed));
+        return showProgress(m_elapsed * 100 / m_total);
+    }
 
     stopUpdateCD();
     if (m_kind == SKILL_DBM_TYPE::enrage) {
         finishEnrage();
     } else {
+        m_seconds->setText("0.00s");
         finishSkill();
     }
 }

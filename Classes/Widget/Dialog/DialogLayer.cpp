@@ -40,8 +40,8 @@ Node* DialogLayer::addPanel(const std::string& picture, float rise) {
     return usePanel(Sprite::create(picture), rise);
 }
 
-Node* DialogLayer::addStretchedPanel(const std::string& picture, Size size, float rise) {
-    return usePanel(NineSlice::create(picture, {20, 20}, size), rise);
+Node* DialogLayer::addStretchedPanel(const std::string& picture, Size size, float rise, Insets insets) {
+    return usePanel(NineSlice::create(picture, insets, size), rise);
 }
 
 Node* DialogLayer::addAlertPanel(Size size, float rise) {

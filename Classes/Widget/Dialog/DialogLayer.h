@@ -25,7 +25,7 @@ protected:
     void keepPanelUnscaled() { m_panelScaled = false; }
     /// Only a panel, `rise` above the middle of the visible area.
     Node* addPanel(const std::string& picture, float rise = 0);
-    Node* addStretchedPanel(const std::string& picture, Size size, float rise = 0);
+    Node* addStretchedPanel(const std::string& picture, Size size, float rise = 0, Insets insets = {20, 20});
     Node* addAlertPanel(Size size, float rise = 0);
 
     /// At a distance from the panel's top right corner.

@@ -18,8 +18,9 @@ int showTimeLeft(Label* label, const CountDown& countDown) {
 
 void startCountDown(Label* label, CountDown countDown) {
     stopCountDown(label);
-    showTimeLeft(label, countDown);
-    label->schedule(kTimer, 0, [label, countDown = std::move(countDown)](float) {
+    if (!countDown.startsEmpty) showTimeLeft(label, countDown);
+    const float interval = countDown.interval;
+    label->schedule(kTimer, interval, [label, countDown = std::move(countDown)](float) {
         if (showTimeLeft(label, countDown) > 0 || !countDown.onZero) return;
         stopCountDown(label);
         countDown.onZero();

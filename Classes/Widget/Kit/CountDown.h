@@ -12,9 +12,14 @@ struct CountDown {
     std::function<void()> onZero = {};
     /// "01:02:03" when empty.
     std::function<std::string(int seconds)> format = {};
+    /// Seconds between updates; 0 updates every frame.
+    float interval = 0;
+    /// Shows nothing until the first update, instead of the time at once.
+    bool startsEmpty = false;
 };
 
-/// Shows the time at once, and replaces any count-down that the label has. `onZero` is never called from here.
+/// Shows the time at once (unless told otherwise), and replaces any count-down that the label has. `onZero` is never
+/// called from here.
 void startCountDown(Label* label, CountDown countDown);
 void stopCountDown(Label* label);
 

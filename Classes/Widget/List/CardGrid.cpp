@@ -1,7 +1,5 @@
 #include "Widget/List/CardGrid.h"
 
-#include "Widget/Kit/Layout.h"
-
 CardGrid* CardGrid::create(Size viewSize, int columns, Size cellSize, int touchPriority) {
     return make<CardGrid>(viewSize, columns, cellSize, touchPriority);
 }
@@ -13,36 +11,52 @@ CardGrid::CardGrid(Size viewSize, int columns, Size cellSize, int touchPriority)
 }
 
 void CardGrid::setCards(const std::vector<Node*>& cards) {
-    layOut(cards, 0);
+    layOut(cards, std::nullopt);
 }
 
 void CardGrid::setCardsKeepingOffset(const std::vector<Node*>& cards) {
-    layOut(cards, getContentOffset().y - getMinOffset().y);
+    layOut(cards, getContentOffset().y);
+}
+
+void CardGrid::clearForRows(int rows, bool keepingOffset) {
+    const float kept = getContentOffset().y;
+    removeCards();
+    resize(rows);
+    setContentOffset({0, keepingOffset ? kept : getTopOffset()});
+}
+
+float CardGrid::getTopOffset() const {
+    return getViewSize().height - getContainerSize().height + m_topLift;
 }
 
 void CardGrid::scrollToRow(int row) {
-    scrollFromTop(row * m_cellSize.height);
+    setContentOffset({0, getTopOffset() + row * m_cellSize.height});
 }
 
-void CardGrid::layOut(const std::vector<Node*>& cards, float distanceFromTop) {
+void CardGrid::removeCards() {
     for (Node* card : std::exchange(m_cards, {})) card->removeFromParent();
+}
 
+void CardGrid::resize(int rows) {
+    setContainerSize({getViewSize().width, rows * m_cellSize.height + m_extraHeight});
+}
+
+void CardGrid::layOut(const std::vector<Node*>& cards, std::optional<float> keptOffset) {
+    removeCards();
     const int rows = (static_cast<int>(cards.size()) + m_columns - 1) / m_columns;
-    const float height = std::max(rows * m_cellSize.height, getViewSize().height);
-    setContainerSize({getViewSize().width, height});
+    resize(rows);
 
-    const Vec2 first(m_cellSize.width / 2, height - m_cellSize.height / 2);
     for (Node* card : cards) {
         const int index = static_cast<int>(m_cards.size());
-        getContainer()->add(card, ui::gridPosition(index, m_columns, first, m_cellSize), Anchor::center);
+        const Vec2 cell(index % m_columns * m_cellSize.width, (rows - 1 - index / m_columns) * m_cellSize.height);
+        if (m_corner) {
+            getContainer()->add(card, cell + *m_corner, Anchor::bottomLeft);
+        } else {
+            getContainer()->add(card, cell + m_cellSize.center(), Anchor::center);
+        }
         m_cards.emplace_back(card);
     }
-    scrollFromTop(distanceFromTop);
-}
-
-void CardGrid::scrollFromTop(float distance) {
-    setContentOffset(clampOffset({0, getMinOffset().y + distance}));
-    onScrolled();
+    setContentOffset({0, keptOffset.value_or(getTopOffset())});
 }
 
 void CardGrid::onScrolled() {

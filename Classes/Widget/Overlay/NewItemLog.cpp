@@ -48,6 +48,7 @@ Action* floatAway(float seconds) {
 
 NewItemLog1* NewItemLog1::create(NEW_ITEM_TYPE type, int id, NEW_ITEM_TATGET target) {
     auto* panel = make<NewItemLog1>();
+    if (!panel->getTexture()) return nullptr;
     if (type == NEW_ITEM_TYPE::equipment) {
         const EquipmentInfo* piece = masterData()->getEquipmentInfo(id);
         if (!piece) return nullptr;
@@ -92,9 +93,10 @@ void NewItemLog1::fadeOut() {
 
 NewItemLog2* NewItemLog2::create(NEW_ITEM_TYPE type, int id, int count) {
     auto* line = make<NewItemLog2>();
+    if (!line->getTexture()) return nullptr;
     Node* subject = addSubject(line, type, id);
     if (!subject) return nullptr;
-    const std::string amount = (type == NEW_ITEM_TYPE::item ? " x" : " ") + std::to_string(count);
+    const std::string amount = (type == NEW_ITEM_TYPE::item ? "x" : " ") + std::to_string(count);
     ui::lineUpCentered({ui::bitmapLabel(line, tr("STRING_GET"), {}), subject, ui::bitmapLabel(line, amount, {})},
                        ui::midline(line, line->getContentSize().height / 2 + 2));
     return line;

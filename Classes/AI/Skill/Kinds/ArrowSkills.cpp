@@ -27,13 +27,14 @@ void playSkill35(const Cast& cast, GameEntity& target, int reach, int victims, i
     showBarrage(cast, target);
     cast.pulseAt(target.getPosition(), SkillSpriteDMSJ2, Depth::kTop, {.pulses = kBarrageWaves},
                  [=](PulseSprite& waves) {
-                     cast.hitAll(cast.within(waves.getPosition(), reach, victims), cast.blow(Power(percent, flat)));
+                     const Blow blow = cast.blow(Power(percent, flat));
+                     cast.hitAll(cast.within(waves.getPosition(), reach, victims), blow);
                  });
     playSound("jn23");
 }
 
 constexpr Homing SkillSpriteZRZJ{.art = Art("4000zhuorezhijian", kBlendAdditive),
-                                 .turning = Turning::bone,
+                                 .turning = Turning::boneInDoubles,
                                  .hitEffect = HitEffect::kFire,
                                  .sound = "sj08"};
 
@@ -51,7 +52,8 @@ constexpr Homing SkillSpriteQLJ{
 void playSkill57(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat) {
     cast.launch(SkillSpriteQLJ, target, [=](GameEntity& struck) {
         if (!cast.casterPresent()) return;
-        cast.hitAll(cast.splash(struck, reach, victims), cast.blow(Power(percent, flat)));
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.splash(struck, reach, victims, [&](GameEntity& victim) { cast.hit(victim, blow); });
         cast.flashAt(centreOf(struck), Art("5700qiangliji_hit", kBlendAdditive), Depth::kTop);
         cast.flashAt(struck.getPosition(), Art("5700qiangliji_hitb", kBlendAdditive), Depth::kBehind);
         playSound("sj12");
@@ -59,7 +61,8 @@ void playSkill57(const Cast& cast, GameEntity& target, int reach, int victims, i
     playSound("jn54");
 }
 
-constexpr Homing SkillSpriteDCSJ{.art = Art("5900duochongsheji", kBlendAdditive),
+constexpr int kFlyingArtTag = 999;
+constexpr Homing SkillSpriteDCSJ{.art = Art("5900duochongsheji", kBlendAdditive).tagged(kFlyingArtTag),
                                  .turning = Turning::bone,
                                  .impact = Art("5900duochongsheji_hit", kBlendAdditive),
                                  .impactDepth = Depth::kFront,
@@ -67,13 +70,14 @@ constexpr Homing SkillSpriteDCSJ{.art = Art("5900duochongsheji", kBlendAdditive)
 
 /// Multiple shot: an arrow for the target and one for each of its neighbours.
 void playSkill59(const Cast& cast, GameEntity& target, int reach, int arrows, int percent, int flat) {
-    for (GameEntity* victim : cast.splash(target, reach, arrows))
-        cast.shoot(SkillSpriteDCSJ, *victim, cast.roll(*victim, cast.blow(percent, flat)));
+    cast.splash(target, reach, arrows, [&](GameEntity& victim) {
+        cast.shoot(SkillSpriteDCSJ, victim, cast.roll(victim, cast.blow(percent, flat)));
+    });
     playSound("jn23");
 }
 
 constexpr int kUnderEverything = -30000;
-constexpr Homing SkillSpriteBSJ{.art = Art("6000bingshuangjian", kBlendAdditive),
+constexpr Homing SkillSpriteBSJ{.art = Art("6000bingshuangjian", kBlendAdditive).tagged(kFlyingArtTag),
                                 .turning = Turning::bone,
                                 .impact = Art("6000bingshuangjian_hit", kBlendAdditive),
                                 .impactDepth = Depth::kFront,
@@ -84,7 +88,7 @@ void playSkill60(const Cast& cast, GameEntity& target, int percent, int flat, in
     const Hit roll = cast.roll(target, cast.blow(percent, flat));
     const bool slows = rollBelow(chance);
     cast.shoot(SkillSpriteBSJ, target, roll, [=](GameEntity& struck) {
-        const float speed = percentOf(statsOf(struck).getEnhancedMoveSpeed(), slow);
+        const float speed = shareOf(slow, statsOf(struck).getEnhancedMoveSpeed());
         if (slows) cast.giveBuff(struck, BuffNodeBXJS.with(speed, seconds), BodyPoint::feet, kUnderEverything);
     });
     playSound("jn71");

@@ -34,11 +34,11 @@ void playSkill24(const Cast& cast, GameEntity& target, int reach, int furtherVic
         cast.showAt(struck, SkillSpriteWD2, Depth::kTop);
         cast.showAt(struck, SkillSpriteWD3, Depth::kBehind);
         const Blow blow = cast.blow(Power(percent, flat));
-        for (GameEntity* victim : cast.splash(struck, reach, furtherVictims + 1)) {
-            if (!cast.hit(*victim, blow) || !rollAtMost(chance)) continue;
-            const int depth = victim == &struck ? Depth::kBody : Depth::kFront;
-            cast.stampedAs(kVoodooSkillId).breakArmour(*victim, breakPercent, seconds, depth);
-        }
+        cast.splash(struck, reach, furtherVictims + 1, [&](GameEntity& victim) {
+            if (!cast.hit(victim, blow) || !rollAtMost(chance)) return;
+            const int depth = &victim == &struck ? Depth::kBody : Depth::kFront;
+            cast.stampedAs(kVoodooSkillId).breakArmour(victim, breakPercent, seconds, depth);
+        });
     });
     playSound("jn20");
 }
@@ -139,7 +139,7 @@ void playSkill69(const Cast& cast, GameEntity& target, int percent, int flat) {
 
 constexpr float kMissileInterval = 0.35f;
 constexpr Art kMissile("9000aoshufeidan", kBlendAdditive);
-constexpr Homing SkillSpriteASFD{.art = kMissile,
+constexpr Homing SkillSpriteASFD{.art = kMissile.tagged(999),
                                  .turning = Turning::node,
                                  .needsCaster = true,
                                  .launchFlash = kMissile.playing(1).scaled(0.5f).logging("aoshufeidan callback"),
@@ -161,14 +161,13 @@ constexpr Homing SkillSpriteLYCJ{
 void playSkill98(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat, int burnPercent,
                  int chance, int seconds) {
     cast.launch(SkillSpriteLYCJ, target, [=](GameEntity& struck) {
-        cast.flashAt(struck.getPosition(), Art(kPurgatory, kBlendSolid), Depth::kFront);
-        cast.flashAt(struck.getPosition(), Art(kPurgatory, kBlendAdditive).playing(1), Depth::kTop);
+        cast.leaveAt(struck.getPosition(), Art(kPurgatory, kBlendSolid), Depth::kFront);
+        cast.leaveAt(struck.getPosition(), Art(kPurgatory, kBlendAdditive).playing(1), Depth::kTop);
         const Blow blow = cast.enhancedBlow(Power(percent, flat));
-        for (GameEntity* victim : cast.splash(struck, reach, victims)) {
-            const int damage = cast.hit(*victim, blow);
-            if (damage && rollAtMost(chance))
-                cast.burn(*victim, damage * fraction(burnPercent), seconds, Depth::kFront);
-        }
+        cast.splash(struck, reach, victims, [&](GameEntity& victim) {
+            const int damage = cast.hit(victim, blow);
+            if (damage && rollAtMost(chance)) cast.burn(victim, damage * fraction(burnPercent), seconds, Depth::kFront);
+        });
     });
     playSound("jn76");
 }
@@ -181,8 +180,10 @@ constexpr Homing SkillSpriteFSSY{
 void playSkill111(const Cast& cast, int reach, int victims, int percent, int flat, int breakPercent, int seconds) {
     const Blow blow = cast.blow(percent, flat);
     for (GameEntity* victim : cast.aroundCaster(reach, victims)) {
+        // The share of the victim's defence is taken as the volley flies off.
+        const float defence = shareOf(breakPercent, statsOf(*victim).getEnhancedDefencePoint());
         cast.shoot(SkillSpriteFSSY, *victim, cast.roll(*victim, blow), [=](GameEntity& struck) {
-            cast.stampedAs(kVenomVolleySkillId).breakArmour(struck, breakPercent, seconds);
+            cast.stampedAs(kVenomVolleySkillId).breakArmourBy(struck, defence, seconds);
         });
     }
 }
@@ -198,7 +199,8 @@ constexpr Homing SkillSpriteQTAYJ{.art = Art("11300quntianyingjian", kBlendAddit
 
 /// Shadow volley.
 void playSkill113(const Cast& cast, int reach, int victims, int percent, int flat) {
-    shootEach(cast, SkillSpriteQTAYJ, cast.aroundCaster(reach, victims), cast.blow(percent, flat));
+    const Blow blow = cast.blow(percent, flat);
+    shootEach(cast, SkillSpriteQTAYJ, cast.aroundCaster(reach, victims), blow);
 }
 
 constexpr Homing SkillSpriteDZLQ{
@@ -206,7 +208,8 @@ constexpr Homing SkillSpriteDZLQ{
 
 /// Thunder orbs.
 void playSkill117(const Cast& cast, int reach, int victims, int percent, int flat) {
-    shootEach(cast, SkillSpriteDZLQ, cast.aroundCaster(reach, victims), cast.blow(percent, flat));
+    const Blow blow = cast.blow(percent, flat);
+    shootEach(cast, SkillSpriteDZLQ, cast.aroundCaster(reach, victims), blow);
 }
 
 constexpr int kChaosDraws = 19;

@@ -52,8 +52,8 @@ void playSkill17(const Cast& cast, int criticalPercent, int haste, int seconds) 
 /// Demon lord. The attack it gives is a share of the attack speed too.
 void playSkill42(const Cast& cast, int attackPercent, int haste, int seconds) {
     GameEntity& caster = cast.caster();
-    const BuffDose dose =
-        BuffNodeMWJL.with(attackSpeedShare(caster, attackPercent), attackSpeedShare(caster, haste), seconds);
+    const float speed = statsOf(caster).getEnhancedAttackSpeed();
+    const BuffDose dose = BuffNodeMWJL.with(shareOf(attackPercent, speed), shareOf(haste, speed), seconds);
     cast.giveBuff(caster, dose, BodyPoint::middle, Depth::kBehind);
     playSound("jn14");
 }
@@ -121,13 +121,15 @@ void playSkill29(const Cast& cast, int attackPercent) {
 void playSkill83(const Cast& cast, int haste, int seconds) {
     if (!cast.byHero()) return;
     for (GameEntity* hero : cast.allies())
-        cast.giveBuff(*hero, BuffNodeZG.with(attackSpeedShare(*hero, haste), seconds), BodyPoint::head);
+        cast.giveBuff(*hero, BuffNodeZG.with(shareOf(haste, statsOf(*hero).getEnhancedAttackSpeed()), seconds),
+                      BodyPoint::head);
 }
 
 /// Bloodlust, for one hero; mages and hunters come first.
 void playSkill125(const Cast& cast, int haste, int seconds) {
     if (GameEntity* hero = SkillManager::selectRandTargetEntity2(&cast.caster(), true))
-        cast.giveBuff(*hero, BuffNodeSX2.with(attackSpeedShare(*hero, haste), seconds), BodyPoint::head);
+        cast.giveBuff(*hero, BuffNodeSX2.with(shareOf(haste, statsOf(*hero).getEnhancedAttackSpeed()), seconds),
+                      BodyPoint::head);
 }
 
 }  // namespace

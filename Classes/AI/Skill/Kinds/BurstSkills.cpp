@@ -59,7 +59,8 @@ constexpr OneShot SkillSpriteFJFB3{Art("900fanjifengbao3", kBlendSolid).flattene
 
 /// Counter storm.
 void playSkill9(const Cast& cast, int reach, int victims, int percent, int flat) {
-    cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(percent, flat));
+    const Blow blow = cast.blow(percent, flat);
+    cast.hitAll(cast.aroundCaster(reach, victims), blow);
     cast.showOn(cast.caster(), SkillSpriteFJFB, BodyPoint::middle, Depth::kFront);
     cast.showOn(cast.caster(), SkillSpriteFJFB2, BodyPoint::middle, Depth::kFront);
     cast.hideCasterDuring(cast.showOn(cast.caster(), SkillSpriteFJFB3, BodyPoint::middle, Depth::kFront));
@@ -86,7 +87,8 @@ void playSkill37(const Cast& cast, int reach, int victims, int percent, int flat
 
 /// Torrent without the stun.
 void playSkill129(const Cast& cast, int reach, int victims, int percent, int flat) {
-    cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(percent, flat));
+    const Blow blow = cast.blow(percent, flat);
+    cast.hitAll(cast.aroundCaster(reach, victims), blow);
     showTorrent(cast);
 }
 
@@ -108,7 +110,8 @@ void playSkill51(const Cast& cast, int reach, int victims, int percent, int flat
 
 /// Rockfall.
 void playSkill62(const Cast& cast, int reach, int victims, int percent, int flat) {
-    cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(percent, flat));
+    const Blow blow = cast.blow(percent, flat);
+    cast.hitAll(cast.aroundCaster(reach, victims), blow);
     cast.showAt(cast.caster(), SkillSpriteSB, Depth::kTop);
     cast.showAt(cast.caster(), SkillSpriteSB2, Depth::kBehind);
     playSound("jn01");
@@ -184,7 +187,7 @@ void playSkill101(const Cast& cast, int reach, int victims, int percent, int fla
         const BuffNode* mark = victim->getRealBuff(cast.skillId(), 0);
         const int layers = mark && mark->isKind(BuffNodeHYXX) ? mark->getBuffLayers() : 0;
         cast.hit(*victim, cast.blow(percent + layers * percentPerLayer, flat), HitEffect::kFire);
-        cast.giveBuff(*victim, BuffNodeHYXX.with(percentOf(statsOf(*victim).getAttackSpeed(), haste)), BodyPoint::feet);
+        cast.giveBuff(*victim, BuffNodeHYXX.with(shareOf(haste, statsOf(*victim).getAttackSpeed())), BodyPoint::feet);
     }
     cast.showOn(cast.caster(), SkillSpriteHYXX, BodyPoint::feet, Depth::kBehind);
 }
@@ -217,15 +220,16 @@ void playSkill102(const Cast& cast, GameEntity& target, int reach, int furtherVi
     const Blow blow = cast.blow(percent, flat);
     cast.hit(target, blow, HitEffect::kFire);
     cast.hitAll(cast.aroundCaster(reach, furtherVictims, &target), blow, HitEffect::kFire);
-    breatheFromMouth(cast,
-                     cast.showOn(cast.caster(), SkillSpriteHXS, BodyPoint::feet, Depth::kBehind, {.delay = 0.3f}));
+    breatheFromMouth(cast, cast.showOn(cast.caster(), SkillSpriteHXS, BodyPoint::feet, Depth::kBehind,
+                                       {.delay = 0.3f, .wait = Wait::passed}));
 }
 
 constexpr OneShot SkillSpriteCJB{Art("10300chongjibo", kBlendAdditive), "10300chongjibo callback"};
 
 /// Shockwave.
 void playSkill103(const Cast& cast, int reach, int victims, int percent, int flat) {
-    cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(percent, flat), HitEffect::kFire);
+    const Blow blow = cast.blow(percent, flat);
+    cast.hitAll(cast.aroundCaster(reach, victims), blow, HitEffect::kFire);
     cast.showOn(cast.caster(), SkillSpriteCJB, BodyPoint::feet, Depth::kBehind);
 }
 
@@ -236,7 +240,8 @@ constexpr OneShot SkillSpriteSPZ{.art = Art("10400shunpizhan_youshang", kBlendAd
 
 /// Cleave.
 void playSkill104(const Cast& cast, int reach, int victims, int percent, int flat) {
-    cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(percent, flat), HitEffect::kFire);
+    const Blow blow = cast.blow(percent, flat);
+    cast.hitAll(cast.aroundCaster(reach, victims), blow, HitEffect::kFire);
     cast.showOn(cast.caster(), SkillSpriteSPZ, BodyPoint::feet, Depth::kBehind);
 }
 
@@ -254,8 +259,9 @@ void playSkill108(const Cast& cast, int reach, int victims, int healthPercent) {
 void playSkill109(const Cast& cast, int reach, int victims, int percent, int flat, int slow, int seconds) {
     const Blow blow = cast.blow(percent, flat);
     for (GameEntity* victim : cast.aroundCaster(reach, victims)) {
-        if (cast.hit(*victim, blow, HitEffect::kFire))
-            cast.giveBuff(*victim, BuffNodeBSZS2.with(attackSpeedShare(*victim, slow), seconds), BodyPoint::middle);
+        if (!cast.hit(*victim, blow, HitEffect::kFire)) continue;
+        const float speed = shareOf(slow, statsOf(*victim).getEnhancedAttackSpeed());
+        cast.giveBuff(*victim, BuffNodeBSZS2.with(speed, seconds), BodyPoint::middle);
     }
 }
 
@@ -282,7 +288,7 @@ constexpr OneShot SkillSpriteMTJT2{.art = Art("12600matijianta", kBlendGlow).pla
 void playSkill126(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat, int breakPercent,
                   int seconds) {
     const Blow blow = cast.blow(percent, flat);
-    const float defence = percentOf(statsOf(target).getEnhancedDefencePoint(), breakPercent);
+    const float defence = shareOf(breakPercent, statsOf(target).getEnhancedDefencePoint());
     for (GameEntity* victim : cast.aroundCaster(reach, victims)) {
         cast.hit(*victim, blow);
         cast.giveBuff(*victim, BuffNodePJ.with(defence, seconds), BodyPoint::middle);
@@ -300,8 +306,8 @@ void playSkill138(const Cast& cast, int reach, int victims, int percent, int slo
     const Blow blow = cast.blow(percent);
     for (GameEntity* victim : cast.aroundCaster(reach, victims)) {
         if (!cast.hit(*victim, blow, HitEffect::kIce)) continue;
-        cast.giveBuff(*victim, BuffNodeSDXX.with(attackSpeedShare(*victim, slow), seconds), BodyPoint::feet,
-                      Depth::kFront);
+        cast.giveBuff(*victim, BuffNodeSDXX.with(shareOf(slow, statsOf(*victim).getEnhancedAttackSpeed()), seconds),
+                      BodyPoint::feet, Depth::kFront);
     }
     cast.showAt(cast.caster(), SkillSpriteSDXX, Depth::kTop);
     cast.showAt(cast.caster(), SkillSpriteSDXX2, Depth::kBehind);

@@ -28,7 +28,8 @@ HeroEntity* findCastellan(BaseBattleEntity& battle) {
     return nullptr;
 }
 
-constexpr Pulsing SkillSpriteWDZ{.period = 0.3f, .first = FirstPulse::atOnce, .pulseEdge = Edge::passed};
+constexpr Pulsing SkillSpriteWDZ{
+    .period = 0.3f, .first = FirstPulse::atOnce, .pulseEdge = Edge::passed, .endsFrameAfterLastPulse = true};
 constexpr const char* kSlashes[][2] = {{"c100wudizhan_a", "c100wudizhan_a_up"},
                                        {"c100wudizhan_b", "c100wudizhan_b_up"},
                                        {"c100wudizhan_c", "c100wudizhan_c_up"},
@@ -49,7 +50,8 @@ bool playCastellanSkill10(BaseBattleEntity& battle, const Values& row) {
     if (!castellan || !values) return false;
     const auto [strikes, percent] = *values;
     const Cast cast(*castellan);
-    if (!cast.randomOpponent(kCastellanReach)) return false;
+    const auto isNear = [&](const GameEntity* opponent) { return inReach(*castellan, *opponent, kCastellanReach); };
+    if (std::ranges::none_of(cast.opponents(), isNear)) return false;
 
     const auto strike = [cast, power = Power(percent)](PulseSprite& whirl) {
         GameEntity* victim = cast.randomOpponent(kCastellanReach);

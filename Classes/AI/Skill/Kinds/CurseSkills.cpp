@@ -29,12 +29,14 @@ void playSkill106(const Cast& cast, int damagePercent, int seconds, int victims)
 
 /// Red dragon's blood.
 void playSkill107(const Cast& cast, int percent, int seconds, int victims) {
-    curseEach(cast, cast.anywhere(victims), BuffNodeLXZTH.with(cast.blow(percent).base, seconds));
+    const float amount = cast.blow(percent).base;
+    curseEach(cast, cast.anywhere(victims), BuffNodeLXZTH.with(amount, seconds));
 }
 
 /// Searing curse, on those around the caster.
 void playSkill110(const Cast& cast, int reach, int victims, int percent, int seconds) {
-    curseEach(cast, cast.aroundCaster(reach, victims), BuffNodeDRQT.with(cast.blow(percent).base, seconds));
+    const float amount = cast.blow(percent).base;
+    curseEach(cast, cast.aroundCaster(reach, victims), BuffNodeDRQT.with(amount, seconds));
 }
 
 /// Vulnerability.
@@ -44,7 +46,8 @@ void playSkill128(const Cast& cast, int damagePercent, int seconds, int victims)
 
 /// Weakness.
 void playSkill141(const Cast& cast, GameEntity& target, int weakening, int seconds) {
-    cast.giveBuff(target, BuffNodeCFS.with(attackShare(target, weakening), seconds), BodyPoint::feet);
+    const float attack = shareOf(weakening, statsOf(target).getEnhancedAttackPoint());
+    cast.giveBuff(target, BuffNodeCFS.with(attack, seconds), BodyPoint::feet);
 }
 
 /// Exposing mark.
@@ -52,9 +55,10 @@ void playSkill145(const Cast& cast, int damagePercent, int seconds, int victims)
     curseEach(cast, cast.anywhere(victims), BuffNodeLJGHSS.with(damagePercent, seconds));
 }
 
-/// Burning mark.
+/// Burning mark, each from a draw of the caster's attack of its own.
 void playSkill146(const Cast& cast, int percent, int seconds, int victims) {
-    curseEach(cast, cast.anywhere(victims), BuffNodeLJGHAY.with(cast.blow(percent).base, seconds));
+    for (GameEntity* victim : cast.anywhere(victims))
+        cast.giveBuff(*victim, BuffNodeLJGHAY.with(cast.blow(percent).base, seconds), BodyPoint::middle);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@ namespace {
 
 constexpr int kEruptionDraws = 20;
 constexpr float kEruptionInterval = 0.3f;
-constexpr OneShot SkillSpriteYJPF{.art = Art("huoshan", kBlendAlpha).scaled(2),
+constexpr int kLavaArtTag = 100;
+constexpr OneShot SkillSpriteYJPF{.art = Art("huoshan", kBlendAlpha).scaled(2).tagged(kLavaArtTag),
                                   .log = "yanjiangpenfa_a callback",
-                                  .over = Art("huoshan_add", kBlendAdditive).scaled(2)};
-constexpr OneShot SkillSpriteYJPF2{Art("huoshan_up", kBlendGlow).scaled(2), "yanjiangpenfa_b callback"};
+                                  .over = Art("huoshan_add", kBlendAdditive).scaled(2).tagged(kLavaArtTag)};
+constexpr OneShot SkillSpriteYJPF2{Art("huoshan_up", kBlendGlow).scaled(2).tagged(kLavaArtTag),
+                                   "yanjiangpenfa_b callback"};
 
 /// Up to `count` different fighters; the draws are limited, so bad luck gives fewer.
 Fighters drawDifferent(const Fighters& candidates, int count) {
@@ -31,7 +33,10 @@ void playSkill45(const Cast& cast, GameEntity& /*target*/, int eruptions, int re
         cast.showAt(*opponent, SkillSpriteYJPF, Depth::kBehind, look);
         OneShotSprite& plume = cast.showAt(*opponent, SkillSpriteYJPF2, Depth::kTop, look);
         plume.after(look.delay + burstDelay, Edge::reached, [=, centre = opponent->getPosition()] {
-            if (cast.casterPresent()) cast.hitAll(cast.within(centre, reach, victims), cast.blow(Power(percent, flat)));
+            if (cast.casterPresent()) {
+                const Blow blow = cast.blow(Power(percent, flat));
+                cast.hitAll(cast.within(centre, reach, victims), blow);
+            }
         });
     }
     playSound("jn29");
@@ -63,9 +68,11 @@ void playSkill54(const Cast& cast, int percent, int flat, int stunSeconds) {
     if (GameEntity* victim = cast.randomOpponent()) playSkill73(cast, *victim, percent, flat, stunSeconds);
 }
 
-/// Living bomb on a random opponent, without the stun.
-void playSkill100(const Cast& cast, int percent, int flat) {
-    playSkill54(cast, percent, flat, 0);
+/// Living bomb on a random opponent, without the stun. The opponent is drawn before the values are read.
+void playSkill100(const Cast& cast, const std::vector<int>& row) {
+    GameEntity* victim = cast.randomOpponent();
+    const auto values = firstValues<2>(row);
+    if (victim && values) playSkill73(cast, *victim, (*values)[0], (*values)[1], 0);
 }
 
 constexpr float kInfernalFallSeconds = 0.5f;
@@ -79,13 +86,16 @@ constexpr Pulsing SkillSpriteZHDYH2{.art = Art("11200zhaohuandiyuhuo_fire", kBle
 void playSkill112(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat,
                   int groundPercent, int seconds) {
     const Vec2 centre = target.getPosition();
+    // A creature whose art is through before its landing still lands: else the skill would neither strike nor burn.
     cast.showAt(target, SkillSpriteZHDYH, Depth::kTop).after(kInfernalFallSeconds, Edge::passed, [=] {
         cast.pulseAt(centre, SkillSpriteZHDYH2, Depth::kBehind, lasting(seconds), [=](PulseSprite&) {
-            cast.hitAll(cast.within(centre, reach, victims), cast.blow(Power(groundPercent)));
+            const Blow blow = cast.blow(Power(groundPercent));
+            cast.hitAll(cast.within(centre, reach, victims), blow);
         });
         GameEntity* struck = findLivingFighter(cast.targetId());
-        if (struck && cast.casterPresent())
-            cast.hitAll(cast.splash(*struck, reach, victims), cast.blow(Power(percent, flat)));
+        if (!struck || !cast.casterPresent()) return;
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.splash(*struck, reach, victims, [&](GameEntity& victim) { cast.hit(victim, blow); });
     });
 }
 
@@ -94,22 +104,31 @@ class SkillSpriteSZMX : public SkillSprite {
 public:
     SkillSpriteSZMX(Cast cast, float delay, std::function<void()> burst)
         : m_cast(std::move(cast)), m_delay(delay), m_burst(std::move(burst)), m_bubble(addArt(Art(kExport))) {
-        m_bubble->setListener([this](Armature*, MovementEvent event, const std::string& movement) {
-            if (event == MovementEvent::complete && movement == "shuipao_s") m_bubble->play(kWobble);
-        });
+        listen(*m_bubble);
     }
 
+    /// A bubble whose caster is gone when its time comes never bursts, and wobbles until the battle is left.
     void doUpdateAction(float dt) override {
         m_elapsed += dt;
         if (m_elapsed < m_delay || !m_burst) return;
         const std::function<void()> burst = std::exchange(m_burst, {});
-        if (!m_cast.casterPresent()) return end();
+        if (!m_cast.casterPresent()) return;
         burst();
         m_bubble->setVisible(false);
-        addChild(Art(kExport, kBlendAdditive).playing(kBurst).playOnce(weakCall(this, &SkillSprite::end)));
+        Armature* bursting = Art(kExport, kBlendAdditive).playing(kBurst).play();
+        listen(*bursting);
+        addChild(bursting);
     }
 
 private:
+    void listen(Armature& armature) {
+        armature.setListener([this, &armature](Armature*, MovementEvent event, const std::string& movement) {
+            if (event != MovementEvent::complete) return;
+            if (movement == "shuipao_s") armature.play(kWobble);
+            if (movement == "shuipao_bao") end();
+        });
+    }
+
     static constexpr const char* kExport = "13000shuizhimuxue";
     static constexpr int kWobble = 1;
     static constexpr int kBurst = 2;  ///< The movement "shuipao_bao".
@@ -126,7 +145,10 @@ void playSkill130(const Cast& cast, GameEntity& target, int reach, int victims, 
                   int milliseconds) {
     const Vec2 centre = target.getPosition();
     const int seconds = milliseconds / 1000;
-    const auto burst = [=] { cast.hitAll(cast.within(centre, reach, victims), cast.blow(Power(percent, flat))); };
+    const auto burst = [=] {
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.hitAll(cast.within(centre, reach, victims), blow);
+    };
     cast.startAt(centre, make<SkillSpriteSZMX>(cast, seconds, burst), Depth::kTop);
 }
 

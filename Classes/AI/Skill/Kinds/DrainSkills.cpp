@@ -30,7 +30,7 @@ void playSkill20(const Cast& cast, GameEntity& target, int percent, int flat, in
         cast.deliver(*victim, roll);
         if (roll.damage) {
             sendLifeOrb(cast, *victim, {static_cast<int>(roll.damage * fraction(healPercent)), roll.critical});
-            drain.flash(Art("2000shengmingxiqu_hit", kBlendAdditive), victim->getMidPoint());
+            drain.add(Art("2000shengmingxiqu_hit", kBlendAdditive).play(), victim->getMidPoint());
         }
         playSound("jn18");
     });
@@ -71,11 +71,7 @@ constexpr Pulsing SkillSpriteJDCN{
 
 /// Arcane beams, on opponents anywhere; the target gets one only when there are not enough others.
 void playSkill134(const Cast& cast, int percent, int seconds, int beams) {
-    Fighters victims = cast.anywhere(kEveryone);
-    std::stable_partition(victims.begin(), victims.end(),
-                          [&](GameEntity* victim) { return victim->getEntityId() != cast.targetId(); });
-    victims.resize(std::clamp<int>(beams, 0, victims.size()));
-    for (GameEntity* chosen : victims) {
+    for (GameEntity* chosen : cast.anywhereTargetLast(beams)) {
         const int victimId = chosen->getEntityId();
         cast.pulseOn(*chosen, SkillSpriteJDCN, Depth::kFront, lasting(seconds), [=](PulseSprite& beam) {
             GameEntity* victim = findLivingFighter(victimId);

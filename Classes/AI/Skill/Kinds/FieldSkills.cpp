@@ -7,7 +7,7 @@ namespace {
 /// Over the marks that other skills leave on a fighter.
 constexpr int kOverEverything = 100000;
 
-constexpr Pulsing SkillSpriteBFX{.order = Order::lifeFirst};
+constexpr Pulsing SkillSpriteBFX{.order = Order::lifeFirst, .casterCheck = CasterCheck::never};
 constexpr Pulsing kSnowfall{.period = 0.2f,
                             .first = FirstPulse::atOnce,
                             .pulseEdge = Edge::passed,
@@ -25,18 +25,23 @@ void playSkill13(const Cast& cast, GameEntity& target, int reach, int victims, i
         sky.flash(kFlake, offset);
         cast.flashAt(centre + offset, kFlakeOnGround, Depth::kBody);
     });
-    PulseSprite& cold = cast.pulseAt(centre, SkillSpriteBFX, Depth::kTop, lasting(seconds), [=](PulseSprite&) {
-        cast.hitAll(cast.within(centre, reach, victims), cast.blow(Power(percent, flat)), HitEffect::kIce);
+    // A tick that finds the caster gone ends the snow as well; once the time is up, the flakes still falling finish.
+    const auto tick = [=, endSnow = weakCall(&snow, &SkillSprite::end)](PulseSprite& cold) {
+        if (!cast.casterPresent()) {
+            endSnow();
+            return cold.end();
+        }
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.hitAll(cast.within(centre, reach, victims), blow, HitEffect::kIce);
         playSound("sj07");
-    });
-    cold.whenOver([cast, endSnow = weakCall(&snow, &SkillSprite::end)] {
-        if (!cast.casterPresent()) endSnow();
-    });
+    };
+    cast.pulseAt(centre, SkillSpriteBFX, Depth::kTop, lasting(seconds), tick);
     playSound("jn12");
 }
 
-constexpr Pulsing SkillSpriteDYLY2{.art = Art("5300diyulieyan", kBlendAdditive),
-                                   .over = Art("5300diyulieyan_b", kBlendAdditive),
+constexpr int kHellfireArtTag = 100;
+constexpr Pulsing SkillSpriteDYLY2{.art = Art("5300diyulieyan", kBlendAdditive).tagged(kHellfireArtTag),
+                                   .over = Art("5300diyulieyan_b", kBlendAdditive).tagged(kHellfireArtTag),
                                    .first = FirstPulse::atOnce};
 constexpr int kCloseHellfireReach = 250;
 
@@ -44,7 +49,8 @@ void layHellfire(const Cast& cast, const Fighters& chosen, int depth, int reach,
                  int seconds) {
     for (GameEntity* opponent : chosen) {
         cast.pulseAt(opponent->getPosition(), SkillSpriteDYLY2, depth, lasting(seconds), [=](PulseSprite& field) {
-            cast.hitAll(cast.within(field.getPosition(), reach, victims), cast.blow(power));
+            const Blow blow = cast.blow(power);
+            cast.hitAll(cast.within(field.getPosition(), reach, victims), blow);
         });
     }
     playSound("jn29");
@@ -78,7 +84,8 @@ constexpr Art kArcaneBlast = Art("9100aobaoshu", kBlendAdditive).logging("anshub
 /// Consecration, on the spot where the caster stood.
 void playSkill88(const Cast& cast, int reach, int victims, int percent, int flat, int seconds) {
     cast.pulseAt(cast.caster().getPosition(), SkillSpriteFX, Depth::kBehind, lasting(seconds), [=](PulseSprite& field) {
-        cast.hitAll(cast.within(field.getPosition(), reach, victims), cast.blow(Power(percent, flat)));
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.hitAll(cast.within(field.getPosition(), reach, victims), blow);
         playSound("sj07");
     });
     playSound("jn79");
@@ -89,7 +96,8 @@ void playSkill91(const Cast& cast, GameEntity& target, int reach, int victims, i
     cast.pulseAt(target.getPosition(), SkillSpriteASBZ, Depth::kTop, lasting(seconds), [=](PulseSprite& field) {
         cast.flashAt(field.getPosition(), kArcaneBlast, Depth::kFront);
         cast.flashAt(field.getPosition(), kArcaneBlast.playing(1), Depth::kTop);
-        cast.hitAll(cast.within(field.getPosition(), reach, victims), cast.blow(Power(percent, flat)));
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.hitAll(cast.within(field.getPosition(), reach, victims), blow);
         playSound("sj07");
     });
     playSound("jn08");
@@ -107,7 +115,7 @@ void playSkill135(const Cast& cast, int traps, int reach, int victims, int perce
         for (GameEntity* victim : cast.within(trap.getPosition(), reach, victims)) {
             if (!cast.hit(*victim, blow)) continue;
             flashOn(*victim, kFrostTrap.playing(1), BodyPoint::middle, kOverEverything);
-            const float speed = percentOf(statsOf(*victim).getRealAttackSpeed(), slow);
+            const float speed = shareOf(slow, statsOf(*victim).getRealAttackSpeed());
             cast.stampedAs(kFrostTrapSkillId)
                 .giveBuff(*victim, BuffNodeBSXJ.with(speed, slowSeconds), BodyPoint::middle);
         }
@@ -123,12 +131,15 @@ constexpr Pulsing SkillSpriteSWDL{.first = FirstPulse::atOnce,
                                   .order = Order::lifeFirst,
                                   .lifeEdge = Edge::passed,
                                   .linger = 0.5f,
-                                  .casterCheck = CasterCheck::everyFrame};
+                                  .lingerAfresh = true,
+                                  .casterCheck = CasterCheck::whileLasting};
 
-/// Death shroud, under a random opponent.
-void playSkill139(const Cast& cast, int reach, int victims, int percent, int seconds) {
+/// Death shroud, under a random opponent, who is drawn before the values are read.
+void playSkill139(const Cast& cast, const std::vector<int>& row) {
     GameEntity* opponent = cast.randomOpponent();
-    if (!opponent) return;
+    const auto values = firstValues<4>(row);
+    if (!opponent || !values) return;
+    const auto [reach, victims, percent, seconds] = *values;
     const Vec2 centre = opponent->getPosition();
     PulseSprite& field = cast.pulseAt(centre, SkillSpriteSWDL, Depth::kBehind, lasting(seconds), [=](PulseSprite&) {
         const Blow blow = cast.blow(Power(percent));
@@ -154,8 +165,10 @@ void playSkill144(const Cast& cast, GameEntity& /*target*/, int reach, int victi
         const Vec2 offset = Vec2{Util::rand(), Util::rand()} * kFireRainSpread;
         rain.flash(Art("7100diyuhuo", kBlendAlpha), offset);
         cast.flashAt(rain.getPosition() + offset, Art("7100diyuhuo_a", kBlendGlow), Depth::kTop);
-        if (cast.casterPresent())
-            cast.hitAll(cast.within(rain.getPosition(), reach, victims), cast.blow(Power(percent, flat)));
+        // A caster that has left the game still draws its strike, which then deals nothing.
+        if (!cast.casterRegistered()) return;
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.hitAll(cast.within(rain.getPosition(), reach, victims), blow);
     };
     for (GameEntity* opponent : cast.anywhere(kFireRains)) {
         const PulseSpan span{.pulses = strikes, .delay = Util::rand(), .period = interval};

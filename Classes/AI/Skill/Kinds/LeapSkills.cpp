@@ -44,7 +44,8 @@ void SkillManager::playSkill85(int leaperId, int targetId) {
     const Cast cast(*leaper);
     const Vec2 direction = (target->getPosition() - leaper->getPosition()).normalized();
     const auto mark = [&](const OneShot& kind, int depth, int variant) {
-        aimBone(*cast.showAt(*leaper, kind, depth, {.variant = variant}).getMainArmature(), "layeraim0", direction);
+        aimBoneInDoubles(*cast.showAt(*leaper, kind, depth, {.variant = variant}).getMainArmature(), "layeraim0",
+                         direction);
     };
     mark(SkillSpriteCF, Depth::kFront, Util::rand(0, kTrailVariants));
     mark(SkillSpriteCF2, Depth::kBehind, 0);

@@ -44,15 +44,15 @@ bool playSkill155(const Cast& cast, const std::vector<int>& row, int attackCount
     if (period <= 0 || attackCount % period != 0) return false;
 
     const Blow blow = cast.blow(percent, flat);
-    for (GameEntity* victim : cast.splash(*target, reach, furtherVictims + 1)) {
-        cast.hit(*victim, blow);
-        cast.showOn(*victim, SkillSpriteLB, BodyPoint::feet, Depth::kBehind);
-        if (victim == target) {
-            cast.showOn(*victim, SkillSpriteLB2, BodyPoint::middle, Depth::kFront);
+    cast.splash(*target, reach, furtherVictims + 1, [&](GameEntity& victim) {
+        cast.hit(victim, blow);
+        cast.showOn(victim, SkillSpriteLB, BodyPoint::feet, Depth::kBehind);
+        if (&victim == target) {
+            cast.showOn(victim, SkillSpriteLB2, BodyPoint::middle, Depth::kFront);
         } else {
-            showArc(cast, *target, *victim);
+            showArc(cast, *target, victim);
         }
-    }
+    });
     playSound("jn17");
     return true;
 }

@@ -10,11 +10,11 @@ constexpr OneShot SkillSpriteSQ2{Art("200shiqiang_b", kBlendSolid), "shiqiang_b 
 /// Stone spears.
 void playSkill2(const Cast& cast, GameEntity& target, int percent, int flat, int victims, int reach) {
     const Blow blow = cast.blow(percent, flat);
-    for (GameEntity* victim : cast.splash(target, reach, victims)) {
-        cast.hit(*victim, blow);
-        cast.showAt(*victim, SkillSpriteSQ, Depth::kBehind);
-        cast.showAmongFighters(*victim, SkillSpriteSQ2);
-    }
+    cast.splash(target, reach, victims, [&](GameEntity& victim) {
+        cast.hit(victim, blow);
+        cast.showAt(victim, SkillSpriteSQ, Depth::kBehind);
+        cast.showAmongFighters(victim, SkillSpriteSQ2);
+    });
     playSound("jn02");
 }
 
@@ -24,7 +24,8 @@ constexpr OneShot SkillSpriteDDZH2{Art("700dadizhenhan_b", kBlendAlpha).scaled(1
 
 /// Earth shake.
 void playSkill7(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat) {
-    cast.hitAll(cast.splash(target, reach, victims), cast.blow(percent, flat));
+    const Blow blow = cast.blow(percent, flat);
+    cast.splash(target, reach, victims, [&](GameEntity& victim) { cast.hit(victim, blow); });
     const Look look{.scale = artScale(reach, kEarthShakeReference)};
     cast.showAt(target, SkillSpriteDDZH, Depth::kTop, look);
     cast.showAt(target, SkillSpriteDDZH2, Depth::kBehind, look);
@@ -39,12 +40,17 @@ struct Ignition {
     int depth = Depth::kBody;
 };
 
-/// The burn's damage is rolled once, like a blow, so a burn may well be harmless.
-void hitAndIgnite(const Cast& cast, const Fighters& victims, Blow blow, const Ignition& ignition) {
-    for (GameEntity* victim : victims) {
-        if (!cast.hit(*victim, blow) || !rollAtMost(ignition.chance)) continue;
-        cast.burn(*victim, cast.roll(*victim, cast.blow(ignition.percent)).damage, ignition.seconds, ignition.depth);
-    }
+/// Strikes the target and those around it, each of whom may be left burning right after its hit. The burn's damage
+/// is rolled once, like a blow, from the same draw of the caster's attack, so a burn may well be harmless.
+void hitAndIgnite(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat,
+                  const Ignition& ignition) {
+    const float attack = cast.attack();
+    const Blow blow{percentOf(attack, percent), static_cast<float>(flat)};
+    const Blow tick{percentOf(attack, ignition.percent)};
+    cast.splash(target, reach, victims, [&](GameEntity& victim) {
+        if (!cast.hit(victim, blow) || !rollAtMost(ignition.chance)) return;
+        cast.burn(victim, cast.roll(victim, tick).damage, ignition.seconds, ignition.depth);
+    });
 }
 
 constexpr OneShot burningSplash(Art art) {
@@ -57,7 +63,7 @@ constexpr OneShot SkillSpriteTBSZN3 = burningSplash(Art("1100wildfire_d", kBlend
 /// Wildfire: may burn. Its art does not shrink with a small target.
 void playSkill11(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat, int burnPercent,
                  int chance, int seconds) {
-    hitAndIgnite(cast, cast.splash(target, reach, victims), cast.blow(percent, flat), {burnPercent, chance, seconds});
+    hitAndIgnite(cast, target, reach, victims, percent, flat, {burnPercent, chance, seconds});
     const Look look{.scale = std::max(1.0f, undoScaleOf(target))};
     cast.showOn(target, SkillSpriteTBSZN1, BodyPoint::feet, Depth::kFront, look);
     cast.showOn(target, SkillSpriteTBSZN2, BodyPoint::feet, Depth::kFront, look);
@@ -70,7 +76,8 @@ constexpr OneShot SkillSpriteXEWZ2{Art("1500xieewuzhi_up", kBlendAlpha).scaled(2
 
 /// Dark splash.
 void playSkill15(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat) {
-    cast.hitAll(cast.splash(target, reach, victims), cast.blow(percent, flat));
+    const Blow blow = cast.blow(percent, flat);
+    cast.splash(target, reach, victims, [&](GameEntity& victim) { cast.hit(victim, blow); });
     cast.showAt(target, SkillSpriteXEWZ, Depth::kBehind);
     cast.showAt(target, SkillSpriteXEWZ2, Depth::kTop);
     playSound("jn14");
@@ -83,7 +90,7 @@ constexpr OneShot SkillSpriteDYLY{.art = Art("1900diyulieyan", kBlendAdditive),
 /// Hellfire: may burn.
 void playSkill19(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat, int burnPercent,
                  int chance, int seconds) {
-    hitAndIgnite(cast, cast.splash(target, reach, victims), cast.blow(percent, flat), {burnPercent, chance, seconds});
+    hitAndIgnite(cast, target, reach, victims, percent, flat, {burnPercent, chance, seconds});
     cast.showAt(target, SkillSpriteDYLY, Depth::kBehind);
     playSound("jn11");
 }
@@ -103,7 +110,7 @@ void playSkill38(const Cast& cast, GameEntity& target, int reach, int victims, i
     playSound("jn26");
 }
 
-constexpr Look kWhenTheStarLands{.delay = 0.2f};
+constexpr Look kWhenTheStarLands{.delay = 0.2f, .wait = Wait::byEngine};
 constexpr OneShot SkillSpriteQXZL{Art("3900qunxingyunluo", kBlendBright).atSpeed(0.5f), "3900qunxingzhuiluo callback"};
 constexpr OneShot SkillSpriteQXZL2{Art("3900qunxingyunluo_hit", kBlendAdditive).flattened().atSpeed(0.5f),
                                    "3900qunxingyunluo_hit callback"};
@@ -113,13 +120,13 @@ constexpr OneShot SkillSpriteQXZL3{Art("3900qunxingyunluo_hitb", kBlendAdditive)
 /// Starfall.
 void playSkill39(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat) {
     const Blow blow = cast.blow(percent, flat);
-    for (GameEntity* victim : cast.splash(target, reach, victims)) {
-        cast.hit(*victim, blow);
-        cast.showOn(*victim, SkillSpriteQXZL, BodyPoint::feet, Depth::kFront);
-        cast.showAt(*victim, SkillSpriteQXZL2, Depth::kBehind, kWhenTheStarLands);
-        const int depth = victim == &target ? Depth::kFront : Depth::kBehind;
-        cast.showOn(*victim, SkillSpriteQXZL3, BodyPoint::middle, depth, kWhenTheStarLands);
-    }
+    cast.splash(target, reach, victims, [&](GameEntity& victim) {
+        cast.hit(victim, blow);
+        cast.showOn(victim, SkillSpriteQXZL, BodyPoint::feet, Depth::kFront);
+        cast.showAt(victim, SkillSpriteQXZL2, Depth::kBehind, kWhenTheStarLands);
+        const int depth = &victim == &target ? Depth::kFront : Depth::kBehind;
+        cast.showOn(victim, SkillSpriteQXZL3, BodyPoint::middle, depth, kWhenTheStarLands);
+    });
     playSound("jn27");
 }
 
@@ -128,7 +135,8 @@ constexpr OneShot SkillSpriteYY2{Art("4100yingya_up", kBlendSolid).atSpeed(0.5f)
 
 /// Shadow crush.
 void playSkill41(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat) {
-    cast.hitAll(cast.splash(target, reach, victims), cast.blow(percent, flat));
+    const Blow blow = cast.blow(percent, flat);
+    cast.splash(target, reach, victims, [&](GameEntity& victim) { cast.hit(victim, blow); });
     cast.showAt(target, SkillSpriteYY, Depth::kBehind);
     cast.showAt(target, SkillSpriteYY2, Depth::kTop);
     playSound("jn14");
@@ -141,7 +149,8 @@ constexpr OneShot SkillSpriteLYZZ2{Art("4300lieyanzhizhu_b", kBlendAlpha), "liey
 void playSkill43(const Cast& cast, int reach, int furtherVictims, int percent, int flat) {
     GameEntity* target = cast.randomOpponent();
     if (!target) return;
-    cast.hitAll(cast.splash(*target, reach, furtherVictims + 1), cast.blow(percent, flat));
+    const Blow blow = cast.blow(percent, flat);
+    cast.splash(*target, reach, furtherVictims + 1, [&](GameEntity& victim) { cast.hit(victim, blow); });
     cast.showOn(*target, SkillSpriteLYZZ, BodyPoint::feet, Depth::kFront);
     cast.showAt(*target, SkillSpriteLYZZ2, Depth::kBehind);
     playSound("jn29");
@@ -152,8 +161,7 @@ constexpr OneShot SkillSpriteRYPT{.art = Art("4800rongyanpentu", kBlendAdditive)
 /// Lava spout: may burn.
 void playSkill48(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat, int burnPercent,
                  int chance, int seconds) {
-    hitAndIgnite(cast, cast.splash(target, reach, victims), cast.blow(percent, flat),
-                 {burnPercent, chance, seconds, Depth::kFront});
+    hitAndIgnite(cast, target, reach, victims, percent, flat, {burnPercent, chance, seconds, Depth::kFront});
     OneShotSprite& spout = cast.showAt(cast.caster(), SkillSpriteRYPT, Depth::kTop);
     spout.setPosition(centreOf(cast.caster()));
     if (const Vec2 ahead = Util::getPointOfDirection(cast.facing()); ahead != Vec2())
@@ -181,7 +189,7 @@ constexpr OneShot SkillSpriteDYH2{Art("7100diyuhuo_a", kBlendGlow)};
 
 /// Inferno.
 void playSkill71(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat) {
-    for (GameEntity* victim : cast.splash(target, reach, victims)) cast.hit(*victim, cast.blow(percent, flat));
+    cast.splash(target, reach, victims, [&](GameEntity& victim) { cast.hit(victim, cast.blow(percent, flat)); });
     cast.showAt(target, SkillSpriteDYH, Depth::kBehind);
     cast.showOn(target, SkillSpriteDYH2, BodyPoint::feet, Depth::kFront);
     playSound("jn29");
@@ -199,7 +207,7 @@ constexpr Art kScatterCrater = Art("7700liusandan_b", kBlendAlpha).logging("7700
 
 /// Scatter shot. The shells that rain down afterwards are only for show.
 void playSkill77(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat) {
-    for (GameEntity* victim : cast.splash(target, reach, victims)) cast.hit(*victim, cast.blow(percent, flat));
+    cast.splash(target, reach, victims, [&](GameEntity& victim) { cast.hit(victim, cast.blow(percent, flat)); });
     cast.pulseAt(target.getPosition(), SkillSpriteLSD, Depth::kTop, {.seconds = kScatterSeconds},
                  [=](PulseSprite& rain) {
                      const Vec2 direction = randomDirection();
@@ -218,12 +226,12 @@ constexpr OneShot SkillSpriteYueG2{.art = Art("8700yueguang2", kBlendAdditive).s
 /// Moonlight, which buffs do not strengthen.
 void playSkill87(const Cast& cast, GameEntity& target, int percent, int flat, int victims, int reach) {
     const Blow blow{attackShare(cast.caster(), percent), static_cast<float>(flat)};
-    for (GameEntity* victim : cast.splash(target, reach, victims)) {
-        cast.hit(*victim, blow);
-        cast.showOn(*victim, SkillSpriteYueG, BodyPoint::feet, Depth::kFront);
-        cast.showOn(*victim, SkillSpriteYueG2, BodyPoint::feet, Depth::kFront);
-        cast.showOn(*victim, SkillSpriteYueG2, BodyPoint::feet, Depth::kBehind);
-    }
+    cast.splash(target, reach, victims, [&](GameEntity& victim) {
+        cast.hit(victim, blow);
+        cast.showOn(victim, SkillSpriteYueG, BodyPoint::feet, Depth::kFront);
+        cast.showOn(victim, SkillSpriteYueG2, BodyPoint::feet, Depth::kFront);
+        cast.showOn(victim, SkillSpriteYueG2, BodyPoint::feet, Depth::kBehind);
+    });
     playSound("jn69");
 }
 
@@ -250,14 +258,15 @@ void showFires(const Cast& cast, GameEntity& victim, int fires) {
     sprite.after(kMultipleFireSeconds, Edge::passed, {});
 }
 
-/// Multiple fire: each victim is hit one to four times.
+/// Multiple fire: each victim is hit one to four times, every fire from the same draw of the caster's attack.
 void playSkill124(const Cast& cast, GameEntity& target, int percent, int flat, int /*chanceOfOne*/, int chanceOfTwo,
                   int chanceOfThree, int chanceOfFour, int victims, int reach) {
-    for (GameEntity* victim : cast.splash(target, reach, victims)) {
+    const Blow blow = cast.blow(percent, flat);
+    cast.splash(target, reach, victims, [&](GameEntity& victim) {
         const int fires = rollFires(chanceOfTwo, chanceOfThree, chanceOfFour);
-        for (int fire = 0; fire < fires; ++fire) cast.hit(*victim, cast.blow(percent, flat));
-        showFires(cast, *victim, fires);
-    }
+        for (int fire = 0; fire < fires; ++fire) cast.hit(victim, blow);
+        showFires(cast, victim, fires);
+    });
 }
 
 constexpr OneShot SkillSpriteCH{Art("cihua15700", kBlendAdditive)};
@@ -267,12 +276,13 @@ constexpr OneShot SkillSpriteCH2{Art("cihua15700", kBlendAdditive).playing(1)};
 void playSkill157(const Cast& cast, GameEntity& target, int reach, int victims, int percent, int flat, int weakening,
                   int seconds) {
     const Blow blow = cast.blow(percent, flat);
-    for (GameEntity* victim : cast.splash(target, reach, victims)) {
-        cast.hit(*victim, blow);
-        cast.giveBuff(*victim, BuffNodeCH.with(attackShare(*victim, weakening), seconds), BodyPoint::head);
-        cast.showOn(*victim, SkillSpriteCH2, BodyPoint::middle, Depth::kFront);
-    }
-    cast.showAt(target, SkillSpriteCH, Depth::kBehind);
+    cast.splash(target, reach, victims, [&](GameEntity& victim) {
+        cast.hit(victim, blow);
+        const float attack = shareOf(weakening, statsOf(victim).getEnhancedAttackPoint());
+        cast.giveBuff(victim, BuffNodeCH.with(attack, seconds), BodyPoint::head);
+        if (&victim == &target) cast.showAt(target, SkillSpriteCH, Depth::kBehind);
+        cast.showOn(victim, SkillSpriteCH2, BodyPoint::middle, Depth::kFront);
+    });
     playSound("jn14");
 }
 

@@ -10,8 +10,10 @@ constexpr OneShot SkillSpriteCJ2{Art("400caijue_d", kBlendAdditive), "caijue2 ca
 /// Verdict: may break armour.
 void playSkill4(const Cast& cast, GameEntity& target, int percent, int flat, int breakPercent, int chance,
                 int seconds) {
-    if (cast.hit(target, cast.blow(percent, flat)) && rollAtMost(chance))
-        cast.breakArmour(target, breakPercent, seconds);
+    if (cast.hit(target, cast.blow(percent, flat)) && rollAtMost(chance)) {
+        const float defence = percentOf(statsOf(target).getEnhancedDefencePoint(), breakPercent);
+        cast.breakArmourBy(target, defence, seconds);
+    }
     cast.showAmongFighters(target, SkillSpriteCJ);
     cast.showAt(target, SkillSpriteCJ2, Depth::kBehind);
     playSound("jn03");
@@ -20,7 +22,8 @@ void playSkill4(const Cast& cast, GameEntity& target, int percent, int flat, int
 constexpr OneShot SkillSpriteZG{.art = Art("600zhonggou", kBlendAdditive),
                                 .log = "zhonggou callback",
                                 .shown = Shown::whileBothStand,
-                                .byFacing = true};
+                                .byFacing = true,
+                                .staysOffDiagonal = true};
 
 /// Heavy hook: may break armour.
 void playSkill6(const Cast& cast, GameEntity& target, int percent, int flat, int breakPercent, int chance,
@@ -38,7 +41,7 @@ constexpr OneShot SkillSpriteTTNZ2{Art("800tutengzhongji_up", kBlendGlow), "tute
 void playSkill8(const Cast& cast, GameEntity& target, int percent, int flat, int stealPercent, int seconds,
                 int chance) {
     if (cast.hit(target, cast.blow(percent, flat)) && rollAtMost(chance)) {
-        const float stolen = percentOf(statsOf(target).getEnhancedDefencePoint(), stealPercent);
+        const float stolen = shareOf(stealPercent, statsOf(target).getEnhancedDefencePoint());
         cast.giveBuff(cast.caster(), BuffNodeJJ.with(stolen, seconds), BodyPoint::middle);
     }
     cast.showAt(target, SkillSpriteTTNZ, Depth::kBehind);
@@ -59,8 +62,9 @@ void playSkill10(const Cast& cast, GameEntity& target, int percent, int flat, in
             cast.giveBuff(*hero, BuffNodeTTZR.with(attack, seconds), BodyPoint::middle);
         }
     }
-    cast.showOn(target, SkillSpriteTTZR, BodyPoint::feet, Depth::kFront, {.delay = kCullingDelay});
-    cast.showAt(target, SkillSpriteTTZR2, Depth::kBehind, {.delay = kCullingDelay});
+    constexpr Look kCulling{.delay = kCullingDelay, .wait = Wait::passed};
+    cast.showOn(target, SkillSpriteTTZR, BodyPoint::feet, Depth::kFront, kCulling);
+    cast.showAt(target, SkillSpriteTTZR2, Depth::kBehind, kCulling);
     playSound("jn03");
 }
 
@@ -120,7 +124,8 @@ constexpr OneShot SkillSpriteLYZC2{Art("4400lieyanzhichui_b", kBlendAdditive).sc
 /// Flame hammer: may quicken the caster.
 void playSkill44(const Cast& cast, GameEntity& target, int percent, int flat, int haste, int chance, int seconds) {
     if (cast.hit(target, cast.blow(percent, flat)) && rollAtMost(chance))
-        cast.giveBuff(cast.caster(), BuffNodeLYZC.with(attackSpeedShare(cast.caster(), haste), seconds),
+        cast.giveBuff(cast.caster(),
+                      BuffNodeLYZC.with(shareOf(haste, statsOf(cast.caster()).getEnhancedAttackSpeed()), seconds),
                       BodyPoint::feet);
     cast.showOn(target, SkillSpriteLYZC, BodyPoint::feet, Depth::kFront);
     cast.showOn(target, SkillSpriteLYZC2, BodyPoint::feet, Depth::kBehind);
@@ -178,18 +183,20 @@ void playSkill118(const Cast& cast, GameEntity& target, int percent, int flat) {
     playSound("jn03");
 }
 
-constexpr OneShot SkillSpriteYZ{.art = Art("12700_yazhi"), .shown = Shown::whileBothStand, .byFacing = true};
+constexpr OneShot SkillSpriteYZ{
+    .art = Art("12700_yazhi"), .shown = Shown::whileBothStand, .byFacing = true, .staysOffDiagonal = true};
 constexpr OneShot SkillSpriteYZ2{.art = Art("12700_yazhi").playing(2), .shown = Shown::whileBothStand};
 
 /// Suppression: lowers the target's attack, hit or miss.
 void playSkill127(const Cast& cast, GameEntity& target, int percent, int flat, int weakening, int seconds) {
     cast.hit(target, cast.blow(percent, flat));
-    cast.giveBuff(target, BuffNodeYZ.with(attackShare(target, weakening), seconds), BodyPoint::head);
+    const float attack = shareOf(weakening, statsOf(target).getEnhancedAttackPoint());
+    cast.giveBuff(target, BuffNodeYZ.with(attack, seconds), BodyPoint::head);
     cast.showOn(cast.caster(), SkillSpriteYZ, BodyPoint::feet, Depth::kTop);
     cast.showOn(target, SkillSpriteYZ2, BodyPoint::feet, Depth::kBody);
 }
 
-constexpr OneShot SkillSpriteLYZJ{Art("13600lieyanzhenji")};
+constexpr OneShot SkillSpriteLYZJ{.art = Art("13600lieyanzhenji"), .shown = Shown::whileHostStands};
 
 /// Flame strike: the burn has a hit roll of its own.
 void playSkill136(const Cast& cast, GameEntity& target, int percent, int flat, int burnPercent, int seconds) {
@@ -201,6 +208,7 @@ void playSkill136(const Cast& cast, GameEntity& target, int percent, int flat, i
 }
 
 constexpr OneShot SkillSpriteRYBL{.art = Art("13700rongyanbaolie", kBlendAlpha),
+                                  .shown = Shown::whileHostStands,
                                   .over = Art("13700rongyanbaolie", kBlendAdditive).playing(1),
                                   .ending = Ending::firstArt};
 constexpr Art kLavaBurstGround = Art("13700rongyanbaolie", kBlendAlpha).playing(2);
@@ -209,12 +217,18 @@ constexpr Art kLavaBurstGround = Art("13700rongyanbaolie", kBlendAlpha).playing(
 void playSkill137(const Cast& cast, GameEntity& target, int percent, int flat) {
     cast.hit(target, cast.blow(percent, flat));
     OneShotSprite& burst = cast.showOn(target, SkillSpriteRYBL, BodyPoint::feet, Depth::kFront);
-    attachTo(target, kLavaBurstGround.playOnce(weakCall(&burst, &SkillSprite::end)), BodyPoint::feet, Depth::kBehind);
+    if (burst.isWaitingForClear()) return playSound("jn53");
+    // The ground's art belongs to the target's view and stays there; it only ends the burst.
+    Armature* ground = kLavaBurstGround.play();
+    ground->setOnFinished(weakCall(&burst, &SkillSprite::end));
+    attachTo(target, ground, BodyPoint::feet, Depth::kBehind);
     playSound("jn53");
 }
 
-constexpr OneShot SkillSpriteSWYZ{
-    .art = Art("siwangyizhi14300", kBlendAdditive), .shown = Shown::whileBothStand, .byFacing = true};
+constexpr OneShot SkillSpriteSWYZ{.art = Art("siwangyizhi14300", kBlendAdditive),
+                                  .shown = Shown::whileBothStand,
+                                  .byFacing = true,
+                                  .staysOffDiagonal = true};
 constexpr Art kDeathRay = Art("siwangyizhi14300", kBlendAdditive).playing(2);
 constexpr OneShot SkillSpriteSWYZ_HIT1{Art("siwangyizhi14300").playing(3)};
 constexpr OneShot SkillSpriteSWYZ_HIT2{Art("siwangyizhi14300", kBlendAdditive).playing(4)};

@@ -8,14 +8,15 @@ namespace {
 /// Turns the caster into a whirl that strikes once a second. The tag lets the controller end it with the battle.
 PulseSprite& whirl(const Cast& cast, const Pulsing& kind, int tag, int reach, int victims, Power power, int seconds) {
     PulseSprite& sprite = cast.pulseOn(cast.caster(), kind, Depth::kBody, lasting(seconds), [=](PulseSprite&) {
-        cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(power), HitEffect::kPlain);
+        const Blow blow = cast.blow(power);
+        cast.hitAll(cast.aroundCaster(reach, victims), blow, HitEffect::kPlain);
     });
     sprite.setTag(tag);
     cast.hideCasterDuring(sprite);
     return sprite;
 }
 
-constexpr Pulsing SkillSpriteSP{};
+constexpr Pulsing SkillSpriteSP{.forsakesLostCaster = true};
 constexpr int kJudgeModel = 2;
 constexpr int kSecondJudgeModel = 33;
 
@@ -32,7 +33,7 @@ void playSkill3(const Cast& cast, int reach, int percent, int flat, int seconds,
     playSound("jn04");
 }
 
-constexpr Pulsing SkillSpriteJRFB{};
+constexpr Pulsing SkillSpriteJRFB{.forsakesLostCaster = true};
 constexpr int kBlademasterModel = 17;
 constexpr int kWhirlingCastellanModel = 902;
 
@@ -56,14 +57,18 @@ void playSkill131(const Cast& cast, int reach, int percent, int flat, int second
     if (cast.modelId() == kWhirlwindModel) sprite.addArt(Art("13100_xuanfengzhan"));
     const float speedLoss = std::trunc(percentOf(statsOf(cast.caster()).getRealMoveSpeed(), slow));
     BuffUtil::handleStartBuff(BuffType::moveSpeedDown, speedLoss, &statsOf(cast.caster()));
+    // Once, however the whirl ends: a pulse that finds the caster fallen in the frame in which the time runs out
+    // would otherwise give the speed back twice.
     sprite.whenOver([=] {
         if (cast.casterRegistered())
             BuffUtil::handleEndBuff(BuffType::moveSpeedDown, speedLoss, &statsOf(cast.caster()));
     });
 }
 
-constexpr Pulsing SkillSpriteEMZR{
-    .first = FirstPulse::atOnce, .pulseEdge = Edge::passed, .casterCheck = CasterCheck::everyFrame};
+constexpr Pulsing SkillSpriteEMZR{.first = FirstPulse::atOnce,
+                                  .pulseEdge = Edge::passed,
+                                  .endsFrameAfterLastPulse = true,
+                                  .casterCheck = CasterCheck::everyFrame};
 constexpr Art kDemonBladeRing("3100emozhiren_b", kBlendAdditive);
 constexpr Art kDemonBlades = Art("3100emozhiren", kBlendGlow).scaled(1, 0.68f);
 
@@ -71,7 +76,8 @@ constexpr Art kDemonBlades = Art("3100emozhiren", kBlendGlow).scaled(1, 0.68f);
 void playSkill31(const Cast& cast, int reach, int victims, int percent, int flat, int pulses) {
     PulseSprite& aura =
         cast.pulseOn(cast.caster(), SkillSpriteEMZR, Depth::kBody, {.pulses = pulses}, [=](PulseSprite&) {
-            cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(Power(percent, flat)));
+            const Blow blow = cast.blow(Power(percent, flat));
+            cast.hitAll(cast.aroundCaster(reach, victims), blow);
             flashOn(cast.caster(), kDemonBladeRing, BodyPoint::feet, Depth::kFront);
             flashOn(cast.caster(), kDemonBlades, BodyPoint::middle, Depth::kFront);
             playSound("jn04");
@@ -110,7 +116,8 @@ constexpr Pulsing SkillSpriteHYBL2 = fireBarrier(1);
 void playSkill153(const Cast& cast, int reach, int victims, int percent, int flat, int protection, int seconds) {
     cast.giveBuff(cast.caster(), BuffNodeHYBL.with(protection, seconds), BodyPoint::feet);
     cast.pulseOn(cast.caster(), SkillSpriteHYBL, Depth::kFront, lasting(seconds), [=](PulseSprite&) {
-        cast.hitAll(cast.aroundCaster(reach, victims), cast.blow(Power(percent, flat)), HitEffect::kFire);
+        const Blow blow = cast.blow(Power(percent, flat));
+        cast.hitAll(cast.aroundCaster(reach, victims), blow, HitEffect::kFire);
     });
     cast.pulseOn(cast.caster(), SkillSpriteHYBL2, Depth::kBehind, lasting(seconds), [](PulseSprite&) {});
     playSound("jn29");

@@ -17,18 +17,22 @@ HomingSprite::HomingSprite(const Homing& kind, Cast cast, GameEntity& target, Ca
     : SkillSprite(kind.endLog), m_kind(kind), m_cast(std::move(cast)), m_targetId(target.getEntityId()),
       m_arrival(std::move(arrival)) {
     if (kind.art) m_armature = addArt(kind.art);
-    setPosition(startPoint(target));
+    // One that sets out from a random point draws that point only when it sets out.
+    setPosition(kind.start == Start::nearCaster ? centreOf(m_cast.caster()) : startPoint(&target));
 }
 
 void HomingSprite::doUpdateAction(float dt) {
+    GameEntity* target = findLivingFighter(m_targetId);
     if (m_holdSeconds) {
         m_held += dt;
         if (m_held < *m_holdSeconds) return;
+        // Unless it needs its caster in the game, it sets out from its caster all the same; one whose caster has left
+        // the battle has nowhere to set out from.
+        const bool mayStart = m_kind.needsCaster ? m_cast.casterPresent() : m_cast.casterRegistered();
+        if (!mayStart || (!target && m_kind.start != Start::nearCaster)) return end();
+        release(target);
     }
-    GameEntity* target = findLivingFighter(m_targetId);
-    const bool needsCaster = m_kind.needsCaster || m_holdSeconds;
-    if (!target || (needsCaster && !m_cast.casterPresent())) return end();
-    if (m_holdSeconds) release(*target);
+    if (!target || (m_kind.needsCaster && !m_cast.casterPresent())) return end();
     fly(*target, dt);
 }
 
@@ -42,15 +46,15 @@ void HomingSprite::flyBetween(Vec2 from, Vec2 to) {
     m_fixedAim = to;
 }
 
-Vec2 HomingSprite::startPoint(GameEntity& target) const {
+Vec2 HomingSprite::startPoint(GameEntity* target) const {
     GameEntity& caster = m_cast.caster();
     if (m_kind.start == Start::casterFeet) return caster.getPosition();
-    if (m_kind.start == Start::towardsTarget) return launchPoint(caster, target);
+    if (m_kind.start == Start::towardsTarget) return launchPoint(caster, *target);
     const Vec2 direction = randomDirection();
     return centreOf(caster) + direction * Util::rand(0.0f, kNearCasterRadius);
 }
 
-void HomingSprite::release(GameEntity& target) {
+void HomingSprite::release(GameEntity* target) {
     m_holdSeconds.reset();
     setVisible(true);
     setPosition(startPoint(target));
@@ -64,6 +68,7 @@ void HomingSprite::fly(GameEntity& target, float dt) {
     if (!direction) return arrive(target);
     if (m_kind.turning == Turning::node) setRotation(headingOf(*direction));
     if (m_kind.turning == Turning::bone) aimBone(*m_armature, kTurningBone, *direction);
+    if (m_kind.turning == Turning::boneInDoubles) aimBoneInDoubles(*m_armature, kTurningBone, *direction);
     if (m_kind.trail) leaveTrail(step);
 }
 

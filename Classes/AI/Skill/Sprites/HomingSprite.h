@@ -12,8 +12,9 @@ enum class Start {
     casterFeet,
 };
 
-/// What points along the flight: nothing, the whole node, or one bone of its art.
-enum class Turning { none, node, bone };
+/// What points along the flight: nothing, the whole node, or one bone of its art, whose angle may be worked out in
+/// double precision.
+enum class Turning { none, node, bone, boneInDoubles };
 
 /// An effect that flies to a fighter and acts on arrival. It vanishes if that fighter leaves the game first.
 struct Homing {
@@ -58,8 +59,9 @@ public:
     void flyBetween(Vec2 from, Vec2 to);
 
 private:
-    Vec2 startPoint(GameEntity& target) const;
-    void release(GameEntity& target);
+    /// `target` may be null where the start does not depend on it.
+    Vec2 startPoint(GameEntity* target) const;
+    void release(GameEntity* target);
     void fly(GameEntity& target, float dt);
     void leaveTrail(float step);
     void arrive(GameEntity& target);

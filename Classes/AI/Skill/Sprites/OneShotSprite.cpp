@@ -5,12 +5,17 @@
 
 OneShotSprite::OneShotSprite(const OneShot& kind, Cast cast, EntityId hostId, const Look& look)
     : SkillSprite(kind.endLog), m_kind(kind), m_cast(std::move(cast)), m_hostId(hostId), m_look(look) {
-    if (look.delay <= 0) startArt();
+    if (look.delay <= 0) {
+        startArt();
+    } else if (look.wait == Wait::byEngine) {
+        runAction(sequence(delay(look.delay), call([this] { startArt(); })));
+    }
 }
 
 void OneShotSprite::doUpdateAction(float dt) {
     m_elapsed += dt;
-    if (!m_artStarted && m_elapsed >= m_look.delay) startArt();
+    const bool delayOver = m_look.wait == Wait::passed ? m_elapsed > m_look.delay : m_elapsed >= m_look.delay;
+    if (!m_artStarted && m_look.wait != Wait::byEngine && delayOver) startArt();
     if (m_deed && isDue(m_elapsed, m_deed->seconds, m_deed->edge)) {
         const std::function<void()> act = std::move(m_deed->act);
         m_deed.reset();
@@ -46,6 +51,7 @@ void OneShotSprite::startArt() {
     m_artStarted = true;
     if (!mayShow()) return endArt();
     const Art art = mainArt();
+    if (!art && m_kind.staysOffDiagonal) return;
     if (!art && m_kind.ending != Ending::deed) return endArt();
 
     const bool awaitsAll = m_kind.ending == Ending::firstArt || m_kind.ending == Ending::lastArt;

@@ -36,6 +36,8 @@ struct OneShot {
     /// The art is for a caster who faces up and right. It is mirrored for the left, and the next movement is for one
     /// who faces down. Nothing shows unless the caster faces a diagonal.
     bool byFacing = false;
+    /// Whether then the effect of a caster facing along an axis stays, showing nothing, until the battle is left.
+    bool staysOffDiagonal = false;
     /// The art for a caster who faces down, where that is not just the next movement.
     Art downward;
     const char* endLog = nullptr;

@@ -12,25 +12,35 @@ void PulseSprite::doUpdateAction(float dt) {
     m_waited += dt;
     if (m_span.delay > 0 && m_waited <= m_span.delay) return;
 
-    if (isSpent()) {
+    const bool wasSpent = isSpent();
+    if (wasSpent) {
         m_elapsed += dt;
+        m_lingered += dt;
     } else {
         work(dt);
     }
-    if (!isSpent()) return;
+    if (!isSpent() || isWaitingForClear()) return;
+    if (!wasSpent && !m_timeUp && m_kind.endsFrameAfterLastPulse) return;
     announceOver();
     if (!mustStay()) end();
 }
 
 void PulseSprite::work(float dt) {
-    if (m_kind.casterCheck == CasterCheck::everyFrame && !m_cast.casterPresent()) return end();
+    if (m_kind.casterCheck == CasterCheck::everyFrame && !m_cast.casterPresent()) return loseCaster();
     if (m_kind.order == Order::pulseFirst) {
         beat(dt);
         age(dt);
-    } else {
-        age(dt);
-        if (!m_timeUp) beat(dt);
+        return;
     }
+    age(dt);
+    if (m_timeUp) return;
+    if (m_kind.casterCheck == CasterCheck::whileLasting && !m_cast.casterPresent()) return loseCaster();
+    beat(dt);
+}
+
+void PulseSprite::loseCaster() {
+    if (m_kind.forsakesLostCaster) forgetDeeds();
+    end();
 }
 
 void PulseSprite::age(float dt) {
@@ -44,12 +54,14 @@ void PulseSprite::beat(float dt) {
     m_sincePulse -= m_period;
 
     if (m_kind.pulseArt) flash(m_kind.pulseArt, {});
-    if (m_kind.casterCheck == CasterCheck::atEachPulse && !m_cast.casterPresent()) return end();
+    if (m_kind.casterCheck == CasterCheck::atEachPulse && !m_cast.casterPresent()) return loseCaster();
     m_pulse(*this);
     ++m_pulses;
 }
 
 bool PulseSprite::mustStay() const {
-    if (m_kind.waitsForArt) return isRunning() && !getChildren().empty();
-    return m_timeUp && m_elapsed < m_span.seconds + m_kind.linger;
+    // One that was to pulse no times has no art of its own to wait for, and stays.
+    if (m_kind.waitsForArt) return isRunning() && (m_pulses == 0 || !getChildren().empty());
+    if (!m_timeUp) return false;
+    return m_kind.lingerAfresh ? m_lingered <= m_kind.linger : m_elapsed < m_span.seconds + m_kind.linger;
 }

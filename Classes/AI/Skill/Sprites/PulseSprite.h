@@ -9,7 +9,13 @@ enum class FirstPulse { afterOnePeriod, atOnce };
 enum class Order { pulseFirst, lifeFirst };
 
 /// When a pulsing effect notices that its caster has left the game, and ends.
-enum class CasterCheck { atEachPulse, everyFrame, never };
+enum class CasterCheck {
+    atEachPulse,
+    everyFrame,
+    /// Every frame until its time has run out, but not while it lingers.
+    whileLasting,
+    never,
+};
 
 /// An effect that acts at a steady beat, at most once a frame.
 struct Pulsing {
@@ -25,6 +31,14 @@ struct Pulsing {
     Edge lifeEdge = Edge::reached;
     /// Seconds for which the node stays after its time, so that its art can finish.
     float linger = 0;
+    /// Whether those seconds are counted afresh from the frame after the time ran out, and must be passed, not only
+    /// reached.
+    bool lingerAfresh = false;
+    /// Whether the node ends only in the frame after its last pulse.
+    bool endsFrameAfterLastPulse = false;
+    /// Whether a node that finds its caster gone ends without the deeds of its end, so that a body it hides stays
+    /// hidden.
+    bool forsakesLostCaster = false;
     /// Whether it stays until the art flashed on it has played.
     bool waitsForArt = false;
     CasterCheck casterCheck = CasterCheck::atEachPulse;
@@ -44,6 +58,7 @@ private:
     void work(float dt);
     void age(float dt);
     void beat(float dt);
+    void loseCaster();
     bool isSpent() const { return m_timeUp || m_pulses >= m_span.pulses; }
     bool mustStay() const;
 
@@ -55,6 +70,7 @@ private:
     float m_sincePulse;
     float m_waited = 0;
     float m_elapsed = 0;
+    float m_lingered = 0;
     int m_pulses = 0;
     bool m_timeUp = false;
 };

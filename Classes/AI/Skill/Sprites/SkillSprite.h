@@ -23,6 +23,8 @@ public:
     void whenOver(std::function<void()> deed) { m_whenOver.push_back(std::move(deed)); }
     /// Ends the effect now.
     void end();
+    /// Leaves the deeds given to `whenOver` undone.
+    void forgetDeeds() { m_whenOver.clear(); }
 
 protected:
     /// `endLog`, if any, is logged at the end.

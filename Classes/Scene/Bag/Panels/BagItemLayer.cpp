@@ -19,7 +19,7 @@ constexpr float kPlateMargin = 16;
 BagItemLayer::BagItemLayer(Kind kind) : BagItemLayer(kind, {}) {}
 
 BagItemLayer::BagItemLayer(Kind kind, const Header& header)
-    : BagBaseActivateLayer(kind), m_narrowestPlate(header.narrowestPlate) {
+    : BagBaseActivateLayer(kind), m_narrowestPlate(header.narrowestPlate), m_unowned(header.unowned) {
     m_icon = ui::place(this, ItemIcon::create(), header.icon);
     if (kind == Kind::workshop)
         m_namePlate = ui::stretched(this, "bag_name_bg.png", {112, kPlateHeight}, header.name, {10, 10});
@@ -52,7 +52,9 @@ void BagItemLayer::updateInfo(int itemId) {
     m_name->setColor(Util::getGradeColor(shown->getGrade()));
     if (m_namePlate)
         m_namePlate->setContentSize({std::max(m_name->getWidth() + kPlateMargin, m_narrowestPlate), kPlateHeight});
-    m_owned->setCount(ownedCount(itemId));
+    const bool owned = ownedCount(itemId) > 0;
+    if (!owned && m_unowned == Unowned::stopsAfterName) return;
+    if (owned || m_unowned == Unowned::shown) m_owned->setCount(ownedCount(itemId));
     if (m_description) m_description->setText(shown->getDescription());
     if (m_salePrice) m_salePrice->setPrice(shown->getCost());
     showItem(*shown);
@@ -61,7 +63,19 @@ void BagItemLayer::updateInfo(int itemId) {
 bool BagItemLayer::refreshBag() {
     if (!m_bag) return false;
     m_bag->updateInfo(BAG_TYPE::refresh);
-    updateInfo();
+    const bool someLeft = ownedCount(m_itemId) > 0;
+    if (someLeft) {
+        updateInfo();
+    } else {
+        m_bag->deactivateActivateLayer();
+    }
+    return someLeft;
+}
+
+bool BagItemLayer::refreshBagAndPanel() {
+    if (!m_bag) return false;
+    m_bag->updateInfo(BAG_TYPE::refresh);
+    m_bag->updateActivateLayer();
     const bool someLeft = ownedCount(m_itemId) > 0;
     if (!someLeft) m_bag->deactivateActivateLayer();
     return someLeft;
@@ -83,7 +97,12 @@ void BagItemLayer::useItem() {
 void BagItemLayer::useSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
-    reply->store(keys::playerInfo.withNotices(), keys::playerDungeonChest, keys::playerItemArray.withNotices(),
-                 keys::playerBagItemArray, keys::annexArray);
+    storeUseReply(*reply);
     refreshBag();
+}
+
+void BagItemLayer::storeUseReply(const Reply& reply, bool withDungeonChest) {
+    reply.store(keys::playerInfo.withNotices());
+    if (withDungeonChest) reply.store(keys::playerDungeonChest);
+    reply.store(keys::playerItemArray.withNotices(), keys::playerBagItemArray, keys::annexArray);
 }

@@ -4,6 +4,7 @@
 #include "Scene/Bag/Panels/BagBaseActivateLayer.h"
 
 class CountLine;
+class Reply;
 class ItemIcon;
 
 /// What the side panels of all items share: the header, an optional description and sale price, and the ways to sell
@@ -18,8 +19,19 @@ public:
     /// After an action: builds the grid again, and refills this panel or, when the item is used up, closes it.
     /// Answers whether some of the item is left.
     bool refreshBag();
+    /// The same, but refills the open panel before it closes (after a conversion, which refreshes the panel first).
+    bool refreshBagAndPanel();
 
 protected:
+    /// What a fill shows of an item that the player owns none of.
+    enum class Unowned {
+        shown,
+        /// The owned count keeps what it showed.
+        countKept,
+        /// The fill stops after the name.
+        stopsAfterName,
+    };
+
     struct Header {
         Vec2 icon{124, 466};
         Vec2 name{271, 488};
@@ -27,6 +39,7 @@ protected:
         /// For the plate behind the name, which only workshop panels have.
         float narrowestPlate = 0;
         Color3 ownedColor{255, 255, 255};
+        Unowned unowned = Unowned::shown;
     };
 
     explicit BagItemLayer(Kind kind);
@@ -46,6 +59,8 @@ protected:
     /// Asks the server to use or open one of the item.
     void useItem();
     virtual void useSuccessed(const char* body);
+    /// The item-use reply's records, gain notices on; it adds "playerDungeonChest" right after the player's info.
+    static void storeUseReply(const Reply& reply, bool withDungeonChest = false);
 
     /// Shows the item's cost, in a panel that has it.
     PriceLine* m_salePrice = nullptr;
@@ -53,6 +68,7 @@ protected:
 private:
     int m_itemId = 0;
     float m_narrowestPlate;
+    Unowned m_unowned;
     ItemIcon* m_icon;
     Node* m_namePlate = nullptr;
     Label* m_name;

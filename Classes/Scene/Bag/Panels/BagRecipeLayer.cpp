@@ -35,11 +35,11 @@ BagRecipeLayer::BagRecipeLayer()
     addSlot({1, 0}, "bag_arrow_left.png", 5);
     addSlot({0, 1}, "bag_arrow_bottom.png", 3);
     addSlot({0, -1}, "bag_arrow_top.png", 4);
-    m_productItem = ui::place(this, ItemIcon::create(), m_circle->getPosition()).scale(0.9f);
-    m_productEquipment = ui::place(this, EquipmentIcon::create(), m_circle->getPosition()).scale(0.9f);
+    m_productItem = ui::place(this, ItemIcon::create(), m_circle->getPosition());
+    m_productEquipment = ui::place(this, EquipmentIcon::create(), m_circle->getPosition());
 
     Sprite* box = addPriceBox();
-    m_fee = PriceLine::addTo(box, "bag_label_compose.png", 17);
+    m_fee = PriceLine::addTo(box, "bag_label_compose.png", 17, 0.7f);
     m_salePrice = PriceLine::addTo(box, "bag_label_sold_per.png", -17);
     addLeftButton("bag_btn_sold.png", {this, &BagRecipeLayer::offerSale});
     addRightButton("bag_btn_compose.png", {this, &BagRecipeLayer::composeTouched});
@@ -61,6 +61,7 @@ void BagRecipeLayer::showItem(const ItemInfo& item) {
         showMaterial(m_slots[slot - 1], recipe->getMaterialId(slot), recipe->getMaterialCount(slot));
     showProduct(*recipe);
     m_fee->setPrice(recipe->getCostCount());
+    // A price in diamonds beside the coin would read as one in coins.
     m_fee->setCurrency(recipe->getCostType() == RecipeInfo::costsDiamonds ? "icon_diamond.png" : "icon_coin.png");
 }
 
@@ -106,7 +107,10 @@ void BagRecipeLayer::composeSuccessed(const char* body) {
 void BagRecipeLayer::playComposing() {
     for (std::size_t index = 0; index < m_slots.size(); ++index) {
         const Slot& slot = m_slots[index];
-        slot.effect->setVisible(index < kSlotsAlwaysPlayed || slot.icon->isVisible());
-        if (slot.effect->isVisible()) slot.effect->play(slot.movement);
+        const bool plays = index < kSlotsAlwaysPlayed || slot.icon->isVisible();
+        // An unused fourth slot's effect is left as it was; the third's is hidden.
+        if (!plays && index == kSlotsAlwaysPlayed + 1) continue;
+        slot.effect->setVisible(plays);
+        if (plays) slot.effect->play(slot.movement);
     }
 }

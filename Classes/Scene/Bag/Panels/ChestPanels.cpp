@@ -2,6 +2,7 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/GameConstantManager.h"
+#include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Mode/DungeonRecords.h"
@@ -47,7 +48,7 @@ BagChestLayer::BagChestLayer() : BagItemLayer(Kind::plain), m_keyRow(ui::node(th
 void BagChestLayer::showItem(const ItemInfo& chest) {
     const std::optional<Goods> needed = bag::chestKey(chest);
     const ItemInfo* key = needed ? masterData()->getItemInfo(needed->id) : nullptr;
-    m_keyRow->setVisible(key != nullptr);
+    m_keyRow->setVisible(needed.has_value());
     if (!key) return;
 
     const int owned = ownedCount(needed->id);
@@ -67,21 +68,22 @@ void BagChestLayer::openTouched() {
     if (ui::requireBagRoom()) useItem();
 }
 
-BagPackLayer::BagPackLayer() : BagItemLayer(Kind::plain), m_lines(ui::node(this)) {
+BagPackLayer::BagPackLayer()
+    : BagItemLayer(Kind::plain, {.unowned = Unowned::stopsAfterName}), m_lines(ui::node(this)) {
     ui::label(this, tr("STRING_BAG_TIPS_3"), 18, {90, 388}, textColor()).anchor(Anchor::left);
     addLeftButton("bag_btn_open.png", {this, &BagPackLayer::openTouched});
 }
 
 void BagPackLayer::showItem(const ItemInfo& pack) {
-    if (ownedCount(pack.getId()) == 0) return;
     m_lines->removeAllChildren();
     float y = 345;
     for (const Goods& entry : bag::contentsOf(pack).value_or(std::vector<Goods>())) {
-        const ItemInfo* content = masterData()->getItemInfo(entry.id);
-        if (!content) continue;
-        ui::lineUp({ui::label(m_lines, content->getName(), 18, {}, Util::getGradeColor(content->getGrade())),
-                    ui::label(m_lines, fmt::format("*{}", entry.count), 18, {}, GAME_DEFAULT_CONTENT_COLOR_1)},
-                   {90, y});
+        // An entry without a master row keeps its line empty.
+        if (const ItemInfo* content = masterData()->getItemInfo(entry.id)) {
+            ui::lineUp({ui::label(m_lines, content->getName(), 18, {}, Util::getGradeColor(content->getGrade())),
+                        ui::label(m_lines, fmt::format("*{}", entry.count), 18, {}, GAME_DEFAULT_CONTENT_COLOR_1)},
+                       {90, y});
+        }
         y -= 30;
     }
 }
@@ -125,4 +127,11 @@ void BagDungeonChestLayer::openTouched() {
     const auto openings = dungeonChestOpenings();
     if (!item() || !openings) return;
     if (ui::require(openings->left > 0, "STRING_BAG_TIPS_9") && ui::requireBagRoom()) useItem();
+}
+
+void BagDungeonChestLayer::useSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    storeUseReply(*reply, true);
+    refreshBag();
 }

@@ -37,6 +37,7 @@ public:
 
 private:
     void showItem(const ItemInfo& chest) override;
+    void useSuccessed(const char* body) override;
     void showHint(int vipLevel);
     void openTouched();
 

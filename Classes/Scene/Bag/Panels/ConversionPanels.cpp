@@ -27,7 +27,8 @@ MountForm formOf(const ItemInfo& item) {
 
 }  // namespace
 
-BagConversionLayer::BagConversionLayer(const Header& header) : BagItemLayer(Kind::workshop, header) {}
+BagConversionLayer::BagConversionLayer(const Header& header, bool glowingEffect)
+    : BagItemLayer(Kind::workshop, header), m_glowingEffect(glowingEffect) {}
 
 void BagConversionLayer::addAssembly(float y) {
     m_assembly = {ui::place(this, make<ConversionRow>("bag_icon_assemble.png"), ui::midline(this, y)),
@@ -74,15 +75,15 @@ void BagConversionLayer::finishConversion(const char* body, const Conversion& co
     const auto reply = Reply::accept(body);
     if (!reply) return;
     reply->store(keys::playerItemArray.withNotices(), keys::playerBagItemArray, keys::annexArray);
-    if (!refreshBag()) return;
+    if (!refreshBagAndPanel()) return;
 
     const Vec2 source = conversion.row->getPosition() + conversion.row->getSource()->getPosition();
     Armature* effect = ui::armature(this, "beibaovfx", source, kConvertMovement);
-    effect->setBlend(kBlendAdditive);
+    if (m_glowingEffect) effect->setBlend(kBlendAdditive);
     effect->setOnFinished([effect] { effect->removeFromParent(); });
 }
 
-BagMaterialLayer::BagMaterialLayer() : BagConversionLayer(Header{}) {
+BagMaterialLayer::BagMaterialLayer() : BagConversionLayer(Header{}, false) {
     addDescription();
     addDisassembly(kRowY, addLeftButton("bag_btn_disassemble.png", {this, &BagMaterialLayer::disassembleTouched}));
     addAssembly(kRowY);
@@ -98,7 +99,7 @@ void BagMaterialLayer::showItem(const ItemInfo& material) {
     m_sellButton->setVisible(sellable);
 }
 
-BagFateBoxLayer::BagFateBoxLayer() : BagConversionLayer({.ownedColor = GAME_FLAG_GREEN}) {
+BagFateBoxLayer::BagFateBoxLayer() : BagConversionLayer({.ownedColor = GAME_FLAG_GREEN}, true) {
     addDescription();
     addLeftButton("bag_btn_open.png", {this, &BagFateBoxLayer::openTouched});
     addAssembly(156);
@@ -110,7 +111,8 @@ void BagFateBoxLayer::openTouched() {
     if (requireRoomToOpen(*item())) useItem();
 }
 
-BagMountsLayer::BagMountsLayer() : BagConversionLayer({.ownedColor = GAME_FLAG_GREEN}) {
+BagMountsLayer::BagMountsLayer()
+    : BagConversionLayer({.ownedColor = GAME_FLAG_GREEN, .unowned = Unowned::stopsAfterName}, true) {
     Label* description = addDescription();
     description->setAnchorPoint(Anchor::topLeft);
     description->setPosition(ui::midline(this, 370, -140));
@@ -143,5 +145,5 @@ void BagMountsLayer::useSuccessed(const char* body) {
         GuideManager::sharedInstance()->checkGuide16();
     }
     reply->store(keys::playerItemArray.withNotices(), keys::playerBagItemArray);
-    refreshBag();
+    refreshBagAndPanel();
 }

@@ -14,7 +14,8 @@ protected:
         MenuItem* button = nullptr;
     };
 
-    explicit BagConversionLayer(const Header& header);
+    /// The effect of a conversion glows (is drawn additively) on some panels.
+    BagConversionLayer(const Header& header, bool glowingEffect);
 
     /// The assemble button is on the right.
     void addAssembly(float y);
@@ -34,6 +35,7 @@ private:
 
     Conversion m_assembly;
     Conversion m_disassembly;
+    bool m_glowingEffect;
 };
 
 /// A material: assemble it, take it apart or sell it.

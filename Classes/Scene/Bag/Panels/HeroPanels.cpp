@@ -28,7 +28,7 @@ void addHint(Node* panel, const char* textKey) {
 
 }  // namespace
 
-BagHeroCardLayer::BagHeroCardLayer() : BagItemLayer(Kind::plain) {
+BagHeroCardLayer::BagHeroCardLayer() : BagItemLayer(Kind::plain, {.unowned = Unowned::stopsAfterName}) {
     addDescription();
     addHint(this, "STRING_BAG_TIPS_12");
     addRightButton("bag_btn_open.png", {this, &BagHeroCardLayer::openTouched})->setPositionX(getWidth() / 2);
@@ -102,7 +102,7 @@ void BagHeroCardTipsLayer::openSuccessed(const char* body) {
     if (m_cardPanel->takeResult(body, true)) deactivate();
 }
 
-HeroPackLayer::HeroPackLayer() : BagItemLayer(Kind::plain) {
+HeroPackLayer::HeroPackLayer() : BagItemLayer(Kind::plain, {.unowned = Unowned::countKept}) {
     addDescription();
     addHint(this, "STRING_BAG_TIPS_13");
     m_salePrice = addSaleBox();

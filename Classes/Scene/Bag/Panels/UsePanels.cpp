@@ -121,5 +121,5 @@ void BagFateLayer::disassembleSuccessed(const char* body) {
     if (!reply) return;
     reply->store(keys::playerItemArray.withNotices(), keys::playerBagItemArray, keys::annexArray,
                  keys::playerGuildCompaign);
-    refreshBag();
+    refreshBagAndPanel();
 }

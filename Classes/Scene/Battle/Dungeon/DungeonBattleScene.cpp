@@ -40,7 +40,10 @@ std::optional<Reply> acceptKill(const char* body) {
 
 Scene* DungeonBattleScene::scene(DungeonBattleEntity* battle, DungeonGuide* guide) {
     DungeonBattleLayer* layer = DungeonBattleLayer::createWithData(battle, guide);
-    Scene* scene = makeBattleScene<DungeonBattleScene>(layer, DungeonBattleMenuLayer::createWithBattleLayer(layer));
+    DungeonBattleMenuLayer* hud = DungeonBattleMenuLayer::createWithBattleLayer(layer);
+    hud->setDungeonId(layer->getDungeonId());
+    hud->updateInfo();
+    Scene* scene = makeBattleScene<DungeonBattleScene>(layer, hud);
     if (guide) guide->registerDungeonBattleLayer(layer);
     return scene;
 }
@@ -148,12 +151,14 @@ DungeonBattleMenuLayer* DungeonBattleMenuLayer::createWithBattleLayer(DungeonBat
     return make<DungeonBattleMenuLayer>(layer);
 }
 
-DungeonBattleMenuLayer::DungeonBattleMenuLayer(DungeonBattleLayer* layer) : BossMenuLayer(layer) {
-    const bool scripted = layer->isGuideBattle();
-    if (!scripted) addButtons("STRING_DUNGEON_RETURN_TIPS", weakCall(layer, &DungeonBattleLayer::back));
+DungeonBattleMenuLayer::DungeonBattleMenuLayer(DungeonBattleLayer* layer) : BossMenuLayer(layer), m_layer(layer) {
+    followBattlePause(this);
+}
+
+void DungeonBattleMenuLayer::updateInfo() {
+    const bool scripted = m_layer->isGuideBattle();
+    if (!scripted) addButtons("STRING_DUNGEON_RETURN_TIPS", weakCall(m_layer.get(), &DungeonBattleLayer::back));
     addHeroIcons(HERO_STATE::dungeon);
     addSkillButtons(kDurationBarY, !scripted);
-    if (const DungeonMonsterInfo* boss = masterData()->getDungeonBossInfo(layer->getDungeonId()))
-        showBoss(boss->getMonsterId());
-    followBattlePause(this);
+    if (const DungeonMonsterInfo* boss = masterData()->getDungeonBossInfo(m_dungeonId)) showBoss(boss->getMonsterId());
 }

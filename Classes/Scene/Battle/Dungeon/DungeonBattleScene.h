@@ -54,4 +54,12 @@ class DungeonBattleMenuLayer : public BossMenuLayer {
 public:
     static DungeonBattleMenuLayer* createWithBattleLayer(DungeonBattleLayer* layer);
     explicit DungeonBattleMenuLayer(DungeonBattleLayer* layer);
+
+    void setDungeonId(int dungeonId) { m_dungeonId = dungeonId; }
+    /// Once, by the scene: the way out, the heroes, the castellan's skills and the dungeon's boss.
+    void updateInfo();
+
+private:
+    Weak<DungeonBattleLayer> m_layer;
+    int m_dungeonId = 0;
 };

@@ -102,6 +102,7 @@ void DungeonResultLayer::resetDungeonSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
     reply->store(keys::playerInfo, keys::playerDungeon, keys::playerDailyTask);
+    // A reply that comes after the screen has gone would start a battle from wherever the player now is.
     if (isRunning() && isInProgress()) againTouched();
 }
 

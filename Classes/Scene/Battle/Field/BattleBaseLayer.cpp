@@ -17,11 +17,19 @@
 
 namespace {
 
+/// In pixels of the screen, as the pinch's spread.
 constexpr float kDragThreshold = 50;
+
+/// Screen pixels to a point of the design area.
+float pixelsPerPoint() {
+    const Director& director = Director::shared();
+    return director.getFrameSize().width / director.getVisibleSize().width;
+}
 
 void releaseBattleResources() {
     EntityManager::sharedInstance()->reset();
     SkillSpriteManager::sharedInstance()->clear();
+    // A shot left in flight would keep the left battle's map, with all its nodes, alive until the next battle.
     AttackRemoteNodeManager::sharedInstance()->clear();
     AudioManager::stopAllEffect();
     AudioManager::unloadAllBattleEffect();
@@ -58,6 +66,7 @@ void BattleBaseLayer::updateScale(float scale) {
 void BattleBaseLayer::onEnter() {
     Layer::onEnter();
     scheduleUpdate();
+    placeCamera();
     updateScale(BATTLE_SCALE_MIN);
 }
 
@@ -89,7 +98,8 @@ void BattleBaseLayer::onTouchesMoved(const Touches&) {
     if (!acceptsTouches()) return;
     if (m_touches->getTouchCount() > 1) return zoom();
     TouchInfo* finger = m_touches->getFirstTouch();
-    if (finger && finger->getTouch()->getDistanceFromStart() > kDragThreshold) finger->setTouchType(TouchType::drag);
+    if (finger && finger->getTouch()->getDistanceFromStart() * pixelsPerPoint() > kDragThreshold)
+        finger->setTouchType(TouchType::drag);
 }
 
 void BattleBaseLayer::onTouchesEnded(const Touches& touches) {
@@ -116,7 +126,7 @@ void BattleBaseLayer::zoom() {
     const TouchInfo* second = m_touches->getSecondTouch();
     const float before = first->getStartZoomPoint().distance(second->getStartZoomPoint());
     const float now = first->getTouch()->getLocation().distance(second->getTouch()->getLocation());
-    updateScale(pinchScale(m_touches->getStartZoomScale(), now - before));
+    updateScale(pinchScale(m_touches->getStartZoomScale(), (now - before) * pixelsPerPoint()));
 }
 
 // ---- The heroes' reports

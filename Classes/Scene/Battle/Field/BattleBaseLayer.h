@@ -43,6 +43,8 @@ protected:
     /// Null for a hero that the display does not show.
     virtual HeroBattleIcon* findHeroIcon(BattleSide side, int heroId) const = 0;
     virtual bool acceptsTouches() const { return true; }
+    /// Puts the map in place when the layer is shown, before it takes its starting zoom.
+    virtual void placeCamera() {}
     /// A finger was lifted at a point of the screen, having neither dragged nor pinched.
     virtual void onTap(Vec2 /*point*/) {}
 

@@ -32,6 +32,8 @@ void BossBattleLayer::update(float dt) {
     onBattleOver(result == BattleResult::won);
 }
 
+// A second pause keeps the state from before the first, and a resume without a pause changes nothing: either would
+// otherwise leave the battle paused for good, or in a state it never had.
 void BossBattleLayer::pauseGame() {
     if (m_state != State::paused) m_stateBeforePause = std::exchange(m_state, State::paused);
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr float kBeamInterval = 0.4f;
 constexpr float kBeamToHero = 0.5f;
 constexpr float kLastPause = 0.1f;
+/// Heroes beyond these slots get no beam and appear when the opening ends.
+constexpr int kIntroSlots = 6;
 
 constexpr Art kBeamFoot("herospawn_d", kBlendGlow);
 constexpr Art kBeam("herospawn_u", kBlendAdditive);
@@ -23,8 +25,8 @@ constexpr Art kBeam("herospawn_u", kBlendAdditive);
 void showBeam(const HeroEntity& hero) {
     Node* map = hero.getGameItem()->getParent();
     if (!map) return;
-    map->add(kBeamFoot.playOnce(), hero.getPosition(), Depth::kBehind);
-    map->add(kBeam.playOnce(), hero.getPosition(), Depth::kTop);
+    map->add(kBeamFoot.play(), hero.getPosition(), Depth::kBehind);
+    map->add(kBeam.play(), hero.getPosition(), Depth::kTop);
 }
 
 }  // namespace
@@ -60,9 +62,10 @@ bool HeroIntro::update(float dt, std::initializer_list<HeroTeamEntity*> teams) {
 
 void HeroIntro::revealTeam(HeroTeamEntity& team, float from, float to) const {
     const auto isNow = [=](float moment) { return from < moment && moment <= to; };
-    int turn = 0;
-    for (HeroEntity* hero : team.getAllHeroEntityArray()) {
-        const float beamTime = ++turn * kBeamInterval;
+    const auto& heroes = team.getAllHeroEntityArray();
+    for (std::size_t slot = 0; slot < std::min<std::size_t>(heroes.size(), kIntroSlots); ++slot) {
+        HeroEntity* hero = heroes[slot];
+        const float beamTime = (slot + 1) * kBeamInterval;
         if (isNow(beamTime)) {
             showBeam(*hero);
         } else if (isNow(beamTime + kBeamToHero)) {

@@ -17,6 +17,7 @@ public:
     /// Waits again for new teams. Their appearance goes on where the last one ended.
     void restart(float wait);
     void skipWait() { m_wait = 0; }
+    bool isWaiting() const { return m_waited < m_wait; }
 
     /// The castellan's call of that number, 1 or 2, in the player's gender.
     static std::string voiceName(int number);

@@ -17,11 +17,6 @@ void OneTeamBattleLayer::setMenuLayer(OneTeamMenuLayer* hud) {
     m_hud = hud;
 }
 
-void OneTeamBattleLayer::onEnter() {
-    BattleBaseLayer::onEnter();
-    updateMapPosition(0, false);
-}
-
 bool OneTeamBattleLayer::playCastellanSkill(int castellanSkillId) {
     return SkillManager::playCastellanSkill(castellanSkillId, m_battle);
 }
@@ -55,7 +50,7 @@ void OneTeamBattleLayer::updateMapPosition(float dt, bool asynchronously) {
     if (leaderId() == kNoEntity) return;
     Node* view = getMap()->getMapItem();
     const Vec2 centered = view->getPosition() + windowCenter() - view->toWorldSpace(getCameraFocus());
-    const Vec2 target = clampMapPosition(centered, getMap()->getMapSize(), Director::shared().getWinSize(), getScale());
+    const Vec2 target = clampMapPosition(centered, getMap()->getMapSize(), Director::shared().getWinSize());
 
     const Vec2 way = target - view->getPosition();
     const float step = dt * MAP_ADJUST_SPEED;

@@ -20,8 +20,6 @@ public:
     /// The display that lies over this layer. Every scene gives its layer one before anything is reported.
     void setMenuLayer(OneTeamMenuLayer* hud);
 
-    void onEnter() override;
-
 protected:
     OneTeamBattleLayer(BaseBattleEntity* battle, SceneIdentifier screen, int touchPriority, bool introVoice);
 
@@ -37,6 +35,7 @@ protected:
     virtual Vec2 getCameraFocus() const { return getMajorHeroPosition(); }
 
     HeroBattleIcon* findHeroIcon(BattleSide side, int heroId) const override;
+    void placeCamera() override { updateMapPosition(0, false); }
     void onTap(Vec2 point) override { touchAtPoint(point); }
 
 private:

@@ -86,15 +86,16 @@ void OneTeamMenuLayer::addDBM(int castellanSkillId) {
     bar->updateInfo(castellanSkillId);
     bar->setTarget(weakCall(this, &OneTeamMenuLayer::DBMEnd));
 
-    const auto free = std::ranges::find(m_durationBars, nullptr);
-    if (free == m_durationBars.end()) return;
-    *free = bar;
-    const float y = *m_durationBarY - (free - m_durationBars.begin()) * kDurationBarSpacing;
+    const auto free = std::ranges::find(m_durationSlots, 0);
+    if (free == m_durationSlots.end()) return;
+    *free = castellanSkillId;
+    const float y = *m_durationBarY - (free - m_durationSlots.begin()) * kDurationBarSpacing;
     bar->setPosition(ui::visiblePoint(Anchor::bottom) + Vec2(0, y));
 }
 
 void OneTeamMenuLayer::DBMEnd(DBMBar* bar) {
-    std::ranges::replace(m_durationBars, bar, nullptr);
+    const auto slot = std::ranges::find(m_durationSlots, static_cast<CastellanSkillDBM*>(bar)->getCastellanSkillId());
+    if (slot != m_durationSlots.end()) *slot = 0;
     bar->removeFromParent();
 }
 

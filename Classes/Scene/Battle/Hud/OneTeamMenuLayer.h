@@ -48,6 +48,7 @@ private:
     Menu* m_menu;
     std::map<int, HeroBattleIcon*> m_heroIcons;
     std::array<BattleSkillBtn*, kSkillSlots> m_skillButtons{};
-    std::array<DBMBar*, kDurationSlots> m_durationBars{};
+    /// The skill whose bar stands in each place; 0 for a free place.
+    std::array<int, kDurationSlots> m_durationSlots{};
     std::optional<float> m_durationBarY;
 };

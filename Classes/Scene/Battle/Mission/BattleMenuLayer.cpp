@@ -23,7 +23,10 @@ BattleMenuLayer::BattleMenuLayer(DefenceBattleLayer* layer) : OneTeamMenuLayer(l
     m_quitButton = addQuitButton({this, &BattleMenuLayer::returnTouched});
     m_quitButton->setVisible(player && player->getPlayerLevel() >= kQuitLevel);
     addWavePanel();
-    addBuildingBar(layer->getMissionId());
+}
+
+void BattleMenuLayer::updateInfo(int missionId) {
+    addBuildingBar(missionId);
     addHeroIcons(HERO_STATE::mission);
     addSkillButtons(kDurationBarY);
 }

@@ -11,6 +11,9 @@ public:
     static BattleMenuLayer* createWithBattleLayer(DefenceBattleLayer* layer);
     explicit BattleMenuLayer(DefenceBattleLayer* layer);
 
+    /// Once, by the scene: the building's bar, the heroes and the castellan's skills for that mission.
+    void updateInfo(int missionId);
+
     void setWaveInfo(int current, int total);
     void addWaveInfo(int count) { setWaveInfo(m_wave + count, m_waves); }
     void updateBuildBloodInfo(float health);

@@ -11,6 +11,7 @@ constexpr int kTouchPriority = -999;
 Scene* BattleScene::scene(BattleEntity* battle) {
     BattleLayer* layer = BattleLayer::createWithData(battle);
     BattleMenuLayer* hud = BattleMenuLayer::createWithBattleLayer(layer);
+    hud->updateInfo(layer->getMissionId());
     hud->setWaveInfo(0, battle->getAllGroupCount());
     return makeBattleScene<BattleScene>(layer, hud);
 }

@@ -78,8 +78,7 @@ void DefenceBattleLayer::apiFailed(HttpResponse* response) {
 void DefenceBattleLayer::showFall() {
     AncientEntity* building = battle()->getAncientEntity();
     Node* view = getMap()->getMapItem();
-    const Vec2 target = clampMapPosition(windowCenter() - building->getPosition(), getMap()->getMapSize(),
-                                         getContentSize(), getScale());
+    const Vec2 target = windowCenter() - building->getPosition();
     const float seconds = view->getPosition().distance(target) / kFallCameraSpeed;
     view->runAction(
         sequence(easeInOut(moveTo(seconds, target), 2), delay(0.5f), call(weakCall(building, &AncientEntity::die))));
@@ -92,8 +91,9 @@ void DefenceBattleLayer::ancientBloomCallback() {
 // ---- The ways back
 
 void DefenceBattleLayer::missionReturn() {
+    m_left = true;
     hud()->stop();
-    backCallback();
+    closeResultAndLeave(SceneIdentifier::missions, {{"missionId", m_missionId}});
 }
 
 void DefenceBattleLayer::playAgainCallback() {

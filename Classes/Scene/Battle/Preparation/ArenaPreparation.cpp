@@ -1,5 +1,6 @@
 #include "AI/Controller/StatisticsBattleEntity.h"
 #include "AI/Controller/TwoTeamBattles.h"
+#include "AI/Entity/EntityManager.h"
 #include "AI/Entity/HeroEntity.h"
 #include "AI/Entity/HeroTeamEntity.h"
 #include "AI/Item/GameItem.h"
@@ -209,11 +210,19 @@ Scene* processTeamCompaignBattle(const SceneParams& params) {
 void prepareNextRound(TeamCompaignBattleEntity& match) {
     ResourceManager::sharedInstance()->clearResource();
     BattlePreparation preparation(match.getMap(), Sheets::releasable);
-    HeroTeamEntity* player =
-        preparation.placeHeroes(roundTeam(match.getRound()), TeamLayout::inArena(BattleSide::player));
-    HeroTeamEntity* opponent = preparation.placeHeroes(roundOpponents(match.getOpponentHeroArray()),
-                                                       TeamLayout::inArena(BattleSide::opponent));
+    const auto own =
+        preparation.placeHeroEntities(roundTeam(match.getRound()), TeamLayout::inArena(BattleSide::player));
+    const auto enemy = preparation.placeHeroEntities(roundOpponents(match.getOpponentHeroArray()),
+                                                     TeamLayout::inArena(BattleSide::opponent));
+    HeroTeamEntity* player = HeroTeamEntity::createWithData(own.leader, own.others);
+    HeroTeamEntity* opponent = HeroTeamEntity::createWithData(enemy.leader, enemy.others);
     preparation.loadFighterSounds();
+    // Each side's leader before its others, and both sides' heroes before the teams.
+    for (const auto* side : {&own, &enemy}) {
+        if (side->leader) EntityManager::sharedInstance()->registerEntity(side->leader);
+        for (HeroEntity* other : side->others) EntityManager::sharedInstance()->registerEntity(other);
+    }
+    for (HeroTeamEntity* team : {player, opponent}) EntityManager::sharedInstance()->registerEntity(team);
     match.updateEntity(player, opponent);
     playSetUpSkills(player);
     playSetUpSkills(opponent);

@@ -104,32 +104,38 @@ void BattlePreparation::loadSkillEffects(const PlayerHero& hero) const {
 }
 
 HeroTeamEntity* BattlePreparation::placeHeroes(HeroList heroes, const TeamLayout& layout) {
+    const PlacedHeroes placed = placeHeroEntities(std::move(heroes), layout);
+    for (HeroEntity* entity : placed.all) registered(entity);
+    return registered(HeroTeamEntity::createWithData(placed.leader, placed.others));
+}
+
+BattlePreparation::PlacedHeroes BattlePreparation::placeHeroEntities(HeroList heroes, const TeamLayout& layout) {
     heroes.resize(std::min(heroes.size(), TeamLayout::kMaxHeroes));
     const PlayerHero* highest = leaderOf(heroes);
-    HeroEntity* leader = nullptr;
-    std::vector<HeroEntity*> others;
+    PlacedHeroes placed;
 
     for (int index = 0; index < std::ssize(heroes); ++index) {
         PlayerHero* hero = heroes[index];
-        const bool leads = hero == highest && !leader;
+        const bool leads = hero == highest && !placed.leader;
         loadModel(hero->getModelId());
         loadSkillEffects(*hero);
 
         HeroItem* view = HeroItem::createFor(*hero);
         if (layout.facing) view->setDirection(*layout.facing);
-        m_map->getMapItem()->add(view, layout.leader + (leads ? Vec2() : layout.offsets[others.size()]), kHeroZ);
+        m_map->getMapItem()->add(view, layout.leader + (leads ? Vec2() : layout.offsets[placed.others.size()]), kHeroZ);
 
-        HeroEntity* entity = registered(HeroEntity::createWithData(hero, view));
+        HeroEntity* entity = HeroEntity::createWithData(hero, view);
         entity->setIndex(index);
         entity->setMap(m_map);
         entity->setSide(layout.side);
         if (leads) {
-            leader = entity;
+            placed.leader = entity;
         } else {
-            others.push_back(entity);
+            placed.others.push_back(entity);
         }
+        placed.all.push_back(entity);
     }
-    return registered(HeroTeamEntity::createWithData(leader, others));
+    return placed;
 }
 
 MonsterEntity* BattlePreparation::placeMonster(MonsterInfo* monster, Vec2 position, MonsterTeamEntity* team) {

@@ -5,6 +5,7 @@
 #include "Util/MoveDirection.h"
 
 class BaseEntity;
+class HeroEntity;
 class HeroTeamEntity;
 class Map;
 class MonsterEntity;
@@ -54,11 +55,21 @@ public:
     /// Moves the map so that the point lies in the middle of the window, and loads the tiles around it.
     void centerMapOn(Vec2 point) const;
 
+    /// One side's heroes on the map, not yet registered and not yet in a team.
+    struct PlacedHeroes {
+        HeroEntity* leader = nullptr;
+        std::vector<HeroEntity*> others;
+        /// Both of the above, in the order of the list.
+        std::vector<HeroEntity*> all;
+    };
+
     void loadModel(int modelId);
     /// The models of the heroes, in their order.
     void loadModels(const HeroList& heroes);
     /// Places the heroes, hidden, with their models and skill effects loaded. The highest-ranking one leads.
     HeroTeamEntity* placeHeroes(HeroList heroes, const TeamLayout& layout);
+    /// The same without registering anyone, for a battle that makes all heroes before any team.
+    PlacedHeroes placeHeroEntities(HeroList heroes, const TeamLayout& layout);
     /// Places a monster that works on `monster`, its own marked copy of the record, and adds it to the team.
     MonsterEntity* placeMonster(MonsterInfo* monster, Vec2 position, MonsterTeamEntity* team);
 

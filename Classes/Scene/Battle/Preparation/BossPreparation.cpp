@@ -76,9 +76,9 @@ void placeDungeonMonster(BattlePreparation& preparation, const DungeonMonsterInf
 MonsterTeamEntity* populateDungeon(BattlePreparation& preparation, int dungeonId, const PlayerDungeon* progress) {
     MonsterTeamEntity* team = makeMonsterTeam();
     for (const DungeonMonsterInfo* placement : masterData()->getDungeonMonsterArray(dungeonId)) {
+        if (progress && !progress->isMonsterAlive(placement->getId())) continue;
         team->addMonsterPartrolGroup(placement);
-        if (!progress || progress->isMonsterAlive(placement->getId()))
-            placeDungeonMonster(preparation, placement, team);
+        placeDungeonMonster(preparation, placement, team);
     }
     loadSummons(preparation, kSummonsByDungeon, dungeonId);
     team->processBossGroup();

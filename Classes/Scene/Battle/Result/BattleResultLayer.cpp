@@ -98,4 +98,5 @@ void BattleResultLayer::levelUpTouched() {
 
 void BattleResultLayer::openHeroes(int panel) {
     TransitionScene::switchTo(SceneIdentifier::heroes, m_battle, {{"original_panel", panel}});
+    onHeroesOpened();
 }

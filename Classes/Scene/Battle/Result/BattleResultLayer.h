@@ -51,6 +51,8 @@ protected:
     void addDefeatHints();
     /// The buttons under those, which lead to the hero screen.
     void addHintButtons();
+    /// One of those buttons has asked for the hero screen.
+    virtual void onHeroesOpened() {}
 
 private:
     void enhanceTouched();

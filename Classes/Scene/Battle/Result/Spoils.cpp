@@ -35,7 +35,7 @@ std::vector<Node*> addLoot(Node* parent, Vec2 first, const Reply& reply, IconTip
     for (int i = 0; i < log.size(); ++i) {
         const Goods goods = Goods::fromJson(log[i]);
         if (goods.type != GoodsKind::item && goods.type != GoodsKind::equipment) continue;
-        BaseIcon* icon = ui::place(parent, ui::goodsIcon(goods), first + Vec2(115 * i, 0)).scale(1.2f).hidden();
+        BaseIcon* icon = ui::place(parent, ui::goodsIcon(goods), first + Vec2(115 * i, 0)).scale(1.2f).tag(i).hidden();
         icon->setCount(goods.count);
         tips->attach(icon);
         icons.push_back(icon);

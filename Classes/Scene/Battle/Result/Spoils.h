@@ -14,7 +14,8 @@ std::vector<HeroResultItem*> addHeroCards(Node* parent, Vec2 first, const Reply&
 /// Shows the cards one after the other, and runs their bars.
 void showHeroCards(const std::vector<HeroResultItem*>& cards);
 
-/// An icon for each item and piece of equipment that dropped, from `first` rightwards.
+/// An icon for each item and piece of equipment that dropped, from `first` rightwards. An icon's tag is its entry in
+/// the log, so another kind of entry leaves its place empty.
 std::vector<Node*> addLoot(Node* parent, Vec2 first, const Reply& reply, IconTips* tips);
 
 /// Shows the label and counts it up from "+0" in a second.

@@ -52,7 +52,7 @@ private:
     static constexpr int kBreakOrder = 600;
 
     void addFigure(const char* caption, Vec2 place, int figure, float figureX, Color3 color) {
-        ui::sprite(m_panel, caption, place).anchor(Anchor::left);
+        ui::sprite(m_panel, caption, place);
         ui::bitmapLabel(m_panel, std::to_string(figure), {figureX, place.y}).anchor(Anchor::left).color(color);
     }
 

@@ -74,6 +74,8 @@ int ExpeditionBattleLayer::carriedBlood(BattleSide side, int heroId) const {
     return stage ? playerData()->getBloodPecent(stage, heroId) : kFullExpeditionBlood;
 }
 
+// Each map is taken from its own side's icons: filed by the formation's ids, a rival who shares the id of one of the
+// player's heroes would be reported as that hero.
 BloodMap ExpeditionBattleLayer::bloodMapOf(BattleSide side) const {
     BloodMap blood;
     for (const HeroBattleIcon* icon : menuLayer()->getHeroIcons(side)) {

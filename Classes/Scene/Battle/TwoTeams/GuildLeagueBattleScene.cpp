@@ -49,6 +49,7 @@ void GuildLeagueBattleLayer::reportEnd(bool won) {
 
 void GuildLeagueBattleLayer::compaignReturn() {
     // The fight goes on behind the question, and may have sent its result meanwhile.
-    if (getCompaignBattleState() < State::ended) sendResult(false);
+    const bool unreported = getCompaignBattleState() < State::ended;
     compaignRetun();
+    if (unreported) sendResult(false);
 }

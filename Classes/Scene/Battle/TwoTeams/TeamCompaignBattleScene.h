@@ -23,6 +23,8 @@ private:
     void handleTimeShow() override;
     void onTimeUp() override;
     void onRoundOver() override;
+    // The battle counts a round won as it answers, which would score a round that the time-out then loses.
+    bool stepsIntoTimeUp() const override { return false; }
     void showScore();
     void reportEnd(bool won) override;
     void endBattleSuccessed(const char* body);

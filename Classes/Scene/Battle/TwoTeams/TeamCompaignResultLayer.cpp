@@ -33,7 +33,7 @@ TeamCompaignRoundLayer::TeamCompaignRoundLayer(TeamCompaignBattleLayer* battle, 
         addDefeatBanner("battle_fail_flag.png", at(0, 200), 100);
     }
     ui::button(menu(), "team_compaign_btn_next.png", at(0, -100), {this, &TeamCompaignRoundLayer::nextTouched});
-    m_clock = ui::label(this, std::to_string(m_secondsLeft), 40, at(0, -200)).shadow();
+    m_clock = ui::label(this, std::to_string(m_secondsLeft), 40, at(0, -200));
     schedule(&TeamCompaignRoundLayer::countDown, 1.0f);
 }
 
@@ -63,8 +63,9 @@ void TeamCompaignResultLayer::TeamCompaignResultFailOn(TwoTeamBattleLayer* battl
 }
 
 TeamCompaignResultLayer::TeamCompaignResultLayer(TwoTeamBattleLayer* battle, bool won, int scoreChange)
-    : TwoTeamResultLayer(battle), m_panel(ui::sprite(this, "team_compaign_result_bg.png", at(0, -100))) {
+    : TwoTeamResultLayer(battle) {
     jumpIn(ui::sprite(this, bannerOf(won)), kBannerHeight);
+    m_panel = ui::sprite(this, "team_compaign_result_bg.png", at(0, -100));
     addGrade();
     addGain(won, scoreChange);
 }

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kTouchPriority = -999;
 
-constexpr Art kCountDown("djsforzhandou");
+/// Drawn over the picture with the ordinary blend, whatever the export gives its bones.
+constexpr Art kCountDown("djsforzhandou", Blend{});
 constexpr Art kCountDownGlow = Art("djsforzhandou", kBlendAdditive).playing(3);
 /// Three, two, one, fight.
 constexpr std::array kCountDownMovements{0, 1, 2, 4};
@@ -73,17 +74,24 @@ HeroBattleIcon* TwoTeamBattleLayer::findHeroIcon(BattleSide side, int heroId) co
 void TwoTeamBattleLayer::update(float dt) {
     if (m_state > State::fight) return;
     if (m_state == State::intro) handleInitShow(dt);
-    if (m_state == State::fight) setFightClock(m_fightClock + dt);
-    // The clock is asked before the controller, which would count a win of this frame.
-    if (m_fightClock > kFightSeconds) return onTimeUp();
+    const bool timeUp = m_state == State::fight && m_fightClock + dt > kFightSeconds;
+    const BattleResult result = timeUp && !stepsIntoTimeUp() ? BattleResult::running : m_battle->updateGame(dt);
+    if (result == BattleResult::betweenRounds) return;
+    if (m_state == State::fight) {
+        setFightClock(m_fightClock + dt);
+        // Running out of time holds over whatever the battle answered in the same frame.
+        if (m_fightClock > kFightSeconds) return onTimeUp();
+    }
 
-    const BattleResult result = m_battle->updateGame(dt);
     if (result == BattleResult::roundOver) onRoundOver();
     if (result == BattleResult::won || result == BattleResult::lost) endWith(result == BattleResult::won);
 }
 
 void TwoTeamBattleLayer::handleInitShow(float dt) {
-    if (!m_intro.update(dt, {m_battle->getHeroTeamEntity0(), m_battle->getHeroTeamEntity1()})) return;
+    const bool over = m_intro.update(dt, {m_battle->getHeroTeamEntity0(), m_battle->getHeroTeamEntity1()});
+    // The clock keeps the last round's time until the next round's opening begins.
+    if (!m_intro.isWaiting()) setFightClock(m_fightClock);
+    if (!over) return;
     enterState(State::countDown);
     handleTimeShow();
 }
@@ -113,13 +121,14 @@ void TwoTeamBattleLayer::enterState(State state) {
 void TwoTeamBattleLayer::restartIntro(float wait) {
     enterState(State::intro);
     m_intro.restart(wait);
-    setFightClock(0);
+    m_fightClock = 0;
 }
 
 void TwoTeamBattleLayer::endWith(bool won) {
-    enterState(State::ended);
     m_won = won;
+    if (won) enterState(State::ended);
     reportEnd(won);
+    if (!won) enterState(State::ended);
 }
 
 // ---- Leaving
@@ -130,5 +139,5 @@ void TwoTeamBattleLayer::backClicked() {
 
 void TwoTeamBattleLayer::compaignRetun() {
     leaveTo(m_route.home, m_route.homeParams);
-    enterState(State::left);
+    markLeft();
 }

@@ -33,6 +33,8 @@ public:
     virtual void backClicked();
     /// Goes back to the mode's screen.
     void compaignRetun();
+    /// The player has gone to another screen: the battle stands still, and a late reply opens nothing.
+    void markLeft() { enterState(State::left); }
 
 protected:
     TwoTeamBattleLayer(TwoTeamBattleEntity* battle, Route route);
@@ -47,6 +49,8 @@ protected:
     /// Running out of time is a defeat.
     virtual void onTimeUp() { endWith(false); }
     virtual void onRoundOver() {}
+    /// Whether the battle is stepped in the frame in which the time runs out.
+    virtual bool stepsIntoTimeUp() const { return true; }
 
     /// Plays the count-down from that step on; the fight begins after its last.
     void showTime(std::size_t step);
@@ -55,7 +59,8 @@ protected:
     void restartIntro(float wait);
     void skipIntroWait() { m_intro.skipWait(); }
 
-    /// What was reported.
+    /// What was reported, which the result screens show: a win in the frame that runs out of time is reported as a
+    /// defeat, and stepping the battle again for the screen would show it as a victory.
     bool hasWon() const { return m_won; }
     bool hasLeft() const { return m_state == State::left; }
     TwoTeamMenuLayer* menuLayer() const { return m_hud; }

@@ -6,13 +6,10 @@
 
 namespace {
 constexpr float kIconSpacing = 90;
-/// The font is that of the floating numbers, and far too large for a clock.
-constexpr float kClockScale = 0.65f;
 }  // namespace
 
 TwoTeamMenuLayer::TwoTeamMenuLayer(MenuCallback onQuit) {
-    m_clock = ui::bitmapLabel(this, "", ui::visiblePoint(Anchor::top) + Vec2(0, -37), "font/battle_number_yellow.fnt")
-                  .scale(kClockScale);
+    m_clock = ui::bitmapLabel(this, "", ui::visiblePoint(Anchor::top) + Vec2(0, -37), "font/battle_number_yellow.fnt");
     ui::button(ui::menu(this), "btn_quit_red.png", ui::visiblePoint(Anchor::topLeft) + Vec2(76, -37),
                std::move(onQuit));
 }
@@ -37,6 +34,8 @@ std::vector<HeroBattleIcon*> TwoTeamMenuLayer::getHeroIcons(BattleSide side) con
     return found == m_icons.end() ? std::vector<HeroBattleIcon*>() : found->second;
 }
 
+// Each side's icons are looked up apart: the two players' records may share an id, and one dictionary for both sides
+// would give every report for that id to the opponent's icon.
 HeroBattleIcon* TwoTeamMenuLayer::findHeroIcon(BattleSide side, int heroId) const {
     return firstOf(getHeroIcons(side), [heroId](const HeroBattleIcon* icon) { return icon->getHeroId() == heroId; });
 }

@@ -5,8 +5,13 @@
 #include "Widget/Battle/HeroResultItem.h"
 #include "Widget/Kit/Build.h"
 
-TwoTeamResultLayer::TwoTeamResultLayer(TwoTeamBattleLayer* battle) : BattleResultLayer(battle->getScreen()) {
+TwoTeamResultLayer::TwoTeamResultLayer(TwoTeamBattleLayer* battle)
+    : BattleResultLayer(battle->getScreen()), m_battle(battle) {
     addLateButton("btn_quit_blue.png", returnPlace(), weakCall(battle, &TwoTeamBattleLayer::compaignRetun));
+}
+
+void TwoTeamResultLayer::onHeroesOpened() {
+    if (m_battle) m_battle->markLeft();
 }
 
 void TwoTeamResultLayer::addFigure(Node* parent, const std::string& text, float fontSize, Vec2 left, Color3 color) {

@@ -22,4 +22,9 @@ protected:
     void addFormationCards();
     /// The flag, the two hints and their buttons.
     void addDefeat();
+
+private:
+    void onHeroesOpened() override;
+
+    Weak<TwoTeamBattleLayer> m_battle;
 };

@@ -64,7 +64,7 @@ void ActivityDungeonCell::addDungeonButton(const DungeonInfo& dungeon) {
 void ActivityDungeonCell::addReward(const Goods& goods, float x) {
     const auto show = [&](const auto* info) {
         if (!info) return;
-        ui::place(this, events::rewardIcon(goods), {x, kRewardY}).scale(events::kTightIconScale);
+        ui::place(this, events::rewardIcon(goods), {x, kRewardY});
         ui::label(this, info->getName(), 15, {x, 26}, Util::getGradeColor(info->getGrade()));
     };
     if (goods.type == GoodsKind::item) show(masterData()->getItemInfo(goods.id));

@@ -9,9 +9,11 @@
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/StringUtil.h"
 #include "Widget/Dialog/RulesDialog.h"
+#include "Widget/Icon/BaseIcon.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/Checks.h"
 #include "Widget/Kit/ScreenLayer.h"
+#include "Widget/Tips/IconTips.h"
 #include "Widget/TopBanner.h"
 
 namespace {
@@ -38,7 +40,7 @@ public:
         float top = 390;
         for (const char* rule : {"STRING_ACTICITY_DUNGEON_2_TIPS_2", "STRING_ACTICITY_DUNGEON_2_TIPS_3",
                                  "STRING_ACTICITY_DUNGEON_2_TIPS_4"}) {
-            top -= ui::paragraph(panel(), tr(rule), 18, 366, {30, top})->getHeight() + 10;
+            top -= ui::paragraph(panel(), tr(rule), 18, 366, {30, top})->getHeight();
         }
     }
 };
@@ -53,14 +55,14 @@ MainActivityDungeon2Layer::MainActivityDungeon2Layer() : EventPanel({"activity_d
 }
 
 void MainActivityDungeon2Layer::addScreenFrame() {
-    ScreenLayer::addBorderTo(addPanel("image/ui/common_bg_1.jpg"));
-    const Vec2 corner = ui::visiblePoint(Anchor::topLeft);
-    ui::place(this, TopBanner::create(TopBanner::plain), corner)
+    Node* background = addPanel("image/ui/common_bg_1.jpg");
+    ScreenLayer::addBorderTo(background);
+    const Rect box = background->getBoundingBox();
+    ui::place(this, TopBanner::create(TopBanner::plain), {box.minX(), box.maxY()})
         .scale(ui::scaleFactor())
-        ->setTouchPriority(controlPriority());
-    ui::button(ui::menu(this, controlPriority()), "btn_return.png", corner + Vec2(76, -37),
-               {this, &DialogLayer::closeTouched})
-        .scale(ui::scaleFactor());
+        ->setTouchPriority(getTouchPriority());
+    ui::button(ui::menu(this, controlPriority()), "btn_return.png", ui::visiblePoint(Anchor::topLeft) + Vec2(76, -37),
+               {this, &DialogLayer::closeTouched});
 }
 
 void MainActivityDungeon2Layer::addPoster(const ActivityDungeon2Params* event) {
@@ -82,7 +84,23 @@ void MainActivityDungeon2Layer::addRewards(const ActivityDungeon2Params* event) 
 
     const std::vector<Goods> rewards = event ? events::possibleRewards(*event) : std::vector<Goods>();
     view->setContainerSize({std::max(rewards.size() * kRewardStep, kRewardViewSize.width), kRewardViewSize.height});
-    events::addRewards(view->getContainer(), rewards, {.place = events::inRow({50, 50}, kRewardStep), .tips = tips()});
+    const std::vector<BaseIcon*> icons =
+        events::addRewards(view->getContainer(), rewards, {events::inRow({50, 50}, kRewardStep)});
+    for (std::size_t index = 0; index < icons.size(); ++index) {
+        if (BaseIcon* icon = icons[index]) onTap(icon, [this, icon, goods = rewards[index]] { showTip(icon, goods); });
+    }
+}
+
+/// Centred over the icon, once its height has been kept within the screen; the tip may reach past the sides.
+void MainActivityDungeon2Layer::showTip(const BaseIcon* icon, const Goods& goods) {
+    Node* tip =
+        goods.type == GoodsKind::equipment ? tips()->showEquipment(goods.id, icon) : tips()->showItem(goods.id, icon);
+    if (!tip) return;
+    const Rect box = icon->getWorldBoundingBox();
+    const Rect visible = ui::visibleRect();
+    const float height = tip->getBoundingBox().size.height;
+    const float y = std::clamp(box.center().y, visible.minY() + height / 2, visible.maxY() - height / 2);
+    tip->setPosition(tips()->toNodeSpace({box.center().x, y + height / 2 + box.size.height / 2}));
 }
 
 void MainActivityDungeon2Layer::addGrade(Node* board, int grade) {
@@ -90,7 +108,8 @@ void MainActivityDungeon2Layer::addGrade(Node* board, int grade) {
     ui::sprite(board, StringUtil::format("activity_dungeon_2_label_flag_%d.png", grade), {84, y});
     ui::sprite(board, StringUtil::format("activity_dungeon_2_label_grade_%d.png", grade), {84, y - 40});
     ui::button(menu(), "activity_dungeon_2_btn_battle.png", board->getBoundingBox().origin + Vec2(230, y + 16),
-               [this, grade] { battleTouched(grade); });
+               {this, &MainActivityDungeon2Layer::battleTouched})
+        .tag(grade);
     ui::label(board, tr("STRING_ACTICITY_DUNGEON_2_TIPS_1"), 18, {215, y - 30}, GAME_DEFAULT_TIPS_COLOR_3);
     if (const ActivityDungeonSetCell* needs = gradeOf(playerData()->getActivityDungeon2(), grade)) {
         ui::bitmapLabel(board, std::to_string(needs->getEnergy()), {275, y - 30});
@@ -102,8 +121,9 @@ void MainActivityDungeon2Layer::helpTouched() {
     showDialog(ui::lazyChild(this, m_rules));
 }
 
-void MainActivityDungeon2Layer::battleTouched(int grade) {
+void MainActivityDungeon2Layer::battleTouched(MenuItem* button) {
     AudioManager::playUIOpenEffect();
+    const int grade = button->getTag();
     m_dungeonId = events::weekdayDungeonId(grade);
     const ActivityDungeon2Params* event = playerData()->getActivityDungeon2();
     if (!event) return;

@@ -3,6 +3,8 @@
 #include "Scene/Event/EventPanel.h"
 
 class ActivityDungeon2Params;
+class BaseIcon;
+struct Goods;
 class MainActivityDungeon2Rule;
 
 /// The weekday dungeon, which fills the screen: its days, its rewards and a battle button for each of four grades.
@@ -14,9 +16,11 @@ private:
     void addScreenFrame();
     void addPoster(const ActivityDungeon2Params* event);
     void addRewards(const ActivityDungeon2Params* event);
+    void showTip(const BaseIcon* icon, const Goods& goods);
     void addGrade(Node* board, int grade);
     void helpTouched();
-    void battleTouched(int grade);
+    /// The button's tag is its grade.
+    void battleTouched(MenuItem* button);
     void checkResource();
     void battleStart();
 

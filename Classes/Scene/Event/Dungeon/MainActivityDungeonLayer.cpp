@@ -12,6 +12,9 @@
 
 namespace {
 
+/// The tag of a table cell's row.
+constexpr int kRowTag = 100;
+
 constexpr Size kRowSize{708, 159};
 
 int taskCount() {
@@ -69,8 +72,10 @@ void MainActivityDungeonLayer::updateTime() {
 Node* MainActivityDungeonLayer::makeRow(int index) {
     if (index >= taskCount()) return nullptr;
     const Ref<ActivityDungeonTask> task = playerData()->getActivityDungeon()->getTaskVector()[index];
-    return make<ActivityDungeonCell>(*task, getPlayerSum(task->getDungeonId()), controlPriority(3),
-                                     [this, task](TaskReward reward) { getActivityDungeonReward(*task, reward); });
+    Node* row = make<ActivityDungeonCell>(*task, getPlayerSum(task->getDungeonId()), controlPriority(3),
+                                          [this, task](TaskReward reward) { getActivityDungeonReward(*task, reward); });
+    row->setTag(kRowTag);
+    return row;
 }
 
 int MainActivityDungeonLayer::getPlayerSum(int dungeonId) const {

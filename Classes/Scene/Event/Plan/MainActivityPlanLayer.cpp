@@ -27,7 +27,8 @@ bool hasReached(int level) {
 
 ActivityPlanCell::ActivityPlanCell(const ActivityBasePlan& level) : Sprite(kRowPicture) {
     addReturn(level);
-    ui::place(this, MenuItemScaleImage::create(kClaimPicture, {}, true), kClaimPosition).enabled(false);
+    // Not greyed, unlike the bought plan's button of a level not reached.
+    ui::place(this, MenuItemScaleImage::create(kClaimPicture), kClaimPosition).enabled(false);
 }
 
 ActivityPlanCell::ActivityPlanCell(const ActivityPlan& level, int touchPriority, MenuCallback receiveTouched)
@@ -70,6 +71,7 @@ void ActivityPlanCommitLayer::commitTouched() {
 
 MainActivityPlanLayer::MainActivityPlanLayer()
     : EventPanel({"activity_plan-0", "activity_plan_apl-0"}), m_offer(playerData()->getActivityPlan()) {
+    // Without a stored definition the panel would read through none.
     if (!m_offer) m_offer = ActivityPlanParams::create();
     addFrame(frames::kEvent, "activity_plan_title.png");
     Node* board = ui::sprite(panel(), "activity_plan_bg.png", ui::midline(panel(), 200));

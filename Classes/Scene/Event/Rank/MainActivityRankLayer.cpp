@@ -13,6 +13,9 @@
 
 namespace {
 
+/// The tag of a table cell's row.
+constexpr int kRowTag = 100;
+
 constexpr Size kRowSize{514, 112};
 constexpr Vec2 kTitlePosition{20, 96};
 constexpr int kPodiumPlaces = 3;
@@ -31,8 +34,7 @@ MainActivityRankCell::MainActivityRankCell(const ActivityRankCell& band, float f
                top == bottom ? tr("STRING_ACTIVITY_RANK_TIPS_1_1", top)
                              : tr("STRING_ACTIVITY_RANK_TIPS_1_2", top, bottom),
                kTitlePosition);
-    events::addRewards(this, events::goodsOf(band.getRewardVector()),
-                       {events::inRow({firstRewardX, 46}, rewardStep), events::kTightIconScale});
+    events::addRewards(this, events::goodsOf(band.getRewardVector()), {events::inRow({firstRewardX, 46}, rewardStep)});
 }
 
 void MainActivityRankCell::showHolder(const PlayerInfo* player, int battlePower) {
@@ -40,8 +42,9 @@ void MainActivityRankCell::showHolder(const PlayerInfo* player, int battlePower)
         addCaption(this, tr("STRING_ACTIVITY_RANK_TIPS_4", battlePower), kTitlePosition + Vec2(80, 0));
     if (!player) return;
     Sprite* frame = ui::sprite(this, "hero_border_2.png", {48, 44}).scale(0.8f);
-    ui::remotePicture(frame, StringUtil::format("image/hero/xtx%03d.png", player->getPlayerFigure()),
-                      frame->getContentCenter());
+    // Left out when the game holds no such picture; it is not fetched.
+    const std::string portrait = StringUtil::format("image/hero/xtx%03d.png", player->getPlayerFigure());
+    if (FileUtils::exists(portrait)) ui::sprite(frame, portrait, frame->getContentCenter());
     Sprite* badge = ui::sprite(frame, "hero_lv_bg.png", {78, 26});
     ui::bitmapLabel(badge, std::to_string(player->getPlayerLevel()), badge->getContentCenter() + Vec2(2, -2));
 }
@@ -141,9 +144,10 @@ Node* MainActivityRankLayer::makeRow(int index) const {
     const ActivityRankCell* band = bandAt(index);
     if (!band) return nullptr;
     constexpr float kMiddle = kRowSize.width / 2;
-    if (m_tab == Tab::arena) return make<MainActivityRankCell>(*band, kMiddle, 90);
-
-    auto* row = make<MainActivityRankCell>(*band, kMiddle - 120, 82);
+    auto* row = m_tab == Tab::arena ? make<MainActivityRankCell>(*band, kMiddle, 90)
+                                    : make<MainActivityRankCell>(*band, kMiddle - 120, 82);
+    row->setTag(kRowTag);
+    if (m_tab == Tab::arena) return row;
     const int rank = band->getTopRank();
     if (isOnPodium(*band)) row->showHolder(getTopRankPlayerInfo(rank), getTopRankPlayerBattlePower(rank));
     return row;
@@ -166,6 +170,7 @@ void MainActivityRankLayer::getActivityRankInfoSuccessed(const char* body) {
     for (const std::string& rank : players.keys())
         m_topPlayers[StringUtil::toInt(rank)] = PlayerInfo::create(players[rank]);
 
+    // Emptied with the top players, lest a rank whose holder has changed show the battle power of an earlier reply.
     m_topBattlePowers.clear();
     const JsonValue powers = reply->get("topRankPlayerBattlePowerArray");
     for (const std::string& rank : powers.keys()) {

@@ -20,7 +20,7 @@ ActivityCumulateCell::ActivityCumulateCell(const ActivityCumulateSetCell& step, 
     : Sprite("activity_cumulate_cell_bg.png") {
     addTarget(step);
     events::addRewards(this, events::withoutUnknown(events::goodsOf(step.getRewardVector())),
-                       {events::inRow({152, 64}, 80), events::kTightIconScale, panel.tips(), kTipOffset});
+                       {events::inRow({152, 64}, 80), 1, panel.tips(), kTipOffset});
     addClaim(step, panel.controlPriority(4), std::move(getTouched));
 }
 
@@ -42,8 +42,7 @@ void ActivityCumulateCell::addClaim(const ActivityCumulateSetCell& step, int tou
     }
     const int progress = record ? record->getProgress() : 0;
     ui::bitmapLabel(this, StringUtil::format("%d/%d", std::min(progress, step.getCount()), step.getCount()), {510, 111})
-        .anchor(Anchor::right)
-        .scale(0.85f);
+        .anchor(Anchor::right);
     ui::grayButton(ui::gameMenu(this, touchPriority), "activity_plan_btn_reveive_2.png", {475, 64},
                    std::move(getTouched))
         .scale(0.9f)

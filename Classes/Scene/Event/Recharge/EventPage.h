@@ -21,6 +21,7 @@ protected:
     /// The callbacks of a request that is about to be sent. They keep the panel, and so the page, alive.
     template <class Page>
     WebCallbacks replyTo(void (Page::*successed)(const char*), OnFailure onFailure) {
+        // A kept spin goes in first, lest its older player info be laid over this request's reply.
         m_panel.settleSpin();
         return {&m_panel, [page = static_cast<Page*>(this), successed](const char* body) { (page->*successed)(body); },
                 [this, onFailure] { onFailure == OnFailure::close ? m_panel.apiFailed() : Reply::failed(); }};

@@ -114,8 +114,8 @@ void ExchangePage::onClickExchange(int type, bool enough) {
 void ExchangePage::exchangeSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
-    for (const ReplyKey& key : events::rewardsWith(keys::playerActivityExchange)) reply->store(key);
-    reply->store(keys::playerTeamCompaign);
+    reply->store(keys::playerInfo.withNotices(), keys::playerItemArray, keys::playerEquipmentArray,
+                 keys::playerBagItemArray, keys::playerActivityExchange, keys::playerTeamCompaign);
     updateExchangeInfo();
 }
 

@@ -58,7 +58,9 @@ void MainActivityCumulateLayer::addPages() {
 void MainActivityCumulateLayer::addTab(const std::string& picture, Tab tab) {
     if (tab.definition()) {
         const auto above = std::ranges::count_if(m_tabs, [](const Tab& other) { return other.button != nullptr; });
-        tab.button = MenuItemSelectImage::create(picture, picture, [this, index = m_tabs.size()] { changeTab(index); });
+        tab.button = MenuItemSelectImage::create(picture, picture, [this, index = m_tabs.size()] {
+            if (index != m_currentTab) changeTab(index);
+        });
         tab.button->setBorderSize({184, 66});
         ui::place(menu(), tab.button, {120, 320 - 80.0f * above});
     }
@@ -66,6 +68,7 @@ void MainActivityCumulateLayer::addTab(const std::string& picture, Tab tab) {
 }
 
 void MainActivityCumulateLayer::changeTab(std::size_t index) {
+    m_currentTab = index;
     const Tab& current = m_tabs[index];
     for (const Tab& tab : m_tabs) {
         tab.page->setVisible(&tab == &current);

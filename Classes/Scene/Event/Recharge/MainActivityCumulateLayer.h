@@ -45,6 +45,7 @@ private:
     void getActivityCumulateInfoSuccessed(const char* body);
 
     std::vector<Tab> m_tabs;
+    std::size_t m_currentTab = 0;
     Node* m_periodLine = nullptr;
     Label* m_period = nullptr;
     RechargeRewardPage* m_recharge = nullptr;

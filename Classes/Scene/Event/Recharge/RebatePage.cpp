@@ -26,7 +26,7 @@ RebatePage::RebatePage(MainActivityCumulateLayer& panel) : EventPage(panel) {
     Node* board = ui::stretched(this, kBoardPicture, {518, 304}, {kBoardX, 165}).scale(kBoardScale);
     addTexts(board);
     for (int slot = 0; slot < kSlots; ++slot) {
-        ui::sprite(board, "icon_border.png", slotPosition(slot)).scale(events::kTightIconScale);
+        ui::sprite(board, "icon_border.png", slotPosition(slot));
     }
     m_icons = ui::node(board);
 
@@ -58,7 +58,7 @@ void RebatePage::updateRebateInfo() {
         pending.push_back({GoodsKind::item, rebate->getItemId(), rebate->getItemCount()});
     }
     m_icons->removeAllChildren();
-    events::addRewards(m_icons, pending, {slotPosition, events::kTightIconScale});
+    events::addRewards(m_icons, pending, {slotPosition});
     m_count->setText(countText());
 }
 

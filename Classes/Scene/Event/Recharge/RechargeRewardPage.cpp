@@ -15,10 +15,9 @@ constexpr int kTilesPerPage = 5;
 Node* makeTile(int number) {
     Sprite* tile = Sprite::create("icon_border.png");
     tile->setTag(number);
-    tile->setScale(events::kTightIconScale);
     ui::sprite(tile, "icon_border_purple.png");
     ui::sprite(tile, "icon_package.png");
-    ui::label(tile, tr("STRING_ACTIVITY_RECHARGE_TIPS_2", number), 20, ui::midline(tile, -10)).anchor({0.5f, 0.7f});
+    ui::label(tile, tr("STRING_ACTIVITY_RECHARGE_TIPS_2", number), 20, ui::midline(tile, -10));
     return tile;
 }
 
@@ -29,14 +28,14 @@ ActivityRewardLayer::ActivityRewardLayer() : DialogLayer(2) {
     frame.rise = 26;
     frame.closeInset = {20, 20};
     frame.titleOffset = {225, -40};
+    frame.ornamentDrop = 0;
     m_icons = ui::node(addFrame(frame, {450, 200}, "activity_lbl_gift_show.png"));
 }
 
 void ActivityRewardLayer::updateInfo(const ActivityRechargeItem* tier) {
     if (!tier) return;
     m_icons->removeAllChildren();
-    events::addRewards(m_icons, events::goodsOf(tier->getRewardVector()),
-                       {events::inRow({65, 100}, 80), events::kTightIconScale});
+    events::addRewards(m_icons, events::goodsOf(tier->getRewardVector()), {events::inRow({65, 100}, 80)});
 }
 
 RechargeRewardPage::RechargeRewardPage(MainActivityCumulateLayer& panel) : EventPage(panel) {
@@ -88,7 +87,7 @@ void RechargeRewardPage::updateRechargeInfo() {
 
     m_rewards->removeAllChildren();
     events::addRewards(m_rewards, events::withoutUnknown(events::goodsOf(tier->getRewardVector())),
-                       {events::inRow({100, 275}, 80), events::kTightIconScale, m_panel.tips(), kBoardTipOffset});
+                       {events::inRow({100, 275}, 80), 1, m_panel.tips(), kBoardTipOffset});
 }
 
 void RechargeRewardPage::onClickPrePage() {

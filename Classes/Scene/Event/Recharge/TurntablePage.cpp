@@ -46,10 +46,9 @@ void TurntablePage::addPrizes(Node* board) {
     const ActivityLuckyTableItem* table = events::turntable();
     if (!table) return;
     std::vector<Goods> prizes = events::withoutUnknown(events::goodsOf(table->getRewardVector()));
+    // Ten slots: a prize past the tenth would have no place on the wheel.
     prizes.resize(kSlotCount);
-    events::addRewards(
-        board, prizes,
-        {[](int slot) { return kSlots[slot]; }, events::kTightIconScale, m_panel.tips(), kBoardTipOffset});
+    events::addRewards(board, prizes, {[](int slot) { return kSlots[slot]; }, 1, m_panel.tips(), kBoardTipOffset});
 }
 
 void TurntablePage::addLines(Node* board) {
@@ -72,7 +71,6 @@ void TurntablePage::updateLuckyInfo() {
 }
 
 void TurntablePage::onClickHelp() {
-    AudioManager::playUIOpenEffect();
     m_panel.showDialog(ui::lazyChild(&m_panel, m_rules));
 }
 
@@ -90,8 +88,10 @@ void TurntablePage::getActivityLuckyRewardSuccessed(const char* body) {
     storeWinnings();
     m_winnings = reply;
     const JsonValue number = reply->get("idx");
+    // An "idx" with no slot keeps the last target, so that the light stays on the wheel.
     if (number.isInt() && number.asInt() >= 1 && number.asInt() <= kSlotCount) m_target = number.asInt() - 1;
     events::settleClaim(*reply, {keys::playerLuckyTable, keys::playerBagItemArray}, [this] { runLight(); });
+    // A closed panel never reaches the reward step, and the winnings would be lost.
     if (!isRunning() || !m_panel.isActivate()) showReward();
 }
 
@@ -127,8 +127,7 @@ void TurntablePage::visibleLuckyItem() {
 
 void TurntablePage::storeWinnings() {
     if (const auto reply = std::exchange(m_winnings, std::nullopt)) {
-        reply->store(keys::playerInfo.withNotices(), keys::playerItemArray.withNotices(),
-                     keys::playerEquipmentArray.withNotices());
+        reply->store(keys::playerInfo.withNotices(), keys::playerItemArray, keys::playerEquipmentArray);
     }
 }
 
@@ -136,10 +135,10 @@ void TurntablePage::showReward() {
     storeWinnings();
     updateLuckyInfo();
     m_highlight->setVisible(false);
-    m_trail->setVisible(false);
 }
 
 void TurntablePage::onExit() {
+    // Left in the middle of a spin, the hub would otherwise never store its winnings.
     storeWinnings();
     EventPage::onExit();
 }

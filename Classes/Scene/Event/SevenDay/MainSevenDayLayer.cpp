@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr int kTipsZ = 102;
+constexpr float kHeadingLine = 30;
+
 int dayCount() {
     const SevenDayParams* event = playerData()->getSevenDayParams();
     return event ? static_cast<int>(event->getSevenDayMap().size()) : 0;
@@ -20,12 +23,17 @@ int dayCount() {
 class SevenDayRuleLayer : public RulesDialog {
 public:
     SevenDayRuleLayer() : RulesDialog(3, "seven_lbl_tips_title.png", {350, 450}, 20) {
-        page()->addHeading("seven_lbl_tips.png");
+        // The texts begin 50 below the top, however tall the heading picture is.
+        Node* heading = make<Node>();
+        heading->setContentSize({page()->getViewSize().width, kHeadingLine});
+        ui::sprite(heading, "seven_lbl_tips.png", {0, kHeadingLine}).anchor(Anchor::topLeft);
+        page()->append(heading);
         page()->addTexts("STRING_SEVEN_DAY_RULE_TIPS_%d", 1, 3);
     }
 };
 
 MainSevenDayLayer::MainSevenDayLayer() : EventPanel({"sign_up-0", "seven_day-0"}, 0) {
+    tips()->setZOrder(kTipsZ);
     addPanel(frames::kEvent.picture);
     addCloseButton(frames::kEvent.closeInset);
     addTitle();
@@ -48,7 +56,10 @@ void MainSevenDayLayer::addTitle() {
 Node* MainSevenDayLayer::makeRow(int index) {
     const SevenDayParams* event = playerData()->getSevenDayParams();
     const bool isListed = event && event->getSevenDayMap().contains(index + 1);
-    return make<SevenDayCell>(isListed ? event->getSevenDayMap().at(index + 1).get() : nullptr, *this);
+    constexpr int kRowTag = 100;
+    Node* row = make<SevenDayCell>(isListed ? event->getSevenDayMap().at(index + 1).get() : nullptr, *this);
+    row->setTag(kRowTag);
+    return row;
 }
 
 void MainSevenDayLayer::onEnter() {
@@ -68,7 +79,9 @@ void MainSevenDayLayer::onactivatedEnd() {
 
 void MainSevenDayLayer::updateInfo() {
     m_table->reloadData();
-    events::skipRows(m_table, playerData()->getPlayerInfo()->getSignUp() - 1, SevenDayCell::kSize.height);
+    // Past the list's end too, so that even the last day's row comes to the top.
+    const float skipped = (playerData()->getPlayerInfo()->getSignUp() - 1) * SevenDayCell::kSize.height;
+    m_table->setContentOffset(m_table->getContentOffset() + Vec2(0, skipped));
 }
 
 void MainSevenDayLayer::closeTouched() {

@@ -10,12 +10,15 @@
 #include "Scene/Event/EventRewards.h"
 #include "Util/StringUtil.h"
 #include "Web/WebApi.h"
+#include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Tips/IconTips.h"
 
 namespace {
 constexpr float kRewardY = SevenDayCell::kSize.height / 2 - 10;
 constexpr float kTitleY = SevenDayCell::kSize.height - 20;
 constexpr Vec2 kTipOffset{-10, -150};
+constexpr Size kTouchArea{100, 100};
 constexpr const char* kTitleFont = "font/sign_up_font.fnt";
 constexpr int kClaimed = 1;
 }  // namespace
@@ -24,8 +27,8 @@ SevenDayCell::SevenDayCell(const SevenDayModel* model, EventPanel& panel)
     : Sprite("seven_bk.png"), m_menu(ui::gameMenu(this, panel.controlPriority())) {
     if (!model) return;
     m_day = model->getId();
-    addItems(model->getRewardSet(), 40, panel);
-    addItems(model->getVipRewardSet(), 480, panel);
+    // A reward that the item table does not know ends the row there, before its titles and buttons.
+    if (!addItems(model->getRewardSet(), 40, panel) || !addItems(model->getVipRewardSet(), 480, panel)) return;
     ui::bitmapLabel(this, tr(StringUtil::format("STRING_SEVEN_DAY_SIGN_%d", m_day)), {10, kTitleY}, kTitleFont)
         .anchor(Anchor::left);
     ui::bitmapLabel(this, tr("STRING_SEVEN_DAY_VIP_SIGN", model->getVip()), {445, kTitleY}, kTitleFont)
@@ -34,14 +37,24 @@ SevenDayCell::SevenDayCell(const SevenDayModel* model, EventPanel& panel)
     addClaim(Reward::vip, 650, playerData()->getPlayerInfo()->getVipLevel() >= model->getVip());
 }
 
-void SevenDayCell::addItems(const std::vector<RewardItem>& items, float firstX, EventPanel& panel) {
-    std::vector<Goods> lines;
-    for (const RewardItem& item : items) {
-        const bool isKnown = masterData()->getItemInfo(item.id) != nullptr;
-        lines.push_back(isKnown ? Goods{GoodsKind::item, item.id, item.count} : Goods());
+bool SevenDayCell::addItems(const std::vector<RewardItem>& items, float firstX, EventPanel& panel) {
+    for (int index = 0; index < std::ssize(items); ++index) {
+        const RewardItem& item = items[index];
+        Node* area = ui::node(this, events::inRow({firstX, kRewardY}, 80)(index)).anchor(Anchor::center);
+        area->setContentSize(kTouchArea);
+        panel.onTap(area, [&panel, area, itemId = item.id] {
+            IconTips* tips = panel.tips();
+            if (Node* tip = tips->showItem(itemId, area)) {
+                tip->setPosition(tips->toNodeSpace(area->getWorldBoundingBox().center() + kTipOffset));
+            }
+        });
+        ItemIcon* icon = area->addCentered(ItemIcon::create());
+        const ItemInfo* info = masterData()->getItemInfo(item.id);
+        if (!info) return false;
+        icon->updateInfo(info);
+        if (item.count > 0) icon->setCount(item.count);
     }
-    events::addRewards(this, lines,
-                       {events::inRow({firstX, kRewardY}, 80), events::kTightIconScale, panel.tips(), kTipOffset});
+    return true;
 }
 
 void SevenDayCell::addClaim(Reward reward, float x, bool qualifies) {
@@ -66,9 +79,7 @@ void SevenDayCell::signUpSuccessed(const char* body) {
     const auto reply = Reply::accept(body, {.showsRefusal = false});
     if (!reply) return;
     if (reply->has("bagCapacity")) return ui::tip("STRING_ACTIVE_CODE_TIP6");
+    reply->store(keys::playerInfo.withNotices(), keys::playerItemArray.withNotices(), keys::playerBagItemArray);
     if (!reply->get("annexArray").empty()) ui::tip("STRING_ACTIVE_CODE_TIP2");
-    events::settleClaim(*reply,
-                        {keys::playerInfo.withNotices(), keys::playerItemArray.withNotices(), keys::playerBagItemArray,
-                         keys::sevenDayRecordArray},
-                        [] { Notifications::post(Topic::kUpdateSevenDay); });
+    events::settleClaim(*reply, {keys::sevenDayRecordArray}, [] { Notifications::post(Topic::kUpdateSevenDay); });
 }

@@ -16,7 +16,8 @@ private:
     /// As the server numbers them.
     enum class Reward { normal = 0, vip = 1 };
 
-    void addItems(const std::vector<RewardItem>& items, float firstX, EventPanel& panel);
+    /// False when one of them is unknown, after its empty icon.
+    bool addItems(const std::vector<RewardItem>& items, float firstX, EventPanel& panel);
     void addClaim(Reward reward, float x, bool qualifies);
     void onClickSign(Reward reward);
     void signUpSuccessed(const char* body);

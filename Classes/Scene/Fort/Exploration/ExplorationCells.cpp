@@ -14,10 +14,22 @@ namespace {
 constexpr const char* kCellPicture = "exploration_item_bg.png";
 constexpr const char* kFont = "font/exploration.fnt";
 
+/// A trip names its equipment's picture by the plain icon number, not the five digits of the icons.
+std::string rewardPicture(const Goods& reward) {
+    if (reward.type != GoodsKind::equipment) return ui::goodsPicture(reward);
+    const EquipmentInfo* piece = masterData()->getEquipmentInfo(reward.id);
+    return piece ? fmt::format("image/equipment/zb{}.png", piece->getIconNum()) : std::string();
+}
+
 void addReward(Node* parent, const Goods& reward, Vec2 position) {
     if (reward.id < 1) return;
-    ui::remotePicture(parent, ui::goodsPicture(reward), position).scale(0.6f);
+    ui::remotePicture(parent, rewardPicture(reward), position).scale(0.6f);
     ui::label(parent, fmt::format("x{}", reward.count), 20, position + Vec2(30, 0)).anchor(Anchor::left);
+}
+
+/// Drawn evenly from 0 up to, and not including, 100.
+float randomPercentage() {
+    return std::min(Util::rand() * 100, std::nextafter(100.0f, 0.0f));
 }
 
 }  // namespace
@@ -79,13 +91,15 @@ ExploringCell::ExploringCell(ExplorationLayer* screen, const PlayerExploration& 
     : StartedTripCell(trip), m_screen(screen), m_tripId(trip.getId()) {
     m_timeLeft = ui::label(this, "", 20, {430, 57}, GAME_GREEN).anchor(Anchor::left);
     Node* trough = ui::sprite(this, "exploration_progress_bg.png", {430, 27}).anchor(Anchor::left);
-    m_bar = ui::bar(trough, "exploration_progress_bar.png", trough->getContentCenter(), Util::rand() * 100);
+    m_bar = ui::bar(trough, "exploration_progress_bar.png", trough->getContentCenter());
     m_doing = ui::bitmapLabel(trough, "", trough->getContentCenter()).scale(0.85f);
     addButton("exploration_btn_call.png", screen->controlPriority(), [this] { m_screen->askToRecall(m_tripId); });
 
+    // Scheduled first, so that a trip already due stops both at once.
     schedule(&ExploringCell::updateTips, kSecondsPerMinute);
     schedule(&ExploringCell::updateProgress, 1);
     updateTips();
+    m_bar->setPercentage(randomPercentage());
 }
 
 void ExploringCell::updateTips() {

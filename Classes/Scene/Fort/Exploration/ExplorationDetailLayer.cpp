@@ -35,7 +35,7 @@ void ExplorationDetailLayer::addDetails() {
 }
 
 void ExplorationDetailLayer::addPartyBox() {
-    m_partyBox = ui::sprite(panel(), "exploration_content_bg.png");
+    m_partyBox = ui::sprite(panel(), "exploration_content_bg.png", ui::midline(panel(), 170));
     ui::sprite(m_partyBox, "exploration_lbl_team.png", {70, 155});
     m_partyCount = ui::label(m_partyBox, "", 20, {120, 155}, GAME_BLACK).anchor(Anchor::left);
     ui::sprite(m_partyBox, "exploration_lbl_power.png", {70, 125});
@@ -45,12 +45,13 @@ void ExplorationDetailLayer::addPartyBox() {
 }
 
 void ExplorationDetailLayer::addPicker() {
-    m_picker = ui::sprite(panel(), "exploration_hero_bg.png", ui::midline(panel(), 135));
-    m_heroes = ui::place(m_picker, CardGrid::create({660, 220}, 5, {130, 130}, controlPriority()), {15, 15});
+    m_picker = ui::sprite(panel(), "exploration_hero_bg.png", ui::midline(panel(), 135)).hidden();
+    m_heroes = ui::place(m_picker, CardGrid::create({670, 220}, 5, {130, 130}, controlPriority()), {5, 15});
+    m_heroes->setCardCorner({30, 0});
 
-    const Vec2 rest = ui::belowTop(panel(), 70);
-    m_arrow = ui::button(menu(), "exploration_icon_arrow.png", rest, [this] { changeView(View::details); });
-    m_arrow->runAction(forever(sequence(moveTo(0.6f, rest - Vec2(0, 6)), moveTo(0.6f, rest + Vec2(0, 6)))));
+    m_arrow = ui::button(menu(), "exploration_icon_arrow.png", ui::belowTop(panel(), 70), [this] {
+                  changeView(View::details);
+              }).hidden();
 }
 
 void ExplorationDetailLayer::updateInfo(const PlayerExploration& trip) {
@@ -63,6 +64,8 @@ void ExplorationDetailLayer::updateInfo(const PlayerExploration& trip) {
     m_partyCount->setText("(0/5)");
     listFreeHeroes();
 
+    // A task that the master data lacks shows nothing of the one before and cannot be sent: its texts would
+    // describe another trip than the one that goes.
     m_taskTexts->removeAllChildren();
     if (task) showTask(*task);
     m_sendButton->setEnabled(task != nullptr);
@@ -70,7 +73,7 @@ void ExplorationDetailLayer::updateInfo(const PlayerExploration& trip) {
 
 void ExplorationDetailLayer::showTask(const ExplorationInfo& task) {
     ui::label(m_taskTexts, task.getName(), 28, ui::belowTop(panel(), 70, -60), GAME_DEFAULT_TITLE_COLOR);
-    ui::paragraph(m_taskTexts, task.getDescription(), 20, 580, {85, 410});
+    ui::paragraph(m_taskTexts, task.getDescription(), 20, 580, {85, 410})->setDimensions({580, 90});
     ui::label(m_taskTexts, durationText(task), 20, {185, 315}, GAME_GREEN).anchor(Anchor::left);
     addTripRewards(m_taskTexts, task, {205, 280}, 150);
 }
@@ -87,11 +90,17 @@ void ExplorationDetailLayer::listFreeHeroes() {
 
 void ExplorationDetailLayer::changeView(View view) {
     const bool picking = view == View::picker;
-    if (picking && !m_picker->isVisible()) m_heroes->scrollToRow(0);
+    if (picking == m_picker->isVisible()) return;
+    if (picking) m_heroes->scrollToRow(0);
     m_partyBox->setPosition(ui::midline(panel(), picking ? 335 : 170));
     m_details->setVisible(!picking);
     m_picker->setVisible(picking);
     m_arrow->setVisible(picking);
+    m_arrow->stopAllActions();
+    const Vec2 rest = ui::belowTop(panel(), 70);
+    m_arrow->setPosition(rest);
+    if (picking)
+        m_arrow->runAction(forever(sequence(moveTo(0.6f, rest - Vec2(0, 6)), moveTo(0.6f, rest + Vec2(0, 6)))));
 }
 
 void ExplorationDetailLayer::cardTouched(LittleHeroViewItem* card) {

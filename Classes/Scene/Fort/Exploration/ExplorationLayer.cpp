@@ -16,8 +16,7 @@ using fort::TripTab;
 
 namespace {
 
-/// Leaves room for a dialog's mask above the return button.
-constexpr int kDialogZ = 104;
+constexpr int kDialogZ = 102;
 
 std::string tabPicture(TripTab tab, bool chosen) {
     constexpr std::array kNames{"exploration_btn_new", "exploration_btn_exploring", "exploration_btn_explored"};
@@ -87,6 +86,7 @@ void ExplorationLayer::tabTouched(TripTab tab) {
 }
 
 void ExplorationLayer::checkExploration() {
+    // One request at a time: every rebuilt row that is still due asks again, and the asking would multiply.
     if (std::exchange(m_checking, true)) return;
     WebApi::checkExploration({this, &ExplorationLayer::checkSuccessed, &ExplorationLayer::checkFailed});
 }

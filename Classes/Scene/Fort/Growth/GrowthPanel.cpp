@@ -59,7 +59,7 @@ void HeroStarPanel::updateInfo(const PlayerHero& hero, bool next) {
     if (star >= kFirstOptionalStar && !masterData()->getHeroStarInfo(star)) return showTop("STRING_HERO_STAR_TIPS_7");
 
     ui::label(this, tr("STRING_HERO_STAR_TIPS_0", star), 20, ui::fromTopLeft(this, {60, 30}), kStarColor);
-    addWords(tr("STRING_OCCUPATION_CASTELLAN"), ui::fromTopLeft(this, {110, 30}), 96, GAME_DEFAULT_TIPS_COLOR_1);
+    addWords(tr("STRING_OCCUPATION_CASTELLAN"), ui::fromTopLeft(this, {60 + 60, 30}), 86, GAME_DEFAULT_TIPS_COLOR_1);
 
     PlayerHero* copy = hero.clone();
     copy->setStar(star);

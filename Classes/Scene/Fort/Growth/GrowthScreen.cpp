@@ -16,9 +16,10 @@ GrowthScreen::GrowthScreen(const char* title, const char* boardPicture) {
     onAnyTouch([this] { m_itemTips->setVisible(false); });
 }
 
-void GrowthScreen::addRequiredLevel(Vec2 position) {
+void GrowthScreen::addRequiredLevel(Vec2 position, bool leftAnchored) {
     ui::sprite(m_board, "hero_star_lbl_level.png", position);
     m_requiredLevel = ui::label(m_board, "--", 20, position + Vec2(50, 0), GAME_BLACK);
+    if (leftAnchored) m_requiredLevel->setAnchorPoint(Anchor::left);
     ui::sprite(m_board, "hero_star_icon_arrow.png", position + Vec2(20, -70));
 }
 
@@ -46,15 +47,33 @@ void GrowthScreen::onClickTips() {
     m_rules->activate();
 }
 
-void GrowthScreen::showRequiredLevel(std::optional<int> level, int have) {
-    m_requiredLevel->setText(level ? std::to_string(*level) : "--");
-    m_requiredLevel->setColor(level && have < *level ? GAME_RED : GAME_BLACK);
+namespace {
+
+void show(Label* label, const std::string& text, std::optional<Color3> color) {
+    label->setText(text);
+    if (color) label->setColor(*color);
 }
 
-void GrowthScreen::showPrice(std::optional<int> price, int have, bool inCoins) {
+}  // namespace
+
+void GrowthScreen::showRequiredLevel(int level, std::optional<Color3> color) {
+    show(m_requiredLevel, std::to_string(level), color);
+}
+
+void GrowthScreen::showNoRequiredLevel(std::optional<Color3> color) {
+    show(m_requiredLevel, "--", color);
+}
+
+void GrowthScreen::showPrice(int price, std::optional<Color3> color) {
+    show(m_price, std::to_string(price), color);
+}
+
+void GrowthScreen::showNoPrice(std::optional<Color3> color) {
+    show(m_price, "----", color);
+}
+
+void GrowthScreen::showCurrency(bool inCoins) {
     m_currency->setPicture(inCoins ? "icon_coin.png" : "icon_diamond.png");
-    m_price->setText(price ? std::to_string(*price) : "----");
-    m_price->setColor(price && have < *price ? GAME_RED : GAME_WHITE);
 }
 
 void GrowthScreen::showMaterial(ItemIcon* icon, int itemId, int needed) {

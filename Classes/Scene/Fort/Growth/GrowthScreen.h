@@ -21,16 +21,20 @@ protected:
     GrowthScreen(const char* title, const char* boardPicture);
 
     Node* board() const { return m_board; }
-    void addRequiredLevel(Vec2 position);
+    /// The label is centred 50 points right of the caption, or starts there.
+    void addRequiredLevel(Vec2 position, bool leftAnchored);
     /// An icon whose tooltip a tap shows.
     ItemIcon* addMaterial(Vec2 position);
     /// The disabled button, and the price to its right.
     MenuItem* addStepButton(const char* picture, Vec2 position, MenuCallback callback);
     void addRules(Vec2 buttonPosition, const Rules& rules);
 
-    /// Both show dashes for nothing, and are red when the player falls short.
-    void showRequiredLevel(std::optional<int> level, int have = 0);
-    void showPrice(std::optional<int> price, int have = 0, bool inCoins = true);
+    /// These set a colour only when one is given, since each screen recolours its labels in its own cases.
+    void showRequiredLevel(int level, std::optional<Color3> color);
+    void showNoRequiredLevel(std::optional<Color3> color = {});
+    void showPrice(int price, std::optional<Color3> color);
+    void showNoPrice(std::optional<Color3> color = {});
+    void showCurrency(bool inCoins);
     /// An unknown item empties the icon.
     static void showMaterial(ItemIcon* icon, int itemId, int needed);
 

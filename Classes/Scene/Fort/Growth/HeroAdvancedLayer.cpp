@@ -18,7 +18,7 @@ HeroAdvancedLayer::HeroAdvancedLayer() : GrowthScreen("hero_advanced_lbl_title.p
     m_card = ui::place(board(), HeroViewItem::create(), {280, 325}).scale(1.2f);
     m_current = ui::place(board(), make<HeroAdvancedPanel>(), {480, 325});
     m_next = ui::place(board(), make<HeroAdvancedPanel>(), {835, 325});
-    addRequiredLevel({635, 375});
+    addRequiredLevel({635, 375}, false);
 
     ui::sprite(board(), "hero_star_lbl_expense.png", {250, 70});
     m_material = addMaterial({370, 70});
@@ -45,8 +45,8 @@ void HeroAdvancedLayer::addHeroList() {
 Node* HeroAdvancedLayer::makeCell(int index) const {
     Node* card = LittleHeroViewItem::create(m_heroes[index]);
     if (index == m_selected) {
-        const Size frame(card->getWidth() + 12, card->getHeight() + 12);
-        ui::stretched(card, "icon_border_select.png", frame, card->getContentCenter(), {30, 30}).z(100);
+        const Size frame(card->getWidth() + 2, card->getHeight() + 2);
+        ui::stretched(card, "icon_border_select.png", frame, card->getContentCenter(), {50, 30}).z(100);
     }
     return card;
 }
@@ -72,19 +72,25 @@ void HeroAdvancedLayer::updateHeroInfo() {
 }
 
 void HeroAdvancedLayer::showCosts(const PlayerHero& hero, const HeroAdvancedInfo* step) {
-    const auto contract = step ? fort::contractItem(hero, *step) : std::nullopt;
     m_button->setEnabled(step != nullptr);
-    m_contract->setVisible(contract.has_value());
     if (!step) {
-        showRequiredLevel(std::nullopt);
+        showNoRequiredLevel(GAME_BLACK);
         m_material->updateInfo();
-        showPrice(std::nullopt);
+        m_contract->setVisible(false);
+        showNoPrice(GAME_WHITE);
         return;
     }
-    showRequiredLevel(step->getLevel(), hero.getLevel());
+    showRequiredLevel(step->getLevel(), hero.getLevel() < step->getLevel() ? GAME_RED : GAME_BLACK);
     showMaterial(m_material, step->getItemId(), step->getItemCount());
-    if (contract) showMaterial(m_contract, *contract, step->getContractCount());
-    showPrice(step->getCurrencyCount(), fort::purseFor(*step), step->costsCoins());
+    // Contracts asked of a hero without a sale row leave the contract icon as it was.
+    if (step->getContractCount() < 1) {
+        m_contract->setVisible(false);
+    } else if (const auto contract = fort::contractItem(hero, *step)) {
+        m_contract->setVisible(true);
+        showMaterial(m_contract, *contract, step->getContractCount());
+    }
+    showCurrency(step->costsCoins());
+    showPrice(step->getCurrencyCount(), fort::purseFor(*step) < step->getCurrencyCount() ? GAME_RED : GAME_WHITE);
 }
 
 void HeroAdvancedLayer::heroAdvance() {
@@ -112,8 +118,8 @@ void HeroAdvancedLayer::showResult(const PlayerHero* advanced) {
 }
 
 void HeroAdvancedLayer::updatePlayerHero(PlayerHero* advanced) {
-    for (Ref<PlayerHero>& hero : m_heroes) {
-        if (hero->getId() == advanced->getId()) hero = advanced;
+    for (PlayerHero* hero : m_heroes) {
+        if (hero->getId() == advanced->getId()) hero->setAdvance(advanced->getAdvance());
     }
     updateHeroInfo();
 }

@@ -12,11 +12,15 @@
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
 
+namespace {
+constexpr Color3 kLevelRed{255, 0, 0};
+}  // namespace
+
 HeroStarLayer::HeroStarLayer() : GrowthScreen("hero_star_lbl_star_title.png", "image/ui/hero_star_bg.jpg") {
     m_card = ui::place(board(), HeroViewItem::create(), {150, 325}).scale(1.2f);
     m_current = ui::place(board(), make<HeroStarPanel>(), {410, 325});
     m_next = ui::place(board(), make<HeroStarPanel>(), {790, 325});
-    addRequiredLevel({585, 375});
+    addRequiredLevel({585, 375}, true);
 
     ui::sprite(board(), "hero_star_lbl_expense.png", {150, 70});
     m_material = addMaterial({300, 70});
@@ -38,15 +42,19 @@ void HeroStarLayer::updateInfo() {
 
     const HeroStarInfo* next = masterData()->getHeroStarInfo(saturated::sum(castellan->getStar(), 1));
     m_button->setEnabled(next && fort::canStarUp(*castellan, *next));
-    if (next) {
-        showRequiredLevel(next->getLevel(), player->getPlayerLevel());
-        showMaterial(m_material, next->getItemId(), next->getItemCount());
-        showPrice(fort::starUpCoins(*castellan), player->getCoin());
-    } else {
-        showRequiredLevel(std::nullopt);
-        m_material->updateInfo();
-        showPrice(std::nullopt);
+    if (!next) {
+        showNoPrice();
+        showNoRequiredLevel();
+        return;
     }
+    // The labels only ever turn red here.
+    const auto redWhen = [](bool shortOf, Color3 red) { return shortOf ? std::optional(red) : std::nullopt; };
+    showRequiredLevel(next->getLevel(), redWhen(player->getPlayerLevel() < next->getLevel(), kLevelRed));
+    showMaterial(m_material, next->getItemId(), next->getItemCount());
+    // Without the hero's own level the price is not worked out, and the label keeps what it showed.
+    if (castellan->getLevel() < next->getLevel()) return;
+    if (const auto coins = fort::starUpCoins(*castellan))
+        showPrice(*coins, redWhen(player->getCoin() < *coins, GAME_RED));
 }
 
 void HeroStarLayer::upStar() {

@@ -58,6 +58,7 @@ void GuideBattleManager::registerDungeonBattleLayer(DungeonBattleLayer* layer) {
 void GuideBattleManager::guideBattleStep(int step) {
     const auto lesson = std::ranges::find(kLessons, step, &Lesson::step);
     if (!getInGuideBattle() || lesson == std::end(kLessons) || m_guideFlag != step - 1) return;
+    // A lesson on an empty slot would show a button that the player lacks and whose tap casts nothing.
     if (lesson->skillSlot && !hasSkill(*lesson->skillSlot)) {
         m_guideFlag = step + 1;
         return;
@@ -70,9 +71,8 @@ void GuideBattleManager::guideBattleStep(int step) {
 
 void GuideBattleManager::onGuideCombatFrame(float dt) {
     if (m_guideFlag != kTargetPicked) return;
-    // The frame that finds the time passed calls the step; until then each frame adds its own.
-    if (m_inBattleTime > kSecondsToFirstSkill) return guideBattleStep(kTargetPicked + 1);
     m_inBattleTime += dt;
+    if (m_inBattleTime > kSecondsToFirstSkill) guideBattleStep(kTargetPicked + 1);
 }
 
 void GuideBattleManager::resume() {

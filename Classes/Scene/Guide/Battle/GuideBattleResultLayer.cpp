@@ -45,6 +45,7 @@ void GuideBattleResultLayer::addDungeonPreview() {
 }
 
 void GuideBattleResultLayer::updateInfo(bool won) {
+    // Not wrapped: at a width of 18 the title would stand one letter to a line, down out of the panel.
     ui::bitmapLabel(m_panel, tr("STRING_GUIDE_LABEL_14_5_0"), {50, 110}, "font/guide_font.fnt")
         .scale(1.1f)
         .anchor(Anchor::topLeft)

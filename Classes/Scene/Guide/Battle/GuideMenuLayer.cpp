@@ -39,12 +39,6 @@ void GuideMenuLayer::skillTouched(int slot) {
     if (m_layer->getBattleState() != GuideLayer::State::awaitingTarget) BattleMenuLayer::skillTouched(slot);
 }
 
-void GuideMenuLayer::stop() {
-    BattleMenuLayer::stop();
-    unschedule(&GuideMenuLayer::showTipDialog3);
-    unschedule(&GuideMenuLayer::showTipDialog4);
-}
-
 // ---- Tips
 
 void GuideMenuLayer::showTipDialog0() {

@@ -25,7 +25,6 @@ public:
     void showClosing();
 
     void skillTouched(int slot) override;
-    void stop() override;
     void onTouchesEnded(const Touches& touches) override;
 
 private:

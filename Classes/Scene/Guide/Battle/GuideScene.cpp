@@ -41,6 +41,7 @@ Scene* GuideScene::scene(GuideBattleEntity* battle) {
     GuideLayer* layer = GuideLayer::create(battle);
     logInfo("iAllGroupCount: {}", battle->getAllGroupCount());
     GuideMenuLayer* hud = GuideMenuLayer::createWithGuideLayer(layer);
+    hud->updateInfo(GUIDE_MISSION_ID);
     hud->setWaveInfo(0, battle->getAllGroupCount());
     return makeBattleScene<GuideScene>(layer, hud);
 }
@@ -173,6 +174,7 @@ void GuideLayer::keepTargetInView(float dt) {
 
 void GuideLayer::targetTouched(Vec2 point) {
     if (!battle()->isTouchAtMonster(point)) return;
+    // Left paused, the heroes' views would stand frozen through the rest of the battle.
     setHeroesPaused(false);
     touchAtPoint(point);
     removeMarks();

@@ -129,7 +129,10 @@ void pickTarget(GuideViewLayer& overlay) {
 
 /// The battle has paused to teach the castellan's skill of a slot.
 GuideStep skillLesson(int id, int slot, const char* key, int milestoneNumber) {
+    // At the slot's own button: slots 4 and 3 lie 130 and 30 below the middle, where the lessons 1404 and 1408 would
+    // otherwise point at empty space above it.
     const GuidePlace button = from(Anchor::right, -55, 170 - (slot - 1) * 100);
+    // The copy is of the button that it covers, whichever kind of skill the slot holds.
     const auto picture = [slot] {
         return Sprite::create(
             fmt::format("castellan_skill_{}.png", playerData()->getPlayerManorSkill()->getSkillId(slot) / 10));

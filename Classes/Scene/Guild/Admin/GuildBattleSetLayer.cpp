@@ -30,7 +30,8 @@ GuildBattleSetLayer::Slot GuildBattleSetLayer::addSlot(int number, float y, int 
     ui::stretched(panel(), "guild_bk_well.png", {640, 126}, ui::midline(panel(), y));
     ui::sprite(panel(), fmt::format("guild_label_battle_set_{}.png", number), {185, y + 38});
     MenuItem* button =
-        ui::button(menu(), "guild_btn_empty_3.png", {185, y - 16}, [this, number] { selectTouched(number); });
+        ui::button(menu(), "guild_btn_empty_3.png", {185, y - 16}, {this, &GuildBattleSetLayer::selectTouched})
+            .tag(number);
 
     const auto addValue = [this](const char* captionKey, float valueY) {
         const Label* caption =
@@ -68,13 +69,14 @@ void GuildBattleSetLayer::updateInfo() {
 }
 
 GuildBattleSelectLayer* GuildBattleSetLayer::getGuildBattleSelectLayer() {
-    return ui::lazyChild(this, m_list, this);
+    if (!m_list) ui::lazyChild(this, m_list)->setGuildBattleSetLayer(this);
+    return m_list;
 }
 
-void GuildBattleSetLayer::selectTouched(int slotNumber) {
+void GuildBattleSetLayer::selectTouched(MenuItem* slotButton) {
     AudioManager::playUIOpenEffect();
     getGuildBattleSelectLayer()->activate();
-    m_list->setCurrTag(slotNumber);
+    m_list->setCurrTag(slotButton->getTag());
 }
 
 void GuildBattleSetLayer::setTouched() {
@@ -90,13 +92,17 @@ void GuildBattleSetLayer::setGuildDungeonSuccessed(const char* body) {
     deactivate();
 }
 
-GuildBattleSelectLayer::GuildBattleSelectLayer(GuildBattleSetLayer* owner) : DialogLayer(kListLevel), m_owner(owner) {
+GuildBattleSelectLayer::GuildBattleSelectLayer() : DialogLayer(kListLevel) {
     addAlertPanel({360, 370});
     addCloseButton();
-    addChapters();
+    updateInfo();
 }
 
-void GuildBattleSelectLayer::addChapters() {
+void GuildBattleSelectLayer::cancelTouched() {
+    DialogLayer::closeTouched();
+}
+
+void GuildBattleSelectLayer::updateInfo() {
     std::vector<GuildTopDungeon*> chapters = masterData()->getAllGuildTopDungeon();
     exchangeSort(chapters, [](const auto* a, const auto* b) { return a->getOpenLevel() < b->getOpenLevel(); });
 
@@ -110,19 +116,22 @@ void GuildBattleSelectLayer::addChapters() {
     const auto addRow = [&](int chapterId, const std::string& title) {
         y -= kRowHeight;
         MenuItem* button =
-            ui::button(buttons, "guild_btn_empty_2.png", {150, y}, [this, chapterId] { selectTouched(chapterId); });
+            ui::button(buttons, "guild_btn_empty_2.png", {150, y}, {this, &GuildBattleSelectLayer::selectTouched})
+                .tag(chapterId);
         ui::bitmapLabel(button, title, button->getContentCenter(), kTitleFont).z(1);
     };
     addRow(0, tr(kNoChapterText));
     for (const GuildTopDungeon* chapter : chapters) addRow(chapter->getId(), chapter->getTitle());
 }
 
-void GuildBattleSelectLayer::selectTouched(int chapterId) {
+void GuildBattleSelectLayer::selectTouched(MenuItem* chapterButton) {
     AudioManager::playUIOpenEffect();
+    const int chapterId = chapterButton->getTag();
     if (chapterId != 0) {
         const GuildTopDungeon* chapter = masterData()->getGuildTopDungeon(chapterId);
         if (!chapter || !guild::requireHallLevel(chapter->getOpenLevel(), "STRING_GUILD_DUNGEON_LEVEL")) return;
     }
+    if (!m_owner) return;
     if (m_slotNumber == 1) {
         m_owner->setBattleId1(chapterId);
     } else {

@@ -27,7 +27,8 @@ private:
     };
 
     Slot addSlot(int number, float y, int chapterId);
-    void selectTouched(int slotNumber);
+    /// The button's tag is the slot, 1 or 2.
+    void selectTouched(MenuItem* slotButton);
     void setTouched();
     void setGuildDungeonSuccessed(const char* body);
 
@@ -39,15 +40,21 @@ private:
 /// The chapters to choose from, for one slot.
 class GuildBattleSelectLayer : public DialogLayer {
 public:
-    explicit GuildBattleSelectLayer(GuildBattleSetLayer* owner);
+    GuildBattleSelectLayer();
 
+    void setGuildBattleSetLayer(GuildBattleSetLayer* owner) { m_owner = owner; }
     /// The slot that is being chosen, 1 or 2.
     void setCurrTag(int slotNumber) { m_slotNumber = slotNumber; }
+    /// Builds the list of chapters, once.
+    void updateInfo();
+    /// Closes the list with the close sound.
+    void cancelTouched();
+    void closeTouched() override { cancelTouched(); }
 
 private:
-    void addChapters();
-    void selectTouched(int chapterId);
+    /// The button's tag is the chapter, 0 for none.
+    void selectTouched(MenuItem* chapterButton);
 
-    GuildBattleSetLayer* m_owner;
+    GuildBattleSetLayer* m_owner = nullptr;
     int m_slotNumber = 1;
 };

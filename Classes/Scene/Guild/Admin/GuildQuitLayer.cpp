@@ -24,7 +24,7 @@ GuildQuitLayer::GuildQuitLayer() : GuildDialog(kLevel) {
         ui::label(panel(), "", 22, ui::midline(panel(), 134), GAME_DEFAULT_CONTENT_COLOR_1).wrap(340, HAlign::center);
     m_commit = ui::button(menu(), "guild_btn_quit_2.png", ui::midline(panel(), 48, -85),
                           {this, &GuildQuitLayer::commitTouched});
-    ui::button(menu(), "btn_cancel.png", ui::midline(panel(), 48, 85), {this, &GuildQuitLayer::closeTouched});
+    ui::button(menu(), "btn_cancel.png", ui::midline(panel(), 48, 85), {this, &GuildQuitLayer::cancelTouched});
 }
 
 void GuildQuitLayer::activate() {
@@ -56,4 +56,8 @@ void GuildQuitLayer::left(const Reply& reply, bool disbanded) {
     deactivate();
     ui::tip(disbanded ? "STRING_GUILD_LABEL_0_6" : "STRING_GUILD_LABEL_0_5");
     if (home()) home()->viewGuildNewLayer();
+}
+
+void GuildQuitLayer::cancelTouched() {
+    closeTouched();
 }

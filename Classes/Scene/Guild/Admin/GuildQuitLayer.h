@@ -14,6 +14,8 @@ public:
 
 private:
     void commitTouched();
+    /// Closes with the close sound.
+    void cancelTouched();
     void left(const Reply& reply, bool disbanded);
 
     Label* m_question;

@@ -28,7 +28,10 @@ GuildRequireLayer::GuildRequireLayer() : GuildDialog(kLevel) {
 }
 
 Node* GuildRequireLayer::makeCell(int index) {
-    auto* cell = make<GuildRequireCell>(this);
+    auto* cell = make<GuildRequireCell>();
+    cell->setTouchPriority(getTouchPriority());
+    cell->setGuildRequireLayer(this);
+    cell->setTag(guild::kRowTag);
     if (index < std::ssize(m_requests)) {
         const auto applicant = m_applicants.find(m_requests[index]->getPlayerId());
         cell->updateInfo(*m_requests[index], applicant == m_applicants.end() ? nullptr : applicant->second.get());
@@ -79,6 +82,7 @@ void GuildRequireLayer::requireIsAgree(bool agree, int playerId) {
 void GuildRequireLayer::takeNewMember(const Reply& reply) {
     guild::storeGuild(reply);
     playerData()->clearGuildMemberOnly();
+    // The players are stored before the sort, or the new member would not be sorted by his level.
     guild::addMembers(reply);
     if (home()) home()->updateData();
 }
@@ -125,9 +129,13 @@ void GuildRequireLayer::shiftBtnTouched() {
                          guild::answeredBy({.dialog = this, .home = home(), .onDone = done}));
 }
 
-GuildRequireCell::GuildRequireCell(GuildRequireLayer* list) : m_list(list) {
+GuildRequireCell::GuildRequireCell() : m_menu(ui::menu(this)) {
     setContentSize(kSize);
     guild::addSeparator(this, guild::kWideRowStretch);
+}
+
+void GuildRequireCell::setTouchPriority(int priority) {
+    m_menu->setTouchPriority(priority - 1);
 }
 
 void GuildRequireCell::updateInfo(const GuildRequire& request, const PlayerInfo* applicant) {
@@ -137,12 +145,16 @@ void GuildRequireCell::updateInfo(const GuildRequire& request, const PlayerInfo*
         ui::label(this, applicant->getPlayerName(), 20, {180, 50}, GAME_DEFAULT_TITLE_COLOR);
         ui::bitmapLabel(this, guild::levelText(applicant->getPlayerLevel()), {280, 50}).anchor(Anchor::left);
     }
-    Menu* buttons = ui::menu(this, m_list->controlPriority());
-    ui::button(buttons, "guild_btn_agree.png", {490, 50}, [this] { answerTouched(true); });
-    ui::button(buttons, "guild_btn_ignore.png", {625, 50}, [this] { answerTouched(false); });
+    ui::button(m_menu, "guild_btn_agree.png", {490, 50}, {this, &GuildRequireCell::agreeTouched});
+    ui::button(m_menu, "guild_btn_ignore.png", {625, 50}, {this, &GuildRequireCell::ignoreTouched});
 }
 
-void GuildRequireCell::answerTouched(bool agree) {
+void GuildRequireCell::agreeTouched() {
     AudioManager::playUIOpenEffect();
-    m_list->requireIsAgree(agree, m_playerId);
+    if (m_list) m_list->requireIsAgree(true, m_playerId);
+}
+
+void GuildRequireCell::ignoreTouched() {
+    AudioManager::playUIOpenEffect();
+    if (m_list) m_list->requireIsAgree(false, m_playerId);
 }

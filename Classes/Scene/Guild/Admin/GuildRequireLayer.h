@@ -42,15 +42,20 @@ class GuildRequireCell : public Sprite {
 public:
     static constexpr Size kSize{690, 100};
 
-    explicit GuildRequireCell(GuildRequireLayer* list);
+    GuildRequireCell();
 
+    /// Its buttons take one below the given priority.
+    void setTouchPriority(int priority);
+    void setGuildRequireLayer(GuildRequireLayer* list) { m_list = list; }
     /// The applicant's record may be missing.
     void updateInfo(const GuildRequire& request, const PlayerInfo* applicant);
     int getPlayerId() const { return m_playerId; }
 
 private:
-    void answerTouched(bool agree);
+    void agreeTouched();
+    void ignoreTouched();
 
-    GuildRequireLayer* m_list;
+    Menu* m_menu;
+    GuildRequireLayer* m_list = nullptr;
     int m_playerId = 0;
 };

@@ -26,8 +26,7 @@ BaseIcon* guild::makeLotIcon(const GuildAuction& lot) {
     return ui::goodsIcon({GoodsKind::item, lot.getItemId(), lot.getItemCount()});
 }
 
-GuildAuctionCell::GuildAuctionCell(GuildAuctionLayer* auction)
-    : m_auction(auction), m_tipsAnchor(ui::node(this, {140, kMiddleY})) {
+GuildAuctionCell::GuildAuctionCell(GuildAuctionLayer* auction) : m_auction(auction) {
     setContentSize(kSize);
     guild::addSeparator(this, guild::kWideRowStretch);
 }

@@ -23,7 +23,6 @@ public:
     void updateInfo(GuildAuction* lot);
     GuildAuction* getGuildAuction() const { return m_lot; }
     /// The lot's description goes to the right of this.
-    const Node* getTipsAnchor() const { return m_tipsAnchor; }
 
 private:
     void addStanding(const guild::BidTerms& terms, bool over);
@@ -31,5 +30,4 @@ private:
 
     GuildAuctionLayer* m_auction;
     Ref<GuildAuction> m_lot;
-    Node* m_tipsAnchor;
 };

@@ -18,10 +18,11 @@
 
 namespace {
 constexpr int kLevel = 11;
+constexpr Size kPanelSize{508, 320};
 }  // namespace
 
 GuildAuctionDetailLayer::GuildAuctionDetailLayer(GuildAuctionLayer* auction) : DialogLayer(kLevel), m_auction(auction) {
-    addFrame(frames::kSmall, "guild_label_auction_price.png");
+    addFrame(guild::bare(frames::kSmall), kPanelSize, "guild_label_auction_price.png");
     m_goods = ui::node(panel());
     addPriceRow();
     addBidRow();

@@ -9,6 +9,7 @@
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Guild/GuildRules.h"
+#include "Scene/Guild/GuildWidgets.h"
 #include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
@@ -17,10 +18,14 @@
 namespace {
 constexpr int kLevel = 10;
 constexpr int kRowsInView = 4;
+constexpr int kTipsZ = 200;
+constexpr float kTipsX = 140;
 }  // namespace
 
 GuildAuctionLayer::GuildAuctionLayer(GuildDungeonListLayer* list) : DialogLayer(kLevel), m_list(list) {
-    addFrame(frames::kWide, "guild_label_auction.png");
+    addFrame(guild::bare(frames::kWide), "guild_label_auction.png");
+    ui::sprite(panel(), "icon_decoration.png", {17, 467}).anchor(Anchor::topLeft).z(2);
+    ui::sprite(panel(), "icon_decoration.png", {821, 467}).anchor(Anchor::topRight).flipped().z(2);
     m_timeCaption = ui::sprite(panel(), "guild_label_left_auction_time.png", {574, 432}).z(3).hidden();
     m_timeLeft = ui::bitmapLabel(panel(), "", {694, 432}).z(3);
 
@@ -32,12 +37,16 @@ GuildAuctionLayer::GuildAuctionLayer(GuildDungeonListLayer* list) : DialogLayer(
                          .make = [this](int index) { return makeCell(index); },
                          .onTap = [this](int index) { rowTouched(index); }})
                   .z(100);
-    guild::addSeparator(ui::node(panel(), {frame.minX(), frame.maxY()}), guild::kWideRowStretch);
-    m_tips = IconTips::addTo(this, TipSide::rightCentered);
+    ui::sprite(panel(), "common_line_1.png", {frame.minX(), frame.maxY()})
+        .anchor(Anchor::bottomLeft)
+        .scale(guild::kWideRowStretch, 1);
+    m_tips = ui::place(panel(), make<IconTips>(this, TipSide::rightCentered, TipSide::rightCentered)).z(kTipsZ);
+    onAnyTouch(weakCall(m_tips, &IconTips::hide));
 }
 
 Node* GuildAuctionLayer::makeCell(int index) {
     auto* cell = make<GuildAuctionCell>(this);
+    cell->setTag(guild::kRowTag);
     if (index < std::ssize(m_lots)) cell->updateInfo(m_lots[index]);
     return cell;
 }
@@ -98,8 +107,19 @@ void GuildAuctionLayer::rowTouched(int index) {
     const GuildAuction* lot = cell ? cell->getGuildAuction() : nullptr;
     if (!lot) return;
     AudioManager::playUIOpenEffect();
-    if (lot->getItemType() == GoodsKind::item) m_tips->showItem(lot->getItemId(), cell->getTipsAnchor());
-    if (lot->getItemType() == GoodsKind::equipment) m_tips->showEquipment(lot->getItemId(), cell->getTipsAnchor());
+    Node* tip = nullptr;
+    if (lot->getItemType() == GoodsKind::item) tip = m_tips->showItem(lot->getItemId(), cell);
+    if (lot->getItemType() == GoodsKind::equipment) tip = m_tips->showEquipment(lot->getItemId(), cell);
+    if (tip) placeTips(tip, *cell);
+}
+
+/// 140 right of the row's origin and at its height, but wholly inside the screen's height.
+void GuildAuctionLayer::placeTips(Node* tip, const Node& row) {
+    const Vec2 origin = row.toWorldSpace({kTipsX, 0});
+    const Size size = tip->getWorldBoundingBox().size;
+    const Rect visible = ui::visibleRect();
+    const float y = std::clamp(origin.y, visible.minY() + size.height / 2, visible.maxY() - size.height / 2);
+    tip->setPosition(m_tips->toNodeSpace({origin.x + size.width / 2, y}));
 }
 
 void GuildAuctionLayer::hideTips() {

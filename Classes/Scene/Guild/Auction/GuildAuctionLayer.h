@@ -31,6 +31,7 @@ private:
     void setCountDown(int latestStart);
     void countDown();
     void rowTouched(int index);
+    void placeTips(Node* tip, const Node& row);
 
     Weak<GuildDungeonListLayer> m_list;
     int m_bossId = 0;

@@ -32,6 +32,10 @@ void GuildBuildBaseItem::addInvestButton() {
         ui::button(m_menu, "guild_btn_invest.png", ui::midline(this, 55), {this, &GuildBuildBaseItem::investTouched});
 }
 
+void GuildBuildBaseItem::showInColour() {
+    m_picture->setIsGray(false);
+}
+
 void GuildBuildBaseItem::setOpen(bool open) {
     m_name->setPositionX(open ? kNameXBesideLevel : kNameXAlone);
     m_level->setVisible(open);
@@ -73,6 +77,7 @@ void GuildBuildBaseItem::investTouched() {
 }
 
 GuildBuildGuild::GuildBuildGuild(GuildBuildLayer* screen) : GuildBuildBaseItem(screen, GUILD_BUILD_TYPE::hall) {
+    showInColour();
     addInvestButton();
 }
 
@@ -81,6 +86,7 @@ void GuildBuildGuild::updateInfo() {
 }
 
 GuildBuildShop::GuildBuildShop(GuildBuildLayer* screen) : GuildBuildBaseItem(screen, GUILD_BUILD_TYPE::shop) {
+    showInColour();
     addInvestButton();
 }
 
@@ -99,7 +105,7 @@ void GuildBuildFortress::updateInfo() {
 }
 
 GuildBuildFortressTipsLayer* GuildBuildFortress::getGuildBuildFortressTipsLayer() {
-    return ui::lazyChild(screen(), m_explanation);
+    return ui::lazyChild(getParent(), m_explanation);
 }
 
 void GuildBuildFortress::tipsTouched() {
@@ -108,7 +114,7 @@ void GuildBuildFortress::tipsTouched() {
 }
 
 GuildBuildFortressTipsLayer::GuildBuildFortressTipsLayer() : DialogLayer(kExplanationLevel) {
-    addStretchedPanel("image/ui/tips_bg.png", {410, 140});
+    addStretchedPanel("image/ui/tips_bg.png", {410, 140}, 0, {15, 15});
     Vec2 topLeft = ui::fromTopLeft(panel(), {22, 26});
     for (int line = 1; line <= kExplanationLines; ++line) {
         const std::string text = tr(fmt::format("STRING_GUILD_LEAGUE_TIPS20_{}", line));

@@ -6,7 +6,8 @@
 class GraySprite;
 class GuildBuildLayer;
 
-/// The card of one building. It looks locked until it is told otherwise.
+/// The card of one building. Until it is told otherwise it shows no level, and its picture is grey unless a kind
+/// gives it colour.
 class GuildBuildBaseItem : public Sprite {
 public:
     GuildBuildBaseItem(GuildBuildLayer* screen, GUILD_BUILD_TYPE type);
@@ -16,6 +17,7 @@ public:
 
 protected:
     void addInvestButton();
+    void showInColour();
     /// Shows the building's level and what the next one takes.
     void showProgress();
     /// The same once the hall has reached `hallLevel`. Until then it names that level, as one of `named`.

@@ -32,6 +32,8 @@ bool canPay(const GuildInvestInfo& option) {
     return player && (costsDiamonds(option) ? player->getDiamond() : player->getCoin()) >= option.getCount();
 }
 
+/// An option button's tag less this is its option.
+constexpr int kOptionTagBase = 100;
 }  // namespace
 
 GuildInvestLayer::GuildInvestLayer(GuildBuildLayer* screen) : DialogLayer(kOptionsLevel), m_screen(screen) {
@@ -51,7 +53,8 @@ GuildInvestLayer::GuildInvestLayer(GuildBuildLayer* screen) : DialogLayer(kOptio
 void GuildInvestLayer::addOption(const GuildInvestInfo& option, float y) {
     const int id = option.getId();
     MenuItem* button =
-        ui::button(menu(), "guild_btn_empty_2.png", ui::midline(panel(), y), [this, id] { investTouched(id); });
+        ui::button(menu(), "guild_btn_empty_2.png", ui::midline(panel(), y), {this, &GuildInvestLayer::investTouched})
+            .tag(id + kOptionTagBase);
     const Vec2 middle = button->getContentCenter();
     ui::sprite(button, currencyPicture(option), middle + Vec2(-45, 0)).z(1);
     m_prices[id] = ui::bitmapLabel(button, std::to_string(option.getCount()), middle + Vec2(25, 0)).scale(1.2f).z(1);
@@ -65,8 +68,9 @@ void GuildInvestLayer::activate() {
     }
 }
 
-void GuildInvestLayer::investTouched(int investId) {
+void GuildInvestLayer::investTouched(MenuItem* optionButton) {
     AudioManager::playUIOpenEffect();
+    const int investId = optionButton->getTag() - kOptionTagBase;
     const GuildInvestInfo* option = masterData()->getGuildInvestInfo(investId);
     if (!option) return;
     if (option->getType() == GuildInvestInfo::costsCoins && !ui::requireCoins(option->getCount())) return;
@@ -84,7 +88,8 @@ GuildInvestCommitLayer::GuildInvestCommitLayer(GuildBuildLayer* screen)
     m_experience = ui::label(panel(), "", 18, ui::midline(panel(), 110), GAME_DEFAULT_CONTENT_COLOR_1);
     ui::button(menu(), "btn_commit_2.png", ui::midline(panel(), 50, -68),
                {this, &GuildInvestCommitLayer::commitTouched});
-    ui::button(menu(), "btn_cancel_2.png", ui::midline(panel(), 50, 68), {this, &GuildInvestCommitLayer::closeTouched});
+    ui::button(menu(), "btn_cancel_2.png", ui::midline(panel(), 50, 68),
+               {this, &GuildInvestCommitLayer::cancelTouched});
 }
 
 GuildInvestCommitLayer::Row GuildInvestCommitLayer::addRow(const char* captionKey, const std::string& icon, float y) {
@@ -130,4 +135,8 @@ void GuildInvestCommitLayer::guildLost(const Reply& reply) {
     reply.store(keys::playerGuildInfo);
     ui::tip("STRING_GUILD_BUILD_TIPS_6");
     if (m_screen) m_screen->viewGuildNewLayer();
+}
+
+void GuildInvestCommitLayer::cancelTouched() {
+    closeTouched();
 }

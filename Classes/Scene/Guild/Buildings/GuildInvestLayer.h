@@ -17,7 +17,7 @@ public:
 
 private:
     void addOption(const GuildInvestInfo& option, float y);
-    void investTouched(int investId);
+    void investTouched(MenuItem* optionButton);
 
     GuildBuildLayer* m_screen;
     GUILD_BUILD_TYPE m_type = GUILD_BUILD_TYPE::hall;
@@ -41,6 +41,8 @@ private:
 
     Row addRow(const char* captionKey, const std::string& icon, float y);
     void commitTouched();
+    /// Closes with the close sound.
+    void cancelTouched();
     void investSuccessed(const Reply& reply);
     void guildLost(const Reply& reply);
 

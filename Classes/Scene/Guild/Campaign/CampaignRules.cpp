@@ -11,6 +11,7 @@ GradeProgress GradeProgress::of(const std::vector<GuildCompaignJudge*>& grades, 
     const GuildCompaignJudge* grade = gradeOf(grades, score);
     const bool hasNext = grade && grade != grades.front();
     const auto [lowest, highest] = grade ? *grade->getScoreRange() : kRangeWithoutGrade;
+    // A grade whose range is a single score would divide by zero; its bar is full.
     const double span = static_cast<double>(highest) - lowest;
     return {.grade = grade ? grade->getJudge() : "",
             .nextGrade = hasNext ? (*std::prev(std::ranges::find(grades, grade)))->getJudge() : "MAX",

@@ -32,7 +32,11 @@ void storeShopReply(const Reply& reply) {
 }
 
 MedalShopLayer::Mode campaignShop() {
-    return {.look = {.title = "guild_compaign_lbl_shop.png", .pricePlate = "guild_compaign_medal_bg.png"},
+    return {.look = {.title = "guild_compaign_lbl_shop.png",
+                     .pricePlate = "guild_compaign_medal_bg.png",
+                     .cellPlaysOpenSound = true,
+                     .emptySlotsAct = true,
+                     .purchaseOrnament = false},
             .medalIcon = "image/item/dj0404.png",
             .medalIconScale = 0.6f,
             .balanceColor = GAME_DEFAULT_TITLE_COLOR,
@@ -45,8 +49,10 @@ MedalShopLayer::Mode campaignShop() {
 
 }  // namespace
 
-GuildCompaignRuleLayer::GuildCompaignRuleLayer() : RulesDialog(0, "guild_compaign_lbl_rule_1.png") {
+/// The title scrolls with the sections.
+GuildCompaignRuleLayer::GuildCompaignRuleLayer() : RulesDialog(0, "") {
     const std::vector<GuildCompaignJudge*> grades = masterData()->getAllGuildCompaignJudge();
+    page()->addHeading("guild_compaign_lbl_rule_1.png");
     addSection("guild_compaign_lbl_comp_time.png", 1, 2);
     addSection("guild_compaign_lbl_reward_time.png", 3, 3);
     addSection("guild_compaign_lbl_score_rule.png", 4, 4);
@@ -99,7 +105,8 @@ GuildCompaignRankLayer::GuildCompaignRankLayer()
                             .gradeName = getGuildCompaignJudgeName,
                             .request = WebApi::getGuildCompaignTop100,
                             .replyKey = "playerGuildCompaignRankArray",
-                            .storeOwnScore = storeOwnScore}) {}
+                            .storeOwnScore = storeOwnScore,
+                            .trimmed = false}) {}
 
 GuildCompaignLogLayer::GuildCompaignLogLayer() : LadderLogLayer(WebApi::getGuildCompaignLog) {}
 
@@ -111,4 +118,8 @@ GuildCompaignShopLayer::GuildCompaignShopLayer() : MedalShopLayer(campaignShop()
                 .limit = kRestocksPerDay,
                 .price = [] { return playerData()->getPlayerGuildCompaignShop()->getCostMedal(); },
                 .send = WebApi::guildCompaignReset});
+}
+
+void GuildCompaignShopLayer::updateInfo() {
+    if (playerData()->getPlayerGuildCompaign()) MedalShopLayer::updateInfo();
 }

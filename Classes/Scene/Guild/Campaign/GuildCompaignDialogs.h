@@ -31,4 +31,7 @@ public:
 class GuildCompaignShopLayer : public MedalShopLayer {
 public:
     GuildCompaignShopLayer();
+
+    /// Nothing changes before the campaign state has come.
+    void updateInfo() override;
 };

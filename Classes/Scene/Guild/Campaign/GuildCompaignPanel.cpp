@@ -33,7 +33,8 @@ void GuildCompaignPanel::addResults() {
     ui::sprite(m_results, "guild_compaign_lbl_scroe.png", {0, 0});
     const auto addCount = [this](const char* captionPicture, float x) {
         const Node* caption = ui::sprite(m_results, captionPicture, {x, -56});
-        return ui::label(m_results, "", 28, ui::rightOf(caption, 8)).anchor(Anchor::left);
+        return ui::place(m_results, TextLabel::create("", "Helvetica-Bold", 28), ui::rightOf(caption, 8))
+            .anchor(Anchor::left);
     };
     m_wins = addCount("guild_compaign_lbl_win.png", -100);
     m_losses = addCount("guild_compaign_loss.png", 70);

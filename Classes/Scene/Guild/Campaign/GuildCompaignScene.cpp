@@ -34,7 +34,7 @@ GuildCompaignLayer::GuildCompaignLayer() {
     addTopBanner();
     addReturnButton({this, &GuildCompaignLayer::returnMain});
     m_panel = ui::place(background(), make<GuildCompaignPanel>(), ui::midline(background(), 354));
-    m_formation = ui::place(background(), make<FormationStrip>(), ui::midline(background(), 2));
+    m_formation = ui::place(background(), make<FormationStrip>(true), ui::midline(background(), 2));
     addFightControls();
     addDialogs();
 }
@@ -54,24 +54,46 @@ void GuildCompaignLayer::addFightControls() {
                         .enabled(false);
 }
 
+/// The log keeps its own order, under the top bar and the return button; the others stand over them.
 void GuildCompaignLayer::addDialogs() {
-    addDoor(0, "guild_compaign_btn_rule.png", make<GuildCompaignRuleLayer>());
-    addDoor(1, "guild_compaign_btn_rank.png", make<GuildCompaignRankLayer>());
-    addDoor(2, "guild_compaign_btn_record.png", make<GuildCompaignLogLayer>());
-    addDoor(3, "guild_compaign_btn_shop.png", make<GuildCompaignShopLayer>(),
-            [] { masterData()->initAllGuildCompaignShopList(); });
+    m_rules = ui::place(this, make<GuildCompaignRuleLayer>()).z(kDialogZ);
+    m_ranking = ui::place(this, make<GuildCompaignRankLayer>()).z(kDialogZ);
+    m_log = ui::place(this, make<GuildCompaignLogLayer>());
+    m_shop = ui::place(this, make<GuildCompaignShopLayer>()).z(kDialogZ);
+    addDoor(0, "guild_compaign_btn_rule.png", {this, &GuildCompaignLayer::ruleTouched});
+    addDoor(1, "guild_compaign_btn_rank.png", {this, &GuildCompaignLayer::chartsTouched});
+    addDoor(2, "guild_compaign_btn_record.png", {this, &GuildCompaignLayer::logTouched});
+    addDoor(3, "guild_compaign_btn_shop.png", {this, &GuildCompaignLayer::exchangeTouched});
     const auto onFound = weakCall(this, &GuildCompaignLayer::battleTouched);
-    m_search = ui::place(this, make<OpponentSearchLayer>("guild_compaign", onFound)).z(kDialogZ);
+    m_search = ui::place(this, make<OpponentSearchLayer>("guild_compaign", onFound, 0)).z(kDialogZ);
 }
 
-void GuildCompaignLayer::addDoor(int index, const char* picture, ActivateLayer* dialog, std::function<void()> prepare) {
-    ui::place(this, dialog).z(kDialogZ);
+void GuildCompaignLayer::addDoor(int index, const char* picture, MenuCallback touched) {
     const Vec2 position = ui::midline(background(), 530, ui::centeredOffset(index, kDoors, 210));
-    ui::button(menu(), picture, position, [dialog, prepare = std::move(prepare)] {
-        AudioManager::playUICloseEffect();
-        if (prepare) prepare();
-        dialog->activate();
-    });
+    ui::button(menu(), picture, position, std::move(touched));
+}
+
+/// The top row's buttons play the close sound.
+void GuildCompaignLayer::openDialog(ActivateLayer* dialog) {
+    AudioManager::playUICloseEffect();
+    dialog->activate();
+}
+
+void GuildCompaignLayer::ruleTouched() {
+    openDialog(m_rules);
+}
+
+void GuildCompaignLayer::chartsTouched() {
+    openDialog(m_ranking);
+}
+
+void GuildCompaignLayer::logTouched() {
+    openDialog(m_log);
+}
+
+void GuildCompaignLayer::exchangeTouched() {
+    masterData()->initAllGuildCompaignShopList();
+    openDialog(m_shop);
 }
 
 void GuildCompaignLayer::returnMain() {

@@ -25,8 +25,13 @@ public:
 private:
     void addFightControls();
     void addDialogs();
-    /// A button of the top row, which opens that dialog.
-    void addDoor(int index, const char* picture, ActivateLayer* dialog, std::function<void()> prepare = {});
+    /// A button of the top row.
+    void addDoor(int index, const char* picture, MenuCallback touched);
+    void openDialog(ActivateLayer* dialog);
+    void ruleTouched();
+    void chartsTouched();
+    void logTouched();
+    void exchangeTouched();
 
     void getCompaignInfo();
     void getCompaignInfoSuccessed(const char* body);
@@ -50,4 +55,8 @@ private:
     FightAllowance* m_allowance = nullptr;
     MenuItem* m_fightButton = nullptr;
     OpponentSearchLayer* m_search = nullptr;
+    ActivateLayer* m_rules = nullptr;
+    ActivateLayer* m_ranking = nullptr;
+    ActivateLayer* m_log = nullptr;
+    ActivateLayer* m_shop = nullptr;
 };

@@ -19,7 +19,7 @@ public:
 
 private:
     std::vector<BaseIcon*> makeIcons(const GuildDungeon& dungeon);
-    void describeEquipment(int equipmentId, const Node* icon);
+    void describe(Node* tip, const Node* icon, bool isItem);
 
     ScrollView* m_grid;
     IconTips* m_tips;

@@ -16,7 +16,9 @@ constexpr int kTopRankDkp = 15;
 constexpr int kOtherRankDkp = 10;
 }  // namespace
 
-GuildRuleLayer::GuildRuleLayer() : RulesDialog(kRulesLevel, "guild_rule_title.png") {
+/// The title scrolls with the rules.
+GuildRuleLayer::GuildRuleLayer() : RulesDialog(kRulesLevel, "") {
+    page()->addHeading("guild_rule_title.png");
     page()->addTexts("STRING_GUILD_RULE_TIPS_%d", 1, kRuleCount);
     page()->addGap(10);
     page()->addHeading("guild_rule_dkp_title.png");
@@ -50,13 +52,14 @@ void GuildDungeonLayer::addChapter(int chapterId, float y) {
     ui::sprite(panel(), "image/ui/common_bg_8.png", place).scale(kScale);
     const std::string picture = fmt::format("image/guild/bk_guild_dungeon_{}.jpg", chapterId);
     MenuItem* button =
-        ui::button(menu(), picture, place, [this, chapterId] { selectTouched(chapterId); }).scale(kScale);
+        ui::button(menu(), picture, place, {this, &GuildDungeonLayer::selectTouched}).scale(kScale).tag(chapterId);
     Sprite* plate = ui::sprite(button, "guild_bk_dungeon_title.png", {190, 40}).z(1);
     ui::sprite(plate, fmt::format("guild_lbl_dungeon_title_{}.png", chapterId));
 }
 
-void GuildDungeonLayer::selectTouched(int chapterId) {
+void GuildDungeonLayer::selectTouched(MenuItem* chapterButton) {
     AudioManager::playUIOpenEffect();
+    const int chapterId = chapterButton->getTag();
     const GuildTopDungeon* chapter = masterData()->getGuildTopDungeon(chapterId);
     if (!chapter || !guild::requirePlayerLevel(chapter->getBattleLevel(), "STRING_GUILD_DUNGEON_PLAYER_LEVEL")) return;
     deactivate();

@@ -17,7 +17,8 @@ public:
 
 private:
     void addChapter(int chapterId, float y);
-    void selectTouched(int chapterId);
+    /// The button's tag is its chapter.
+    void selectTouched(MenuItem* chapterButton);
     void helpTouched();
 
     GuildRuleLayer* m_rules = nullptr;

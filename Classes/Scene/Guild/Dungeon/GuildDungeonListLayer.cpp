@@ -40,9 +40,8 @@ void GuildDungeonListLayer::addTopBar() {
 
 void GuildDungeonListLayer::addButtons() {
     Menu* buttons = ui::menu(this, kMenuPriority);
-    ui::button(buttons, "guild_btn_hurt.png", ui::visiblePoint(Anchor::topRight) + Vec2(-150, -100) * ui::scaleFactor(),
-               {this, &GuildDungeonListLayer::onClickHurt})
-        .scale(ui::scaleFactor());
+    ui::button(buttons, "guild_btn_hurt.png", ui::visiblePoint(Anchor::topRight) + Vec2(-150, -100),
+               {this, &GuildDungeonListLayer::onClickHurt});
     addWayBack({this, &GuildDungeonListLayer::onClickReturn}, kMenuPriority);
 }
 

@@ -4,6 +4,7 @@
 #include "Manager/StringManager.h"
 #include "Model/Guild/GuildDungeonRecords.h"
 #include "Scene/Guild/GuildRules.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 
 namespace guild {
@@ -76,9 +77,10 @@ std::set<int> getExtraDungeonModelSet(int dungeonId) {
 }
 
 int auctionEnd(int start) {
-    const int midnight = Util::getFormationTime(0, start + kSecondsPerDay, false);
-    const bool extended = Util::getWeek(midnight) != kTuesday && midnight - start < kShortestAuction;
-    return extended ? midnight + kSecondsPerDay : midnight;
+    const int midnight = Util::getFormationTime(0, saturated::sum(start, kSecondsPerDay), false);
+    const bool extended =
+        Util::getWeek(midnight) != kTuesday && saturated::difference(midnight, start) < kShortestAuction;
+    return extended ? saturated::sum(midnight, kSecondsPerDay) : midnight;
 }
 
 bool isAuctionOver(const GuildAuction& lot, int now) {

@@ -12,7 +12,7 @@ inline constexpr int kNoBossBefore = -1;
 
 /// The monster that a guild boss is; null when either row is missing.
 const MonsterInfo* bossMonster(int bossId);
-/// "12.50%"; a whole of 0 gives "0.00%".
+/// "12.50%"; a whole of 0 gives "0.00%" rather than a division by zero.
 std::string percentText(double part, double whole);
 /// The number, or from 100000 on its ten thousands with their unit.
 std::string damageText(int damage);

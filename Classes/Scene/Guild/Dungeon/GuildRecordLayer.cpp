@@ -8,6 +8,7 @@
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Guild/GuildRules.h"
+#include "Scene/Guild/GuildWidgets.h"
 
 namespace {
 
@@ -40,14 +41,14 @@ std::string nameOf(const PlayerGuildDungeonRecord* record) {
 
 GuildRecordLayer::GuildRecordLayer(GuildDungeonListLayer* list, int topDungeonId)
     : DialogLayer(kLevel), m_list(list), m_topDungeonId(topDungeonId) {
-    addFrame(frames::kList);
+    addFrame(guild::bare(frames::kList));
     Sprite* plate = ui::sprite(panel(), "common_border_title_2.png", ui::belowTop(panel(), 66));
     m_header = ui::bitmapLabel(plate, "", plate->getContentCenter(), "font/guild_record_font.fnt");
     m_table = ui::table(
         panel(), {75, 10, kRowSize.width, 370}, controlPriority(2),
         {.size = kRowSize, .count = [] { return kRowCount; }, .make = [this](int index) { return makeRow(index); }});
-    ui::button(menu(), "guild_hurt_btn_pre.png", {44, 200}, [this] { turnPage(-1); });
-    ui::button(menu(), "guild_hurt_btn_next.png", {668, 200}, [this] { turnPage(1); });
+    ui::button(menu(), "guild_hurt_btn_pre.png", {44, 200}, {this, &GuildRecordLayer::onClickPre});
+    ui::button(menu(), "guild_hurt_btn_next.png", {668, 200}, {this, &GuildRecordLayer::onClickNext});
 }
 
 void GuildRecordLayer::onactivatedEnd() {
@@ -95,6 +96,14 @@ void GuildRecordLayer::addShare(Node* row, int damage) const {
     ui::bitmapLabel(row, "(" + share + ")", {410, kLineY}, "font/guild_record_2_font.fnt")
         .anchor(Anchor::left)
         .color(kTextColor);
+}
+
+void GuildRecordLayer::onClickPre() {
+    turnPage(-1);
+}
+
+void GuildRecordLayer::onClickNext() {
+    turnPage(1);
 }
 
 void GuildRecordLayer::turnPage(int step) {

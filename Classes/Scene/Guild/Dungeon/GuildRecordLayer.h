@@ -20,6 +20,8 @@ private:
     void showHeader(const std::string& subject);
     Node* makeRow(int index) const;
     void addShare(Node* row, int damage) const;
+    void onClickPre();
+    void onClickNext();
     void turnPage(int step);
 
     GuildDungeonListLayer* m_list;

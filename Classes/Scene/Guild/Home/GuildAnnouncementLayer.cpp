@@ -5,6 +5,7 @@
 #include "Model/Guild/GuildRecords.h"
 #include "Scene/Guild/GuildWidgets.h"
 #include "Web/WebApi.h"
+#include "Widget/KrLabelTTF.h"
 
 namespace {
 constexpr int kLevel = 1;
@@ -17,6 +18,7 @@ GuildAnnouncementLayer::GuildAnnouncementLayer() : GuildDialog(kLevel) {
     Sprite* field = ui::sprite(panel(), "guild_input_bg_2.png", ui::midline(panel(), 175));
     const Vec2 topLeft = field->getContentCenter() + Vec2(-kBoxSize.width / 2, kBoxSize.height / 2);
     m_text = ui::paragraph(field, tr("STRING_GUILD_LABEL_11"), 22, kBoxSize.width, topLeft, GAME_BLACK);
+    m_text->setDimensions(kBoxSize);
 
     m_box = guild::addInput(field, kBoxSize, controlPriority(), kMaxLength);
     m_box->setOnBegin([this] { editingBegan(); });

@@ -2,6 +2,8 @@
 
 #include "Scene/Guild/GuildAction.h"
 
+class KrLabelTTF;
+
 /// Edits the guild's announcement. A wrapping label shows the text, except while the edit box has it.
 class GuildAnnouncementLayer : public GuildDialog {
 public:
@@ -14,6 +16,6 @@ private:
     void editingEnded();
     void editTouched();
 
-    Label* m_text;
+    KrLabelTTF* m_text;
     TextField* m_box;
 };

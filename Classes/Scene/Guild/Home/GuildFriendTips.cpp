@@ -17,6 +17,8 @@ namespace {
 constexpr int kPostDialogLevel = 5;
 constexpr int kDeputyPost = 2;
 
+/// A post button's tag less this is its post.
+constexpr int kPostTagBase = 100;
 }  // namespace
 
 GuildFriendTips::GuildFriendTips() : FriendInfoTips({508, 370}) {
@@ -44,7 +46,8 @@ void GuildFriendTips::updateInfo(const FriendInfo* player, bool isMember) {
 }
 
 GuildPostSetLayer* GuildFriendTips::getGuildPostSetLayer() {
-    return ui::lazyChild(this, m_postDialog, this);
+    if (!m_postDialog) ui::lazyChild(this, m_postDialog)->setGuildFriendTips(this);
+    return m_postDialog;
 }
 
 void GuildFriendTips::addTouched() {
@@ -70,7 +73,7 @@ void GuildFriendTips::setPost(int post) {
 void GuildFriendTips::postChanged(int post) {
     const std::string name = guild::postName(post);
     showPost(name);
-    // The popup is filled from this record when it is opened again soon.
+    // Else a popup reopened within five minutes would show the old post and the buttons that went with it.
     if (FriendInfo* known = playerData()->getGuildFriendInfo(getPlayerId())) {
         known->setPostId(post);
         known->setGuildPost(name);
@@ -96,12 +99,13 @@ void GuildFriendTips::fireMember() {
                        guild::answeredBy({.dialog = this, .home = m_home, .onAnyResult = close, .onDone = done}));
 }
 
-GuildPostSetLayer::GuildPostSetLayer(GuildFriendTips* owner) : DialogLayer(kPostDialogLevel), m_owner(owner) {
+GuildPostSetLayer::GuildPostSetLayer() : DialogLayer(kPostDialogLevel) {
     addAlertPanel({328, 280});
     addCloseButton();
     for (int post = 0; post < kGuildLeaderPost; ++post) {
         MenuItem* button = ui::grayButton(menu(), "guild_btn_empty_2.png", ui::midline(panel(), 60 + 70 * post),
-                                          [this, post] { setPostTouched(post); });
+                                          {this, &GuildPostSetLayer::setPostTouched})
+                               .tag(kPostTagBase + post);
         m_choices.push_back({button, ui::label(button, "", 22, button->getContentCenter()).z(1)});
     }
 }
@@ -114,7 +118,11 @@ void GuildPostSetLayer::activate() {
     DialogLayer::activate();
 }
 
-void GuildPostSetLayer::setPostTouched(int post) {
-    closeTouched();
-    m_owner->setPost(post);
+void GuildPostSetLayer::setPostTouched(MenuItem* button) {
+    cancelTouched();
+    if (m_owner) m_owner->setPost(button->getTag() - kPostTagBase);
+}
+
+void GuildPostSetLayer::cancelTouched() {
+    DialogLayer::closeTouched();
 }

@@ -36,9 +36,13 @@ private:
 /// The choice of a post, over a member's popup.
 class GuildPostSetLayer : public DialogLayer {
 public:
-    explicit GuildPostSetLayer(GuildFriendTips* owner);
+    GuildPostSetLayer();
 
+    void setGuildFriendTips(GuildFriendTips* owner) { m_owner = owner; }
     void activate() override;
+    /// Closes with the close sound.
+    void cancelTouched();
+    void closeTouched() override { cancelTouched(); }
 
 private:
     struct Choice {
@@ -46,9 +50,9 @@ private:
         Label* name;
     };
 
-    void setPostTouched(int post);
+    void setPostTouched(MenuItem* button);
 
-    GuildFriendTips* m_owner;
+    GuildFriendTips* m_owner = nullptr;
     /// By post; the leader's is never offered.
     std::vector<Choice> m_choices;
 };

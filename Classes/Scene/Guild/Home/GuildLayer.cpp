@@ -32,6 +32,7 @@ constexpr float kFactsX = 883;
 /// The player's own row shows the player's own records, which may be fresher than the list's.
 Node* makeMemberCell(int index) {
     auto* cell = make<GuildMemberCell>();
+    cell->setTag(guild::kRowTag);
     DataManager* data = playerData();
     const std::vector<PlayerGuildInfo*> members = data->getGuildMemberVector();
     if (index >= std::ssize(members)) return cell;

@@ -5,6 +5,7 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Guild/GuildRules.h"
 #include "Scene/Guild/GuildWidgets.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 
 GuildMemberCell::GuildMemberCell() {
@@ -14,7 +15,7 @@ GuildMemberCell::GuildMemberCell() {
     m_portrait = ui::remotePicture(frame, "", frame->getContentCenter());
 
     const auto addText = [this](const std::string& text, Vec2 position, Color3 color) {
-        return ui::label(this, text, 18, position, color).anchor(Anchor::left);
+        return ui::label(this, text, 18, position, color);
     };
     m_name = addText("", {142, 85}, GAME_DEFAULT_TITLE_COLOR);
     m_level = addText("", {300, 85}, GAME_WHITE);
@@ -36,5 +37,6 @@ void GuildMemberCell::updateInfo(const PlayerGuildInfo* member, const PlayerInfo
     m_portrait->setPic(pictures::portrait(player->getPlayerFigure()));
     m_name->setText(player->getPlayerName());
     m_level->setText(guild::levelText(player->getPlayerLevel()));
-    m_lastLogin->setText(Util::getFormatTimeStr3(Util::getCurrentTime() - player->getLoginTime()));
+    m_lastLogin->setText(
+        Util::getFormatTimeStr3(saturated::difference(Util::getCurrentTime(), player->getLoginTime())));
 }

@@ -1,6 +1,7 @@
 #include "Scene/Guild/Joining/GuildApplyLayer.h"
 
 #include "Manager/AudioManager.h"
+#include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Model/Guild/GuildRecords.h"
 #include "Scene/Guild/GuildAction.h"
@@ -26,7 +27,7 @@ Label* addText(Node* cell, const std::string& text, Vec2 position, Color3 color 
 }  // namespace
 
 GuildApplyLayer::GuildApplyLayer(GuildNewLayer* screen) : DialogLayer(kLevel), m_screen(screen) {
-    addFrame(frames::kWide, "guild_label_list.png");
+    addFrame(guild::bare(frames::kWide), "guild_label_list.png");
     addSearchRow();
     const Size row = GuildApplyCell::kSize;
     m_table = ui::table(panel(), {17, 20, row.width, kRowsInView * row.height}, controlPriority(),
@@ -91,15 +92,19 @@ void GuildApplyLayer::applyGuild(int guildId) {
 }
 
 void GuildApplyLayer::applyGuildSuccessed(const char* body) {
-    const auto reply = Reply::accept(body);
-    if (!reply) {
+    ResultManager* results = ResultManager::sharedInstance();
+    const JsonValue envelope = results->callBackJsonParse(body, true, true);
+    if (envelope.isNull()) return;
+    if (const int code = envelope["code"].asInt(); code != ResultManager::kSuccessCode) {
+        results->handle(code, envelope["msg"].asString(), true);
         m_applied.erase(m_lastApplied);
         return;
     }
-    if (!guild::namesGuild(*reply)) return m_table->reloadData();
+    const Reply reply(envelope["data"]);
+    if (!guild::namesGuild(reply)) return m_table->reloadData();
 
     playerData()->clearGuildInfo();
-    reply->store(keys::playerGuildInfo, keys::guildInfo, keys::playerGuildBuild);
+    reply.store(keys::playerGuildInfo, keys::guildInfo, keys::playerGuildBuild);
     deactivate();
     if (m_screen) m_screen->viewGuildLayer();
 }

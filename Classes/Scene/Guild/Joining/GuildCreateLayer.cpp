@@ -18,7 +18,7 @@ constexpr int kFounded = 1;
 }  // namespace
 
 GuildCreateLayer::GuildCreateLayer(GuildNewLayer* screen) : DialogLayer(kLevel), m_screen(screen) {
-    addFrame(frames::kSmall);
+    addFrame(guild::bare(frames::kSmall));
     addNameRow();
     addFlagRow();
     addCostRow();

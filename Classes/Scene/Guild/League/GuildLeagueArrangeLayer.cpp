@@ -25,7 +25,7 @@ void GuildLeagueArrangeLayer::addDay(const char* name) {
     const auto picture = [name](int look) { return fmt::format("guild_league_btn_{}_{}.png", name, look); };
     ShiftBtn* button = ShiftBtn::create({picture(2), picture(1)}, [this, day] { changeArrangeTouched(day); });
     const Vec2 position = ui::midline(panel(), 174, ui::centeredOffset(day, m_days.size(), 150));
-    ui::place(menu(), button, position);
+    ui::place(menu(), button, position).tag(day + 1);
     m_controls.push_back({button, ui::label(panel(), "", 20, position - Vec2(0, 50))});
 }
 

@@ -44,27 +44,41 @@ GuildLeagueCastleLayer::GuildLeagueCastleLayer(GuildLeagueLayer* screen) : Dialo
     m_resource = addFact("guild_league_label_resource.png", {272, 282});
     m_power = addFact("guild_league_label_sum_power.png", {58, 249});
     m_bonus = addFact("guild_league_label_hp_add.png", {272, 249});
-    ui::sprite(panel(), "guild_league_label_defence.png", {58, 216}).anchor(Anchor::left);
+    ui::sprite(panel(), "guild_league_label_defence.png", {58, 216});
     m_defenders = ui::node(panel());
-    m_recoverButton = addAction("guild_league_btn_recover.png", GuildLeagueLog::recover, 0);
-    m_destroyButton = addAction("guild_league_btn_destroy.png", GuildLeagueLog::destroy, -110);
-    m_plunderButton = addAction("guild_league_btn_plunder.png", GuildLeagueLog::plunder, 110);
+    m_recoverButton = addAction("guild_league_btn_recover.png", GuildLeagueLog::recover, 0,
+                                {this, &GuildLeagueCastleLayer::recoverTouched});
+    m_destroyButton = addAction("guild_league_btn_destroy.png", GuildLeagueLog::destroy, -110,
+                                {this, &GuildLeagueCastleLayer::destroyTouched});
+    m_plunderButton = addAction("guild_league_btn_plunder.png", GuildLeagueLog::plunder, 110,
+                                {this, &GuildLeagueCastleLayer::plunderTouched});
 }
 
 GuildLeagueCastleLayer::~GuildLeagueCastleLayer() = default;
 
 Label* GuildLeagueCastleLayer::addFact(const char* captionPicture, Vec2 position) {
-    const Node* caption = ui::sprite(panel(), captionPicture, position).anchor(Anchor::left);
+    const Node* caption = ui::sprite(panel(), captionPicture, position);
     return ui::bitmapLabel(panel(), "", ui::rightOf(caption, 4)).anchor(Anchor::left);
 }
 
-Node* GuildLeagueCastleLayer::addAction(const char* picture, int actionType, float dx) {
-    const auto touched = [this, actionType] { actionTouched(actionType); };
-    Node* button = ui::button(menu(), picture, ui::midline(panel(), 70, dx), touched).hidden();
+Node* GuildLeagueCastleLayer::addAction(const char* picture, int actionType, float dx, MenuCallback touched) {
+    Node* button = ui::button(menu(), picture, ui::midline(panel(), 70, dx), std::move(touched)).hidden();
     const float y = button->getHeight() / 2;
     ui::sprite(button, "guild_league_power.png", {button->getWidth() - 58, y}).scale(0.75f).z(1);
     ui::bitmapLabel(button, std::to_string(costOf(actionType)), {button->getWidth() - 30, y}).z(1);
     return button;
+}
+
+void GuildLeagueCastleLayer::recoverTouched() {
+    actionTouched(GuildLeagueLog::recover);
+}
+
+void GuildLeagueCastleLayer::destroyTouched() {
+    actionTouched(GuildLeagueLog::destroy);
+}
+
+void GuildLeagueCastleLayer::plunderTouched() {
+    actionTouched(GuildLeagueLog::plunder);
 }
 
 void GuildLeagueCastleLayer::closeTouched() {
@@ -101,10 +115,10 @@ int GuildLeagueCastleLayer::showDefenders(const LeagueGroup& group) {
     for (int post = 1; post <= GuildLeagueDefender::kPosts; ++post) {
         const float dx = ui::centeredOffset(post - 1, GuildLeagueDefender::kPosts, 92);
         GuildLeagueMember* figure = ui::place(m_defenders, make<GuildLeagueMember>(), {254 + dx, 148});
+        watch(figure, {.onPress = [this, figure] { defenderTouched(*figure); }});
         const PlayerInfo* defender = group.getGuildLeagueMember(m_guild, posts->getDefender(post));
         if (!defender) continue;
         figure->updateInfo(defender, m_guild.serverId, posts->getDefenderTime(post));
-        watch(figure, {.onPress = [this, figure] { defenderTouched(*figure); }});
         power = saturated::sum(power, group.getGuildLeagueMemberPower(m_guild, posts->getDefender(post)));
     }
     return power;

@@ -20,18 +20,28 @@ public:
     /// A null status changes nothing.
     void updateInfo(const GuildLeagueStatus* status, bool isOwn);
     league::GuildRef getGuild() const { return m_guild; }
+    virtual int getServerId() const { return m_guild.serverId; }
+    virtual void setServerId(int serverId) { m_guild.serverId = serverId; }
+    virtual int getGuildId() const { return m_guild.guildId; }
+    virtual void setGuildId(int guildId) { m_guild.guildId = guildId; }
+    /// The defender whom the league's server named for a plunder.
+    virtual int getPlayerId() const { return m_opponentId; }
+    virtual void setPlayerId(int playerId) { m_opponentId = playerId; }
 
     void getOpponentInfo(int playerId, int logId) override;
     void closeTouched() override;
 
 private:
     Label* addFact(const char* captionPicture, Vec2 position);
-    Node* addAction(const char* picture, int actionType, float dx);
+    Node* addAction(const char* picture, int actionType, float dx, MenuCallback touched);
     /// Gives their battle power.
     int showDefenders(const LeagueGroup& group);
     void defenderTouched(const GuildLeagueMember& figure);
     void getFriendInfoSuccessed(const char* body);
 
+    void recoverTouched();
+    void destroyTouched();
+    void plunderTouched();
     void actionTouched(int actionType);
     bool requireDamagedFortress() const;
     void permitSuccessed(int actionType, const char* body);

@@ -7,6 +7,7 @@
 #include "Model/Guild/GuildLeagueRecords.h"
 #include "Model/Guild/GuildRecords.h"
 #include "Model/Social/FriendInfo.h"
+#include "Scene/Guild/GuildWidgets.h"
 #include "Scene/Guild/League/GuildLeagueMember.h"
 #include "Scene/Guild/League/LeagueRules.h"
 #include "Web/WebApi.h"
@@ -46,11 +47,6 @@ GuildLeagueRosterLayer::GuildLeagueRosterLayer(int level, const char* title) : D
     onAnyTouch([this] { hideHeroInfoTips(); });
 }
 
-void GuildLeagueRosterLayer::activate() {
-    DialogLayer::activate();
-    hideHeroInfoTips();
-}
-
 void GuildLeagueRosterLayer::hideHeroInfoTips() {
     if (m_heroPanel) m_heroPanel->setVisible(false);
 }
@@ -64,7 +60,8 @@ Node* GuildLeagueRosterLayer::makeRow(int index) {
 void GuildLeagueRosterLayer::showTeam(Node* row, const FriendInfo& player) {
     GuildLeagueMember* portrait = ui::place(row, make<GuildLeagueMember>(), kPortraitPosition);
     portrait->updateInfo(&player);
-    onTap(portrait, [this, heroId = player.getCastellanHeroId()] { heroTouched(heroId); });
+    portrait->setTag(player.getCastellanHeroId());
+    onTap(portrait, [this, portrait] { heroTouched(portrait->getTag()); });
     ui::label(row, player.getPlayerName(), 18, {122, 152}, GAME_DEFAULT_TIPS_COLOR_3).anchor(Anchor::left);
     ui::label(row, fmt::format("{}{}", tr("STRING_GUILD_LEAGUE_TIPS11"), player.getBattlePower()), 18, {122, 122})
         .anchor(Anchor::left);
@@ -72,8 +69,8 @@ void GuildLeagueRosterLayer::showTeam(Node* row, const FriendInfo& player) {
     float x = kPortraitPosition.x;
     for (const PlayerHero* hero : player.getHeroArray()) {
         if (hero->getIsCastellan()) continue;
-        Node* card = ui::place(row, LittleHeroViewItem::create(hero), {x, 51}).scale(0.75f);
-        onTap(card, [this, heroId = hero->getId()] { heroTouched(heroId); });
+        Node* card = ui::place(row, LittleHeroViewItem::create(hero), {x, 51}).scale(0.75f).tag(hero->getId());
+        onTap(card, [this, card] { heroTouched(card->getTag()); });
         x += 88;
     }
 }
@@ -82,11 +79,11 @@ void GuildLeagueRosterLayer::markAsDefender(Node* row) {
     ui::sprite(row, "guild_league_label_formation_cur.png", {610, 140});
 }
 
-void GuildLeagueRosterLayer::addRowButton(Node* row, const char* picture, std::function<void()> touched) {
+void GuildLeagueRosterLayer::addRowButton(Node* row, const char* picture, std::function<void()> touched, int tag) {
     ui::button(ui::gameMenu(row, controlPriority(3)), picture, {610, 56}, [touched = std::move(touched)] {
         AudioManager::playUIOpenEffect();
         touched();
-    });
+    }).tag(tag);
 }
 
 void GuildLeagueRosterLayer::heroTouched(int heroId) {
@@ -159,6 +156,7 @@ void GuildLeagueDefenderLayer::onactivatedEnd() {
 }
 
 void GuildLeagueDefenderLayer::updateMember() {
+    // Also cleared here, or closing would not ask about a post whose row shows it empty.
     league::clearDepartedDefenders();
     table()->reloadData();
 }
@@ -168,6 +166,7 @@ int GuildLeagueDefenderLayer::countRows() const {
 }
 
 void GuildLeagueDefenderLayer::fillRow(Node* row, int index) {
+    row->setTag(guild::kRowTag);
     const int post = index + 1;
     const auto choose = [this, post] { activateMemberLayer(post); };
     const GuildLeagueDefender* posts = playerData()->getGuildLeagueDefender();
@@ -176,11 +175,11 @@ void GuildLeagueDefenderLayer::fillRow(Node* row, int index) {
         ui::place(row, make<GuildLeagueMember>(), kPortraitPosition);
         ui::label(row, tr("STRING_GUILD_LEAGUE_TIPS10"), 20, {122, 136}, GAME_DEFAULT_TIPS_COLOR_1)
             .anchor(Anchor::left);
-        addRowButton(row, "guild_league_btn_battle.png", choose);
+        addRowButton(row, "guild_league_btn_battle.png", choose, post);
     } else if (const FriendInfo* player = playerData()->getGuildFriendInfo(playerId)) {
         markAsDefender(row);
         showTeam(row, *player);
-        addRowButton(row, "guild_league_btn_change.png", choose);
+        addRowButton(row, "guild_league_btn_change.png", choose, post);
     }
 }
 

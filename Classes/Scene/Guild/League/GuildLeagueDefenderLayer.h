@@ -7,12 +7,9 @@ class BaseHeroInfoTips;
 class FriendInfo;
 class TableView;
 
-/// A list of guild members, each with their team. A tap on a hero shows its details until the next touch.
+/// A list of guild members, each with their team. A tap on a hero shows its details until the next touch on the
+/// dialog; a touch on its buttons leaves them up.
 class GuildLeagueRosterLayer : public DialogLayer {
-public:
-    /// Always starts without the hero's details.
-    void activate() override;
-
 protected:
     GuildLeagueRosterLayer(int level, const char* title);
 
@@ -22,7 +19,7 @@ protected:
 
     void showTeam(Node* row, const FriendInfo& player);
     void markAsDefender(Node* row);
-    void addRowButton(Node* row, const char* picture, std::function<void()> touched);
+    void addRowButton(Node* row, const char* picture, std::function<void()> touched, int tag = Node::kNoTag);
     TableView* table() const { return m_table; }
 
 private:

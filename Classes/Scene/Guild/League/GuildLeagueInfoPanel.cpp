@@ -100,13 +100,15 @@ void GuildLeagueInfoPanel::updateGuildLeagueDefender(bool fighting) {
     const ServerInfo* server = playerData()->getCurrentServerInfo();
     if (!posts || !server) return;
 
-    league::clearDepartedDefenders();
     bool hasGap = false;
     for (int post = 1; post <= GuildLeagueDefender::kPosts; ++post) {
         const float dx = ui::centeredOffset(post - 1, GuildLeagueDefender::kPosts, 86);
         m_defenders.push_back(ui::place(this, make<GuildLeagueMember>(), ui::midline(this, 196, dx)));
+        // In a fight the row shows who stands on each post, and it is he who is cleared once he has left.
         const int playerId = fighting ? posts->getDefender(post) : posts->getDefenderSet(post);
-        if (playerId == 0 || league::hasLeftGuild(playerId)) {
+        const bool hasLeft = playerId != 0 && league::hasLeftGuild(playerId);
+        if (hasLeft) league::clearDefenderPost(post);
+        if (playerId == 0 || hasLeft) {
             hasGap = true;
             continue;
         }

@@ -275,6 +275,7 @@ void GuildLeagueLayer::defenderTouched(int playerId) {
 void GuildLeagueLayer::castleTouched(int number) {
     if (!isAtWar() || !ui::require(m_fighting, "STRING_GUILD_LEAGUE_TIPS24")) return;
     const GuildLeagueStatus* status = m_group.statusAt(number);
+    // A castle without a guild opens nothing: the popup would show, and act on, the guild it showed last.
     if (!status) return;
     ui::lazyChild(this, m_castlePopup, this)->activate();
     channel()->enterCastleLayer(m_castlePopup);

@@ -48,6 +48,8 @@ GuildLeagueBattleCastle::GuildLeagueBattleCastle(int number)
 
 void GuildLeagueBattleCastle::updateInfo(const GuildLeagueStatus* status) {
     if (!status) return;
+    m_serverId = status->getServerId();
+    m_guildId = status->getGuildId();
     m_name->setText(status->getGuildName());
     m_rank->setText(status->getLocalRank() == 0 ? "-" : std::to_string(status->getLocalRank()));
     const GuildLeagueReward* tier = masterData()->getGuildLeagueRewardByScore(status->getGuildScore());

@@ -9,8 +9,13 @@ public:
 
     /// A null status changes nothing.
     void updateInfo(const GuildLeagueStatus* status);
+    /// The shown guild's; 0 until a status has filled the castle.
+    int getServerId() const { return m_serverId; }
+    int getGuildId() const { return m_guildId; }
 
 private:
+    int m_serverId = 0;
+    int m_guildId = 0;
     Label* m_name;
     Label* m_rank;
     Label* m_tier;

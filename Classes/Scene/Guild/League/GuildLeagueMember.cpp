@@ -28,7 +28,6 @@ void GuildLeagueMember::updateInfo(const PlayerInfo* player, int serverId, int d
     m_routMark = ui::sprite(this, "guild_league_label_rout.png", ui::midline(this, 15)).anchor(Anchor::bottom);
     m_countDown = ui::bitmapLabel(this, "", getContentCenter()).scale(1.3f);
     scheduleUpdate();
-    update(0);
 }
 
 void GuildLeagueMember::update(float dt) {

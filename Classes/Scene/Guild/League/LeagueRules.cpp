@@ -6,6 +6,7 @@
 #include "Model/Guild/GuildRecords.h"
 #include "Model/Player/AccountRecords.h"
 #include "Model/Social/FriendInfo.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
 
@@ -33,6 +34,7 @@ bool guildLeagueStatusSort(const GuildLeagueStatus* a, const GuildLeagueStatus* 
     return std::pair(a->getResource(), a->getGuildScore()) > std::pair(b->getResource(), b->getGuildScore());
 }
 
+// "Neither comes first" for a member without a record would be no strict weak ordering, which a sort must have.
 bool GuildLeagueMemberSort::operator()(const PlayerGuildInfo* a, const PlayerGuildInfo* b) const {
     const auto weight = [this](const PlayerGuildInfo* member) {
         const FriendInfo* player = playerData()->getGuildFriendInfo(member->getPlayerId());
@@ -70,7 +72,8 @@ std::string bonusText(int fortressHealth) {
 }
 
 int secondsSince(int serverTime) {
-    return Util::getCurrentTime() - playerData()->getAdjustTime() - serverTime;
+    return saturated::difference(saturated::difference(Util::getCurrentTime(), playerData()->getAdjustTime()),
+                                 serverTime);
 }
 
 std::optional<GuildRef> ownGuild() {
@@ -84,15 +87,20 @@ bool hasLeftGuild(int playerId) {
     return playerData()->getGuildMemberCount() > 0 && !playerData()->isGuildMember(playerId);
 }
 
-void clearDepartedDefenders() {
+void clearDefenderPost(int post) {
     GuildLeagueDefender* defenders = playerData()->getGuildLeagueDefender();
     const auto own = ownGuild();
     if (!defenders || !own) return;
+    WebApi::setGuildLeagueDefenderBackground(own->serverId, own->guildId, post, 0);
+    defenders->setDefenderSet(post, 0);
+}
+
+void clearDepartedDefenders() {
+    const GuildLeagueDefender* defenders = playerData()->getGuildLeagueDefender();
+    if (!defenders) return;
     for (int post = 1; post <= GuildLeagueDefender::kPosts; ++post) {
         const int chosen = defenders->getDefenderSet(post);
-        if (chosen == 0 || !hasLeftGuild(chosen)) continue;
-        WebApi::setGuildLeagueDefenderBackground(own->serverId, own->guildId, post, 0);
-        defenders->setDefenderSet(post, 0);
+        if (chosen != 0 && hasLeftGuild(chosen)) clearDefenderPost(post);
     }
 }
 

@@ -56,6 +56,8 @@ std::optional<GuildRef> ownGuild();
 
 /// Whether the member list is loaded and lacks the player.
 bool hasLeftGuild(int playerId);
+/// Empties a post, here and on the server, without waiting for the answer.
+void clearDefenderPost(int post);
 /// Empties each post whose chosen defender has left the guild, here and on the server.
 void clearDepartedDefenders();
 

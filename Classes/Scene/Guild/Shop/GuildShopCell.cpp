@@ -30,32 +30,34 @@ GuildShopCell::GuildShopCell(int slot) : GuildShopCell() {
 GuildShopCell::GuildShopCell(GuildShopInfo* entry, GuildShopRecord* purchases) : GuildShopCell() {
     m_entry = entry;
     m_purchases = purchases;
+    // The captions and the coin stand even when the goods have no master row, with their values empty.
+    m_name = ui::label(this, "", 20, ui::midline(this, 195));
+    m_left = addAmount("STRING_GUILD_SHOP_TIP2", ui::midline(this, 87, 35), kLimitColor);
+    m_stock = addAmount("STRING_GUILD_SHOP_TIP3", ui::midline(this, 62, 30), kStockColor);
+    ui::sprite(this, guild::kCoinPicture, ui::midline(this, 30, -22)).scale(0.8f);
+    m_price = ui::bitmapLabel(this, "", ui::midline(this, 30, 22)).scale(0.85f).color(GAME_DEFAULT_CONTENT_COLOR_1);
     if (const GuildShopItem* goods = masterData()->getGuildShopItem(entry->getItemId())) showGoods(*goods);
 }
 
 void GuildShopCell::showGoods(const GuildShopItem& goods) {
     const ItemInfo* item = masterData()->getItemInfo(goods.getItemId());
-    ui::label(this, goods.getName(), 20, ui::midline(this, 195),
-              item ? Util::getGradeColor(item->getGrade()) : GAME_WHITE);
+    m_name->setText(goods.getName());
+    m_name->setColor(item ? Util::getGradeColor(item->getGrade()) : GAME_WHITE);
     m_icon->updateInfo(item);
     m_icon->setCount(goods.getCount());
 
     const int limit = goods.getLimitCount();
     const int left = limit - (m_purchases ? m_purchases->getBuyCount() : 0);
     const int stock = m_entry->getStockCount();
-    addAmount("STRING_GUILD_SHOP_TIP2", fmt::format("{}/{}", left, limit), ui::midline(this, 87, 35), kLimitColor,
-              left == 0);
-    addAmount("STRING_GUILD_SHOP_TIP3", std::to_string(stock), ui::midline(this, 62, 30), kStockColor, stock == 0);
-
-    ui::sprite(this, guild::kCoinPicture, ui::midline(this, 30, -22)).scale(0.8f);
-    ui::bitmapLabel(this, std::to_string(goods.getCoin()), ui::midline(this, 30, 22))
-        .scale(0.85f)
-        .color(GAME_DEFAULT_CONTENT_COLOR_1);
+    m_left->setText(fmt::format("{}/{}", left, limit));
+    if (left == 0) m_left->setColor(kRunOutColor);
+    m_stock->setText(std::to_string(stock));
+    if (stock == 0) m_stock->setColor(kRunOutColor);
+    m_price->setText(std::to_string(goods.getCoin()));
     if (stock < 1) ui::sprite(this, "icon_sold.png", {132, 80});
 }
 
-void GuildShopCell::addAmount(const char* captionKey, const std::string& amount, Vec2 place, Color3 color,
-                              bool runOut) {
+Label* GuildShopCell::addAmount(const char* captionKey, Vec2 place, Color3 color) {
     ui::label(this, tr(captionKey), 18, ui::midline(this, place.y, -10), color);
-    ui::label(this, amount, 18, place, runOut ? kRunOutColor : color).anchor(Anchor::left);
+    return ui::label(this, "", 18, place, color).anchor(Anchor::left);
 }

@@ -21,10 +21,14 @@ private:
     GuildShopCell();
 
     void showGoods(const GuildShopItem& goods);
-    /// The amount is red once it has run out.
-    void addAmount(const char* captionKey, const std::string& amount, Vec2 place, Color3 color, bool runOut);
+    /// A caption and the empty label of its amount, which turns red once it has run out.
+    Label* addAmount(const char* captionKey, Vec2 place, Color3 color);
 
     Ref<GuildShopInfo> m_entry;
     Ref<GuildShopRecord> m_purchases;
     ItemIcon* m_icon;
+    Label* m_name = nullptr;
+    Label* m_left = nullptr;
+    Label* m_stock = nullptr;
+    Label* m_price = nullptr;
 };

@@ -11,7 +11,7 @@
 #include "Widget/Kit/Checks.h"
 
 GuildShopCommitLayer::GuildShopCommitLayer(GuildShopLayer* screen)
-    : SlotShopCommitLayer({.title = "", .pricePlate = "count_bg.png"}), m_screen(screen) {}
+    : SlotShopCommitLayer({.title = "", .pricePlate = "count_bg.png", .priceBesideIcon = false}), m_screen(screen) {}
 
 void GuildShopCommitLayer::updateInfo(GuildShopInfo* entry, GuildShopRecord* purchases) {
     if (!entry) return;

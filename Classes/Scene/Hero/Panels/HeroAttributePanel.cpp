@@ -5,6 +5,7 @@
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
 #include "Manager/ReplyKeys.h"
+#include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Scene/Hero/HeroLayer.h"
@@ -151,7 +152,7 @@ void HeroAttributePanel::enhanceTouched() {
     const PlayerHero* hero = this->hero();
     const OccupationCostInfo* next = hero ? nextCostOf(*hero) : nullptr;
     const OccupationGrowInfo* growth = hero ? growthOf(*hero) : nullptr;
-    if (!next || !growth) return GuideManager::sharedInstance()->guideEnhanceUpdate();
+    if (!next || !growth) return;
 
     const bool belowLimit = hero->getOccupationLevel() < growth->getLimitPerLevel() * hero->getLevel();
     if (!ui::require(belowLimit, "STRING_HERO_ENHANCE_TIPS_1") || !ui::requireCoins(next->getCost())) {
@@ -161,17 +162,20 @@ void HeroAttributePanel::enhanceTouched() {
     AudioManager::playUIOpenEffect();
     disappearUpInfo();
     WebApi::enhanceOccupation(m_heroId, hero->getOccupationLevel(),
-                              replyTo(&HeroAttributePanel::enhanceSuccessed, Reply::offerResend));
+                              replyTo(&HeroAttributePanel::enhanceSuccessed, &HeroAttributePanel::apiFailed));
 }
 
 void HeroAttributePanel::enhanceSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
-    if (reply) {
-        reply->store(keys::playerInfo, keys::playerHero);
-        heroLayer()->updateHeroInfo();
-        appearUpInfo();
-    }
+    if (!reply) return;
+    reply->store(keys::playerInfo, keys::playerHero);
+    heroLayer()->updateHeroInfo();
+    appearUpInfo();
     GuideManager::sharedInstance()->guideEnhanceUpdate();
+}
+
+void HeroAttributePanel::apiFailed(HttpResponse* response) {
+    ResultManager::sharedInstance()->handleFailed(response, false, false);
 }
 
 void HeroAttributePanel::soldTouched() {

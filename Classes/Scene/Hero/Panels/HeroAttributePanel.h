@@ -34,6 +34,7 @@ private:
     void disappearUpInfo();
 
     void enhanceSuccessed(const char* body);
+    static void apiFailed(HttpResponse* response);
     void soldTouched();
     void battleTouched();
     void restTouched();

@@ -1,5 +1,6 @@
 #include "Scene/Hero/Panels/HeroDestinyPanel.h"
 
+#include "Manager/AudioManager.h"
 #include "Manager/Reply.h"
 #include "Manager/ReplyKeys.h"
 #include "Manager/Stores.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr Rect kListFrame{-263.5f, -158.5f, 527, 323};
 constexpr float kListHeightUnderStone = 203;
 constexpr float kRowHeight = 146;
-constexpr float kLineWidth = 480;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void DestinyCell::addHeroes(const DestinyInfo& destiny) {
     for (const auto& [name, owned] : ui::destinyHeroes(destiny)) {
         line.push_back(ui::label(this, name, 20, {}, owned ? GAME_DEFAULT_CONTENT_COLOR_2 : kMissingHero));
     }
-    ui::lineUpWithin(line, {18, 76}, kLineWidth, 5);
+    ui::lineUp(line, {18, 76}, 5);
 }
 
 void DestinyCell::addEffect(const DestinyInfo& destiny) {
@@ -52,7 +52,7 @@ void DestinyCell::addEffect(const DestinyInfo& destiny) {
         ui::bitmapLabel(this, tr("STRING_DESTINY_TIPS_2"), {}).scale(0.85f),
         ui::bitmapLabel(this, ui::destinyEffect(destiny), {}).scale(0.9f).color(active ? GAME_FLAG_GREEN : GAME_GRAY)};
     if (!active) line.push_back(ui::bitmapLabel(this, tr("STRING_EFFECT_OFF"), {}).scale(0.75f).color(GAME_FLAG_RED));
-    ui::lineUpWithin(line, {18, 36}, kLineWidth, 5);
+    ui::lineUp(line, {18, 36}, 5);
 }
 
 HeroDestinyPanel::HeroDestinyPanel(HeroLayer* heroLayer)
@@ -79,6 +79,7 @@ void HeroDestinyPanel::updateInfo(const PlayerHero* hero) {
 }
 
 void HeroDestinyPanel::updateDestiny() {
+    // The whole detail, since a stone's destinies change the battle power that the summary shows.
     heroLayer()->updateHeroInfo();
 }
 
@@ -112,6 +113,7 @@ void HeroDestinyPanel::showEmptySlot() {
 }
 
 void HeroDestinyPanel::openBag() {
+    AudioManager::playUIOpenEffect();
     if (!m_bag) {
         m_bag = ui::place(Director::shared().getRunningScene(), MainBagLayer::create()).get();
         m_bag->setHeroDestinyPanel(this);
@@ -120,6 +122,7 @@ void HeroDestinyPanel::openBag() {
 }
 
 void HeroDestinyPanel::unUseDestiny() {
+    AudioManager::playUIOpenEffect();
     WebApi::unUseDestiny(replyTo(&HeroDestinyPanel::unUseDestinySuccess));
 }
 

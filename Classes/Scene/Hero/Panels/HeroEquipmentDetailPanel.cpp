@@ -9,6 +9,9 @@
 
 namespace {
 
+/// The buttons carry the piece's id above this.
+constexpr int kPieceTagBase = 100;
+
 /// A long description scrolls, so that the frame and its buttons stay on screen.
 void fit(EquipmentTipsPanel* panel, Size content) {
     constexpr float kFrameAndMargins = 75;
@@ -34,7 +37,9 @@ void HeroEquipmentDetailPanel::updateInfo(const PlayerEquipment* listed, const P
                                           const PlayerHero* hero) {
     const bool comparing = listed && worn;
     const PlayerEquipment* shown = listed ? listed : worn;
-    m_pieceId = shown->getId();
+    m_pieceId = listed ? listed->getId() : 0;
+    m_equipButton->setTag(listed ? listed->getId() + kPieceTagBase : MenuItem::kNoTag);
+    m_unloadButton->setTag(listed ? MenuItem::kNoTag : worn->getId() + kPieceTagBase);
     m_main->updateInfo(shown, comparing ? worn : nullptr, hero, false, true);
     m_comparison->setVisible(comparing);
     if (comparing) m_comparison->updateInfo(worn, nullptr, hero, true, false);
@@ -101,12 +106,12 @@ bool HeroEquipmentDetailPanel::isPanel2Visible() const {
 
 void HeroEquipmentDetailPanel::equipTouched() {
     AudioManager::playUIOpenEffect();
-    m_equipmentPanel->equip(m_pieceId);
+    m_equipmentPanel->equip(m_equipButton->getTag() - kPieceTagBase);
 }
 
 void HeroEquipmentDetailPanel::unloadTouched() {
     AudioManager::playUIOpenEffect();
-    m_equipmentPanel->unload(m_pieceId);
+    m_equipmentPanel->unload(m_unloadButton->getTag() - kPieceTagBase);
 }
 
 void HeroEquipmentDetailPanel::hideTouched() {

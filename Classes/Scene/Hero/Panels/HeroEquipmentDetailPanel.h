@@ -37,6 +37,6 @@ private:
     MenuItem* m_closeButton;
     MenuItem* m_equipButton;
     MenuItem* m_unloadButton;
-    /// The piece of the main description.
+    /// The listed piece on show; 0 while a worn piece is.
     int m_pieceId = 0;
 };

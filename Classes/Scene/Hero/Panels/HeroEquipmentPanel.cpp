@@ -26,7 +26,7 @@ bool suits(const PlayerEquipment& piece, const PlayerHero& hero) {
 }  // namespace
 
 HeroEquipmentPanel::HeroEquipmentPanel(HeroLayer* heroLayer) : HeroBasePanel(heroLayer) {
-    addList({-247.5f, -162, 495, 323});
+    addList({-247.5f, -164, 495, 323});
 }
 
 void HeroEquipmentPanel::updateInfo(const PlayerHero* hero) {
@@ -42,10 +42,11 @@ void HeroEquipmentPanel::updateEquipment(const PlayerHero& hero) {
     const int rows = (std::max(count, kFewestCells) + kColumns - 1) / kColumns;
     clearList(rows * kCell.height);
 
-    const Vec2 first = Vec2(0, (rows - 1) * kCell.height) + kCell.center();
+    const Vec2 first(0, (rows - 1) * kCell.height);
     for (int index = 0; index < rows * kColumns; ++index) {
         EquipmentIcon* icon =
-            ui::place(list(), EquipmentIcon::create(), ui::gridPosition(index, kColumns, first, kCell));
+            ui::place(list(), EquipmentIcon::create(), ui::gridPosition(index, kColumns, first, kCell))
+                .anchor(Anchor::bottomLeft);
         if (index < count) showPiece(icon, *pieces[index], hero);
     }
 }
@@ -71,7 +72,7 @@ void HeroEquipmentPanel::equip(int pieceId) {
 
 void HeroEquipmentPanel::unload(int pieceId) {
     if (playerData()->getPlayerBagLeft() <= 0) return AlertLayer::AlertOn(tr("STRING_ERROR_BAG_NOT_ENOUGH"));
-    WebApi::unload(pieceId, replyTo(&HeroEquipmentPanel::equipSuccessed));
+    WebApi::unload(pieceId, replyTo(&HeroEquipmentPanel::unloadSuccessed));
 }
 
 void HeroEquipmentPanel::equipSuccessed(const char* body) {

@@ -19,4 +19,6 @@ private:
     void showPiece(EquipmentIcon* icon, const PlayerEquipment& piece, const PlayerHero& hero);
     /// Serves unloading as well.
     void equipSuccessed(const char* body);
+    /// The same as an equip's.
+    void unloadSuccessed(const char* body) { equipSuccessed(body); }
 };

@@ -22,9 +22,10 @@ HeroSkillDetailPanel::HeroSkillDetailPanel()
 void HeroSkillDetailPanel::updateInfo(SkillCell::Type type, int skillId, bool learnt) {
     m_content->removeAllChildren();
     m_depth = 30;
+    m_lastLineDepth = m_depth;
     if (type == SkillCell::Type::heroSkill) describeHeroSkill(skillId);
     if (type == SkillCell::Type::castellanSkill) describeCastellanSkill(skillId, learnt);
-    setContentSize({kWidth, m_depth + 10});
+    setContentSize({kWidth, m_lastLineDepth + 10});
     m_content->setPositionY(getHeight());
 }
 
@@ -60,5 +61,6 @@ void HeroSkillDetailPanel::describeLevel(const CastellanSkillInfo& skill, const 
 }
 
 void HeroSkillDetailPanel::addLine(const std::string& text, float fontSize, Color3 color) {
-    m_depth += ui::paragraph(m_content, text, fontSize, 330, {15, -m_depth}, color)->getHeight() + 5;
+    m_lastLineDepth = m_depth + ui::paragraph(m_content, text, fontSize, 330, {15, -m_depth}, color)->getHeight();
+    m_depth = m_lastLineDepth + 5;
 }

@@ -20,4 +20,6 @@ private:
     Node* m_content;
     /// From the top of the panel down to the next line.
     float m_depth = 0;
+    /// Down to the foot of the last line.
+    float m_lastLineDepth = 0;
 };

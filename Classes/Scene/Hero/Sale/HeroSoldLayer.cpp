@@ -54,12 +54,13 @@ void HeroSoldLayer::updateInfo(int heroId, bool senior) {
     const SaleReturns returns = SaleReturns::of(*hero, senior);
     const HeroSold* terms = masterData()->getHeroSold(hero->getMonsterId());
     m_summon->setText(senior ? "" : std::to_string(returns.summon));
-    m_priceLine->setVisible(senior && terms);
-    if (senior && !terms) return m_coins->setText("");
     if (senior) {
+        // Without the hero's terms the rest of the dialog keeps what it showed.
+        if (!terms) return addRow("hero_label_card.png", {}, kRowHeight / 2);
         addRow("hero_label_card.png", {{GoodsKind::item, terms->getItemId(), returns.heroCards}}, kRowHeight / 2);
         m_price->setText(fmt::format("x{}", terms->getDiamond()));
     }
+    m_priceLine->setVisible(senior);
     m_coins->setText(std::to_string(returns.coins));
     showItems(returns);
 }

@@ -21,8 +21,6 @@ void ChooseFigureLayer::CommitOn(Choice onChosen) {
 
 ChooseFigureLayer::ChooseFigureLayer(Choice onChosen) : Overlay(ZORDER_COMMIT), m_onChosen(std::move(onChosen)) {
     setTouchPriority(kLayerPriority);
-    // The profile stays open behind the choice; shaded, its buttons do not read as the choice's own.
-    ui::sprite(this, "common_mask.png", ui::visibleCenter()).scale(10);
     Sprite* panel =
         ui::sprite(this, "image/ui/common_bg_3.png", ui::visibleCenter() + Vec2(0, 50)).scale(ui::scaleFactor());
     ui::sprite(panel, "bk_setting_huawen.png", ui::belowTop(panel, 25));

@@ -101,6 +101,7 @@ ActiveCodeLayer::ActiveCodeLayer() : InputDialog("lbl_active_code.png") {
     Sprite* frame = addInputFrame(0);
     m_code = ui::textField(frame, {350, 40}, frame->getContentCenter(), kControlPriority, 24);
     m_code->setPlaceholder(tr("STRING_ACTIVE_CODE"));
+    m_code->setPlaceholderFont(GAME_FONT, 20);
     m_code->setPlaceholderColor(kPlaceholderColor);
 }
 
@@ -116,7 +117,8 @@ void ActiveCodeLayer::activeSuccess(const char* body) {
     if (envelope.isNull()) return;
     const int code = envelope["code"].asInt();
     if (kCodeRefusals.contains(code)) return ui::failureTip(kCodeRefusals.at(code));
-    if (code != ResultManager::kSuccessCode) return results->handle(code, envelope["msg"].asString());
+    // Any other refusal leaves the dialog as it is, without a word.
+    if (code != ResultManager::kSuccessCode) return;
     if (!envelope["data"]["annexArray"].empty()) ui::tip("STRING_ACTIVE_CODE_TIP7");
     m_code->setText("");
 }

@@ -63,6 +63,7 @@ void MainUserInfoLayer::addButtons() {
 }
 
 void MainUserInfoLayer::activate() {
+    // The panel lives as long as the town, so lines written only when it was built would show an old level.
     updateInfo();
     DialogLayer::activate();
 }
@@ -91,13 +92,12 @@ void MainUserInfoLayer::setFigure(int figure) {
     WebApi::changeFigure(figure, {this, &MainUserInfoLayer::changeFigureSuccess, &MainUserInfoLayer::apiFailed});
 }
 
+// The new figure stays on the panel whatever the reply says, until the panel is shown again.
 void MainUserInfoLayer::changeFigureSuccess(const char* body) {
     if (const auto reply = Reply::accept(body)) reply->storeAsPlayerInfo();
-    updateInfo();
 }
 
 void MainUserInfoLayer::apiFailed() {
-    updateInfo();
     Reply::failed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Reply.h"
+#include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Model/Manor/ManorRecords.h"
 #include "Model/Player/PlayerInfo.h"
@@ -24,6 +25,8 @@ ManorHeroItem::ManorHeroItem(const ManorHero& bonus, int touchPriority, std::fun
         AudioManager::playUIOpenEffect();
         onActivate(this);
     };
+    // At the screen's own menu priority: at -151 the buttons would take touches through the hero detail dialog
+    // (level 2, -150) that covers them.
     m_button = ui::grayButton(ui::gameMenu(this, touchPriority), "manor_hero_btn_active.png", ui::midline(this, 50),
                               onClickActive);
     updateInfo();
@@ -58,9 +61,15 @@ void ManorHeroTips::onClickSure() {
 }
 
 void ManorHeroTips::activeSuccess(const char* body) {
-    if (const auto reply = Reply::accept(body)) {
-        reply->store(keys::playerInfo.withNotices(), keys::playerManorHero);
+    ResultManager* results = ResultManager::sharedInstance();
+    // A reply that cannot be read leaves the dialog open; a refusal closes it like a success.
+    const JsonValue envelope = results->callBackJsonParse(body);
+    if (envelope.isNull()) return;
+    if (envelope["code"].asInt() == ResultManager::kSuccessCode) {
+        Reply(envelope["data"]).store(keys::playerInfo.withNotices(), keys::playerManorHero);
         m_item->updateInfo();
+    } else {
+        results->handle(envelope["code"].asInt(), envelope["msg"].asString(), true);
     }
     deactivate();
 }

@@ -15,7 +15,7 @@ ManorHeroDestinyItem::ManorHeroDestinyItem(const DestinyInfo& destiny)
     const auto word = [this](const std::string& text, Color3 color = GAME_WHITE) -> Node* {
         return ui::bitmapLabel(this, text, {}).scale(0.75f).color(color);
     };
-    ui::label(this, destiny.getName(), 22, {54, 69}, GAME_DEFAULT_TIPS_COLOR_3).anchor(Anchor::bottomLeft).shadow();
+    ui::label(this, destiny.getName(), 22, {54, 69}, GAME_DEFAULT_TIPS_COLOR_3).anchor(Anchor::bottomLeft);
 
     std::vector<Node*> heroes{word(tr("STRING_DESTINY_TIPS_1"))};
     for (const auto& [name, owned] : ui::destinyHeroes(destiny))
@@ -24,9 +24,14 @@ ManorHeroDestinyItem::ManorHeroDestinyItem(const DestinyInfo& destiny)
     ui::lineUpWithin(heroes, {43, 45}, getWidth() - 56, 5);
 
     const bool active = destiny.isActive(playerData()->getPlayerHeroModelIdSet());
-    std::vector<Node*> effect{word(ui::destinyEffect(destiny), active ? GAME_FLAG_GREEN : kPale)};
-    if (!active) effect.push_back(word(tr("STRING_EFFECT_OFF"), GAME_FLAG_RED));
-    ui::lineUp(effect, {43, 20}, 5);
+    Node* effect = word(ui::destinyEffect(destiny), active ? GAME_FLAG_GREEN : kPale);
+    effect->setAnchorPoint(Anchor::left);
+    effect->setPosition({43, 20});
+    if (active) return;
+    // At the effect's right end, 2 points up, standing on its lower left corner.
+    Node* off = word(tr("STRING_EFFECT_OFF"), GAME_FLAG_RED);
+    off->setAnchorPoint(Anchor::bottomLeft);
+    off->setPosition({43 + effect->getWidth() * effect->getScaleX(), 22});
 }
 
 ManorHeroDetailLayer::ManorHeroDetailLayer() : DialogLayer(2) {

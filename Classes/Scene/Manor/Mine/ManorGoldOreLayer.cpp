@@ -97,7 +97,7 @@ void ManorGoldOreLayer::addFacts() {
 
     m_pricePlate = ui::node(panel()).hidden();
     ui::sprite(m_pricePlate, "top_bg_diamond.png", {0, 0}).scale(0.75f);
-    m_price = ui::label(m_pricePlate, "", 18, {6, 0});
+    m_price = ui::label(m_pricePlate, "", 18, {0, -4});
 }
 
 void ManorGoldOreLayer::addButtons() {
@@ -134,6 +134,7 @@ void ManorGoldOreLayer::updateStatus() {
     if (m_status == MineStatus::mining) {
         schedule(&ManorGoldOreLayer::updateCountDown, 1);
     } else {
+        // A run finished at once or collected would otherwise go on counting down over the next run's duration.
         unschedule(&ManorGoldOreLayer::updateCountDown);
     }
     updateBtn(mine);
@@ -172,9 +173,15 @@ void ManorGoldOreLayer::updateCountDown() {
     const PlayerManorBuild* mine = playerData()->getPlayerManorBuild();
     if (!mine) return;
     const int left = manor::runEnd(*mine) - Util::getCurrentTime();
-    m_time->setText(Util::getFormatTimeStr(left));
-    m_time->setColor(ui::enoughColor(left <= 0));
-    if (left <= 0) updateStatus();
+    if (left > 0) {
+        m_time->setText(Util::getFormatTimeStr(left));
+        m_time->setColor(GAME_FLAG_RED);
+        return;
+    }
+    unschedule(&ManorGoldOreLayer::updateCountDown);
+    m_time->setText("00:00:00");
+    m_time->setColor(GAME_FLAG_GREEN);
+    updateStatus();
 }
 
 void ManorGoldOreLayer::updateMiner(const PlayerManorBuild& mine) {
@@ -195,7 +202,6 @@ void ManorGoldOreLayer::updateMinerTeamInfo(const PlayerManorBuild& mine) {
     m_runsLeft->setText(fmt::format("{}/{}", runs - mine.getGoldTimes(), runs));
     m_runsLeft->setColor(ui::enoughColor(mine.getGoldTimes() < runs));
     m_time->setText(Util::getFormatTimeStr(mine.getNeedTime()));
-    m_time->setColor(GAME_WHITE);
     m_output->setText(std::to_string(manor::runOutput(mine)));
 }
 
@@ -288,23 +294,26 @@ void ManorGoldOreLayer::refreshSuccessed(const char* body) {
     showEffect();
 }
 
-bool ManorGoldOreLayer::startRun(const char* body) {
-    const auto reply = Reply::accept(body);
-    if (!reply) return false;
-    reply->store(keys::playerManorBuild, keys::playerDailyTask);
+void ManorGoldOreLayer::startRun() {
     GlobalScheduleManager::sharedInstance()->start(GLOBAL_EVENT_TYPE::goldOre);
     updateInfo();
-    return true;
 }
 
 void ManorGoldOreLayer::employSuccessed(const char* body) {
-    if (!startRun(body)) return;
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerManorBuild, keys::playerDailyTask);
+    startRun();
     continueTutorial();
     Notifications::post(Topic::kMajorUpdateFlag);
 }
 
+/// Leaving employs the crew without a word about the day's tasks.
 void ManorGoldOreLayer::quickEmploySuccessed(const char* body) {
-    if (!startRun(body)) return;
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerManorBuild);
+    startRun();
     ui::tip("STRING_MANOR_TIPS_6");
     deactivate();
     Notifications::post(Topic::kMajorUpdateFlag);

@@ -52,8 +52,8 @@ private:
 
     void recruitSuccessed(const char* body);
     void refreshSuccessed(const char* body);
-    /// Stores an employment and starts its run; false for a refusal.
-    bool startRun(const char* body);
+    /// Starts the run of the employment that the store now holds.
+    void startRun();
     void employSuccessed(const char* body);
     void quickEmploySuccessed(const char* body);
     void immediateSuccessed(const char* body);

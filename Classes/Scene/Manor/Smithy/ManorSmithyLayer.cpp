@@ -17,10 +17,14 @@ ManorSmithyLayer::ManorSmithyLayer() : DialogLayer(2) {
 
 void ManorSmithyLayer::addTabs() {
     m_tabs = ui::radioMenu(panel(), controlPriority(2)).z(-1);
-    m_enchantTab = ui::tab(m_tabs, "smithy_btn_enchant_1.png", "smithy_btn_enchant_2.png", {852, 387},
-                           [this] { changeType(Page::enchant); });
-    ui::tab(m_tabs, "smithy_btn_decompose_1.png", "smithy_btn_decompose_2.png", {852, 303},
-            [this] { changeType(Page::decompose); });
+    const auto addTab = [this](const char* normal, const char* selected, Vec2 position, Page page) {
+        MenuItem* tab = ui::tab(m_tabs, normal, selected, position, {}).tag(static_cast<int>(page));
+        tab->setCallback([this, tab] { changeType(static_cast<Page>(tab->getTag())); });
+        return tab;
+    };
+    m_enchantTab = addTab("smithy_btn_enchant_1.png", "smithy_btn_enchant_2.png", {852, 387}, Page::enchant);
+    addTab("smithy_btn_decompose_1.png", "smithy_btn_decompose_2.png", {852, 303}, Page::decompose);
+    changeType(Page::enchant);
 }
 
 void ManorSmithyLayer::activate() {

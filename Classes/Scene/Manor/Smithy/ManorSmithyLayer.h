@@ -16,7 +16,8 @@ public:
     void closeTouched() override;
 
 private:
-    enum class Page { enchant, decompose };
+    /// Also the tags of the two tabs.
+    enum class Page { enchant = 1, decompose = 2 };
 
     void addTabs();
     void changeType(Page page);

@@ -100,7 +100,7 @@ void SmithyDecomposePage::decomposeTouched() {
 
 void SmithyDecomposePage::decompose() {
     const int materials = static_cast<int>(smithy::decomposeYield(m_selection).size());
-    if (!ui::requireBagRoom(std::max(materials, 1))) return;
+    if (!smithy::bagTakes(materials, playerData()->getPlayerBagLeft())) return ui::tip("STRING_ERROR_BAG_NOT_ENOUGH");
     const std::string list = JsonValue(std::vector<int>(m_selection.begin(), m_selection.end())).toString();
     logInfo("Decompose equipment : {}", list);
     const auto onReply = [this, sent = m_selection](const char* body) { decomposeEquipmentSuccessed(body, sent); };

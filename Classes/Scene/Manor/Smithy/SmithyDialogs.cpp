@@ -16,7 +16,7 @@ ManorSmithySelectLayer::ManorSmithySelectLayer(std::function<void(int)> onChosen
     : DialogLayer(4), m_onChosen(std::move(onChosen)) {
     constexpr Size kView{576, 364};
     addFrame(frames::kList);
-    ui::sprite(panel(), "image/ui/common_bg_5.png", panel()->getContentCenter() - Vec2(0, 10));
+    ui::sprite(panel(), "image/ui/common_bg_5.png", panel()->getContentCenter());
     m_heroes = ui::place(panel(), CardGrid::create(kView, 4, {144, 144}, controlPriority()),
                          panel()->getContentCenter() - Vec2(0, 18) - kView.center());
 }

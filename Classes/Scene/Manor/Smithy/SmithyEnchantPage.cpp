@@ -15,9 +15,7 @@
 #include "Widget/Tips/EquipmentTips.h"
 
 namespace {
-/// A piece's description is wider than the room for it, and is drawn smaller.
-constexpr float kTipsScale = 0.82f;
-constexpr Size kTipsView{200 / kTipsScale, 240 / kTipsScale};
+constexpr Size kTipsView{200, 240};
 }  // namespace
 
 SmithyEnchantPage::SmithyEnchantPage(TouchLayer* owner, Size size)
@@ -25,7 +23,7 @@ SmithyEnchantPage::SmithyEnchantPage(TouchLayer* owner, Size size)
     setContentSize(size);
     addHero();
     addSlots(owner);
-    m_pieceTips = ui::place(this, EquipmentTips::create(), {604, 166}).scale(kTipsScale);
+    m_pieceTips = ui::place(this, EquipmentTips::create(), {604, 166});
     m_pieceTips->setTouchPriority(owner->controlPriority());
     addCosts();
 
@@ -66,7 +64,7 @@ void SmithyEnchantPage::addCosts() {
         CostView view;
         view.material = ui::place(bar, ItemIcon::create(), {x, 82}).scale(0.9f);
         view.material->setGray(true);
-        view.name = ui::label(bar, "", 18, {x, 34});
+        view.name = ui::label(bar, "", 18, {x, 82 - 44});
         ui::label(bar, tr(captionKey), 18, {x + 97, 105}, GAME_FLAG_GREEN);
         ui::sprite(bar, currency, {x + 167, 105}).scale(0.75f);
         view.price = ui::bitmapLabel(bar, "", {x + 187, 105}).anchor(Anchor::left);
@@ -110,20 +108,33 @@ void SmithyEnchantPage::updateEnchantInfo() {
         m_pieceId = 0;
         m_pieceTips->clearContent();
     }
-    m_normalCost.show(piece ? smithy::enchantCost(*piece, smithy::normalEnchant) : std::nullopt);
-    m_seniorCost.show(piece ? smithy::enchantCost(*piece, smithy::seniorEnchant) : std::nullopt);
+    if (!piece) {
+        m_normalCost.clear();
+        m_seniorCost.clear();
+        return;
+    }
+    // Without an enchant row the costs keep what they showed.
+    if (const auto cost = smithy::enchantCost(*piece, smithy::normalEnchant)) m_normalCost.show(*cost);
+    if (const auto cost = smithy::enchantCost(*piece, smithy::seniorEnchant)) m_seniorCost.show(*cost);
 }
 
-void SmithyEnchantPage::CostView::show(const std::optional<smithy::EnchantCost>& cost) const {
-    price->setText(cost ? std::to_string(cost->price) : "");
-    const ItemInfo* item = cost ? masterData()->getItemInfo(cost->itemId) : nullptr;
-    name->setText(item ? item->getName() : "");
-    if (!item) return material->updateInfo();
+void SmithyEnchantPage::CostView::clear() const {
+    price->setText("");
+    name->setText("");
+    material->updateInfo();
+}
 
-    const bool enough = ownedCount(cost->itemId) >= cost->itemCount;
+/// A material that the master data lacks leaves its icon and name as they were.
+void SmithyEnchantPage::CostView::show(const smithy::EnchantCost& cost) const {
+    price->setText(std::to_string(cost.price));
+    const ItemInfo* item = masterData()->getItemInfo(cost.itemId);
+    if (!item) return;
+    name->setText(item->getName());
+
+    const bool enough = ownedCount(cost.itemId) >= cost.itemCount;
     name->setColor(Util::getGradeColor(item->getGrade()));
     material->updateInfo(item);
-    material->setCount(cost->itemCount);
+    material->setCount(cost.itemCount);
     material->setCountColor(ui::enoughColor(enough));
     material->setPicEnable(enough);
 }

@@ -26,7 +26,8 @@ private:
         Label* name = nullptr;
         Label* price = nullptr;
 
-        void show(const std::optional<smithy::EnchantCost>& cost) const;
+        void show(const smithy::EnchantCost& cost) const;
+        void clear() const;
     };
 
     void addHero();

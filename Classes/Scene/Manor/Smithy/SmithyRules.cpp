@@ -37,4 +37,9 @@ std::map<int, DecomposeItemInfo> decomposeYield(const std::set<int>& pieceIds) {
     return yield;
 }
 
+bool bagTakes(int materials, int freeSlots) {
+    // Compared signed: an over-full bag has no free slot, where an unsigned count would wrap round to endless room.
+    return materials <= 0 || freeSlots >= materials;
+}
+
 }  // namespace smithy

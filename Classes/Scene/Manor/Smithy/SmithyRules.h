@@ -30,5 +30,7 @@ struct DecomposeItemInfo {
 
 /// By item id. An enchanted piece also returns the material of its enchantment.
 std::map<int, DecomposeItemInfo> decomposeYield(const std::set<int>& pieceIds);
+/// Whether the free bag slots take one of each material; a yield of nothing needs no room.
+bool bagTakes(int materials, int freeSlots);
 
 }  // namespace smithy

@@ -10,7 +10,9 @@ std::optional<Reply> acceptSearchReply(const char* body) {
     const auto envelope = JsonValue::tryParse(body);
     if (!envelope) TipsLayer::TipsOn(body);
     if (!envelope || envelope->isNull()) return std::nullopt;
-    return Reply::accept(body, {.encrypted = false});
+    auto reply = Reply::accept(body, {.encrypted = false, .setsClock = false});
+    if (reply) playerData()->setAdjustTime((*envelope)["currentTime"].asTime());
+    return reply;
 }
 
 void checkHeroResources(std::initializer_list<std::vector<PlayerHero*>> teams, std::function<void()> onReady,

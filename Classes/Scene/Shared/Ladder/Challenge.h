@@ -5,7 +5,8 @@
 
 // Steps on the way into a battle against another player.
 
-/// Opens the reply to an opponent search, which comes in clear. A body that is no JSON is shown as a tip.
+/// Opens the reply to an opponent search, which comes in clear. A body that is no JSON is shown as a tip, and only
+/// an accepted reply sets the server's clock.
 std::optional<Reply> acceptSearchReply(const char* body);
 
 /// Fetches the missing model and skill packs of the teams' heroes; see `ResourceManager::checkGameResource`.

@@ -10,15 +10,19 @@
 
 namespace {
 constexpr int kListedRanks = 100;
+constexpr int kTableZ = 100;
 }  // namespace
 
 CrossServerRankLayer::CrossServerRankLayer(Mode mode) : m_mode(std::move(mode)) {
-    addFrame(frames::kList);
+    DialogFrame frame = frames::kList;
+    if (!m_mode.trimmed) frame.ornamentDrop.reset();
+    addFrame(frame);
     addHeadings();
     m_table = ui::table(panel(), {{30, 50}, {655, 302}}, controlPriority(),
                         {.size = {655, 52},
                          .count = [] { return kListedRanks; },
-                         .make = [this](int index) { return makeRow(index); }});
+                         .make = [this](int index) { return makeRow(index); }})
+                  .z(kTableZ);
     m_table->reloadData();
     ui::sprite(panel(), m_mode.prefix + "_lbl_my_rank.png", {100, 30});
     m_ownRank = ui::label(panel(), "", 20, {160, 31}).anchor(Anchor::left);
@@ -27,7 +31,8 @@ CrossServerRankLayer::CrossServerRankLayer(Mode mode) : m_mode(std::move(mode)) 
 CrossServerRankLayer::~CrossServerRankLayer() = default;
 
 void CrossServerRankLayer::addHeadings() {
-    ui::sprite(panel(), "image/ui/common_bg_title.png", ui::belowTop(panel(), 48)).scale(0.98f, 0.7f);
+    if (m_mode.trimmed)
+        ui::sprite(panel(), "image/ui/common_bg_title.png", ui::belowTop(panel(), 48)).scale(0.98f, 0.7f);
     ui::sprite(panel(), m_mode.prefix + "_lbl_rank.png", ui::belowTop(panel(), 45, -200));
     const float y = panel()->getHeight() - 95;
     ui::sprite(panel(), m_mode.prefix + "_lbl_rank_red.png", {70, y});
@@ -37,8 +42,8 @@ void CrossServerRankLayer::addHeadings() {
 }
 
 Node* CrossServerRankLayer::makeRow(int index) const {
-    auto* row = make<RankCell>(m_mode.prefix + "_bg_bottom.png", index + 1);
-    if (index >= std::ssize(m_entries)) return row;
+    auto* row = make<RankCell>(m_mode.prefix + "_bg_bottom.png", index + 1, "compaign_rank_", m_mode.rowRise);
+    if (index >= std::ssize(m_entries) || !m_entries[index]) return row;
     const LadderRank& entry = *m_entries[index];
     row->showPlayer(entry.getPlayerName(), entry.getVip());
     ui::label(row, m_mode.gradeName(entry.getScore()), 24, row->column(450), m_mode.gradeColor);
@@ -58,7 +63,10 @@ void CrossServerRankLayer::getTop10() {
 void CrossServerRankLayer::getAllCompaignInfoSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
-    m_entries = reply->records<LadderRank>(m_mode.replyKey);
+    // Each element keeps its rank, so that one that is no record leaves its row empty instead of moving the rest up.
+    m_entries.clear();
+    for (const JsonValue& element : reply->get(m_mode.replyKey))
+        m_entries.emplace_back(element.isObject() ? LadderRank::create(element) : nullptr);
     const auto rank = adoptOwnEntry();
     m_ownRank->setText(rank && *rank <= kListedRanks ? std::to_string(*rank) : tr("STRING_GUILD_COMPAIGN__TIPS_1"));
     m_table->reloadData();
@@ -68,9 +76,10 @@ std::optional<int> CrossServerRankLayer::adoptOwnEntry() const {
     const PlayerInfo* player = playerData()->getPlayerInfo();
     std::optional<int> rank;
     for (int i = 0; player && i < std::ssize(m_entries); ++i) {
-        const LadderRank& entry = *m_entries[i];
-        if (entry.getPlayerId() != player->getId() || entry.getServerId() != player->getServerId()) continue;
-        m_mode.storeOwnScore(entry.getScore());
+        const LadderRank* entry = m_entries[i];
+        if (!entry || entry->getPlayerId() != player->getId() || entry->getServerId() != player->getServerId())
+            continue;
+        m_mode.storeOwnScore(entry->getScore());
         rank = i + 1;
     }
     return rank;

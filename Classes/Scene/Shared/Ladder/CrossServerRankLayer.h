@@ -21,6 +21,10 @@ public:
         const char* replyKey;
         /// Stores the score that the ranking has for the player.
         std::function<void(int score)> storeOwnScore;
+        /// How far above a row's middle its words stand.
+        float rowRise = 0;
+        /// Whether the panel has its ornament, and a bar behind the heading.
+        bool trimmed = true;
     };
 
     explicit CrossServerRankLayer(Mode mode);
@@ -37,6 +41,7 @@ private:
     std::optional<int> adoptOwnEntry() const;
 
     Mode m_mode;
+    /// By rank from 1; null where the reply held no record.
     std::vector<Ref<LadderRank>> m_entries;
     TableView* m_table;
     Label* m_ownRank;

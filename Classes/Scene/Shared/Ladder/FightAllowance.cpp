@@ -61,8 +61,8 @@ void FightAllowance::showCoolDown(bool shown) {
     m_clock->setVisible(shown);
     showOffer(shown ? m_resetCdButton : nullptr, gameConstant(KEY_COMPAIGN_RESET_CD_COST));
     if (!shown) return unschedule(&FightAllowance::updateCd);
+    // The clock keeps what it showed until the first step, a second from now.
     schedule(&FightAllowance::updateCd, 1.0f);
-    updateCd();
 }
 
 /// Shows that button with its price, or neither button for null.

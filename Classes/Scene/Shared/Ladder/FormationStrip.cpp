@@ -10,9 +10,11 @@ namespace {
 constexpr int kPlaces = 6;
 }  // namespace
 
-FormationStrip::FormationStrip() : Sprite("compaign_formation_bg_1.png") {
+FormationStrip::FormationStrip(bool withPanel) : Sprite("compaign_formation_bg_1.png") {
     setAnchorPoint(Anchor::bottom);
-    m_cards = ui::sprite(this, "compaign_formation_bg_2.png", ui::midline(this, 92));
+    m_cards =
+        withPanel ? ui::sprite(this, "compaign_formation_bg_2.png", ui::midline(this, 92)).get() : ui::node(this).get();
+    if (!withPanel) m_cards->setContentSize(getContentSize());
     ui::sprite(this, "compaign_label_cur_formation.png", ui::belowTop(this, 19, -300));
     ui::sprite(this, "compaign_label_my_battle_power.png", ui::belowTop(this, 19, 300)).anchor(Anchor::right);
     m_battlePower = ui::bitmapLabel(this, "", ui::belowTop(this, 19, 308)).anchor(Anchor::left).color(GAME_FLAG_GREEN);

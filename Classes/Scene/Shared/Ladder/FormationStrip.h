@@ -6,7 +6,8 @@
 /// middle of its lower edge.
 class FormationStrip : public Sprite {
 public:
-    FormationStrip();
+    /// The cards stand in the middle of an inner panel, or, without one, in the middle of the strip.
+    explicit FormationStrip(bool withPanel);
 
     void updatePlayerInfo();
 

@@ -4,6 +4,7 @@
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Shared/Ladder.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Web/WebCallbacks.h"
 #include "Widget/Kit/Build.h"
@@ -16,12 +17,12 @@ constexpr int kFemalePortrait = 900;
 
 class LadderLogCell : public Sprite {
 public:
-    explicit LadderLogCell(const LadderLog& entry) : Sprite("compaign_log_cell.png") {
+    LadderLogCell(const LadderLog& entry, std::optional<Color3> levelColor) : Sprite("compaign_log_cell.png") {
         const char* flag = entry.isWin() ? "compaign_log_flag_win.png" : "compaign_log_flag_lose.png";
         ui::sprite(this, flag, {57, getHeight() / 2});
         addRankChange(entry.getRankChange());
         addPortrait(entry.getDefenderGender());
-        addWords(entry);
+        addWords(entry, levelColor);
     }
 
 private:
@@ -39,25 +40,26 @@ private:
         ui::remotePicture(frame, pictures::portrait(figure), frame->getContentCenter());
     }
 
-    void addWords(const LadderLog& entry) {
-        constexpr Color3 kColor = GAME_DEFAULT_CONTENT_COLOR_1;
-        ui::lineUp({ui::bitmapLabel(this, fmt::format("Lv {}", entry.getDefenderLevel()), {}).color(kColor),
-                    ui::label(this, entry.getDefenderName(), 20, {}, kColor)},
-                   {292, 80}, 5);
-        const std::string age = Util::getFormatTimeStr3(Util::getCurrentTime() - entry.getCreateTime());
-        ui::label(this, age, 20, {292, 45}, kColor).anchor(Anchor::left);
+    void addWords(const LadderLog& entry, std::optional<Color3> levelColor) {
+        Label* level = ui::bitmapLabel(this, fmt::format("Lv {}", entry.getDefenderLevel()), {});
+        if (levelColor) level->setColor(*levelColor);
+        ui::lineUp({level, ui::label(this, entry.getDefenderName(), 20, {})}, {292, 80}, 5);
+        const std::string age =
+            Util::getFormatTimeStr3(saturated::difference(Util::getCurrentTime(), entry.getCreateTime()));
+        ui::label(this, age, 20, {292, 45});
     }
 };
 
 }  // namespace
 
-LadderLogLayer::LadderLogLayer(Request request) : m_request(std::move(request)) {
+LadderLogLayer::LadderLogLayer(Request request, std::optional<Color3> levelColor)
+    : m_request(std::move(request)), m_levelColor(levelColor) {
     addFrame(frames::kList);
     m_table =
         ui::table(panel(), {ui::midline(panel(), 13, -kRowSize.width / 2), {kRowSize.width, 424}}, controlPriority(),
                   {.size = kRowSize,
                    .count = [this] { return static_cast<int>(m_entries.size()); },
-                   .make = [this](int index) { return make<LadderLogCell>(*m_entries[index]); }});
+                   .make = [this](int index) { return make<LadderLogCell>(*m_entries[index], m_levelColor); }});
 }
 
 LadderLogLayer::~LadderLogLayer() = default;

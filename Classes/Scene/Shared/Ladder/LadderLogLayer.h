@@ -11,8 +11,8 @@ class LadderLogLayer : public DialogLayer {
 public:
     using Request = std::function<void(const WebCallbacks&)>;
 
-    explicit LadderLogLayer(Request request);
-    /// For the log of a cross-server ladder, whose call names the player.
+    /// The rows' words are white, but for a level colour that a ladder gives.
+    explicit LadderLogLayer(Request request, std::optional<Color3> levelColor = {});
     ~LadderLogLayer() override;
 
     void onactivatedEnd() override;
@@ -22,6 +22,7 @@ private:
     void getLogSuccessed(const char* body);
 
     Request m_request;
+    std::optional<Color3> m_levelColor;
     std::vector<Ref<LadderLog>> m_entries;
     TableView* m_table;
 };

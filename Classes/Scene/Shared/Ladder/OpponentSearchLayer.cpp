@@ -22,7 +22,7 @@ Label* addCaption(Sprite* plate) {
 
 }  // namespace
 
-OpponentSearchLayer::OpponentSearchLayer(const std::string& prefix, std::function<void()> onFinished)
+OpponentSearchLayer::OpponentSearchLayer(const std::string& prefix, std::function<void()> onFinished, float arrowInset)
     : m_onFinished(std::move(onFinished)) {
     addPanel("image/ui/common_bg_6.png", 26);
     addTitle(prefix);
@@ -31,8 +31,8 @@ OpponentSearchLayer::OpponentSearchLayer(const std::string& prefix, std::functio
     Sprite* window = ui::sprite(frame, prefix + "_bg_serach.png");
     addReel(window, prefix + "_bg_name.png");
     const float arrowY = window->getHeight() / 2 + 10;
-    ui::sprite(window, prefix + "_arrow.png", {5, arrowY});
-    ui::sprite(window, prefix + "_arrow.png", {window->getWidth() - 5, arrowY}).flipped();
+    ui::sprite(window, prefix + "_arrow.png", {arrowInset, arrowY});
+    ui::sprite(window, prefix + "_arrow.png", {window->getWidth() - arrowInset, arrowY}).flipped();
     ui::sprite(frame, prefix + "_icon_mask.png");
 }
 
@@ -54,7 +54,6 @@ void OpponentSearchLayer::addReel(Node* window, const std::string& platePicture)
     }
     m_resultPlate = ui::sprite(window, platePicture, window->getContentCenter() + Vec2(0, 15)).hidden();
     m_result = addCaption(m_resultPlate);
-    m_result->setColor(GAME_GOLDEN);
 }
 
 int OpponentSearchLayer::verdictOf(int offset) {

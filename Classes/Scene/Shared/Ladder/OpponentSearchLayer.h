@@ -10,7 +10,8 @@ class OpponentSearchLayer : public DialogLayer {
 public:
     /// The names of its pictures begin with `prefix`, such as "team_compaign". `onFinished` runs a second after the
     /// reel has stopped; make it with `weakCall`.
-    OpponentSearchLayer(const std::string& prefix, std::function<void()> onFinished);
+    /// The arrows stand `arrowInset` inside the window's edges.
+    OpponentSearchLayer(const std::string& prefix, std::function<void()> onFinished, float arrowInset = 5);
 
     /// Which of the five verdicts goes with an opponent's standing relative to the player.
     static int verdictOf(int offset);

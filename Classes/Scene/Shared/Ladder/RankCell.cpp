@@ -3,7 +3,8 @@
 #include "Manager/GameConstantManager.h"
 #include "Widget/Kit/Build.h"
 
-RankCell::RankCell(const std::string& background, int rank, const char* rankPrefix) : Sprite(background) {
+RankCell::RankCell(const std::string& background, int rank, const char* rankPrefix, float rise)
+    : Sprite(background), m_rise(rise) {
     if (hasPicture(rank)) {
         ui::sprite(this, fmt::format("{}{}.png", rankPrefix, rank), column(10)).anchor(Anchor::left);
     } else {

@@ -6,12 +6,16 @@
 class RankCell : public Sprite {
 public:
     /// The rank's picture is `rankPrefix`, the number and ".png".
-    RankCell(const std::string& background, int rank, const char* rankPrefix = "compaign_rank_");
+    /// Its words stand `rise` above its middle line.
+    RankCell(const std::string& background, int rank, const char* rankPrefix = "compaign_rank_", float rise = 0);
 
     static bool hasPicture(int rank) { return rank >= 1 && rank <= 10; }
 
     /// The name, after the VIP level if there is one.
     void showPlayer(const std::string& name, int vipLevel);
-    /// A point on the row's middle line.
-    Vec2 column(float x) const { return {x, getHeight() / 2}; }
+    /// A point on the row's line of words.
+    Vec2 column(float x) const { return {x, getHeight() / 2 + m_rise}; }
+
+private:
+    float m_rise;
 };

@@ -10,11 +10,18 @@
 /// Asks whether to pay for new goods.
 class MedalShopResetLayer : public DialogLayer {
 public:
-    MedalShopResetLayer(int level, std::function<void()> onCommit) : DialogLayer(level) {
+    /// `onShown` fills the dialog once it has popped in.
+    MedalShopResetLayer(int level, std::function<void()> onCommit, std::function<void()> onShown)
+        : DialogLayer(level), m_onShown(std::move(onShown)) {
         addAlertPanel({330, 200});
         m_lines = ui::node(panel());
         ui::button(menu(), "btn_commit_2.png", ui::midline(panel(), 46, -68), std::move(onCommit));
         ui::button(menu(), "btn_cancel_2.png", ui::midline(panel(), 46, 68), {this, &DialogLayer::closeTouched});
+    }
+
+    void onactivatedEnd() override {
+        DialogLayer::onactivatedEnd();
+        m_onShown();
     }
 
     void updateInfo(int price, int left, int limit) {
@@ -31,6 +38,7 @@ private:
     }
     void addLine(float y, const std::vector<Node*>& parts) { ui::lineUpCentered(parts, ui::midline(panel(), y)); }
 
+    std::function<void()> m_onShown;
     Node* m_lines;
 };
 
@@ -40,7 +48,8 @@ MedalShopLayer::MedalShopLayer(Mode mode) : SlotShopLayer(mode.look), m_mode(std
 }
 
 void MedalShopLayer::updateInfo() {
-    if (const auto medals = m_mode.balance()) m_balance->setText(std::to_string(*medals));
+    const auto medals = m_mode.balance();
+    m_balance->setText(medals ? std::to_string(*medals) : "");
     SlotShopLayer::updateInfo();
 }
 
@@ -72,7 +81,13 @@ void MedalShopLayer::addRestock(Restock restock) {
     m_restock = std::move(restock);
     ui::button(menu(), m_restock.button, {730, 45}, {this, &MedalShopLayer::resetTouched});
     m_restockDialog =
-        ui::place(this, make<MedalShopResetLayer>(m_restock.level, weakCall(this, &MedalShopLayer::restock)));
+        ui::place(this, make<MedalShopResetLayer>(m_restock.level, weakCall(this, &MedalShopLayer::restock),
+                                                  weakCall(this, &MedalShopLayer::showRestockPrice)));
+}
+
+void MedalShopLayer::showRestockPrice() {
+    if (const SlotShop* shop = getShop())
+        m_restockDialog->updateInfo(m_restock.price(), m_restock.limit - shop->getResetTimes(), m_restock.limit);
 }
 
 bool MedalShopLayer::requireRestockLeft(const char* tipKey) const {
@@ -84,7 +99,6 @@ void MedalShopLayer::resetTouched() {
     AudioManager::playUIOpenEffect();
     if (!requireRestockLeft(m_restock.usedUpKey)) return;
     m_restockDialog->activate();
-    m_restockDialog->updateInfo(m_restock.price(), m_restock.limit - getShop()->getResetTimes(), m_restock.limit);
 }
 
 void MedalShopLayer::restock() {

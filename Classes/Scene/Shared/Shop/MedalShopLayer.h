@@ -57,6 +57,7 @@ private:
     bool requireMedals(int price) const;
     bool requireRestockLeft(const char* tipKey) const;
     void resetTouched();
+    void showRestockPrice();
     void restock();
     void resetItemSuccessed(const char* body);
 

@@ -1,5 +1,6 @@
 #include "Scene/Shared/Shop/SlotShopLayer.h"
 
+#include "Manager/AudioManager.h"
 #include "Manager/Reply.h"
 #include "Model/Shared/SlotShop.h"
 #include "Scene/Shared/Shop/SlotShopParts.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr int kColumns = 3;
 }  // namespace
 
-SlotShopLayer::SlotShopLayer(const Look& look) : DialogLayer(look.level) {
+SlotShopLayer::SlotShopLayer(const Look& look) : DialogLayer(look.level), m_look(look) {
     addFrame(frames::kWide, look.title);
     ui::sprite(panel(), "image/ui/compaign_shop_bg.jpg", panel()->getContentCenter() + Vec2(0, -44));
     for (int slot = 1; slot <= SlotShop::kSlots; ++slot) {
@@ -31,16 +32,18 @@ void SlotShopLayer::updateInfo() {
     if (!shop) return;
     for (int slot = 1; slot <= SlotShop::kSlots; ++slot) {
         const int goodsId = shop->getShopItemId(slot);
-        cell(slot)->updateInfo(goodsId, findOffer(goodsId), shop->getShopItemSold(slot) != 0);
+        cell(slot)->updateInfo(goodsId, findOffer(goodsId), shop->getShopItemSold(slot) != 0, m_look.emptySlotsAct);
     }
 }
 
 void SlotShopLayer::cellTouched(int slot) {
+    if (m_look.cellPlaysOpenSound) AudioManager::playUIOpenEffect();
     const int goodsId = cell(slot)->getGoodsId();
     const auto offer = findOffer(goodsId);
-    if (!offer) return;
+    if (!offer && !m_look.emptySlotsAct) return;
     m_purchase->activate();
-    m_purchase->updateInfo(*offer, [this, slot, goodsId] { buy(slot, goodsId); });
+    const auto onBuy = [this, slot, goodsId] { buy(slot, goodsId); };
+    offer ? m_purchase->updateInfo(*offer, onBuy) : m_purchase->keepShowing(onBuy);
 }
 
 void SlotShopLayer::buy(int slot, int goodsId) {

@@ -32,6 +32,18 @@ public:
         float cellNameSize = 20;
         float nameSize = 20;
         float descriptionSize = 18;
+        /// Whether a touched shelf plays the open sound.
+        bool cellPlaysOpenSound = false;
+        /// Whether a slot without goods still shows its sold mark, and opens a purchase dialog that shows what it
+        /// showed before and cannot buy. The medal shops of the arena and the campaigns do neither.
+        bool emptySlotsAct = false;
+        /// Whether the purchase dialog hangs the small frame's ornament.
+        bool purchaseOrnament = true;
+        /// For the market, whose prices are in one of several currencies: the price stands at x 95 of its plate from
+        /// the start, and a price in no known currency empties a shelf's currency picture.
+        bool severalCurrencies = false;
+        /// Whether a price with a currency icon moves from the plate's middle to beside the icon.
+        bool priceBesideIcon = true;
     };
 
     /// Redraws from the store.
@@ -61,6 +73,7 @@ private:
     void buy(int slot, int goodsId);
     void buyItemSuccessed(const char* body);
 
+    Look m_look;
     std::vector<SlotShopCell*> m_cells;
     SlotShopCommitLayer* m_purchase;
 };

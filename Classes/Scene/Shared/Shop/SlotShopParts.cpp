@@ -17,19 +17,27 @@ void showItem(ItemIcon* icon, Label* name, const ItemInfo& item, int count) {
 
 }  // namespace
 
-PricePlate::PricePlate(const char* picture) : Sprite(picture) {
+PricePlate::PricePlate(const char* picture, bool withCurrencies, Unknown unknown, bool priceBesideIcon)
+    : Sprite(picture), m_unknown(withCurrencies ? unknown : Unknown::hidden), m_priceBesideIcon(priceBesideIcon) {
     const float middle = getHeight() / 2;
     m_currency = ui::place(this, Sprite::create(), {35, middle}).scale(0.85f);
-    m_price = ui::bitmapLabel(this, "", {getWidth() / 2 + 12, middle}).scale(0.8f).color(GAME_DEFAULT_CONTENT_COLOR_1);
+    m_price = withCurrencies ? ui::bitmapLabel(this, "", {95, middle}).scale(0.85f).get()
+                             : ui::bitmapLabel(this, "", {getWidth() / 2 + 12, middle}).scale(0.8f).get();
+    m_price->setColor(GAME_DEFAULT_CONTENT_COLOR_1);
 }
 
 void PricePlate::updateInfo(const SlotOffer& offer) {
     m_price->setText(std::to_string(offer.price));
-    m_currency->setVisible(offer.currencyIcon != nullptr);
-    if (!offer.currencyIcon) return;
-    m_currency->setPicture(offer.currencyIcon);
-    m_price->setPositionX(95);
-    m_price->setScale(0.85f);
+    if (offer.currencyIcon) {
+        m_currency->setVisible(true);
+        m_currency->setPicture(offer.currencyIcon);
+        if (m_priceBesideIcon) m_price->setPositionX(95);
+        m_price->setScale(0.85f);
+    } else if (m_unknown == Unknown::hidden) {
+        m_currency->setVisible(false);
+    } else if (m_unknown == Unknown::empty) {
+        m_currency->setTexture(nullptr);
+    }
 }
 
 // ---- A shelf
@@ -38,15 +46,17 @@ SlotShopCell::SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouch
     : MenuItemSprite(Sprite::create("image/ui/shop_cell.png"), nullptr, nullptr, std::move(onTouched)) {
     m_name = ui::label(this, "", look.cellNameSize, ui::midline(this, 144));
     m_icon = ui::place(this, ItemIcon::create(), ui::midline(this, 88));
-    m_price = ui::place(this, make<PricePlate>(look.pricePlate), ui::midline(this, 25));
+    m_price = ui::place(this, make<PricePlate>(look.pricePlate, look.severalCurrencies, PricePlate::Unknown::empty),
+                        ui::midline(this, 25));
     m_soldOut = ui::sprite(this, "sold_out.png", {56, 80}).hidden();
 }
 
-void SlotShopCell::updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold) {
+void SlotShopCell::updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold, bool markEmpty) {
     if (m_locked) return;
+    // An offer of an item that the master data lacks counts as no goods.
     const ItemInfo* item = offer ? masterData()->getItemInfo(offer->itemId) : nullptr;
     m_goodsId = item ? goodsId : 0;
-    for (Node* part : std::array<Node*, 3>{m_name, m_icon, m_price}) part->setVisible(item != nullptr);
+    if (!item && !markEmpty) return;
     if (item) {
         showItem(m_icon, m_name, *item, offer->count);
         m_name->setText(item->getName());
@@ -67,14 +77,19 @@ void SlotShopCell::lock(const std::string& picture, const std::string& reason) {
 
 SlotShopCommitLayer::SlotShopCommitLayer(const SlotShopLayer::Look& look)
     : DialogLayer(look.purchaseLevel), m_ownedKey(look.ownedKey) {
-    addFrame(frames::kSmall);
+    DialogFrame frame = frames::kSmall;
+    if (!look.purchaseOrnament) frame.ornamentDrop.reset();
+    addFrame(frame);
     m_icon = ui::place(panel(), ItemIcon::create(), {150, 243});
     m_name = ui::label(panel(), "", look.nameSize, {290, 265});
     m_owned = ui::label(panel(), "", 18, {290, 232}, GAME_DEFAULT_CONTENT_COLOR_1);
     Sprite* well = ui::sprite(panel(), "item_description_bg.png", ui::midline(panel(), 162));
     m_description = ui::label(well, "", look.descriptionSize, well->getContentCenter()).wrap(400, HAlign::center);
     ui::sprite(panel(), "label_buy_cost.png", {150, 105});
-    m_price = ui::place(panel(), make<PricePlate>(look.pricePlate), {313, 105});
+    m_price = ui::place(
+        panel(),
+        make<PricePlate>(look.pricePlate, look.severalCurrencies, PricePlate::Unknown::unchanged, look.priceBesideIcon),
+        {313, 105});
     ui::button(menu(), "btn_commit.png", ui::midline(panel(), 46), {this, &SlotShopCommitLayer::commitTouched});
 }
 

@@ -7,13 +7,22 @@ class ItemIcon;
 /// A price on its plate.
 class PricePlate : public Sprite {
 public:
-    explicit PricePlate(const char* picture);
+    /// What the currency picture does for a price in no known currency.
+    enum class Unknown { hidden, empty, unchanged };
+
+    /// A plate of several currencies has their picture at its left and the price at x 95 from the start; any other
+    /// plate moves its price there once it is given a currency picture.
+    /// A price may also keep to the plate's middle beside its currency picture.
+    PricePlate(const char* picture, bool withCurrencies, Unknown unknown = Unknown::hidden,
+               bool priceBesideIcon = true);
 
     void updateInfo(const SlotOffer& offer);
 
 private:
+    Unknown m_unknown;
     Sprite* m_currency;
     Label* m_price;
+    bool m_priceBesideIcon;
 };
 
 /// One of the six shelves. It cannot be pressed while its goods are sold.
@@ -22,7 +31,9 @@ public:
     SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouched);
 
     /// Without an offer the shelf is bare and sells nothing.
-    void updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold);
+    /// Without goods the cell forgets the id and keeps what it showed; its sold mark follows the slot only when
+    /// `markEmpty` says so.
+    void updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold, bool markEmpty);
     /// 0 while it sells nothing.
     int getGoodsId() const { return m_goodsId; }
     /// Closes the shelf for good: it shows that picture, and the reason in place of a price.
@@ -43,6 +54,8 @@ public:
     explicit SlotShopCommitLayer(const SlotShopLayer::Look& look);
 
     void updateInfo(const SlotOffer& offer, std::function<void()> onBuy);
+    /// For a slot without goods: shows what it showed before, with a new button action.
+    void keepShowing(std::function<void()> onBuy) { m_onBuy = std::move(onBuy); }
 
 private:
     void commitTouched();

@@ -17,12 +17,14 @@ constexpr int kFewestRows = 4;
 constexpr int kLongestLine = 60;
 constexpr float kListHeight = 402;
 constexpr float kInputY = 44;
+/// What a row is tagged with inside its table cell.
+constexpr int kRowTag = 100;
 }  // namespace
 
 MainChatLayer::MainChatLayer() {
     addPanel("image/ui/common_bg_10.png");
     menu()->setTouchPriority(controlPriority(3));
-    ui::sprite(panel(), "icon_decoration_2.png", ui::belowTop(panel(), 4));
+    ui::sprite(panel(), "icon_decoration_2.png", ui::belowTop(panel(), 0));
     addCloseButton({24, 20});
     addChannels();
     addLines();
@@ -32,9 +34,11 @@ MainChatLayer::MainChatLayer() {
 void MainChatLayer::addChannels() {
     m_channels = ui::radioMenu(panel(), controlPriority());
     m_worldButton = ui::tab(m_channels, "chat_btn_all_1.png", "chat_btn_all_2.png", {70, 510},
-                            [this] { changeChannel(Channel::world); });
+                            {this, &MainChatLayer::changeChannel})
+                        .tag(static_cast<int>(Channel::world));
     ui::tab(m_channels, "chat_btn_guild_1.png", "chat_btn_guild_2.png", {170, 510},
-            [this] { changeChannel(Channel::guild); });
+            {this, &MainChatLayer::changeChannel})
+        .tag(static_cast<int>(Channel::guild));
 }
 
 void MainChatLayer::addLines() {
@@ -45,7 +49,12 @@ void MainChatLayer::addLines() {
     m_table = ui::table(panel(), {ui::midline(panel(), 78, -width / 2), {width, kListHeight}}, controlPriority(),
                         {.size = ChatMessage::kSize,
                          .count = [this] { return std::max(lineCount(), kFewestRows); },
-                         .make = [this](int index) { return make<ChatMessage>(lineAt(index)); },
+                         .make =
+                             [this](int index) {
+                                 Node* row = make<ChatMessage>(lineAt(index));
+                                 row->setTag(kRowTag);
+                                 return row;
+                             },
                          .onTap = [this](int index) { tableCellTouched(index); }});
     m_table->setSwallowsTouches(true);
     ui::sprite(panel(), "arrow_top.png", {855, 475});
@@ -106,7 +115,8 @@ void MainChatLayer::returnToWorld() {
     m_channels->setSelectedItem_(m_worldButton);
 }
 
-void MainChatLayer::changeChannel(Channel channel) {
+void MainChatLayer::changeChannel(MenuItem* button) {
+    const auto channel = static_cast<Channel>(button->getTag());
     const PlayerGuildInfo* membership = playerData()->getPlayerGuildInfo();
     if (channel == Channel::guild && (!membership || membership->getGuildId() == 0)) {
         ui::tip("STRING_GUILD_LABEL_0_7");
@@ -139,7 +149,7 @@ void MainChatLayer::enterTouched() {
 // ---- The speaker's card
 
 void MainChatLayer::tableCellTouched(int index) {
-    const auto* row = m_table->getCell(index)->getChildByTag<ChatMessage>(Node::kNoTag);
+    const auto* row = m_table->getCell(index)->getChildByTag<ChatMessage>(kRowTag);
     if (!row || row->getSenderId() == 0) return;
     WebApi::getFriendInfo(row->getSenderId(), {this, &MainChatLayer::getFriendInfoSuccessed, Reply::failed});
 }

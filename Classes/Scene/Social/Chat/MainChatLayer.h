@@ -30,7 +30,8 @@ private:
     ChatInfo* lineAt(int index) const;
 
     void returnToWorld();
-    void changeChannel(Channel channel);
+    /// The button's tag is its channel.
+    void changeChannel(MenuItem* button);
     void enterTouched();
     void tableCellTouched(int index);
     void getFriendInfoSuccessed(const char* body);

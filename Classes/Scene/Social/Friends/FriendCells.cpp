@@ -7,6 +7,7 @@
 #include "Model/Player/SocialRecords.h"
 #include "Model/Social/FriendInfo.h"
 #include "Scene/Social/Friends/MainFriendLayer.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
@@ -14,7 +15,7 @@
 namespace {
 
 std::string timeSince(int moment) {
-    return Util::getFormatTimeStr3(Util::getCurrentTime() - moment);
+    return Util::getFormatTimeStr3(saturated::difference(Util::getCurrentTime(), moment));
 }
 
 }  // namespace

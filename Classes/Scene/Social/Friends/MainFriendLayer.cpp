@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kLevel = 1;
 constexpr int kLongestSearch = 16;
+/// What a row is tagged with inside its table cell.
+constexpr int kRowTag = 100;
 
 int ownId() {
     return playerData()->getPlayerInfo()->getId();
@@ -41,11 +43,12 @@ MainFriendLayer::MainFriendLayer() : DialogLayer(kLevel) {
 MainFriendLayer::~MainFriendLayer() = default;
 
 void MainFriendLayer::addTabs() {
-    ui::sprite(panel(), "friend_cell_bg.png", ui::midline(panel(), 350)).anchor(Anchor::bottom);
+    ui::sprite(panel(), "friend_cell_bg.png", ui::midline(panel(), 350));
     RadioMenu* tabs = ui::radioMenu(panel(), controlPriority()).z(3);
     const auto addTab = [&](const char* name, float x, Tab tab) {
         return ui::tab(tabs, fmt::format("friend_btn_{}_1.png", name), fmt::format("friend_btn_{}_2.png", name),
-                       {x, 372}, [this, tab] { changePanel(tab); });
+                       {x, 372}, {this, &MainFriendLayer::changePanel})
+            .tag(static_cast<int>(tab));
     };
     tabs->setSelectedItem_(addTab("friend", 84, Tab::friends));
     addTab("search", 214, Tab::search);
@@ -65,8 +68,8 @@ void MainFriendLayer::addList() {
 void MainFriendLayer::addBottomBar() {
     Node* bar = ui::sprite(panel(), "friend_bottom.png", ui::midline(panel(), 51));
     const float middle = bar->getHeight() / 2;
-    m_counterCaption = ui::place(bar, Sprite::create(), {140, middle}).anchor(Anchor::right);
-    m_counter = ui::bitmapLabel(bar, "", {148, middle}).anchor(Anchor::left);
+    m_counterCaption = ui::place(bar, Sprite::create(), {140, middle});
+    m_counter = ui::bitmapLabel(bar, "", {140, middle}).anchor(Anchor::left);
 
     const auto addAction = [this](Tab tab, const char* picture, void (MainFriendLayer::*action)()) {
         m_tabParts.emplace_back(tab, ui::button(menu(), picture, {690, 50}, [this, action] {
@@ -138,6 +141,12 @@ int MainFriendLayer::entryCount() const {
 }
 
 Node* MainFriendLayer::makeRow(int index) {
+    Node* row = makeFilledRow(index);
+    row->setTag(kRowTag);
+    return row;
+}
+
+Node* MainFriendLayer::makeFilledRow(int index) {
     if (index < entryCount()) {
         switch (m_tab) {
         case Tab::friends: return make<FriendFriendCell>(this, *m_friends[index]);
@@ -157,6 +166,7 @@ void MainFriendLayer::showCounter() {
         m_counterCaption->setPicture("friend_label_cur_friend.png");
         m_counter->setText(fmt::format("{}/{}", m_friends.size(), masterData()->getFriendMax()));
     }
+    m_counter->setPosition(ui::rightOf(m_counterCaption, 8));
 }
 
 void MainFriendLayer::updateFlag() {
@@ -167,9 +177,11 @@ void MainFriendLayer::updateFlag() {
 
 // ---- Tabs and cards
 
-void MainFriendLayer::changePanel(Tab tab) {
+void MainFriendLayer::changePanel(MenuItem* button) {
+    const auto tab = static_cast<Tab>(button->getTag());
     AudioManager::playUIOpenEffect();
     if (std::exchange(m_tab, tab) == tab) return;
+    // Drawn at once: else, until a list arrives, the old tab's rows would answer touches with the new tab's entries.
     updatePanel();
     switch (tab) {
     case Tab::friends: WebApi::getFriendList({this, &MainFriendLayer::getFriendListSuccessed, Reply::failed}); break;

@@ -44,11 +44,13 @@ private:
     int entryCount() const;
     int rowsInView() const { return m_tab == Tab::search ? 3 : 4; }
     Node* makeRow(int index);
+    Node* makeFilledRow(int index);
     void showCounter();
     void updateFlag();
     void requestsChanged();
 
-    void changePanel(Tab tab);
+    /// The button's tag is its tab.
+    void changePanel(MenuItem* button);
     void tableCellTouched(int index);
     void getFriendInfo(int playerId, bool deletable);
     void sendAll();

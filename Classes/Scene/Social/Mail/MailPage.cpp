@@ -6,6 +6,7 @@
 #include "Model/Codes.h"
 #include "Model/Player/SocialRecords.h"
 #include "Scene/Social/SocialRules.h"
+#include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
 #include "Widget/Icon/EquipmentIcon.h"
@@ -41,6 +42,8 @@ std::string typeTag(int type) {
     return fmt::format("[{}]", tr(type == kSystemMail ? "STRING_SYSTEM" : "STRING_PLAYER"));
 }
 
+/// What a row is tagged with inside its table cell.
+constexpr int kRowTag = 100;
 }  // namespace
 
 PlayerMessageItem::PlayerMessageItem(const PlayerMessage& mail) {
@@ -50,7 +53,8 @@ PlayerMessageItem::PlayerMessageItem(const PlayerMessage& mail) {
                {50, 44}, 2);
     ui::label(this, fmt::format("{} {}", tr("STRING_FROM"), mail.getFromName()), 16, {322, 16}, kInk)
         .anchor(Anchor::right);
-    ui::label(this, Util::getFormatTimeStr3(Util::getCurrentTime() - mail.getCreateTime()), 14, {322, 44}, kInk)
+    ui::label(this, Util::getFormatTimeStr3(saturated::difference(Util::getCurrentTime(), mail.getCreateTime())), 14,
+              {322, 44}, kInk)
         .anchor(Anchor::right);
 }
 
@@ -99,6 +103,7 @@ void MailPage::addButtons() {
 
 Node* MailPage::makeRow(int index) {
     Node* row = make<PlayerMessageItem>(*m_messages[index]);
+    row->setTag(kRowTag);
     if (index == m_markedRow) ui::sprite(row, "message_arrow.png", {352, 36});
     return row;
 }

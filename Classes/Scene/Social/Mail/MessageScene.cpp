@@ -24,11 +24,18 @@ MessageLayer::MessageLayer() {
     addReturnButton({this, &MessageLayer::returnMain});
 }
 
+namespace {
+/// The mail tab's tag; the bug report's is one more.
+constexpr int kMailTabTag = 100;
+}  // namespace
+
 void MessageLayer::addTabs(Node* book) {
     RadioMenu* tabs = ui::radioMenu(book);
     tabs->setSelectedItem_(ui::tab(tabs, "message_page_get_1.png", "message_page_get_2.png", {906, 500},
-                                   [this] { setMessageType(true); }));
-    ui::tab(tabs, "bug_btn_1.png", "bug_btn_2.png", {906, 380}, [this] { setMessageType(false); });
+                                   {this, &MessageLayer::setMessageType})
+                               .tag(kMailTabTag));
+    ui::tab(tabs, "bug_btn_1.png", "bug_btn_2.png", {906, 380}, {this, &MessageLayer::setMessageType})
+        .tag(kMailTabTag + 1);
 }
 
 void MessageLayer::onEnter() {
@@ -36,8 +43,9 @@ void MessageLayer::onEnter() {
     m_mail->scheduleOnce(&MailPage::getAllMessage, 0);
 }
 
-void MessageLayer::setMessageType(bool mail) {
+void MessageLayer::setMessageType(MenuItem* tab) {
     AudioManager::playUIOpenEffect();
+    const bool mail = tab->getTag() == kMailTabTag;
     m_mail->clearSelection();
     m_mail->setVisible(mail);
     m_bugReport->setVisible(!mail);

@@ -20,7 +20,8 @@ public:
 
 private:
     void addTabs(Node* book);
-    void setMessageType(bool mail);
+    /// The tab's tag tells the mail from the bug report.
+    void setMessageType(MenuItem* tab);
     void returnMain();
 
     MailPage* m_mail = nullptr;

@@ -32,6 +32,7 @@ void AccountPanel::storeUser(int userId) {
     playerData()->setUserChannel(userId, masterData()->getChannelId());
 }
 
+// Every login closes its panel: one left open would take the start panel's touches, being a level above it.
 void AccountPanel::finishLogin() {
     PreferenceManager::sharedInstance()->setDefaultUser(playerData()->getUserId());
     leaveFor(&StartScene::activateStartLayer);

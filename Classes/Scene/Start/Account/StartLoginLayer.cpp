@@ -90,6 +90,7 @@ void StartLoginLayer::cellTouched(int index) {
     if (index == std::ssize(m_entries)) return leaveFor(&StartScene::activateStartAccountLayer);
     PreferenceManager::sharedInstance()->setDefaultUser(m_entries[index].userId);
     choose(m_entries[index]);
+    // Left open, the list would lie over the login button, and nothing but leaving the panel would close it.
     m_pullDown->setVisible(false);
 }
 

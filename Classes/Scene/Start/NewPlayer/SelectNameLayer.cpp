@@ -3,6 +3,7 @@
 #include "Manager/AudioManager.h"
 #include "Manager/Guide/GuideManager.h"
 #include "Manager/Reply.h"
+#include "Manager/ResultManager.h"
 #include "Scene/Start/SelectScene.h"
 #include "Scene/Start/Session.h"
 #include "Scene/Transition/TransitionScene.h"
@@ -58,6 +59,7 @@ void SelectNameLayer::addNameField(Vec2 position) {
     m_name =
         ui::place(frame, make<NameField>(Size(292, 30), 18, kLongestEntry, 0), frame->getContentCenter() + Vec2(0, 4));
     m_name->setOnEdited([this] { nameEdited(); });
+    m_name->setOnName([this](const std::string& name) { m_playerName = name; });
 }
 
 void SelectNameLayer::addButtons() {
@@ -80,6 +82,7 @@ void SelectNameLayer::updateInfo(Castellan gender) {
     replaceEffect(0)->setOnFinished([this] { replaceEffect(1); });
 
     m_name->setText("");
+    m_playerName.clear();
     m_name->requestRandomName(static_cast<int>(gender));
 }
 
@@ -95,7 +98,8 @@ Armature* SelectNameLayer::replaceEffect(int movement) {
 }
 
 void SelectNameLayer::nameEdited() {
-    m_name->setText(Util::divideUtf_8Str(m_name->getText(), kLongestName));
+    m_playerName = Util::divideUtf_8Str(m_name->getText(), kLongestName);
+    m_name->setText(m_playerName);
     reachCreationStep(CreationStep::nameTyped);
 }
 
@@ -112,18 +116,24 @@ void SelectNameLayer::returnTouched() {
 
 void SelectNameLayer::startTouched() {
     AudioManager::playUIOpenEffect();
-    if (m_name->getText().empty()) return ui::tip("STRING_REGISTER_TIPS_1");
-    WebApi::setCastellanInfo(static_cast<int>(m_gender), castellanModelOf(m_gender), m_name->getText(),
+    if (m_playerName.empty()) return ui::tip("STRING_REGISTER_TIPS_1");
+    WebApi::setCastellanInfo(static_cast<int>(m_gender), castellanModelOf(m_gender), m_playerName,
                              {this, &SelectNameLayer::startSeccessed, Reply::failed});
 }
 
 void SelectNameLayer::startSeccessed(const char* body) {
-    const auto reply = Reply::accept(body);
-    if (!reply) return m_name->setText("");
+    ResultManager* results = ResultManager::sharedInstance();
+    const JsonValue envelope = results->callBackJsonParse(body);
+    if (envelope.isNull()) return;
+    if (const int code = envelope["code"].asInt(); code != ResultManager::kSuccessCode) {
+        results->handle(code, envelope["msg"].asString());
+        return m_name->setText("");
+    }
+    const Reply reply(envelope["data"]);
 
-    reply->store(keys::playerInfo);
-    if (const auto role = session::role(); role && reply->has("playerInfo")) SdkService::shared()->createRole(*role);
-    reply->store(keys::playerHeroArray, keys::playerManorSkill);
+    reply.store(keys::playerInfo);
+    if (const auto role = session::role(); role && reply.has("playerInfo")) SdkService::shared()->createRole(*role);
+    reply.store(keys::playerHeroArray, keys::playerManorSkill);
     reachCreationStep(CreationStep::created);
     GuideManager::sharedInstance()->checkGuide();
     TransitionScene::switchTo(SceneIdentifier::hub, SceneIdentifier::newPlayer);

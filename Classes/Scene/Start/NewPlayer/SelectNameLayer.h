@@ -36,4 +36,6 @@ private:
     std::map<Castellan, Animations> m_animations;
     Sprite* m_model = nullptr;
     NameField* m_name = nullptr;
+    /// The name to send, which a refusal leaves while it empties the edit box.
+    std::string m_playerName;
 };

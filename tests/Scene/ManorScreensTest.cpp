@@ -1,0 +1,158 @@
+#include "Manager/Resources/Assets.h"
+#include "Manager/Stores.h"
+#include "Manager/StringManager.h"
+#include "Model/Records.h"
+#include "Scene/Manor/Heroes/ManorHeroLayer.h"
+#include "Scene/Manor/ManorCastleLayer.h"
+#include "Scene/Manor/ManorMarketLayer.h"
+#include "Scene/Manor/Mine/ManorGoldOreLayer.h"
+#include "Util/Util.h"
+#include "Widget/Kit/Build.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+/// The manor's panels over an empty scene, as the hub shows them.
+class ManorScreens : public ScreenFixture {
+protected:
+    ManorScreens() {
+        assets::loadSheet("image/ui/manor-0");
+        assets::loadAplSheet("image/ui/manor_apl-0");
+        assets::loadSheet("image/ui/main-0");
+        playerData()->setPlayerInfo(
+            fromJson<PlayerInfo>(R"({"id": 1, "player_level": 15, "vip_level": 0, "diamond": 1000})"), false);
+    }
+
+    template <class Panel>
+    static Panel* open() {
+        auto* panel = make<Panel>();
+        scene()->add(panel);
+        panel->activate();
+        run(0.5f);
+        return panel;
+    }
+
+    /// Of the nodes that show the picture, the highest and then the leftmost.
+    static Node* topLeft(Node* node, const std::string& picture) {
+        const auto before = [](const Node* a, const Node* b) {
+            const Rect boxA = a->getWorldBoundingBox(), boxB = b->getWorldBoundingBox();
+            return boxA.maxY() != boxB.maxY() ? boxA.maxY() > boxB.maxY() : boxA.minX() < boxB.minX();
+        };
+        Node* best = node->getPictureName() == picture ? node : nullptr;
+        for (Node* child : node->getChildren()) {
+            Node* found = topLeft(child, picture);
+            if (found && (!best || before(found, best))) best = found;
+        }
+        return best;
+    }
+
+    static void tapTopLeft(const std::string& picture) {
+        TouchDispatcher::shared().tap(topLeft(scene(), picture)->getWorldBoundingBox().center());
+        run(0.5f);
+    }
+
+    bool anythingSent() {
+        deliverAll();
+        return !takeReceived().empty();
+    }
+
+    static void giveManor(std::string_view fields) {
+        playerData()->setPlayerManorBuild(fromJson<PlayerManorBuild>(fmt::format("{{{}}}", fields)));
+    }
+};
+
+TEST_F(ManorScreens, TheCastleShowsCollectionsLeftInRedOnlyAtTheLimit) {
+    // A VIP of level 0 may collect five times a day.
+    for (const auto& [made, left, color] :
+         {std::tuple(5, "0/5", GAME_FLAG_RED), {6, "-1/5", GAME_FLAG_GREEN}, {4, "1/5", GAME_FLAG_GREEN}}) {
+        giveManor(fmt::format(R"("castle_level": 1, "tax_times": {})", made));
+        auto* castle = open<ManorCastleLayer>();
+        ASSERT_TRUE(shown(left)) << left;
+        EXPECT_EQ(shown(left)->getColor(), color) << left;
+        castle->removeFromParent();
+    }
+}
+
+TEST_F(ManorScreens, TheLastCastleLevelLeavesTheProgressAsItWas) {
+    giveManor(R"("castle_level": 1)");
+    auto* castle = open<ManorCastleLayer>();
+    const std::string progress = fmt::format("{} 15/16", tr("STRING_MANOR_CASTLE_TIPS_2_4"));
+    ASSERT_TRUE(shown(progress));
+    castle->deactivate();
+    run(0.5f);
+    giveManor(R"("castle_level": 4)");
+    castle->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown(tr("STRING_LEVEL_MAX_CASTLE")));
+    EXPECT_TRUE(shown(progress));
+}
+
+TEST_F(ManorScreens, EmployingOnTheWayOutLeavesTheDailyTasksAlone) {
+    giveManor(R"("gold_miner": "[1,2,3,1,2]", "need_time": 3600)");
+    open<ManorGoldOreLayer>();
+    replyNext(fmt::format(
+        R"({{"playerManorBuild": {{"gold_miner": "[1,2,3,1,2]", "is_mining": 1, )"
+        R"("gold_start_time": {}, "need_time": 3600}}, "playerDailyTask": {{"daily_task_id": 7, "step": 1}}}})",
+        Util::getCurrentTime()));
+    tap("tips_close.png");
+    tap("btn_commit.png");
+    deliverAll();
+    EXPECT_TRUE(playerData()->getPlayerManorBuild()->getIsMining());
+    EXPECT_FALSE(playerData()->getPlayerDailyTaskById(7));
+}
+
+TEST_F(ManorScreens, ARunFinishedAtOnceStopsTheCountdown) {
+    const int now = Util::getCurrentTime();
+    giveManor(
+        fmt::format(R"("gold_miner": "[1,2,3,1,2]", "is_mining": 1, "gold_start_time": {}, "need_time": 3600)", now));
+    open<ManorGoldOreLayer>();
+    ASSERT_TRUE(shown("00:59:59") || shown("01:00:00"));
+    replyNext(fmt::format(R"({{"playerManorBuild": {{"gold_miner": "[]", "gold_start_time": {}, "need_time": 3600}}}})",
+                          now));
+    tap("manor_btn_immediate.png");
+    deliverAll();
+    ASSERT_TRUE(shown("01:00:00"));
+    run(1.1f);
+    EXPECT_TRUE(shown("01:00:00"));
+}
+
+TEST_F(ManorScreens, TheMarketDrawsItsGoodsOnlyFromTheAnswer) {
+    playerData()->setPlayerMarket(fromJson<PlayerMarket>(R"({"shop_item_id_1": 1})"));
+    const std::string name = masterData()->getItemInfo(masterData()->getMarketList(1)->getItemId())->getName();
+    answerNext({.body = sealed(R"({"code": 2, "msg": "Closed"})")});
+    open<ManorMarketLayer>();
+    deliverAll();
+    EXPECT_TRUE(shown("Closed"));
+    EXPECT_FALSE(shown(name));
+}
+
+TEST_F(ManorScreens, AMarketSlotOfUnknownGoodsOpensADialogThatCannotBuy) {
+    playerData()->getPlayerInfo()->setCoin(1'000'000);
+    replyNext(R"({"playerMarket": {"shop_item_id_1": 999, "shop_item_id_2": 999}})");
+    open<ManorMarketLayer>();
+    EXPECT_TRUE(anythingSent());
+    tapTopLeft("image/ui/shop_cell.png");
+    ASSERT_TRUE(shown("btn_commit.png"));
+    tap("btn_commit.png");
+    EXPECT_FALSE(anythingSent());
+}
+
+TEST_F(ManorScreens, AnActivationReplyThatCannotBeReadLeavesTheDialogOpen) {
+    playerData()->getPlayerInfo()->setCoin(1'000'000'000);
+    for (int id = 1; const HeroInfo* hero : masterData()->getHeroArray()) {
+        playerData()->setPlayerHero(
+            fromJson<PlayerHero>(fmt::format(R"({{"id": {}, "monster_id": {}}})", id++, hero->getId())));
+    }
+    scene()->add(make<ManorHeroLayer>(MenuCallback()));
+    run(0.5f);
+    // The first bonus, at the top of its list; the others lie below the screen.
+    tapTopLeft("manor_hero_btn_active.png");
+    ASSERT_TRUE(shown(tr("STRING_MANOR_HERO_TIPS_6")));
+    answerNext({.body = "not a reply"});
+    tap("btn_commit.png");
+    deliverAll();
+    run(0.5f);
+    EXPECT_TRUE(shown(tr("STRING_MANOR_HERO_TIPS_6")));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// What the task and sign-in panels make of records that the stand-in server never hands out in this order.
+
+#include "Manager/Notifications.h"
+#include "Manager/Reply.h"
+#include "Manager/Resources/Assets.h"
+#include "Manager/Stores.h"
+#include "Model/Records.h"
+#include "Scene/Task/MainSignLayer.h"
+#include "Scene/Task/TaskList.h"
+#include "Widget/Kit/Build.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+/// A task list of numbered rows, as many as it is told, that keeps its offset as the main tasks do.
+class NumberedRows : public TaskListLayer {
+public:
+    NumberedRows() : TaskListLayer("numbered_rows_change", true) { addList("main_task_lbl_title.png", kRowHeight); }
+
+    static constexpr float kRowHeight = 120;
+    int rows = 6;
+
+private:
+    int collectRows() override { return rows; }
+    Node* makeRow(int index) override {
+        Node* row = make<Node>();
+        ui::label(row, fmt::format("row {}", index), 20, {100, 60});
+        return row;
+    }
+};
+
+template <class Found>
+Found* findIn(Node* node) {
+    if (auto* found = dynamic_cast<Found*>(node)) return found;
+    for (Node* child : node->getChildren()) {
+        if (Found* found = findIn<Found>(child)) return found;
+    }
+    return nullptr;
+}
+
+class TaskPanels : public ScreenFixture {
+protected:
+    /// Every sign-in day, and the first level reward; claimed or waiting.
+    static void storeRecords(bool daysClaimed, bool levelClaimed) {
+        JsonValue days = JsonValue::array();
+        for (const SignUpInfo* day : masterData()->getSignUpInfoArray()) {
+            days.append(JsonValue::object().set("reward_id", day->getId()).set("signed", daysClaimed ? 1 : 0));
+        }
+        const int level = masterData()->getLevelRewardInfoArray().front()->getId();
+        const JsonValue levels =
+            JsonValue::array().append(JsonValue::object().set("level_id", level).set("signed", levelClaimed ? 1 : 0));
+        Reply(JsonValue::object().set("playerSignRewardArray", days).set("playerLevelRewardArray", levels))
+            .store(keys::playerSignRewardArray, keys::playerLevelRewardArray);
+    }
+};
+
+TEST_F(TaskPanels, TheLastTabLeftKeepsTheButtonsAsTheyWereLaidOut) {
+    storeRecords(false, false);
+    auto* panel = scene()->add(make<MainSignLayer>());
+    panel->setShowLevel(true);
+    panel->activate();
+    run(0.3f);
+    ASSERT_TRUE(shown("btn_level_reward.png")) << "the level rewards are preferred";
+
+    storeRecords(true, false);
+    Notifications::post(Topic::kUpdateSignUp);
+    EXPECT_FALSE(shown("btn_sgin_up.png"));
+    EXPECT_TRUE(shown("btn_level_reward_normal.png")) << "only a change of tab selects a button";
+}
+
+TEST_F(TaskPanels, AShorterListKeepsItsOffsetButNeverAboveItsNewTop) {
+    assets::loadSheet("image/ui/main_task-0");
+    auto* list = scene()->add(make<NumberedRows>());
+    list->activate();
+    run(0.3f);
+    list->updateInfo();
+    TableView* table = findIn<TableView>(list);
+    table->setContentOffset(table->getContentOffset() + Vec2(0, 130));
+    list->updateInfo();
+    EXPECT_FALSE(shown("row 0")) << "the same rows stay where they were";
+
+    list->rows = 5;
+    list->updateInfo();
+    EXPECT_TRUE(shown("row 0"));
+}
+
+}  // namespace
