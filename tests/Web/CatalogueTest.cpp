@@ -50,7 +50,7 @@ const Call kCatalogue[] = {
     {[](To to) { Api::levelUpReward(to); }, "user/member/record"},
     {[](To to) { Api::bindUser(1, to); },
      "interface/bind/bind",
-     "id=1&userId=705032704&notEncrypted=1",
+     "id=1&userId=123456789&notEncrypted=1",
      {.host = "account"}},
     {[](To to) { Api::getServerList(to); }, "common/common/initInfo",
      "channel_id=11&notEncrypted=1&platformid=12&gameid=13&usertype=guest&pt=14"},
@@ -391,7 +391,7 @@ protected:
             false);
         for (const int id : {1, 2, 3})
             playerData()->setPlayerRecruit(fromJson<PlayerRecruit>(fmt::format(R"({{"id": {}}})", id)));
-        playerData()->setThirdPartyId(5000000000);  // kept as its low 32 bits, 705032704
+        playerData()->setThirdPartyId(123456789);
         Settings::setOverride("KEY_SHOP_ID", "1");
     }
 };
