@@ -49,7 +49,7 @@ class PlayerHero : public Record<PlayerHero, BattleNumericalModel> {
     /// The same hero with skills of its own and empty upper layers, to run `updateEnhanced` on.
     PlayerHero* clone() const;
 
-    const std::vector<int>& getDestintIds() const { return m_DestinyIds; }
+    std::vector<int> getDestintIds() const { return m_DestinyIds; }
     bool isRanged() const { return m_AttackDistanceType == AttackDistanceType::ranged; }
     /// By `EquipmentSlot`; 0 for any other number.
     int getEquipmentId(int slot) const;
