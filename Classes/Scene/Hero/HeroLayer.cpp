@@ -338,7 +338,7 @@ void HeroLayer::disbandHero(bool senior) {
     if (!hero) return;
     if (const char* refusal = saleRefusal(*hero)) return ui::tip(refusal);
 
-    const WebCallbacks callbacks{this, &HeroLayer::disbandSuccessed, Reply::failed};
+    const WebCallbacks callbacks{this, &HeroLayer::disbandSuccessed, &HeroLayer::apiFailed};
     if (!senior) return WebApi::disband(hero->getId(), callbacks);
 
     const HeroSold* terms = masterData()->getHeroSold(hero->getMonsterId());
@@ -360,6 +360,10 @@ void HeroLayer::disbandSuccessed(const char* body) {
     }
     refreshHero();
     updateInfo();
+}
+
+void HeroLayer::apiFailed() {
+    Reply::failed();
 }
 
 void HeroLayer::goRecharge() {

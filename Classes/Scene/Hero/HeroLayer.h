@@ -100,6 +100,8 @@ private:
 
     void saveFormationSuccessed(const char* body);
     void disbandSuccessed(const char* body);
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void goRecharge();
 
     std::vector<Ref<PlayerHero>> m_heroes;

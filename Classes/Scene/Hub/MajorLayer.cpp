@@ -77,7 +77,7 @@ void MajorLayer::addSlideOutMenu() {
         {"main_btn_friend.png", MenuEntry::friends},
         {"main_btn_shop.png", MenuEntry::shop},
     };
-    m_menu = add(make<MajorMenu>(MENU_POS::topRight, "main_btn_control.png", items),
+    m_menu = add(MajorMenu::create(MENU_POS::topRight, "main_btn_control.png", items),
                  ui::visiblePoint(Anchor::topRight) - Vec2(50, 50), kControlsZ);
     m_menu->setItemTarget([this](MenuEntry entry) { menuItemTouched(entry); });
 }

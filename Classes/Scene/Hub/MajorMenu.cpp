@@ -24,6 +24,10 @@ float slideDistance(float steps, float itemLength) {
 
 }  // namespace
 
+MajorMenuItem* MajorMenuItem::create(const std::string& image, MenuEntry entry, Vec2 steps) {
+    return make<MajorMenuItem>(image, entry, steps);
+}
+
 MajorMenuItem::MajorMenuItem(const std::string& image, MenuEntry entry, Vec2 steps)
     : MenuItemScaleImage(image, {}, false),
       m_target(slideDistance(steps.x, getWidth()), slideDistance(steps.y, getHeight())) {
@@ -83,6 +87,11 @@ void MajorMenuItem::onExit() {
     MenuItemScaleImage::onExit();
 }
 
+MajorMenu* MajorMenu::create(MENU_POS corner, const std::string& controlImage, const std::vector<Item>& column,
+                             const std::vector<Item>& row) {
+    return make<MajorMenu>(corner, controlImage, column, row);
+}
+
 MajorMenu::MajorMenu(MENU_POS corner, const std::string& controlImage, const std::vector<Item>& column,
                      const std::vector<Item>& row) {
     const bool atTop = corner == MENU_POS::topLeft || corner == MENU_POS::topRight;
@@ -96,7 +105,7 @@ void MajorMenu::addItems(const std::vector<Item>& items, Vec2 direction) {
     Vec2 steps;
     for (const Item& item : items) {
         steps += direction;
-        m_items.push_back(add(make<MajorMenuItem>(item.image, item.entry, steps), {}, 10));
+        m_items.push_back(add(MajorMenuItem::create(item.image, item.entry, steps), {}, 10));
     }
 }
 

@@ -10,6 +10,7 @@ enum class MENU_POS { topLeft = 0, topRight = 1, bottomLeft = 2, bottomRight = 3
 class MajorMenuItem : public MenuItemScaleImage {
 public:
     /// `steps` is where it slides to, in its own widths and heights.
+    static MajorMenuItem* create(const std::string& image, MenuEntry entry, Vec2 steps);
     MajorMenuItem(const std::string& image, MenuEntry entry, Vec2 steps);
 
     void moveOut();
@@ -37,6 +38,8 @@ public:
         MenuEntry entry;
     };
 
+    static MajorMenu* create(MENU_POS corner, const std::string& controlImage, const std::vector<Item>& column,
+                             const std::vector<Item>& row = {});
     MajorMenu(MENU_POS corner, const std::string& controlImage, const std::vector<Item>& column,
               const std::vector<Item>& row = {});
 

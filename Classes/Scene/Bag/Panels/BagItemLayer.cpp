@@ -91,7 +91,11 @@ void BagItemLayer::offerSale() {
 }
 
 void BagItemLayer::useItem() {
-    WebApi::useItem(m_itemId, {this, &BagItemLayer::useSuccessed, Reply::failed});
+    WebApi::useItem(m_itemId, {this, &BagItemLayer::useSuccessed, &BagItemLayer::apiFailed});
+}
+
+void BagItemLayer::apiFailed() {
+    Reply::failed();
 }
 
 void BagItemLayer::useSuccessed(const char* body) {

@@ -59,6 +59,8 @@ protected:
     /// Asks the server to use or open one of the item.
     void useItem();
     virtual void useSuccessed(const char* body);
+    /// The failure handler of the panels' calls: the network alert, without a re-send.
+    static void apiFailed();
     /// The item-use reply's records, gain notices on; it adds "playerDungeonChest" right after the player's info.
     static void storeUseReply(const Reply& reply, bool withDungeonChest = false);
 

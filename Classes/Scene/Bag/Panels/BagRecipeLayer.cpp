@@ -91,7 +91,7 @@ void BagRecipeLayer::composeTouched() {
     const RecipeInfo* recipe = item() ? bag::recipeOf(*item()) : nullptr;
     if (!recipe || !requireIngredients(*recipe)) return;
     // The server knows a recipe by its item.
-    WebApi::composeRecipe(getItemId(), {this, &BagRecipeLayer::composeSuccessed, Reply::failed});
+    WebApi::composeRecipe(getItemId(), {this, &BagRecipeLayer::composeSuccessed, &BagRecipeLayer::apiFailed});
 }
 
 void BagRecipeLayer::composeSuccessed(const char* body) {

@@ -62,13 +62,14 @@ void BagConversionLayer::assembleTouched() {
     AudioManager::playUIOpenEffect();
     if (!item() || !item()->getAssembleInfo()) return;
     if (!ui::requireItems(getItemId(), item()->getAssembleInfo()->count) || !ui::requireBagRoom()) return;
-    WebApi::assembleItem(getItemId(), {this, &BagConversionLayer::assembleSuccessed, Reply::failed});
+    WebApi::assembleItem(getItemId(), {this, &BagConversionLayer::assembleSuccessed, &BagConversionLayer::apiFailed});
 }
 
 void BagConversionLayer::disassembleTouched() {
     AudioManager::playUIOpenEffect();
     if (!item() || !ui::requireBagRoom()) return;
-    WebApi::disassembleItem(getItemId(), {this, &BagConversionLayer::disassembleSuccessed, Reply::failed});
+    WebApi::disassembleItem(getItemId(),
+                            {this, &BagConversionLayer::disassembleSuccessed, &BagConversionLayer::apiFailed});
 }
 
 void BagConversionLayer::finishConversion(const char* body, const Conversion& conversion) {
@@ -80,7 +81,11 @@ void BagConversionLayer::finishConversion(const char* body, const Conversion& co
     const Vec2 source = conversion.row->getPosition() + conversion.row->getSource()->getPosition();
     Armature* effect = ui::armature(this, "beibaovfx", source, kConvertMovement);
     if (m_glowingEffect) effect->setBlend(kBlendAdditive);
-    effect->setOnFinished([effect] { effect->removeFromParent(); });
+    effect->setOnFinished([effect] { removeEffect(effect); });
+}
+
+void BagConversionLayer::removeEffect(Armature* effect) {
+    effect->removeFromParent();
 }
 
 BagMaterialLayer::BagMaterialLayer() : BagConversionLayer(Header{}, false) {
@@ -108,7 +113,9 @@ BagFateBoxLayer::BagFateBoxLayer() : BagConversionLayer({.ownedColor = GAME_FLAG
 void BagFateBoxLayer::openTouched() {
     if (!item()) return;
     AudioManager::playUIOpenEffect();
-    if (requireRoomToOpen(*item())) useItem();
+    if (requireRoomToOpen(*item())) {
+        WebApi::useItem(getItemId(), {this, &BagFateBoxLayer::openSuccessed, &BagFateBoxLayer::apiFailed});
+    }
 }
 
 BagMountsLayer::BagMountsLayer()

@@ -26,6 +26,8 @@ protected:
 
     void assembleTouched();
     void disassembleTouched();
+    /// At the end of a conversion's effect.
+    static void removeEffect(Armature* effect);
 
 private:
     bool offer(const Conversion& conversion, bool offered);
@@ -59,6 +61,8 @@ public:
 private:
     void showItem(const ItemInfo& box) override { showAssembly(box); }
     void openTouched();
+    /// The reply of any item's use.
+    void openSuccessed(const char* body) { useSuccessed(body); }
 };
 
 /// A whole mount, to use or take apart, or a piece of one, to assemble or sell.

@@ -85,7 +85,7 @@ void BagFateLayer::useTouched() {
 }
 
 void BagFateLayer::useDestiny() {
-    WebApi::useDestiny(getItemId(), {this, &BagFateLayer::useSuccessed, Reply::failed});
+    WebApi::useDestiny(getItemId(), {this, &BagFateLayer::useSuccessed, &BagFateLayer::apiFailed});
 }
 
 void BagFateLayer::useSuccessed(const char* body) {
@@ -113,7 +113,7 @@ void BagFateLayer::disassembleTouched() {
 }
 
 void BagFateLayer::disassemble() {
-    WebApi::disassembleDestinyItem(getItemId(), {this, &BagFateLayer::disassembleSuccessed, Reply::failed});
+    WebApi::disassembleDestinyItem(getItemId(), {this, &BagFateLayer::disassembleSuccessed, &BagFateLayer::apiFailed});
 }
 
 void BagFateLayer::disassembleSuccessed(const char* body) {

@@ -36,14 +36,24 @@ void GuildBattleMember::updateInfo(int damage) {
     if (m_damage >= kLongDamage) m_value->setScale(0.9f);
 }
 
-GuildBattleMenuLayer::GuildBattleMenuLayer(GuildBattleLayer* layer, int guildMonsterId, int initialHealth)
-    : BossMenuLayer(layer) {
+GuildBattleMenuLayer* GuildBattleMenuLayer::createWithBattleLayer(GuildBattleLayer* layer) {
+    return make<GuildBattleMenuLayer>(layer);
+}
+
+GuildBattleMenuLayer::GuildBattleMenuLayer(GuildBattleLayer* layer) : BossMenuLayer(layer) {
     addButtons("STRING_GUILD_RETURN_TIPS", weakCall(layer, &GuildBattleLayer::back));
+    bossBar()->setVisible(true);
     addMembers();
+}
+
+void GuildBattleMenuLayer::updateInfo() {
     addHeroIcons(HERO_STATE::guildBoss);
     addSkillButtons(kDurationBarY);
-    showBoss(guildMonsterId, initialHealth);
-    bossBar()->setVisible(true);
+    showBoss(m_guildMonsterId, m_initialHealth);
+    const PlayerInfo* player = playerData()->getPlayerInfo();
+    m_player->setInfo(true, player ? player->getPlayerName() : "", 0);
+    for (GuildBattleMember* other : m_others) other->setInfo(false, "", 0);
+    setBattleMember({});
 }
 
 void GuildBattleMenuLayer::addMembers() {
@@ -51,12 +61,8 @@ void GuildBattleMenuLayer::addMembers() {
     ui::stretched(this, "image/ui/common_transparent.png", {280, 70}, bottom).anchor(Anchor::bottom).opacity(153);
     const auto addRow = [&](int row) { return add(make<GuildBattleMember>(), bottom + Vec2(0, 55 - 20 * row)); };
 
-    const PlayerInfo* player = playerData()->getPlayerInfo();
     m_player = addRow(0);
-    m_player->setInfo(true, player ? player->getPlayerName() : "", 0);
     m_others = {addRow(1), addRow(2)};
-    for (GuildBattleMember* other : m_others) other->setInfo(false, "", 0);
-    setBattleMember({});
 }
 
 void GuildBattleMenuLayer::setBattleMember(const std::vector<std::string>& names) {

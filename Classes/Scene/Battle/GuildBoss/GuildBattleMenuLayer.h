@@ -23,7 +23,16 @@ private:
 /// The display of the battle against a guild's boss, whose health only the server changes.
 class GuildBattleMenuLayer : public BossMenuLayer {
 public:
-    GuildBattleMenuLayer(GuildBattleLayer* layer, int guildMonsterId, int initialHealth);
+    static GuildBattleMenuLayer* createWithBattleLayer(GuildBattleLayer* layer);
+    explicit GuildBattleMenuLayer(GuildBattleLayer* layer);
+
+    void setGuildId(int guildId) { m_guildId = guildId; }
+    int getGuildId() const { return m_guildId; }
+    void setGuildMonsterId(int guildMonsterId) { m_guildMonsterId = guildMonsterId; }
+    /// The boss's health when the battle began, as the server gave it.
+    void setGuildInitBlood(int health) { m_initialHealth = health; }
+    /// Once, by the scene: the heroes, the castellan's skills, the boss and the player's row.
+    void updateInfo();
 
     void showBossBloodBar(float health, float enrageStart, float enrageDuration) override;
     void skillTouched(int slot) override;
@@ -36,6 +45,9 @@ public:
 private:
     void addMembers();
 
+    int m_guildId = 0;
+    int m_guildMonsterId = 0;
+    int m_initialHealth = 0;
     GuildBattleMember* m_player;
     std::array<GuildBattleMember*, 2> m_others;
 };

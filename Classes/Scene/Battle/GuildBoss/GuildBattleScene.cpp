@@ -6,7 +6,11 @@
 
 Scene* GuildBattleScene::scene(GuildBattleEntity* battle) {
     GuildBattleLayer* layer = GuildBattleLayer::createWithData(battle);
-    auto* hud = make<GuildBattleMenuLayer>(layer, battle->getGuildMonsterId(), battle->getInitBlood());
+    GuildBattleMenuLayer* hud = GuildBattleMenuLayer::createWithBattleLayer(layer);
+    hud->setGuildId(battle->getGuildId());
+    hud->setGuildMonsterId(battle->getGuildMonsterId());
+    hud->setGuildInitBlood(battle->getInitBlood());
+    hud->updateInfo();
     return makeBattleScene<GuildBattleScene>(layer, hud);
 }
 

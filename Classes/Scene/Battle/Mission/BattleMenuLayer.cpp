@@ -69,5 +69,9 @@ void BattleMenuLayer::offerQuit() {
 }
 
 void BattleMenuLayer::returnTouched() {
-    CommitLayer::CommitOn(tr("STRING_BATTLE_RETURN_TIPS"), weakCall(m_layer.get(), &DefenceBattleLayer::missionReturn));
+    CommitLayer::CommitOn(tr("STRING_BATTLE_RETURN_TIPS"), weakCall(this, &BattleMenuLayer::missionReturn));
+}
+
+void BattleMenuLayer::missionReturn() {
+    if (m_layer) m_layer->missionReturn();
 }

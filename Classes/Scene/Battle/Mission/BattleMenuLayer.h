@@ -26,6 +26,8 @@ private:
     void addWavePanel();
     void addBuildingBar(int missionId);
     void returnTouched();
+    /// The player has confirmed leaving.
+    void missionReturn();
 
     Weak<DefenceBattleLayer> m_layer;
     int m_wave = 0;

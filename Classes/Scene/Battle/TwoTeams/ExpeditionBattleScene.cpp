@@ -84,9 +84,14 @@ BloodMap ExpeditionBattleLayer::bloodMapOf(BattleSide side) const {
     return blood;
 }
 
+void ExpeditionBattleLayer::updateBloodMap() {
+    m_currentBlood = bloodMapOf(BattleSide::player);
+    m_opponentBlood = bloodMapOf(BattleSide::opponent);
+}
+
 void ExpeditionBattleLayer::reportEnd(bool won) {
-    m_reportedBlood = bloodMapOf(BattleSide::player);
-    WebApi::endExpeditionBattle(m_expeditionId, won, m_reportedBlood, bloodMapOf(BattleSide::opponent),
+    updateBloodMap();
+    WebApi::endExpeditionBattle(m_expeditionId, won, m_currentBlood, m_opponentBlood,
                                 {this, &ExpeditionBattleLayer::endBattleSuccessed, Reply::offerResend});
 }
 

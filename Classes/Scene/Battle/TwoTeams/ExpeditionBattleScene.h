@@ -16,8 +16,11 @@ public:
 
     ExpeditionBattleLayer(ExpeditionBattleEntity* battle, int expeditionId);
 
-    /// What was reported of the player's heroes.
-    const BloodMap& getCurrentHeroBloodMap() const { return m_reportedBlood; }
+    /// Takes both sides' health from their icons.
+    void updateBloodMap();
+    /// What was reported of the player's heroes, and of the opponent's.
+    BloodMap getCurrentHeroBloodMap() const { return m_currentBlood; }
+    BloodMap getOpponentHeroBloodMap() const { return m_opponentBlood; }
     /// Leaves without asking.
     void backClicked() override { compaignRetun(); }
 
@@ -29,5 +32,6 @@ private:
     void endBattleSuccessed(const char* body);
 
     int m_expeditionId;
-    BloodMap m_reportedBlood;
+    BloodMap m_currentBlood;
+    BloodMap m_opponentBlood;
 };

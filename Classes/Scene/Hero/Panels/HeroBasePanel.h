@@ -29,9 +29,12 @@ protected:
     /// The store's present record of the hero on show, or null.
     PlayerHero* hero() const;
 
+    /// The failure handler of the panels' calls: the network alert, without a re-send.
+    static void apiFailed() { Reply::failed(); }
+
     /// The callbacks of a call. They keep the whole screen alive, since a panel's handler refreshes it.
     template <class Panel, class Failure = void (*)()>
-    WebCallbacks replyTo(void (Panel::*handler)(const char*), Failure failure = Reply::failed) {
+    WebCallbacks replyTo(void (Panel::*handler)(const char*), Failure failure = &HeroBasePanel::apiFailed) {
         return {m_heroLayer, [this, handler](const char* body) { (static_cast<Panel*>(this)->*handler)(body); },
                 failure};
     }

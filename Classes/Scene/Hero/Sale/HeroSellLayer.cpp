@@ -14,7 +14,8 @@ constexpr float kOfferDx = 195;
 HeroSellLayer::HeroSellLayer(HeroLayer* heroLayer) : m_heroLayer(heroLayer) {
     setZOrder(200);
     addPanel(frames::kWide.picture, frames::kWide.rise);
-    addCloseButton(frames::kWide.closeInset);
+    ui::button(menu(), "tips_close.png", ui::fromTopRight(panel(), frames::kWide.closeInset),
+               {this, &HeroSellLayer::onClickClose});
     ui::label(panel(), tr("STRING_HERO_SOLD_TIPS_1"), 23, ui::belowTop(panel(), 72), GAME_DEFAULT_TIPS_COLOR_1);
 
     addOffer(-kOfferDx, "hero_label_sold.png", "STRING_HERO_SOLD_TIPS_2", "STRING_HERO_SOLD_TIPS_3");

@@ -15,6 +15,7 @@ private:
     Node* addOffer(float dx, const char* title, const char* firstKey, const char* secondKey);
     void onClickNormal() { choose(false); }
     void onClickSenior() { choose(true); }
+    void onClickClose() { closeTouched(); }
     void choose(bool senior);
 
     HeroLayer* m_heroLayer;
