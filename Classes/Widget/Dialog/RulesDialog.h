@@ -16,6 +16,13 @@ public:
 
     ScrollColumn* page() const { return m_page; }
 
+protected:
+    /// For rules whose close button and page answer only once the first pop-in has ended.
+    void raiseControlsAfterPopIn() {
+        raiseMenuAfterPopIn();
+        raiseAfterPopIn(m_page, controlPriority());
+    }
+
 private:
     ScrollColumn* m_page;
 };
