@@ -24,6 +24,8 @@ void storeRebate(const Reply& reply) {
 
 MainActivityCumulateLayer::MainActivityCumulateLayer() : EventPanel({"activity_cumulate-0", "activity_plan_apl-0"}) {
     addFrame(frames::kEvent, "activity_cumulate_title.png");
+    // Every page puts its tooltips at a fixed offset from the icon, wherever that leads.
+    tips()->setHold(TipHold::free);
     ui::sprite(panel(), "activity_plan_bg.png", ui::midline(panel(), 200));
     addPeriod();
     addPages();
