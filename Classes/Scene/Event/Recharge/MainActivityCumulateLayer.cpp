@@ -33,6 +33,12 @@ MainActivityCumulateLayer::MainActivityCumulateLayer() : EventPanel({"activity_c
     changeTab(first - m_tabs.begin());
 }
 
+void MainActivityCumulateLayer::onTouchEnded(Touch& touch) {
+    EventPanel::onTouchEnded(touch);
+    // The exchange's tooltips open where a touch ends, the other pages' on a tap.
+    if (m_tabs[m_currentTab].page == m_exchange) m_exchange->showTipOver(touch.getLocation());
+}
+
 void MainActivityCumulateLayer::addPeriod() {
     m_periodLine = ui::node(panel());
     Sprite* caption = ui::sprite(m_periodLine, "activity_cumulate_label_tips_1.png", {225, 370}).anchor(Anchor::left);
