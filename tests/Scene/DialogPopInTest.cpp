@@ -11,6 +11,8 @@
 #include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
 #include "Scene/Guild/Dungeon/GuildDungeonLayer.h"
 #include "Scene/Hero/HeroFormationLayer.h"
+#include "Scene/Hero/Sale/HeroSellLayer.h"
+#include "Scene/Hero/Sale/HeroSoldLayer.h"
 #include "Scene/Hub/Profile/MainSettingLayer.h"
 #include "Scene/Hub/Profile/MainUserInfoLayer.h"
 #include "Scene/Start/BindLayer.h"
@@ -47,6 +49,8 @@ TEST_F(PoppingDialogs, CloseOnlyOnceTheirPopInHasEnded) {
         {"profile", [] { return make<MainUserInfoLayer>(); }},
         {"settings", [] { return make<MainSettingLayer>(); }},
         {"formation", [] { return make<HeroFormationLayer>(nullptr); }},
+        {"hero sale", [] { return make<HeroSellLayer>(nullptr); }},
+        {"hero returns", [] { return make<HeroSoldLayer>(nullptr); }},
         {"sale", [] { return make<BagSoldCommitLayer>(nullptr); }},
         {"exp potions", [bag] { return make<BagExpPotionLayer>(bag); }},
         {"hero pack", [] { return make<HeroCheckLayer>(nullptr); }},
