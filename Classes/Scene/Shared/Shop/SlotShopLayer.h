@@ -39,6 +39,8 @@ public:
         bool emptySlotsAct = false;
         /// Whether the purchase dialog hangs the small frame's ornament.
         bool purchaseOrnament = true;
+        /// Whether the purchase dialog's buttons answer only once its first pop-in has ended.
+        bool purchaseButtonsAfterPopIn = false;
         /// For the market, whose prices are in one of several currencies: the price stands at x 95 of its plate from
         /// the start, and a price in no known currency empties a shelf's currency picture.
         bool severalCurrencies = false;
