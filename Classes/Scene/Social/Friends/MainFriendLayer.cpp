@@ -209,10 +209,14 @@ void MainFriendLayer::getFriendInfo(int playerId, bool deletable) {
     const auto showCard = [this, deletable](const char* body) {
         const auto reply = Reply::accept(body);
         if (!reply) return;
-        ui::lazyChild(this, m_card, weakCall(this, &MainFriendLayer::updatePanel))->activate();
-        m_card->updateInfo(FriendInfo::create(reply->data()), deletable);
+        activatedTips(FriendInfo::create(reply->data()), deletable);
     };
     WebApi::getFriendInfo(playerId, {this, showCard, Reply::failed});
+}
+
+void MainFriendLayer::activatedTips(const FriendInfo* player, bool deletable) {
+    ui::lazyChild(this, m_card, weakCall(this, &MainFriendLayer::updatePanel))->activate();
+    m_card->updateInfo(player, deletable);
 }
 
 // ---- Friends

@@ -53,6 +53,8 @@ private:
     void changePanel(MenuItem* button);
     void tableCellTouched(int index);
     void getFriendInfo(int playerId, bool deletable);
+    /// Shows the card, made on first use; `deletable` offers to end the friendship.
+    void activatedTips(const FriendInfo* player, bool deletable);
     void sendAll();
     void randPlayer();
     void searchPlayer();
