@@ -37,6 +37,10 @@ MainFriendLayer::MainFriendLayer() : DialogLayer(kLevel) {
     addList();
     addBottomBar();
     addSearchBar();
+    hideUIObj();
+}
+
+void MainFriendLayer::hideUIObj() {
     for (const auto& [tab, part] : m_tabParts) part->setVisible(false);
 }
 
@@ -123,7 +127,10 @@ void MainFriendLayer::updatePanel() {
     m_friends.assign(friends.begin(), friends.end());
     std::ranges::stable_sort(m_friends, social::friendSort);
 
-    for (const auto& [tab, part] : m_tabParts) part->setVisible(tab == m_tab);
+    hideUIObj();
+    for (const auto& [tab, part] : m_tabParts) {
+        if (tab == m_tab) part->setVisible(true);
+    }
     m_table->setViewSize({FriendCell::kSize.width, FriendCell::kSize.height * rowsInView()});
     m_table->reloadData();
     showCounter();
