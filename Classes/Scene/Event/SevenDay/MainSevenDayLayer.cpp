@@ -87,7 +87,7 @@ void MainSevenDayLayer::updateInfo() {
     m_table->setContentOffset(m_table->getContentOffset() + Vec2(0, skipped));
 }
 
-void MainSevenDayLayer::closeTouched() {
+void MainSevenDayLayer::onClickClose() {
     AudioManager::playUIOpenEffect();
     deactivate();
 }
