@@ -2,470 +2,156 @@
 
 #include "Manager/Cache/MasterTables.h"
 
+/// Keeps a record under the key that its table gives it.
+#define STORE_SETTER(Name, Record, store)                                                                              \
+    void CacheManager::Name(Record* record) {                                                                          \
+        m_tables->store.set(record);                                                                                   \
+    }
+
+/// Keeps a record of a store that is only read row by row, under the key that its query is asked with.
+#define STORE_SETTER_BY(Name, Record, store, ...)                                                                      \
+    void CacheManager::Name(Record* record) {                                                                          \
+        if (record) m_tables->store.set(record, __VA_ARGS__);                                                          \
+    }
+
+/// Reads a whole table into its store.
+#define STORE_LOADER(Name, store)                                                                                      \
+    void CacheManager::Name() {                                                                                        \
+        m_tables->store.load();                                                                                        \
+    }
+
 // Heroes and skills
-
-void CacheManager::setHeroInfo(HeroInfo* record) {
-    m_tables->heroes.set(record);
-}
-
-void CacheManager::initAllHeroInfo() {
-    m_tables->heroes.load();
-}
-
-void CacheManager::setHeroAdvancedInfo(HeroAdvancedInfo* record) {
-    m_tables->heroAdvances.set(record);
-}
-
-void CacheManager::initAllAdvancedInfo() {
-    m_tables->heroAdvances.load();
-}
-
-void CacheManager::setHeroSold(HeroSold* record) {
-    m_tables->heroSoldPrices.set(record);
-}
-
-void CacheManager::initAllHeroSoldInfo() {
-    m_tables->heroSoldPrices.load();
-}
-
-void CacheManager::setHeroStarInfo(HeroStarInfo* record) {
-    m_tables->heroStars.set(record);
-}
-
-void CacheManager::initAllHeroStarInfo() {
-    m_tables->heroStars.load();
-}
-
-void CacheManager::setExpInfo(ExpInfo* record) {
-    m_tables->experience.set(record);
-}
-
-void CacheManager::initAllExpInfo() {
-    m_tables->experience.load();
-}
-
-void CacheManager::setOccupationCostInfo(OccupationCostInfo* record) {
-    if (record) m_tables->occupationCosts.set(record, record->getLevel(), record->getStar());
-}
-
-void CacheManager::setOccupationGrowInfo(OccupationGrowInfo* record) {
-    if (record) m_tables->occupationGrowth.set(record, record->getOccupationId(), record->getStar());
-}
-
-void CacheManager::setDestinyInfo(DestinyInfo* record) {
-    if (record) m_tables->destinies.set(record, record->getId());
-}
-
-void CacheManager::setSkillInfo(SkillInfo* record) {
-    m_tables->skills.set(record);
-}
-
-void CacheManager::initAllSkillInfo() {
-    m_tables->skills.load();
-}
-
-void CacheManager::setCastellanSkillInfo(CastellanSkillInfo* record) {
-    m_tables->castellanSkills.set(record);
-}
-
-void CacheManager::initAllCastellanSkillInfo() {
-    m_tables->castellanSkills.load();
-}
-
-void CacheManager::setRecruitInfo(RecruitInfo* record) {
-    if (record) m_tables->recruitLevels.set(record, record->getId());
-}
-
-void CacheManager::setRecruitCostInfo(RecruitCostInfo* record) {
-    if (record) m_tables->recruitCosts.set(record, record->getId());
-}
+STORE_SETTER(setHeroInfo, HeroInfo, heroes)
+STORE_LOADER(initAllHeroInfo, heroes)
+STORE_SETTER(setHeroAdvancedInfo, HeroAdvancedInfo, heroAdvances)
+STORE_LOADER(initAllAdvancedInfo, heroAdvances)
+STORE_SETTER(setHeroSold, HeroSold, heroSoldPrices)
+STORE_LOADER(initAllHeroSoldInfo, heroSoldPrices)
+STORE_SETTER(setHeroStarInfo, HeroStarInfo, heroStars)
+STORE_LOADER(initAllHeroStarInfo, heroStars)
+STORE_SETTER(setExpInfo, ExpInfo, experience)
+STORE_LOADER(initAllExpInfo, experience)
+STORE_SETTER_BY(setOccupationCostInfo, OccupationCostInfo, occupationCosts, record->getLevel(), record->getStar())
+STORE_SETTER_BY(setOccupationGrowInfo, OccupationGrowInfo, occupationGrowth, record->getOccupationId(),
+                record->getStar())
+STORE_SETTER_BY(setDestinyInfo, DestinyInfo, destinies, record->getId())
+STORE_SETTER(setSkillInfo, SkillInfo, skills)
+STORE_LOADER(initAllSkillInfo, skills)
+STORE_SETTER(setCastellanSkillInfo, CastellanSkillInfo, castellanSkills)
+STORE_LOADER(initAllCastellanSkillInfo, castellanSkills)
+STORE_SETTER_BY(setRecruitInfo, RecruitInfo, recruitLevels, record->getId())
+STORE_SETTER_BY(setRecruitCostInfo, RecruitCostInfo, recruitCosts, record->getId())
 
 // Monsters, buildings, models and maps
-
-void CacheManager::setBuildingInfo(BuildingInfo* record) {
-    if (record) m_tables->buildings.set(record, record->getId());
-}
-
-void CacheManager::setBuildingModelInfo(BuildingModelInfo* record) {
-    if (record) m_tables->buildingModels.set(record, record->getId());
-}
-
-void CacheManager::setModelInfo(ModelInfo* record) {
-    m_tables->models.set(record);
-}
-
-void CacheManager::initAllModelInfo() {
-    m_tables->models.load();
-}
-
-void CacheManager::setModelCastellanInfo(ModelCastellanInfo* record) {
-    if (record) m_tables->castellanModels.set(record, record->getId());
-}
-
-void CacheManager::setMapInfo(MapInfo* record) {
-    m_tables->maps.set(record);
-}
-
-void CacheManager::initAllMapInfo() {
-    m_tables->maps.load();
-}
+STORE_SETTER_BY(setBuildingInfo, BuildingInfo, buildings, record->getId())
+STORE_SETTER_BY(setBuildingModelInfo, BuildingModelInfo, buildingModels, record->getId())
+STORE_SETTER(setModelInfo, ModelInfo, models)
+STORE_LOADER(initAllModelInfo, models)
+STORE_SETTER_BY(setModelCastellanInfo, ModelCastellanInfo, castellanModels, record->getId())
+STORE_SETTER(setMapInfo, MapInfo, maps)
+STORE_LOADER(initAllMapInfo, maps)
 
 // Items, equipment and mounts
-
-void CacheManager::setItemInfo(ItemInfo* record) {
-    m_tables->items.set(record);
-}
-
-void CacheManager::initAllItemInfo() {
-    m_tables->items.load();
-}
-
-void CacheManager::setEquipmentInfo(EquipmentInfo* record) {
-    m_tables->equipment.set(record);
-}
-
-void CacheManager::initAllEquipmentInfo() {
-    m_tables->equipment.load();
-}
-
-void CacheManager::setEquipmentSetInfo(EquipmentSetInfo* record) {
-    if (record) m_tables->equipmentSets.set(record, record->getId());
-}
-
-void CacheManager::setRecipeInfo(RecipeInfo* record) {
-    if (record) m_tables->recipes.set(record, record->getId());
-}
-
-void CacheManager::setDropMapInfo(DropMapInfo* record) {
-    m_tables->dropMaps.set(record);
-}
-
-void CacheManager::initAllDropMapInfo() {
-    m_tables->dropMaps.load();
-}
-
-void CacheManager::setMountsInfo(MountsInfo* record) {
-    m_tables->mounts.set(record);
-}
-
-void CacheManager::initAllMountsInfo() {
-    m_tables->mounts.load();
-}
-
-void CacheManager::setMountsClassInfo(MountsClassInfo* record) {
-    m_tables->mountClasses.set(record);
-}
-
-void CacheManager::initAllMountsClassInfo() {
-    m_tables->mountClasses.load();
-}
-
-void CacheManager::setMountsLevelInfo(MountsLevelInfo* record) {
-    m_tables->mountLevels.set(record);
-}
-
-void CacheManager::initAllMountsLevelInfo() {
-    m_tables->mountLevels.load();
-}
+STORE_SETTER(setItemInfo, ItemInfo, items)
+STORE_LOADER(initAllItemInfo, items)
+STORE_SETTER(setEquipmentInfo, EquipmentInfo, equipment)
+STORE_LOADER(initAllEquipmentInfo, equipment)
+STORE_SETTER_BY(setEquipmentSetInfo, EquipmentSetInfo, equipmentSets, record->getId())
+STORE_SETTER_BY(setRecipeInfo, RecipeInfo, recipes, record->getId())
+STORE_SETTER(setDropMapInfo, DropMapInfo, dropMaps)
+STORE_LOADER(initAllDropMapInfo, dropMaps)
+STORE_SETTER(setMountsInfo, MountsInfo, mounts)
+STORE_LOADER(initAllMountsInfo, mounts)
+STORE_SETTER(setMountsClassInfo, MountsClassInfo, mountClasses)
+STORE_LOADER(initAllMountsClassInfo, mountClasses)
+STORE_SETTER(setMountsLevelInfo, MountsLevelInfo, mountLevels)
+STORE_LOADER(initAllMountsLevelInfo, mountLevels)
 
 // Missions
-
-void CacheManager::setTopMissionInfo(TopMissionInfo* record) {
-    m_tables->chapters.set(record);
-}
-
-void CacheManager::initAllTopMissionInfo() {
-    m_tables->chapters.load();
-}
-
-void CacheManager::setMissionInfo(MissionInfo* record) {
-    m_tables->missions.set(record);
-}
-
-void CacheManager::initAllMissionInfo() {
-    m_tables->missions.load();
-}
-
-void CacheManager::setMissionBuildingInfo(MissionBuildingInfo* record) {
-    if (record) m_tables->missionBuildings.set(record, record->getMissionId());
-}
-
-void CacheManager::setMissionChestInfo(MissionChestInfo* record) {
-    if (record) m_tables->missionChests.set(record, record->getTopMissionId(), record->getGrade());
-}
+STORE_SETTER(setTopMissionInfo, TopMissionInfo, chapters)
+STORE_LOADER(initAllTopMissionInfo, chapters)
+STORE_SETTER(setMissionInfo, MissionInfo, missions)
+STORE_LOADER(initAllMissionInfo, missions)
+STORE_SETTER_BY(setMissionBuildingInfo, MissionBuildingInfo, missionBuildings, record->getMissionId())
+STORE_SETTER_BY(setMissionChestInfo, MissionChestInfo, missionChests, record->getTopMissionId(), record->getGrade())
 
 // Dungeons
-
-void CacheManager::setDungeonInfo(DungeonInfo* record) {
-    m_tables->dungeons.set(record);
-}
-
-void CacheManager::initAllDungeonInfo() {
-    m_tables->dungeons.load();
-}
-
-void CacheManager::setDungeonBossInfo(DungeonMonsterInfo* record) {
-    if (record) m_tables->dungeonBosses.set(record, record->getDungeonId());
-}
+STORE_SETTER(setDungeonInfo, DungeonInfo, dungeons)
+STORE_LOADER(initAllDungeonInfo, dungeons)
+STORE_SETTER_BY(setDungeonBossInfo, DungeonMonsterInfo, dungeonBosses, record->getDungeonId())
 
 // Expedition, arena and team campaign
-
-void CacheManager::setExpeditionMap(ExpeditionMap* record) {
-    m_tables->expeditionMaps.set(record);
-}
-
-void CacheManager::initAllExpeditionMap() {
-    m_tables->expeditionMaps.load();
-}
-
-void CacheManager::setExpenditionShopList(ExpenditionShopList* record) {
-    m_tables->expeditionShop.set(record);
-}
-
-void CacheManager::setCompaignShopList(CompaignShopList* record) {
-    m_tables->arenaShop.set(record);
-}
-
-void CacheManager::setCompaignLuckyReward(CompaignLuckyReward* record) {
-    m_tables->arenaLuckyRewards.set(record);
-}
-
-void CacheManager::initAllCompaignLuckyReward() {
-    m_tables->arenaLuckyRewards.load();
-}
-
-void CacheManager::initAllCompaignRankReward() {
-    m_tables->arenaRankRewards.load();
-}
-
-void CacheManager::setTeamCompaignGain(TeamCompaignGain* record) {
-    m_tables->teamCampaignGains.set(record);
-}
-
-void CacheManager::initAllTeamCompaignGain() {
-    m_tables->teamCampaignGains.load();
-}
-
-void CacheManager::setTeamCompaignJudge(TeamCompaignJudge* record) {
-    m_tables->teamCampaignJudges.set(record);
-}
-
-void CacheManager::initAllTeamCompaignJudge() {
-    m_tables->teamCampaignJudges.load();
-}
+STORE_SETTER(setExpeditionMap, ExpeditionMap, expeditionMaps)
+STORE_LOADER(initAllExpeditionMap, expeditionMaps)
+STORE_SETTER(setExpenditionShopList, ExpenditionShopList, expeditionShop)
+STORE_SETTER(setCompaignShopList, CompaignShopList, arenaShop)
+STORE_SETTER(setCompaignLuckyReward, CompaignLuckyReward, arenaLuckyRewards)
+STORE_LOADER(initAllCompaignLuckyReward, arenaLuckyRewards)
+STORE_LOADER(initAllCompaignRankReward, arenaRankRewards)
+STORE_SETTER(setTeamCompaignGain, TeamCompaignGain, teamCampaignGains)
+STORE_LOADER(initAllTeamCompaignGain, teamCampaignGains)
+STORE_SETTER(setTeamCompaignJudge, TeamCompaignJudge, teamCampaignJudges)
+STORE_LOADER(initAllTeamCompaignJudge, teamCampaignJudges)
 
 // Guild
-
-void CacheManager::setGuildBaseInfo(GuildBaseInfo* record) {
-    if (record) m_tables->guildLevels.set(record, record->getId());
-}
-
-void CacheManager::setGuildInvestInfo(GuildInvestInfo* record) {
-    m_tables->guildInvestments.set(record);
-}
-
-void CacheManager::initAllGuildInvestInfo() {
-    m_tables->guildInvestments.load();
-}
-
-void CacheManager::setGuildShop(GuildShop* record) {
-    m_tables->guildShop.set(record);
-}
-
-void CacheManager::setGuildShopItem(GuildShopItem* record) {
-    m_tables->guildShopItems.set(record);
-}
-
-void CacheManager::initAllGuildShopItem() {
-    m_tables->guildShopItems.load();
-}
-
-void CacheManager::setGuildTopDungeon(GuildTopDungeon* record) {
-    m_tables->guildChapters.set(record);
-}
-
-void CacheManager::initAllGuildTopDungeon() {
-    m_tables->guildChapters.load();
-}
-
-void CacheManager::setGuildDungeon(GuildDungeon* record) {
-    m_tables->guildDungeons.set(record);
-}
-
-void CacheManager::initAllGuildDungeon() {
-    m_tables->guildDungeons.load();
-}
-
-void CacheManager::setGuildBossInfo(GuildBossInfo* record) {
-    m_tables->guildBosses.set(record);
-}
-
-void CacheManager::initAllGuildBossInfo() {
-    m_tables->guildBosses.load();
-}
-
-void CacheManager::setGuildDkp(MstGuildDkp* record) {
-    m_tables->guildDkp.set(record);
-}
-
-void CacheManager::initAllGuildDkp() {
-    m_tables->guildDkp.load();
-}
+STORE_SETTER_BY(setGuildBaseInfo, GuildBaseInfo, guildLevels, record->getId())
+STORE_SETTER(setGuildInvestInfo, GuildInvestInfo, guildInvestments)
+STORE_LOADER(initAllGuildInvestInfo, guildInvestments)
+STORE_SETTER(setGuildShop, GuildShop, guildShop)
+STORE_SETTER(setGuildShopItem, GuildShopItem, guildShopItems)
+STORE_LOADER(initAllGuildShopItem, guildShopItems)
+STORE_SETTER(setGuildTopDungeon, GuildTopDungeon, guildChapters)
+STORE_LOADER(initAllGuildTopDungeon, guildChapters)
+STORE_SETTER(setGuildDungeon, GuildDungeon, guildDungeons)
+STORE_LOADER(initAllGuildDungeon, guildDungeons)
+STORE_SETTER(setGuildBossInfo, GuildBossInfo, guildBosses)
+STORE_LOADER(initAllGuildBossInfo, guildBosses)
+STORE_SETTER(setGuildDkp, MstGuildDkp, guildDkp)
+STORE_LOADER(initAllGuildDkp, guildDkp)
 
 // Guild campaign and league
-
-void CacheManager::setGuildCompaignGain(GuildCompaignGain* record) {
-    m_tables->guildCampaignGains.set(record);
-}
-
-void CacheManager::initAllGuildCompaignGain() {
-    m_tables->guildCampaignGains.load();
-}
-
-void CacheManager::setGuildCompaignJudge(GuildCompaignJudge* record) {
-    m_tables->guildCampaignJudges.set(record);
-}
-
-void CacheManager::initAllGuildCompaignJudge() {
-    m_tables->guildCampaignJudges.load();
-}
-
-void CacheManager::setGuildCompaignShopList(GuildCompaignShopList* record) {
-    m_tables->guildCampaignShop.set(record);
-}
-
-void CacheManager::setGuildLeagueFortress(GuildLeagueFortress* record) {
-    if (record) m_tables->leagueFortresses.set(record, record->getId());
-}
-
-void CacheManager::setGuildLeagueReward(GuildLeagueReward* record) {
-    m_tables->leagueRewards.set(record);
-}
-
-void CacheManager::initAllGuildLeagueReward() {
-    m_tables->leagueRewards.load();
-}
-
-void CacheManager::setGuildLeagueShopList(GuildLeagueShopList* record) {
-    m_tables->leagueShop.set(record);
-}
+STORE_SETTER(setGuildCompaignGain, GuildCompaignGain, guildCampaignGains)
+STORE_LOADER(initAllGuildCompaignGain, guildCampaignGains)
+STORE_SETTER(setGuildCompaignJudge, GuildCompaignJudge, guildCampaignJudges)
+STORE_LOADER(initAllGuildCompaignJudge, guildCampaignJudges)
+STORE_SETTER(setGuildCompaignShopList, GuildCompaignShopList, guildCampaignShop)
+STORE_SETTER_BY(setGuildLeagueFortress, GuildLeagueFortress, leagueFortresses, record->getId())
+STORE_SETTER(setGuildLeagueReward, GuildLeagueReward, leagueRewards)
+STORE_LOADER(initAllGuildLeagueReward, leagueRewards)
+STORE_SETTER(setGuildLeagueShopList, GuildLeagueShopList, leagueShop)
 
 // Manor and fort
-
-void CacheManager::setManorHero(ManorHero* record) {
-    m_tables->manorHeroes.set(record);
-}
-
-void CacheManager::initAllManorHero() {
-    m_tables->manorHeroes.load();
-}
-
-void CacheManager::setMarketList(MarketList* record) {
-    m_tables->market.set(record);
-}
-
-void CacheManager::initAllMarketList() {
-    m_tables->market.load();
-}
-
-void CacheManager::setMinerInfo(MinerInfo* record) {
-    m_tables->miners.set(record);
-}
-
-void CacheManager::initAllMinerInfo() {
-    m_tables->miners.load();
-}
-
-void CacheManager::setMinerTeamInfo(MinerTeamInfo* record) {
-    m_tables->minerTeams.set(record);
-}
-
-void CacheManager::initAllMinerTeamInfo() {
-    m_tables->minerTeams.load();
-}
-
-void CacheManager::initAllSmithyDecomposeInfo() {
-    m_tables->smithyDecompositions.load();
-}
-
-void CacheManager::initAllSmithyEnchantInfo() {
-    m_tables->smithyEnchantments.load();
-}
-
-void CacheManager::setMunitionStoreInfo(MunitionStoreInfo* record) {
-    m_tables->munitionStore.set(record);
-}
-
-void CacheManager::initAllMunitionStoreInfo() {
-    m_tables->munitionStore.load();
-}
-
-void CacheManager::setExplorationInfo(ExplorationInfo* record) {
-    m_tables->explorations.set(record);
-}
-
-void CacheManager::initAllExplorationInfo() {
-    m_tables->explorations.load();
-}
+STORE_SETTER(setManorHero, ManorHero, manorHeroes)
+STORE_LOADER(initAllManorHero, manorHeroes)
+STORE_SETTER(setMarketList, MarketList, market)
+STORE_LOADER(initAllMarketList, market)
+STORE_SETTER(setMinerInfo, MinerInfo, miners)
+STORE_LOADER(initAllMinerInfo, miners)
+STORE_SETTER(setMinerTeamInfo, MinerTeamInfo, minerTeams)
+STORE_LOADER(initAllMinerTeamInfo, minerTeams)
+STORE_LOADER(initAllSmithyDecomposeInfo, smithyDecompositions)
+STORE_LOADER(initAllSmithyEnchantInfo, smithyEnchantments)
+STORE_SETTER(setMunitionStoreInfo, MunitionStoreInfo, munitionStore)
+STORE_LOADER(initAllMunitionStoreInfo, munitionStore)
+STORE_SETTER(setExplorationInfo, ExplorationInfo, explorations)
+STORE_LOADER(initAllExplorationInfo, explorations)
 
 // Tasks and rewards
-
-void CacheManager::setDailyTaskInfo(DailyTaskInfo* record) {
-    m_tables->dailyTasks.set(record);
-}
-
-void CacheManager::initAllDailyTaskInfo() {
-    m_tables->dailyTasks.load();
-}
-
-void CacheManager::setMainTaskInfo(MainTaskInfo* record) {
-    m_tables->mainTasks.set(record);
-}
-
-void CacheManager::initAllMainTaskInfo() {
-    m_tables->mainTasks.load();
-}
-
-void CacheManager::setSignUpInfo(SignUpInfo* record) {
-    m_tables->signUpRewards.set(record);
-}
-
-void CacheManager::initAllSignUpInfo() {
-    m_tables->signUpRewards.load();
-}
-
-void CacheManager::setLevelRewardInfo(LevelRewardInfo* record) {
-    m_tables->levelRewards.set(record);
-}
-
-void CacheManager::initAllLevelRewardInfo() {
-    m_tables->levelRewards.load();
-}
+STORE_SETTER(setDailyTaskInfo, DailyTaskInfo, dailyTasks)
+STORE_LOADER(initAllDailyTaskInfo, dailyTasks)
+STORE_SETTER(setMainTaskInfo, MainTaskInfo, mainTasks)
+STORE_LOADER(initAllMainTaskInfo, mainTasks)
+STORE_SETTER(setSignUpInfo, SignUpInfo, signUpRewards)
+STORE_LOADER(initAllSignUpInfo, signUpRewards)
+STORE_SETTER(setLevelRewardInfo, LevelRewardInfo, levelRewards)
+STORE_LOADER(initAllLevelRewardInfo, levelRewards)
 
 // Shop, VIP and friends
-
-void CacheManager::initAllShopItemInfo() {
-    m_tables->shopItems.load();
-}
-
-void CacheManager::setVipInfo(VipInfo* record) {
-    m_tables->vipLevels.set(record);
-}
-
-void CacheManager::initAllVipInfo() {
-    m_tables->vipLevels.load();
-}
+STORE_LOADER(initAllShopItemInfo, shopItems)
+STORE_SETTER(setVipInfo, VipInfo, vipLevels)
+STORE_LOADER(initAllVipInfo, vipLevels)
 
 // Tips
-
-void CacheManager::setMstTipsInfo(MstTipsInfo* record) {
-    m_tables->playerTips.set(record);
-}
-
-void CacheManager::initAllMstTipsInfo() {
-    m_tables->playerTips.load();
-}
-
-void CacheManager::initAllTipsInfo() {
-    m_tables->loadingTips.load();
-}
+STORE_SETTER(setMstTipsInfo, MstTipsInfo, playerTips)
+STORE_LOADER(initAllMstTipsInfo, playerTips)
+STORE_LOADER(initAllTipsInfo, loadingTips)
