@@ -98,7 +98,9 @@ void ExpeditionLayer::updateInfo() {
         const int id = node->getId();
         const Vec2 position(node->getPositionX(), node->getPositionY());
         const PlayerExpedition* record = playerData()->getPlayerExpeditionById(id);
-        m_nodes->add(make<ExpeditionItem>(*node, record, [this, id] { onClickItem(id); }), position);
+        auto* item = make<ExpeditionItem>(*node, [this, id] { onClickItem(id); });
+        item->updateInfo(record);
+        m_nodes->add(item, position);
         if (record && !record->isDone() && expeditionRules::isReached(id)) markNext(id, position);
     }
     updateResetsLeft();
