@@ -4,6 +4,7 @@
 #include "Manager/Stores.h"
 #include "Model/Mode/ExpeditionRecords.h"
 #include "Scene/Expedition/ExpeditionHeroCard.h"
+#include "Scene/Expedition/ExpeditionScene.h"
 #include "Scene/Shared/Ladder/Challenge.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/RecordLists.h"
@@ -28,7 +29,7 @@ ExpeditionHeroLayer::ExpeditionHeroLayer(ExpeditionOpponent opponent, int expedi
     addFrame();
     addHeroList();
     addTeam();
-    addReturnButton([this] { removeFromParent(); });
+    addReturnButton([this] { m_scene->deactivateExpeditionHeroLayer(); });
     updateInfo();
 }
 

@@ -5,11 +5,15 @@
 #include "Widget/Kit/ScreenLayer.h"
 
 class ExpeditionHeroCard;
+class ExpeditionScene;
 
 /// Covers the map while the player picks the heroes for a fight, and starts it.
 class ExpeditionHeroLayer : public ScreenLayer {
 public:
     ExpeditionHeroLayer(ExpeditionOpponent opponent, int expeditionId);
+
+    /// The scene that closes this layer.
+    void setExpeditionScene(ExpeditionScene* scene) { m_scene = scene; }
 
 private:
     void addFrame();
@@ -25,6 +29,7 @@ private:
     void startBattle();
     void startExpeditionBattleSuccessed(const char* body);
 
+    ExpeditionScene* m_scene = nullptr;
     ExpeditionOpponent m_opponent;
     int m_expeditionId;
     /// The hero id at each place, 0 for an empty one. Picks fill the first empty place.

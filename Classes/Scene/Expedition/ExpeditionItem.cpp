@@ -20,25 +20,40 @@ Action* shaking() {
 
 }  // namespace
 
-ExpeditionItem::ExpeditionItem(const ExpeditionMap& node, const PlayerExpedition* record, MenuCallback onTouched)
-    : MenuItemScaleImage("expedition_item_bg.png", std::move(onTouched), false) {
-    node.getType() == ExpeditionMap::chest ? showChest(node, record) : showFight(node, record);
+ExpeditionItem::ExpeditionItem(const ExpeditionMap& node, MenuCallback onTouched)
+    : MenuItemScaleImage("expedition_item_bg.png", std::move(onTouched), false), m_nodeId(node.getId()),
+      m_chest(node.getType() == ExpeditionMap::chest), m_resource(node.getResource()) {
+    if (!m_chest) {
+        GraySprite* picture = ui::graySprite(this, m_resource, ui::belowTop(this, 0));
+        picture->setIsGray(true);
+        m_picture = picture;
+        setEnabled(false);
+        return;
+    }
+    setScale(kChestScale);
+    m_picture = ui::sprite(this, fmt::format("{}{}.png", m_resource, static_cast<int>(closed)),
+                           ui::midline(this, kChestScale * getHeight()))
+                    .scale(1 / kChestScale);
 }
 
-void ExpeditionItem::showFight(const ExpeditionMap& node, const PlayerExpedition* record) {
-    const bool open = record && (record->isDone() || expeditionRules::isReached(node.getId()));
-    ui::graySprite(this, node.getResource(), ui::belowTop(this, 0))->setIsGray(!open);
+void ExpeditionItem::updateInfo(const PlayerExpedition* record) {
+    if (!record) return;
+    m_chest ? showChest(*record) : showFight(*record);
+}
+
+void ExpeditionItem::showFight(const PlayerExpedition& record) {
+    const bool open = record.isDone() || expeditionRules::isReached(m_nodeId);
+    static_cast<GraySprite*>(m_picture)->setIsGray(!open);
     setEnabled(open);
 }
 
-void ExpeditionItem::showChest(const ExpeditionMap& node, const PlayerExpedition* record) {
-    ChestLook look = closed;
-    if (record && expeditionRules::isReached(node.getId())) look = ready;
-    if (record && record->isDone()) look = opened;
-
-    setScale(kChestScale);
-    setEnabled(look != opened);
-    const std::string picture = fmt::format("{}{}.png", node.getResource(), static_cast<int>(look));
-    Node* chest = ui::sprite(this, picture, ui::midline(this, kChestScale * getHeight())).scale(1 / kChestScale);
-    if (look == ready) chest->runAction(shaking());
+void ExpeditionItem::showChest(const PlayerExpedition& record) {
+    if (record.isDone()) {
+        setEnabled(false);
+        m_picture->stopAllActions();
+        m_picture->setPicture(fmt::format("{}{}.png", m_resource, static_cast<int>(opened)));
+    } else if (expeditionRules::isReached(m_nodeId)) {
+        m_picture->setPicture(fmt::format("{}{}.png", m_resource, static_cast<int>(ready)));
+        m_picture->runAction(shaking());
+    }
 }

@@ -80,7 +80,7 @@ void ExpeditionLayer::addSideBar() {
 
 void ExpeditionLayer::onEnter() {
     ScreenLayer::onEnter();
-    WebApi::getExpeditionInfo({this, &ExpeditionLayer::getExpeditionInfoSuccess, Reply::offerResend});
+    WebApi::getExpeditionInfo({this, &ExpeditionLayer::getExpeditionInfoSuccess, &ExpeditionLayer::apiFailed});
 }
 
 void ExpeditionLayer::getExpeditionInfoSuccess(const char* body) {
@@ -98,7 +98,9 @@ void ExpeditionLayer::updateInfo() {
         const int id = node->getId();
         const Vec2 position(node->getPositionX(), node->getPositionY());
         const PlayerExpedition* record = playerData()->getPlayerExpeditionById(id);
-        m_nodes->add(make<ExpeditionItem>(*node, record, [this, id] { onClickItem(id); }), position);
+        auto* item = make<ExpeditionItem>(*node, [this, id] { onClickItem(id); });
+        item->updateInfo(record);
+        m_nodes->add(item, position);
         if (record && !record->isDone() && expeditionRules::isReached(id)) markNext(id, position);
     }
     updateResetsLeft();
@@ -122,7 +124,8 @@ void ExpeditionLayer::onClickItem(int nodeId) {
     const ExpeditionMap* node = masterData()->getExpeditionMap(nodeId);
     if (!node) return;
     if (node->getType() == ExpeditionMap::chest) return chestTouched(*node);
-    WebApi::getExpeditionOpponent(nodeId, {this, &ExpeditionLayer::getExpeditionOpponentSuccessed, Reply::offerResend});
+    WebApi::getExpeditionOpponent(
+        nodeId, {this, &ExpeditionLayer::getExpeditionOpponentSuccessed, &ExpeditionLayer::apiFailed});
 }
 
 void ExpeditionLayer::chestTouched(const ExpeditionMap& chest) {
@@ -131,8 +134,8 @@ void ExpeditionLayer::chestTouched(const ExpeditionMap& chest) {
     const PlayerExpedition* fight = playerData()->getPlayerExpeditionById(id - 1);
     if (!record || !fight) return;
     if (!record->isDone() && fight->isDone()) {
-        return WebApi::getExpeditionReward(id,
-                                           {this, &ExpeditionLayer::getExpeditionRewardSuccessed, Reply::offerResend});
+        return WebApi::getExpeditionReward(
+            id, {this, &ExpeditionLayer::getExpeditionRewardSuccessed, &ExpeditionLayer::apiFailed});
     }
     m_coinTip->setPosition(expeditionRules::coinTipPosition(id, {chest.getPositionX(), chest.getPositionY()}));
     m_coinTip->show(record->getCoin());
@@ -165,7 +168,7 @@ void ExpeditionLayer::getExpeditionRewardSuccessed(const char* body) {
 void ExpeditionLayer::onClickReset() {
     AudioManager::playUIOpenEffect();
     if (const auto left = resetsLeft(); left && *left <= 0) return ui::tip("STRING_EXPEDITION_TIP_3");
-    WebApi::resetExpeditionMap({this, &ExpeditionLayer::resetExpeditionMapSuccessed, Reply::offerResend});
+    WebApi::resetExpeditionMap({this, &ExpeditionLayer::resetExpeditionMapSuccessed, &ExpeditionLayer::apiFailed});
 }
 
 void ExpeditionLayer::resetExpeditionMapSuccessed(const char* body) {
@@ -193,4 +196,8 @@ void ExpeditionLayer::onClickShop() {
 void ExpeditionLayer::onClickReturn() {
     AudioManager::playUICloseEffect();
     TransitionScene::switchDirectlyTo(SceneIdentifier::hub, SceneIdentifier::expedition);
+}
+
+void ExpeditionLayer::apiFailed(HttpResponse* response) {
+    Reply::offerResend(response);
 }

@@ -36,6 +36,8 @@ private:
     void onClickRule();
     void onClickShop();
     void onClickReturn();
+    /// Every call of the map offers to send it again.
+    void apiFailed(HttpResponse* response);
 
     ExpeditionScene* m_scene;
     int m_chosenNode = 0;

@@ -21,5 +21,12 @@ void ExpeditionScene::activateExpeditionRuleLayer() {
 }
 
 void ExpeditionScene::activateExpeditionHeroLayer(const ExpeditionOpponent& opponent, int expeditionId) {
-    ui::place(this, make<ExpeditionHeroLayer>(opponent, expeditionId)).z(100);
+    m_heroes = ui::place(this, make<ExpeditionHeroLayer>(opponent, expeditionId)).z(100);
+    m_heroes->setExpeditionScene(this);
+}
+
+void ExpeditionScene::deactivateExpeditionHeroLayer() {
+    if (!m_heroes) return;
+    m_heroes->removeFromParent();
+    m_heroes = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "Prelude.h"
 
 struct ExpeditionOpponent;
+class ExpeditionHeroLayer;
 
 /// The expedition screen: the map and, over it, the choice of heroes for a fight.
 class ExpeditionScene : public Scene {
@@ -12,9 +13,11 @@ public:
     ExpeditionScene();
 
     void activateExpeditionHeroLayer(const ExpeditionOpponent& opponent, int expeditionId);
+    void deactivateExpeditionHeroLayer();
     /// A new rules dialog each time, so that it opens at the top of its text.
     void activateExpeditionRuleLayer();
 
 private:
     Node* m_rules = nullptr;
+    ExpeditionHeroLayer* m_heroes = nullptr;
 };

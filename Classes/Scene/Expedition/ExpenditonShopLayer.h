@@ -7,3 +7,8 @@ class ExpenditonShopLayer : public MedalShopLayer {
 public:
     ExpenditonShopLayer();
 };
+
+/// The shelves, the purchase dialog and the restock dialog are those every medal shop has.
+using ExpenditonShopCell = SlotShopCell;
+using ExpenditonShopCommitLayer = SlotShopCommitLayer;
+using ExpenditonShopResetLayer = MedalShopResetLayer;

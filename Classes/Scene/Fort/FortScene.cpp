@@ -46,13 +46,18 @@ constexpr Site kSites[] = {
 /// A building with its name plate.
 class FortBuild : public Sprite {
 public:
-    explicit FortBuild(const Site& site) : Sprite(site.picture) {
+    explicit FortBuild(const Site& site) : Sprite(site.picture), m_type(site.building) {
         constexpr const char* kPlate = "major_build_title_bg.png";
         const Node* name =
             ui::bitmapLabel(this, tr(site.nameKey), site.platePosition, "font/ui_font_major.fnt").scale(1.1f).z(11);
         const Size plate(name->getWidth() + 60, Sprite::create(kPlate)->getHeight() + 6);
         ui::stretched(this, kPlate, plate, site.platePosition, {0, 0}).z(10);
     }
+
+    FORT_BUILD getType() const { return m_type; }
+
+private:
+    FORT_BUILD m_type;
 };
 
 }  // namespace
@@ -102,8 +107,8 @@ Node* FortLayer::addGrounds() {
 
 void FortLayer::addBuildings(Node* grounds) {
     for (const Site& site : kSites) {
-        onTap(ui::place(grounds, make<FortBuild>(site), site.position),
-              [this, building = site.building] { buildTouched(building); });
+        FortBuild* build = ui::place(grounds, make<FortBuild>(site), site.position);
+        onTap(build, [this, build] { buildTouched(build->getType()); });
     }
 }
 

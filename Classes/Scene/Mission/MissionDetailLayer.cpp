@@ -188,7 +188,7 @@ void MissionDetailLayer::sweepTouched() {
     if (missionRules::sweepCoolDownLeft() > 0) return ui::lazyChild(this, m_coolDownDialog)->activate();
     const int energy = gameConstant(KEY_MISSION_PER_ENERGY_COST) * gameConstant(KEY_MISSION_PER_SWEEP_TIMES);
     if (!ui::requireEnergy(energy) || !ui::requireBagRoom()) return;
-    WebApi::sweepMission(m_missionId, {this, &MissionDetailLayer::sweepSuccessed, Reply::failed});
+    WebApi::sweepMission(m_missionId, {this, &MissionDetailLayer::sweepSuccessed, &MissionDetailLayer::apiFailed});
 }
 
 void MissionDetailLayer::sweepSuccessed(const char* body) {
@@ -198,4 +198,8 @@ void MissionDetailLayer::sweepSuccessed(const char* body) {
     if (reply->get("result").asInt() != kSwept) return;
     ui::lazyChild(this, m_sweepDialog)->updateInfo(m_missionId, *reply);
     m_sweepDialog->activate();
+}
+
+void MissionDetailLayer::apiFailed() {
+    Reply::failed();
 }

@@ -36,6 +36,8 @@ private:
 
     void sweepTouched();
     void sweepSuccessed(const char* body);
+    /// The network alert, without sending the sweep again.
+    void apiFailed();
 
     int m_missionId = 0;
     Label* m_title;

@@ -66,13 +66,17 @@ void MissionSweepLayer::showResult() {
 
 void MissionSweepLayer::showOthers() {
     viewBtn();
-    spoils::showHeroCards(m_heroCards);
+    viewHero();
     viewExpAndCoin();
     viewReward();
 }
 
 void MissionSweepLayer::viewBtn() {
     m_closeButton->runAction(sequence(delay(0.65f), showSelf(), scaleTo(0.15f, 1.2f), scaleTo(0.05f, 1)));
+}
+
+void MissionSweepLayer::viewHero() {
+    spoils::showHeroCards(m_heroCards);
 }
 
 void MissionSweepLayer::viewExpAndCoin() {

@@ -22,6 +22,7 @@ private:
     void showResult();
     void showOthers();
     void viewBtn();
+    void viewHero();
     void viewExpAndCoin();
     void viewReward();
     void closeTouched();

@@ -20,16 +20,18 @@ public:
     void askToRecall(int tripId);
     void activateExplorationRewardLayer(int tripId);
 
+    /// Changes the tab without listing its trips.
+    void setType(fort::TripTab tab);
+    /// Lists the trips of the tab from the store.
+    void updateInfo();
+    void activateExplorationDetailLayer(const PlayerExploration& trip);
+
 private:
     void addTabs(Node* board);
     void addTable(Node* board);
     Node* makeCell(const PlayerExploration& trip);
 
-    /// Changes the tab without listing its trips.
-    void setType(fort::TripTab tab);
-    void updateInfo();
     void tabTouched(fort::TripTab tab);
-    void activateExplorationDetailLayer(const PlayerExploration& trip);
 
     void checkSuccessed(const char* body);
     void checkFailed();
