@@ -10,11 +10,13 @@
 #include "Scene/Event/SevenDay/MainSevenDayLayer.h"
 #include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
 #include "Scene/Guild/Dungeon/GuildDungeonLayer.h"
+#include "Scene/Guild/League/GuildLeagueShopLayer.h"
 #include "Scene/Hero/HeroFormationLayer.h"
 #include "Scene/Hero/Sale/HeroSellLayer.h"
 #include "Scene/Hero/Sale/HeroSoldLayer.h"
 #include "Scene/Hub/Profile/MainSettingLayer.h"
 #include "Scene/Hub/Profile/MainUserInfoLayer.h"
+#include "Scene/Shared/Shop/SlotShopParts.h"
 #include "Scene/Start/BindLayer.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
@@ -25,13 +27,24 @@ class PoppingDialogs : public ScreenFixture {
 protected:
     PoppingDialogs() {
         playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "player_level": 5})"), false);
-        for (const char* sheet : {"channel-0", "hero-0", "guild_2-0", "guild_compaign-0"}) {
+        for (const char* sheet :
+             {"channel-0", "hero-0", "guild_2-0", "guild_compaign-0", "guild_league-1", "guild_league_2"}) {
             assets::loadSheet(fmt::format("image/ui/{}", sheet));
         }
         assets::loadAplSheet("image/ui/hero_apl-1");
         // The log asks for its entries at each showing.
         replyNext("[]");
         replyNext("[]");
+    }
+
+    /// A shop's purchase dialog, shown over the open shop.
+    static ActivateLayer* purchaseOf(ActivateLayer* shop) {
+        ui::place(scene(), shop).z(100);
+        shop->setActivate();
+        for (Node* child : shop->getChildren()) {
+            if (auto* purchase = dynamic_cast<SlotShopCommitLayer*>(child)) return purchase;
+        }
+        return nullptr;
     }
 
     /// Taps the topmost close button at once, without letting the pop-in end.
@@ -58,10 +71,13 @@ TEST_F(PoppingDialogs, CloseOnlyOnceTheirPopInHasEnded) {
         {"guild campaign rules", [] { return make<GuildCompaignRuleLayer>(); }},
         {"guild campaign log", [] { return make<GuildCompaignLogLayer>(); }},
         {"seven days", [] { return make<MainSevenDayLayer>(); }},
+        {"league purchase", [] { return purchaseOf(make<GuildLeagueShopLayer>()); }},
+        {"medal purchase", [] { return purchaseOf(make<GuildCompaignShopLayer>()); }},
     };
     for (const auto& [name, create] : dialogs) {
         SCOPED_TRACE(name);
-        ActivateLayer* dialog = ui::place(scene(), create()).z(100);
+        ActivateLayer* dialog = create();
+        if (!dialog->getParent()) ui::place(scene(), dialog).z(100);
         dialog->activate();
         run(0.1f);
         tapCloseNow();
@@ -78,7 +94,9 @@ TEST_F(PoppingDialogs, CloseOnlyOnceTheirPopInHasEnded) {
         tapCloseNow();
         EXPECT_FALSE(dialog->isActivate()) << "when shown again";
         run(0.2f);
-        dialog->removeFromParent();
+        Node* owner = dialog;
+        while (owner->getParent() != scene()) owner = owner->getParent();
+        owner->removeFromParent();
     }
 }
 
