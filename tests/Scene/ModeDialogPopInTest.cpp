@@ -1,6 +1,7 @@
 // The mode screens' dialogs whose buttons answer only once their pop-in has ended.
 
 #include "Manager/Resources/Assets.h"
+#include "Scene/Arena/CompaignRuleLayer.h"
 #include "Scene/Expedition/ExpeditionDialogs.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
@@ -9,7 +10,9 @@ namespace {
 
 class ModeDialogPopIn : public ScreenFixture {
 protected:
-    ModeDialogPopIn() { assets::loadSheet("image/ui/expedition-0"); }
+    ModeDialogPopIn() {
+        for (const char* sheet : {"expedition-0", "compaign-0"}) assets::loadSheet(fmt::format("image/ui/{}", sheet));
+    }
 };
 
 TEST_F(ModeDialogPopIn, ButtonsAnswerOnlyOnceThePopInHasEnded) {
@@ -21,6 +24,8 @@ TEST_F(ModeDialogPopIn, ButtonsAnswerOnlyOnceThePopInHasEnded) {
     const std::vector<Row> dialogs{
         {"expedition opponent", [] { return make<ExpeditionOpponentTips>(nullptr); }, "tips_close.png"},
         {"expedition chest", [] { return make<ExpeditionRewardLayer>(); }, "btn_commit.png"},
+        {"expedition rules", [] { return make<ExpeditionRuleLayer>(); }, "tips_close.png"},
+        {"arena rules", [] { return make<CompaignRuleLayer>(); }, "tips_close.png"},
     };
     for (const auto& [name, create, closeButton] : dialogs) {
         SCOPED_TRACE(name);

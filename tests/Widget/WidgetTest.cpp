@@ -270,6 +270,26 @@ TEST_F(Widgets, AnIconsTipCanOpenWhereATouchEnds) {
     EXPECT_TRUE(shown(masterData()->getItemInfo(42)->getName()));
 }
 
+TEST_F(Widgets, AWatchedNodeHearsEveryMoveButIsDraggedOnlyPastTheSlop) {
+    auto* owner = scene()->add(make<TouchLayer>());
+    owner->setTouchEnabled(true);
+    Node* node = ui::sprite(scene(), "btn_use.png", {300, 300});
+    int held = 0;
+    int moves = 0;
+    int drags = 0;
+    owner->watch(node, {.onHold = [&] { ++held; }, .onDrag = [&](Vec2) { ++drags; }, .onMove = [&] { ++moves; }});
+    TouchDispatcher::shared().begin({{0, {300, 300}}});
+    run(0.6f);
+    EXPECT_EQ(held, 1);
+    TouchDispatcher::shared().move({{0, {303, 300}}});
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(drags, 0);
+    TouchDispatcher::shared().move({{0, {310, 300}}});
+    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(drags, 1);
+    TouchDispatcher::shared().cancelAll();
+}
+
 TEST_F(Widgets, APlayersPopupOpensTheHeroThatIsTapped) {
     auto* popup = scene()->add(make<FriendInfoTips>());
     popup->updateInfo(fromJson<FriendInfo>(fmt::format(

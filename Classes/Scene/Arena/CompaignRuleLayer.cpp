@@ -10,6 +10,9 @@ CompaignRuleLayer::CompaignRuleLayer() : RulesDialog(0, "compaign_label_rule.png
     m_coins = addReward("icon_coin.png", 1);
     m_summons = addReward("icon_summon.png", 2);
     m_diamonds = addReward("icon_diamond.png", 3);
+    raiseControlsAfterPopIn();
+    // The first heading stands 50 below the page's top.
+    page()->addGap(30);
     addSection(1, 1, 7);
     addSection(2, 8, 10);
     addSection(3, 11, 14);
@@ -22,7 +25,7 @@ Label* CompaignRuleLayer::addReward(const char* icon, int place) {
 }
 
 void CompaignRuleLayer::addSection(int number, int firstText, int lastText) {
-    page()->addHeading(fmt::format("compaign_label_rule_{}.png", number));
+    page()->addHeading(fmt::format("compaign_label_rule_{}.png", number), 30);
     page()->addTexts("STRING_COMPAIGN_RULE_TIPS_%d", firstText, lastText);
     page()->addGap(10);
 }

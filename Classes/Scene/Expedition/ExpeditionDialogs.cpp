@@ -102,6 +102,9 @@ void RewardTips::show(int coins) {
 // ---- The rules
 
 ExpeditionRuleLayer::ExpeditionRuleLayer() : RulesDialog(10, "expedition_lbl_rule_title.png", {350, 280}, 190) {
-    page()->addHeading("expedition_lbl_rule.png");
+    raiseControlsAfterPopIn();
+    // The first text starts 50 below the page's top, and the page ends 10 below the last one.
+    page()->addHeading("expedition_lbl_rule.png", 30);
     page()->addTexts("STRING_EXPEDITION_RULE_TIPS_%d", 1, 6);
+    page()->addGap(6);
 }

@@ -25,7 +25,10 @@ RecruitSkillItem::RecruitSkillItem(const SkillInfo& skill) {
     ui::label(this, skill.getName(), 16, ui::midline(this, -10), GAME_DEFAULT_CONTENT_COLOR_1);
 }
 
-RecruitSkillTips::RecruitSkillTips() : NineSlice(ui::kAlertPicture, ui::kAlertInsets), m_content(ui::node(this)) {}
+RecruitSkillTips::RecruitSkillTips() : RecruitSkillTips(Widths{}) {}
+
+RecruitSkillTips::RecruitSkillTips(Widths widths)
+    : NineSlice(ui::kAlertPicture, ui::kAlertInsets), m_content(ui::node(this)), m_widths(widths) {}
 
 void RecruitSkillTips::updateInfo(int skillId) {
     updateInfo(masterData()->getSkillInfo(skillId));
@@ -35,15 +38,18 @@ void RecruitSkillTips::updateInfo(const SkillInfo* skill) {
     if (!skill) return;
     m_content->removeAllChildren();
     float top = 0;
-    const auto addAbove = [&](float gap, const std::string& text, float fontSize, Color3 color) {
-        const Label* line =
-            ui::paragraph(m_content, text, fontSize, 360, {14, top + gap}, color).anchor(Anchor::bottomLeft);
+    const auto addAbove = [&](float gap, const std::string& text, float fontSize, float width, Color3 color) {
+        KrLabelTTF* line = width > 0 ? ui::paragraph(m_content, text, fontSize, width, {14, top + gap}, color).get()
+                                     : ui::label(m_content, text, fontSize, {14, top + gap}, color).get();
+        line->setAnchorPoint(Anchor::bottomLeft);
         top += gap + line->getHeight();
     };
-    addAbove(14, tr("STRING_COUNTDOWN_COLON_1", skill->getCoolDownSecond()), 18, GAME_DEFAULT_CONTENT_COLOR_1);
-    addAbove(12, skill->getDescription2(), 18, GAME_DEFAULT_CONTENT_COLOR_1);
-    addAbove(12, skill->getDescription1(), 18, GAME_DEFAULT_CONTENT_COLOR_1);
-    addAbove(16, fmt::format("{} Lv {}", skill->getName(), skill->getLevel()), 20, GAME_DEFAULT_TIPS_COLOR_3);
+    addAbove(14, tr("STRING_COUNTDOWN_COLON_1", skill->getCoolDownSecond()), 18, m_widths.coolDown,
+             GAME_DEFAULT_CONTENT_COLOR_1);
+    addAbove(12, skill->getDescription2(), 18, m_widths.secondDescription, GAME_DEFAULT_CONTENT_COLOR_1);
+    addAbove(12, skill->getDescription1(), 18, m_widths.firstDescription, GAME_DEFAULT_CONTENT_COLOR_1);
+    addAbove(16, fmt::format("{} Lv {}", skill->getName(), skill->getLevel()), 20, m_widths.title,
+             GAME_DEFAULT_TIPS_COLOR_3);
     setContentSize({380, top + 30});
 }
 
@@ -69,37 +75,41 @@ RecruitProfile::RecruitProfile(TouchLayer* owner)
     : RecruitProfile(owner, [](const DestinyInfo& destiny) { return make<RecruitDestinyItem>(destiny); }) {}
 
 RecruitProfile::RecruitProfile(TouchLayer* owner, const DestinyCell& destinyCell)
-    : Sprite("image/ui/recruit_detail_bg.jpg"), m_owner(owner) {
+    : RecruitProfile(owner, destinyCell, Look{}) {}
+
+RecruitProfile::RecruitProfile(TouchLayer* owner, const DestinyCell& destinyCell, const Look& look)
+    : Sprite("image/ui/recruit_detail_bg.jpg"), m_owner(owner), m_look(look) {
     addFigure();
     addAttributes();
-    m_skillRow = ui::node(this, {406, 272});
+    m_skillRow = ui::node(this, look.skillRow);
     m_destinyTable = ui::table(this, {360, 3, kDestinyCell.width, 180}, owner->controlPriority(),
                                {.size = kDestinyCell,
                                 .count = [this] { return static_cast<int>(m_destinies.size()); },
                                 .make = [this, destinyCell](int index) { return destinyCell(*m_destinies[index]); }});
-    m_skillTips = ui::place(owner, make<RecruitSkillTips>()).z(200).hidden();
+    m_skillTips = ui::place(owner, make<RecruitSkillTips>(look.tipWidths)).z(200).hidden();
     owner->onAnyTouch(weakCall(this, &RecruitProfile::hideTips));
 }
 
 void RecruitProfile::addFigure() {
     ui::sprite(this, "recruit_figure_bg.png", {168, 315});
-    m_figure = ui::place(this, make<IdleFigure>(), {165, 224}).scale(1.2f);
-    Sprite* plate = ui::sprite(this, "occupation_flag_bg_1.png", {50, 408}).scale(0.9f);
+    m_figure = ui::place(this, make<IdleFigure>(), m_look.figure).scale(1.2f);
+    Sprite* plate = ui::sprite(this, "occupation_flag_bg_1.png", m_look.flagPlate).scale(0.9f);
     m_occupationFlag = ui::sprite(plate, "flag_warrior.png").scale(0.8f);
-    m_star = ui::place(this, Sprite::create(), {288, 408}).scale(0.85f);
+    m_star = ui::place(this, Sprite::create(), m_look.star).scale(0.85f);
 }
 
 void RecruitProfile::addAttributes() {
     const auto addValue = [this](float x) {
         return ui::bitmapLabel(this, "", {x, 359}).anchor(Anchor::left).scale(0.9f).get();
     };
-    m_name = ui::label(this, "", 24, {380, 413}).anchor(Anchor::left);
-    m_attackIcon = ui::sprite(this, "icon_attack_1.png", {394, 360});
-    m_attack = addValue(418);
-    ui::sprite(this, "icon_defence.png", {558, 360});
-    m_defence = addValue(582);
-    ui::sprite(this, "icon_health.png", {688, 360});
-    m_health = addValue(712);
+    m_name = ui::label(this, "", 24, m_look.name).anchor(Anchor::left);
+    m_attackIcon = ui::sprite(this, "icon_attack_1.png", m_look.attackIcon);
+    m_attack = addValue(m_look.valueX[0]);
+    m_defence = addValue(m_look.valueX[1]);
+    m_health = addValue(m_look.valueX[2]);
+    if (!m_look.valueIcons) return;
+    ui::sprite(this, "icon_defence.png", {m_look.valueX[1] - 24, 360});
+    ui::sprite(this, "icon_health.png", {m_look.valueX[2] - 24, 360});
 }
 
 void RecruitProfile::updateInfo(const MonsterInfo& monster) {
@@ -128,9 +138,13 @@ void RecruitProfile::showSkills(const MonsterInfo& monster) {
 void RecruitProfile::showSkillTips(int skillId, const Node* beside) {
     m_skillTips->updateInfo(skillId);
     const Vec2 world = placeTip(beside->getWorldBoundingBox(), m_skillTips->getContentSize(), TipSide::leftCentered,
-                                ui::visibleRect());
+                                ui::visibleRect(), m_look.tipHold);
     m_skillTips->setPosition(m_owner->toNodeSpace(world));
     m_skillTips->setVisible(true);
+}
+
+void RecruitProfile::moveSkillRow(Vec2 position) {
+    m_skillRow->setPosition(position);
 }
 
 void RecruitProfile::hideTips() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/Fwd.h"
+#include "Widget/Tips/IconTips.h"
 
 class IdleFigure;
 class TableView;
@@ -15,7 +16,16 @@ public:
 /// The tooltip of a skill. It grows with its text.
 class RecruitSkillTips : public NineSlice {
 public:
+    /// How wide its lines wrap, from the bottom up; a title of width 0 is not wrapped.
+    struct Widths {
+        float coolDown = 360;
+        float secondDescription = 360;
+        float firstDescription = 360;
+        float title = 360;
+    };
+
     RecruitSkillTips();
+    explicit RecruitSkillTips(Widths widths);
 
     /// An unknown skill changes nothing.
     void updateInfo(int skillId);
@@ -23,6 +33,7 @@ public:
 
 private:
     Node* m_content;
+    Widths m_widths;
 };
 
 /// One destiny in two lines: the heroes that it needs, and what it gives.
@@ -37,10 +48,29 @@ class RecruitProfile : public Sprite {
 public:
     using DestinyCell = std::function<Node*(const DestinyInfo&)>;
 
+    /// Where the parts of the board stand, and how the skill tooltip looks; the recruit screen's by default.
+    struct Look {
+        Vec2 figure{165, 224};
+        Vec2 flagPlate{50, 408};
+        Vec2 star{288, 408};
+        Vec2 name{380, 413};
+        Vec2 attackIcon{394, 360};
+        std::array<float, 3> valueX{418, 582, 712};
+        /// Whether the defence and the health have their icons before their values.
+        bool valueIcons = true;
+        Vec2 skillRow{406, 272};
+        RecruitSkillTips::Widths tipWidths = {};
+        /// How far the skill tooltip, on the left of its skill, is kept inside the screen.
+        TipHold tipHold = TipHold::inside;
+    };
+
     /// `owner` is the dialog, whose touches open and close the skill tooltip.
     explicit RecruitProfile(TouchLayer* owner);
-    /// With other rows for the destinies than `RecruitDestinyItem`.
+    /// With other rows for the destinies than `RecruitDestinyItem`, and another look.
     RecruitProfile(TouchLayer* owner, const DestinyCell& destinyCell);
+    RecruitProfile(TouchLayer* owner, const DestinyCell& destinyCell, const Look& look);
+    /// For a dialog that gives the row's place in its own panel's terms.
+    void moveSkillRow(Vec2 position);
 
     void updateInfo(const MonsterInfo& monster);
     void hideTips();
@@ -53,6 +83,7 @@ private:
     void showDestinies(const MonsterInfo& monster);
 
     TouchLayer* m_owner;
+    Look m_look;
     IdleFigure* m_figure = nullptr;
     Sprite* m_occupationFlag = nullptr;
     Sprite* m_star = nullptr;

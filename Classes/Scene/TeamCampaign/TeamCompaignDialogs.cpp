@@ -13,6 +13,14 @@ namespace {
 
 constexpr const char* kRuleKey = "STRING_TEAM_COMPAIGN_RULE_TIPS_%d";
 constexpr float kLineHeight = 20;
+constexpr float kTextWidth = 350;
+
+/// The narrow frame with the title further right.
+constexpr DialogFrame kRulesFrame = [] {
+    DialogFrame frame = frames::kNarrow;
+    frame.titleOffset.x = 130;
+    return frame;
+}();
 
 void storeOwnScore(int score) {
     PlayerTeamCompaign* standing = playerData()->getPlayerTeamCompaign();
@@ -52,9 +60,15 @@ TeamCompaignRankLayer::TeamCompaignRankLayer()
                             .request = WebApi::getTeamCompaignTop100,
                             .replyKey = "playerTeamCompaignRankArray",
                             .storeOwnScore = storeOwnScore,
-                            .rowRise = 2}) {}
+                            .rowRise = 2,
+                            .ornament = false}) {}
 
-TeamCompaignRuleLayer::TeamCompaignRuleLayer() : RulesDialog(0, "team_compaign_lbl_rule_title.png", {360, 430}) {
+TeamCompaignRuleLayer::TeamCompaignRuleLayer()
+    : RulesDialog(0, "team_compaign_lbl_rule_title.png", {360, 430}, 30, kRulesFrame) {
+    // The page is written in lines of 20 from its very top, and is as tall as its lines.
+    page()->clear();
+    page()->useLines(kLineHeight);
+    page()->setTextWidth(kTextWidth);
     page()->addHeading("team_compaign_lbl_reward_send.png");
     page()->addTexts(kRuleKey, 1, 1);
     page()->addHeading("team_compaign_lbl_rule.png");
@@ -78,5 +92,4 @@ void TeamCompaignRuleLayer::addGradeTable(bool withRewards) {
         addLine(figure(grade->getJudge()), figure(grade->getScore()), figure(std::to_string(grade->getItemCount1())),
                 KrLabelTTF::create(secondRewardName(*grade), 16));
     }
-    page()->addGap(kLineHeight / 2);
 }

@@ -47,6 +47,7 @@ bool TouchLayer::onTouchBegan(Touch& touch) {
 
 void TouchLayer::onTouchMoved(Touch& touch) {
     if (!isPressing(touch)) return;
+    if (m_press->watch.node) run(m_press->watch.gestures.onMove);
     m_press->dragged = m_press->dragged || touch.getDistanceFromStart() > kTapSlop;
     if (!m_press->dragged) return;
     unschedule(&TouchLayer::hold);

@@ -20,6 +20,8 @@ struct Gestures {
     std::function<void(Vec2)> onDrop = {};
     /// The touch is over, however it ended; always the last call.
     std::function<void()> onRelease = {};
+    /// Each move of the finger, however small, ahead of any drag's.
+    std::function<void()> onMove = {};
 };
 
 /// A layer that turns its touches into taps, holds and drags on the nodes that it watches. A node is hit only where

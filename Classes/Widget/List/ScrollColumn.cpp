@@ -19,14 +19,25 @@ ScrollColumn::ScrollColumn(Size viewSize, int touchPriority)
     setTouchPriority(touchPriority);
 }
 
-void ScrollColumn::addHeading(const std::string& picture) {
+void ScrollColumn::addHeading(const std::string& picture, std::optional<float> line) {
     Sprite* heading = ui::sprite(m_page, picture, {0, -m_depth}).anchor(Anchor::topLeft);
-    addGap(std::max(kHeadingHeight, heading->getHeight()));
+    if (line) {
+        addGap(*line);
+    } else if (m_lineHeight) {
+        addGap(std::ceil(heading->getHeight() / *m_lineHeight) * *m_lineHeight);
+    } else {
+        addGap(std::max(kHeadingHeight, heading->getHeight()));
+    }
 }
 
 Label* ScrollColumn::addText(const std::string& text) {
-    Label* label = ui::paragraph(m_page, text, kTextSize, getViewSize().width, {0, -m_depth});
-    addGap(label->getHeight() + kTextGap);
+    KrLabelTTF* label =
+        ui::paragraph(m_page, text, kTextSize, m_textWidth.value_or(getViewSize().width), {0, -m_depth});
+    if (m_lineHeight) {
+        addGap(static_cast<float>(label->getLines().size()) * *m_lineHeight);
+    } else {
+        addGap(label->getHeight() + kTextGap);
+    }
     return label;
 }
 

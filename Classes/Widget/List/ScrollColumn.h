@@ -11,10 +11,16 @@ public:
     static ScrollColumn* create(Size viewSize, int touchPriority);
     ScrollColumn(Size viewSize, int touchPriority);
 
-    /// A caption picture at the left, on a line of 30.
-    void addHeading(const std::string& picture);
+    /// A caption picture at the left, on a line of 30, or of its own height when that is more. With a `line`, the
+    /// heading takes that much whatever its height.
+    void addHeading(const std::string& picture, std::optional<float> line = {});
     /// Body text of size 18, wrapped at the view's width, with 4 points below it.
     Label* addText(const std::string& text);
+    /// For a page written in lines: from now on a text takes as many lines of `height` as it has, without a gap, and
+    /// a heading its own height in whole lines.
+    void useLines(float height) { m_lineHeight = height; }
+    /// From now on texts wrap at `width` rather than at the view's width.
+    void setTextWidth(float width) { m_textWidth = width; }
     /// The texts whose keys are the printf-style `keyFormat` filled with `first` to `last`.
     void addTexts(const char* keyFormat, int first, int last);
     /// One line of a table.
@@ -28,4 +34,6 @@ private:
     /// Its origin is the page's top left corner.
     Node* m_page;
     float m_depth = 0;
+    std::optional<float> m_lineHeight;
+    std::optional<float> m_textWidth;
 };

@@ -36,8 +36,12 @@ MenuItem* GrowthScreen::addStepButton(const char* picture, Vec2 position, MenuCa
 }
 
 void GrowthScreen::addRules(Vec2 buttonPosition, const Rules& rules) {
+    constexpr float kColumnX = 30;
+    constexpr float kHeadingLine = 30;
     m_rules = ui::place(this, make<RulesDialog>(3, rules.title, Size(360, 450))).z(200);
-    m_rules->page()->addHeading(rules.heading);
+    // The column stands 30 in from the panel's left edge, and its first text 50 below its top, under any heading.
+    m_rules->page()->setPositionX(kColumnX);
+    m_rules->page()->addHeading(rules.heading, kHeadingLine);
     m_rules->page()->addTexts(rules.keyFormat, 1, rules.count);
     ui::button(m_boardMenu, "hero_star_icon_tips.png", buttonPosition, {this, &GrowthScreen::onClickTips});
 }

@@ -38,7 +38,19 @@ ManorHeroDetailLayer::ManorHeroDetailLayer() : DialogLayer(2) {
     assets::loadSheet("image/ui/recruit-0");
     addFrame(frames::kWide);
     const auto destinyCell = [](const DestinyInfo& destiny) { return make<ManorHeroDestinyItem>(destiny); };
-    m_profile = ui::place(panel(), make<RecruitProfile>(this, destinyCell), panel()->getContentCenter() - Vec2(0, 18));
+    const RecruitProfile::Look look{.figure = {165, 254},
+                                    .flagPlate = {60, 420},
+                                    .star = {118, 420},
+                                    .name = {446, 413},
+                                    .attackIcon = {408, 360},
+                                    .valueX = {440, 569, 712},
+                                    .valueIcons = false,
+                                    .tipWidths = {.coolDown = 330, .title = 0},
+                                    .tipHold = TipHold::free};
+    m_profile =
+        ui::place(panel(), make<RecruitProfile>(this, destinyCell, look), panel()->getContentCenter() - Vec2(0, 18));
+    // The skill row stands at (500, 295) of the panel, not of the board.
+    m_profile->moveSkillRow(Vec2(500, 295) - m_profile->getBoundingBox().origin);
     m_owned = ui::label(m_profile, "", 28, {170, 120});
 }
 

@@ -47,7 +47,7 @@ void SmithyDecomposePage::updateEquipment() {
         auto* cell = make<ManorSmithyCell>(piece);
         m_owner->watch(cell, {.onTap = [this, cell] { cellTouched(cell); },
                               .onHold = [this, cell] { holdOn(cell); },
-                              .onDrag = [this](Vec2) { hideTips(); }});
+                              .onMove = [this] { hideTips(); }});
         cells.push_back(cell);
     }
     m_pieces->setCards(cells);

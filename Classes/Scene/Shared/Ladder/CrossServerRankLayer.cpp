@@ -15,7 +15,7 @@ constexpr int kTableZ = 100;
 
 CrossServerRankLayer::CrossServerRankLayer(Mode mode) : m_mode(std::move(mode)) {
     DialogFrame frame = frames::kList;
-    if (!m_mode.trimmed) frame.ornamentDrop.reset();
+    if (!m_mode.trimmed || !m_mode.ornament) frame.ornamentDrop.reset();
     addFrame(frame);
     addHeadings();
     m_table = ui::table(panel(), {{30, 50}, {655, 302}}, controlPriority(),

@@ -25,6 +25,8 @@ public:
         float rowRise = 0;
         /// Whether the panel has its ornament, and a bar behind the heading.
         bool trimmed = true;
+        /// Whether a trimmed panel also hangs the ornament.
+        bool ornament = true;
     };
 
     explicit CrossServerRankLayer(Mode mode);
