@@ -18,23 +18,25 @@ ShopBuyNumLayer::ShopBuyNumLayer(std::function<void(int, int)> onBuy) : DialogLa
     m_heading = ui::node(panel());
     Node* plate = ui::sprite(panel(), "shop_num_bg.png", ui::midline(panel(), kCountY));
     m_countLabel = ui::label(plate, "", 20, plate->getContentCenter());
-    addStepButton("btn_minus_10.png", -170, -10);
-    addStepButton("btn_minus_1.png", -100, -1);
-    addStepButton("btn_plus_1.png", 100, 1);
-    addStepButton("btn_plus_10.png", 170, 10);
+    addStepButton("btn_minus_10.png", -170, {this, &ShopBuyNumLayer::minus10Touched});
+    addStepButton("btn_minus_1.png", -100, {this, &ShopBuyNumLayer::minusTouched});
+    addStepButton("btn_plus_1.png", 100, {this, &ShopBuyNumLayer::plusTouched});
+    addStepButton("btn_plus_10.png", 170, {this, &ShopBuyNumLayer::plus10Touched});
     m_total = ui::node(panel());
-    ui::button(menu(), "btn_cancel.png", ui::midline(panel(), 52, -100), {this, &ShopBuyNumLayer::closeTouched});
+    ui::button(menu(), "btn_cancel.png", ui::midline(panel(), 52, -100), {this, &ShopBuyNumLayer::cancelTouched});
     ui::button(menu(), "btn_buy.png", ui::midline(panel(), 52, 100), {this, &ShopBuyNumLayer::commitTouched});
 }
 
 ShopBuyNumLayer::~ShopBuyNumLayer() = default;
 
-void ShopBuyNumLayer::addStepButton(const char* picture, float dx, int step) {
-    ui::button(menu(), picture, ui::midline(panel(), kCountY, dx), [this, step] {
-        AudioManager::playUIOpenEffect();
-        m_count = shop::steppedCount(m_count, step, m_maximum);
-        showCount();
-    });
+void ShopBuyNumLayer::addStepButton(const char* picture, float dx, MenuCallback touched) {
+    ui::button(menu(), picture, ui::midline(panel(), kCountY, dx), std::move(touched));
+}
+
+void ShopBuyNumLayer::step(int change) {
+    AudioManager::playUIOpenEffect();
+    m_count = shop::steppedCount(m_count, change, m_maximum);
+    showCount();
 }
 
 void ShopBuyNumLayer::updateInfo(int goodsId) {

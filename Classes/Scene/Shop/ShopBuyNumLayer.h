@@ -13,7 +13,13 @@ public:
     void updateInfo(int goodsId);
 
 private:
-    void addStepButton(const char* picture, float dx, int step);
+    void addStepButton(const char* picture, float dx, MenuCallback touched);
+    void plusTouched() { step(1); }
+    void minusTouched() { step(-1); }
+    void plus10Touched() { step(10); }
+    void minus10Touched() { step(-10); }
+    void step(int change);
+    void cancelTouched() { closeTouched(); }
     void showCount();
     void commitTouched();
 

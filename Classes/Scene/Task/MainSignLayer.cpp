@@ -62,8 +62,14 @@ void MainSignLayer::addTabs() {
 
 void MainSignLayer::addList() {
     const auto makeRow = [this](int index) -> Node* {
-        if (m_tab == Tab::signIn) return make<SignCell>(this, index, *m_days[index]);
-        return make<LevelCell>(this, *m_levels[index]);
+        if (m_tab == Tab::signIn) {
+            auto* day = make<SignCell>(this);
+            day->updateInfo(index, *m_days[index]);
+            return day;
+        }
+        auto* level = make<LevelCell>(this);
+        level->updateInfo(*m_levels[index]);
+        return level;
     };
     m_table = ui::table(panel(), {ui::midline(panel(), 22, -kListSize.width / 2), kListSize}, controlPriority(),
                         {.size = kRowSize, .count = [this] { return rowCount(m_tab); }, .make = makeRow})

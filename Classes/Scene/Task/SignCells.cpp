@@ -41,14 +41,17 @@ bool takeClaim(const char* body, const ReplyKey& recordsKey) {
 
 }  // namespace
 
-RewardClaimRow::RewardClaimRow(MainSignLayer* panel, const std::string& title, const FiveItemReward& reward,
-                               std::optional<int> signedState)
-    : m_rewardId(reward.getId()) {
+RewardClaimRow::RewardClaimRow(MainSignLayer* panel) : m_panel(panel) {
     setPicture("bk_right.png");
+}
+
+void RewardClaimRow::showReward(const std::string& title, const FiveItemReward& reward,
+                                std::optional<int> signedState) {
+    m_rewardId = reward.getId();
     ui::bitmapLabel(this, title, {30, 152}, "font/sign_up_font.fnt").anchor(Anchor::left);
     Vec2 position(80, 84);
     for (const Goods& item : ui::goodsOf(reward)) {
-        addItem(panel, item, position);
+        addItem(item, position);
         position.x += 112;
     }
 
@@ -56,16 +59,16 @@ RewardClaimRow::RewardClaimRow(MainSignLayer* panel, const std::string& title, c
         ui::sprite(this, "icon_getted.png", kButtonPosition);
         return;
     }
-    ui::grayButton(ui::gameMenu(this, panel->controlPriority()), "btn_get_sign.png", kButtonPosition, [this] {
+    ui::grayButton(ui::gameMenu(this, m_panel->controlPriority()), "btn_get_sign.png", kButtonPosition, [this] {
         AudioManager::playUIOpenEffect();
         claim();
     }).enabled(signedState.has_value());
 }
 
-void RewardClaimRow::addItem(MainSignLayer* panel, const Goods& item, Vec2 position) {
+void RewardClaimRow::addItem(const Goods& item, Vec2 position) {
     Node* touchArea = ui::node(this, position).anchor(Anchor::center).tag(item.id);
     touchArea->setContentSize({100, 100});
-    panel->onTap(touchArea, [panel, touchArea] { onClickTip(panel, touchArea); });
+    m_panel->onTap(touchArea, [panel = m_panel, touchArea] { onClickTip(panel, touchArea); });
 
     ItemIcon* icon = touchArea->addCentered(ItemIcon::create());
     const ItemInfo* info = masterData()->getItemInfo(item.id);
@@ -83,9 +86,9 @@ void RewardClaimRow::onClickTip(MainSignLayer* panel, Node* picture) {
     }
 }
 
-SignCell::SignCell(MainSignLayer* panel, int index, const SignUpInfo& day)
-    : RewardClaimRow(panel, tr("STRING_SIGN_UP", index + 1), day,
-                     signedStateOf(playerData()->getPlayerSignRewardById(day.getId()))) {}
+void SignCell::updateInfo(int index, const SignUpInfo& day) {
+    showReward(tr("STRING_SIGN_UP", index + 1), day, signedStateOf(playerData()->getPlayerSignRewardById(day.getId())));
+}
 
 void SignCell::claim() {
     const std::vector<PlayerSignReward*> waiting = playerData()->getPlayerUnSignedRewardArray();
@@ -100,9 +103,10 @@ void SignCell::signUpSuccessed(const char* body) {
     Notifications::post(Topic::kUpdateActivityInfo);
 }
 
-LevelCell::LevelCell(MainSignLayer* panel, const LevelRewardInfo& level)
-    : RewardClaimRow(panel, tr("STRING_SIGN_LEVEL_REWARD", level.getId()), level,
-                     signedStateOf(playerData()->getPlayerLevelRewardById(level.getId()))) {}
+void LevelCell::updateInfo(const LevelRewardInfo& level) {
+    showReward(tr("STRING_SIGN_LEVEL_REWARD", level.getId()), level,
+               signedStateOf(playerData()->getPlayerLevelRewardById(level.getId())));
+}
 
 void LevelCell::claim() {
     WebApi::levelSign(rewardId(), {this, &LevelCell::levelRewardSuccessed, Reply::failed});

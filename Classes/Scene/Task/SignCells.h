@@ -8,23 +8,29 @@ class MainSignLayer;
 /// A row of the sign-in panel: a title, up to five items and a claim button.
 class RewardClaimRow : public Sprite {
 protected:
-    /// `signedState` is that of the player's record, and absent while the reward is not yet earned.
-    RewardClaimRow(MainSignLayer* panel, const std::string& title, const FiveItemReward& reward,
-                   std::optional<int> signedState);
+    explicit RewardClaimRow(MainSignLayer* panel);
+
+    /// Once, on a new row. `signedState` is that of the player's record, and absent while the reward is not yet
+    /// earned.
+    void showReward(const std::string& title, const FiveItemReward& reward, std::optional<int> signedState);
 
     int rewardId() const { return m_rewardId; }
     virtual void claim() = 0;
 
 private:
-    void addItem(MainSignLayer* panel, const Goods& item, Vec2 position);
+    void addItem(const Goods& item, Vec2 position);
     static void onClickTip(MainSignLayer* panel, Node* picture);
 
-    int m_rewardId;
+    MainSignLayer* m_panel;
+    int m_rewardId = 0;
 };
 
 class SignCell : public RewardClaimRow {
 public:
-    SignCell(MainSignLayer* panel, int index, const SignUpInfo& day);
+    explicit SignCell(MainSignLayer* panel) : RewardClaimRow(panel) {}
+
+    /// The title counts the days from the row's index.
+    void updateInfo(int index, const SignUpInfo& day);
 
 private:
     /// Days are claimed in order.
@@ -34,7 +40,10 @@ private:
 
 class LevelCell : public RewardClaimRow {
 public:
-    LevelCell(MainSignLayer* panel, const LevelRewardInfo& level);
+    explicit LevelCell(MainSignLayer* panel) : RewardClaimRow(panel) {}
+
+    /// The title names the row's level.
+    void updateInfo(const LevelRewardInfo& level);
 
 private:
     void claim() override;

@@ -60,8 +60,10 @@ Node* MainSevenDayLayer::makeRow(int index) {
     const SevenDayParams* event = playerData()->getSevenDayParams();
     const bool isListed = event && event->getSevenDayMap().contains(index + 1);
     constexpr int kRowTag = 100;
-    Node* row = make<SevenDayCell>(isListed ? event->getSevenDayMap().at(index + 1).get() : nullptr, *this);
+    auto* row = make<SevenDayCell>(*this);
     row->setTag(kRowTag);
+    row->updateInfo(index, isListed ? event->getSevenDayMap().at(index + 1).get() : nullptr,
+                    playerData()->getSevenDayRecord(index + 1));
     return row;
 }
 

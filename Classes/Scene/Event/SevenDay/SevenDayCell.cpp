@@ -23,21 +23,24 @@ constexpr const char* kTitleFont = "font/sign_up_font.fnt";
 constexpr int kClaimed = 1;
 }  // namespace
 
-SevenDayCell::SevenDayCell(const SevenDayModel* model, EventPanel& panel)
-    : Sprite("seven_bk.png"), m_menu(ui::gameMenu(this, panel.controlPriority())) {
+SevenDayCell::SevenDayCell(EventPanel& panel)
+    : Sprite("seven_bk.png"), m_panel(panel), m_menu(ui::gameMenu(this, panel.controlPriority())) {}
+
+void SevenDayCell::updateInfo(int index, const SevenDayModel* model, const SevenDayRecord* record) {
     if (!model) return;
     m_day = model->getId();
     // A reward that the item table does not know ends the row there, before its titles and buttons.
-    if (!addItems(model->getRewardSet(), 40, panel) || !addItems(model->getVipRewardSet(), 480, panel)) return;
-    ui::bitmapLabel(this, tr(StringUtil::format("STRING_SEVEN_DAY_SIGN_%d", m_day)), {10, kTitleY}, kTitleFont)
+    if (!addItems(model->getRewardSet(), 40) || !addItems(model->getVipRewardSet(), 480)) return;
+    ui::bitmapLabel(this, tr(StringUtil::format("STRING_SEVEN_DAY_SIGN_%d", index + 1)), {10, kTitleY}, kTitleFont)
         .anchor(Anchor::left);
     ui::bitmapLabel(this, tr("STRING_SEVEN_DAY_VIP_SIGN", model->getVip()), {445, kTitleY}, kTitleFont)
         .anchor(Anchor::left);
-    addClaim(Reward::normal, 370, true);
-    addClaim(Reward::vip, 650, playerData()->getPlayerInfo()->getVipLevel() >= model->getVip());
+    addClaim(Reward::normal, 370, true, record);
+    addClaim(Reward::vip, 650, playerData()->getPlayerInfo()->getVipLevel() >= model->getVip(), record);
 }
 
-bool SevenDayCell::addItems(const std::vector<RewardItem>& items, float firstX, EventPanel& panel) {
+bool SevenDayCell::addItems(const std::vector<RewardItem>& items, float firstX) {
+    EventPanel& panel = m_panel;
     for (int index = 0; index < std::ssize(items); ++index) {
         const RewardItem& item = items[index];
         Node* area = ui::node(this, events::inRow({firstX, kRewardY}, 80)(index)).anchor(Anchor::center);
@@ -53,9 +56,8 @@ bool SevenDayCell::addItems(const std::vector<RewardItem>& items, float firstX, 
     return true;
 }
 
-void SevenDayCell::addClaim(Reward reward, float x, bool qualifies) {
+void SevenDayCell::addClaim(Reward reward, float x, bool qualifies, const SevenDayRecord* record) {
     const int today = playerData()->getPlayerInfo()->getSignUp();
-    const SevenDayRecord* record = playerData()->getSevenDayRecord(m_day);
     const bool claimed = record && (reward == Reward::vip ? record->getVipStatus() : record->getStatus()) == kClaimed;
     if (claimed && m_day <= today) {
         ui::sprite(this, "seven_icon_got.png", {x, kRewardY});

@@ -9,22 +9,26 @@ class SevenDayCell : public Sprite {
 public:
     static constexpr Size kSize{792, 135};
 
-    /// Without a model the row stays empty.
-    SevenDayCell(const SevenDayModel* model, EventPanel& panel);
+    explicit SevenDayCell(EventPanel& panel);
+
+    /// Once, on a new row: the day's model and the player's record of it, if any. Without a model the row stays
+    /// empty.
+    void updateInfo(int index, const SevenDayModel* model, const SevenDayRecord* record);
 
 private:
     /// As the server numbers them.
     enum class Reward { normal = 0, vip = 1 };
 
     /// False when one of them is unknown, after its empty icon.
-    bool addItems(const std::vector<RewardItem>& items, float firstX, EventPanel& panel);
-    void addClaim(Reward reward, float x, bool qualifies);
+    bool addItems(const std::vector<RewardItem>& items, float firstX);
+    void addClaim(Reward reward, float x, bool qualifies, const SevenDayRecord* record);
     static void onClickTip(EventPanel& panel, Node* area);
     void onClickSign();
     void onClickVipSign();
     void sign(Reward reward);
     void signUpSuccessed(const char* body);
 
+    EventPanel& m_panel;
     int m_day = 0;
     Menu* m_menu;
 };

@@ -24,7 +24,14 @@ constexpr float kButtonX = 720;
 
 GuildDungeonCell::GuildDungeonCell(GuildDungeonListLayer* list, GuildDungeon* dungeon, PlayerGuildDungeonInfo* state,
                                    int bloodBefore)
-    : Sprite("image/ui/common_bg_8.png"), m_list(list), m_dungeon(dungeon), m_state(state), m_bloodBefore(bloodBefore) {
+    : Sprite("image/ui/common_bg_8.png"), m_list(list) {
+    updateInfo(dungeon, state, bloodBefore);
+}
+
+void GuildDungeonCell::updateInfo(GuildDungeon* dungeon, PlayerGuildDungeonInfo* state, int bloodBefore) {
+    m_dungeon = dungeon;
+    m_state = state;
+    m_bloodBefore = bloodBefore;
     addPicture();
     const MonsterInfo* boss = state ? guild::bossMonster(dungeon->getBossId()) : nullptr;
     addHealth(boss);

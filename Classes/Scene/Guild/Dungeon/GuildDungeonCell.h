@@ -14,6 +14,8 @@ public:
                      int bloodBefore);
 
 private:
+    /// Once, from the constructor.
+    void updateInfo(GuildDungeon* dungeon, PlayerGuildDungeonInfo* state, int bloodBefore);
     void addPicture();
     void addHealth(const MonsterInfo* boss);
     void addButton(const char* picture, float y, void (GuildDungeonCell::*touched)());
@@ -32,9 +34,9 @@ private:
     GuildDungeonListLayer* m_list;
     Ref<GuildDungeon> m_dungeon;
     Ref<PlayerGuildDungeonInfo> m_state;
-    int m_bloodBefore;
+    int m_bloodBefore = 0;
     GraySprite* m_background = nullptr;
     GraySprite* m_bossIcon = nullptr;
     Label* m_coolDown = nullptr;
-    Menu* m_menu;
+    Menu* m_menu = nullptr;
 };

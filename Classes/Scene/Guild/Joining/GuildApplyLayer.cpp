@@ -48,7 +48,9 @@ void GuildApplyLayer::addSearchRow() {
 
 Node* GuildApplyLayer::makeCell(int index) {
     const GuildInfo& info = *m_guilds[index];
-    return make<GuildApplyCell>(this, info, m_applied.contains(info.getId()));
+    auto* cell = make<GuildApplyCell>(this);
+    cell->updateInfo(info, m_applied.contains(info.getId()));
+    return cell;
 }
 
 void GuildApplyLayer::activate() {
@@ -114,10 +116,13 @@ void GuildApplyLayer::apiFailed2() {
     m_applied.erase(m_lastApplied);
 }
 
-GuildApplyCell::GuildApplyCell(GuildApplyLayer* list, const GuildInfo& info, bool applied)
-    : m_list(list), m_guildId(info.getId()) {
+GuildApplyCell::GuildApplyCell(GuildApplyLayer* list) : m_list(list) {
     setContentSize(kSize);
     guild::addSeparator(this, guild::kWideRowStretch);
+}
+
+void GuildApplyCell::updateInfo(const GuildInfo& info, bool applied) {
+    m_guildId = info.getId();
     addIdentity(info);
     addTerms(info);
     addButton(info, applied);

@@ -41,7 +41,10 @@ class GuildApplyCell : public Sprite {
 public:
     static constexpr Size kSize{800, 92};
 
-    GuildApplyCell(GuildApplyLayer* list, const GuildInfo& info, bool applied);
+    explicit GuildApplyCell(GuildApplyLayer* list);
+
+    /// Once, on a new cell: the guild, and whether the player has applied to it.
+    void updateInfo(const GuildInfo& info, bool applied);
 
 private:
     void addIdentity(const GuildInfo& info);
@@ -50,5 +53,5 @@ private:
     void applyTouched();
 
     GuildApplyLayer* m_list;
-    int m_guildId;
+    int m_guildId = 0;
 };

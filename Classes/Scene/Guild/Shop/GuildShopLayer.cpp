@@ -124,10 +124,13 @@ void GuildShopLayer::updateInfo() {
     m_money->setText(Util::getFormatNumber(guild::ownMoney()));
 
     std::vector<Node*> cells;
-    for (GuildShopInfo* entry : m_stock) cells.push_back(make<GuildShopCell>(entry, purchasesOf(entry->getItemId())));
-    const int slots = masterData()->getMaxStorage();
-    for (int slot = static_cast<int>(cells.size()) + 1; slot <= slots; ++slot)
-        cells.push_back(make<GuildShopCell>(slot));
+    const int slots = std::max<int>(masterData()->getMaxStorage(), m_stock.size());
+    for (int slot = 1; slot <= slots; ++slot) {
+        auto* cell = make<GuildShopCell>();
+        GuildShopInfo* entry = slot <= std::ssize(m_stock) ? m_stock[slot - 1].get() : nullptr;
+        cell->updateInfo(slot, entry, entry ? purchasesOf(entry->getItemId()) : nullptr);
+        cells.push_back(cell);
+    }
     m_shelves->updateContent(cells);
     m_shelves->setPageIconOffset({-kShelvesShift, 0});
 }

@@ -13,6 +13,9 @@ public:
 
     explicit FriendCell(MainFriendLayer* panel);
 
+    /// The player of a friend's, a found player's or a request's row; 0 for the others.
+    virtual int getFriendId() const { return 0; }
+
 protected:
     static constexpr float kMiddle = 32.5f;
     static constexpr Vec2 kButtonPosition{746, 28.5f};
@@ -33,6 +36,8 @@ class FriendFriendCell : public FriendCell {
 public:
     FriendFriendCell(MainFriendLayer* panel, const PlayerFriend& friendship);
 
+    int getFriendId() const override { return m_friendId; }
+
 private:
     void showGiftState();
     void sendEnergy();
@@ -46,6 +51,8 @@ private:
 class FriendSearchCell : public FriendCell {
 public:
     FriendSearchCell(MainFriendLayer* panel, const FriendInfo& player);
+
+    int getFriendId() const override { return m_playerId; }
 
 private:
     void addFriend();
@@ -70,6 +77,8 @@ private:
 class FriendRequireCell : public FriendCell {
 public:
     FriendRequireCell(MainFriendLayer* panel, const PlayerFriend& request);
+
+    int getFriendId() const override { return m_requesterId; }
 
 private:
     void commitTouched();

@@ -202,13 +202,10 @@ void MainFriendLayer::changePanel(MenuItem* button) {
 
 void MainFriendLayer::tableCellTouched(int index) {
     AudioManager::playUIOpenEffect();
-    if (index >= entryCount()) return;
-    switch (m_tab) {
-    case Tab::friends: getFriendInfo(social::otherSideOf(*m_friends[index], ownId()).id, true); break;
-    case Tab::search: getFriendInfo(m_found[index]->getId(), false); break;
-    case Tab::requests: getFriendInfo(m_requests[index]->getPlayerId1(), false); break;
-    case Tab::gifts: break;
-    }
+    if (index >= entryCount() || m_tab == Tab::gifts) return;
+    const Node* cell = m_table->getCell(index);
+    const auto* row = cell ? cell->getChildByTag<FriendCell>(kRowTag) : nullptr;
+    if (row) getFriendInfo(row->getFriendId(), m_tab == Tab::friends);
 }
 
 void MainFriendLayer::getFriendInfo(int playerId, bool deletable) {
