@@ -183,7 +183,8 @@ public:
 
 private:
     // One setter for each store by key, which keeps a record under its key and ignores null, and for each table that
-    // is read whole a load that stores every row through it. The stores themselves are described in Tables.
+    // is read whole a load that stores every row through it (Manager/Cache/CacheStores.cpp).
+
     // Heroes and skills
     void setHeroInfo(HeroInfo* record);
     void initAllHeroInfo();
