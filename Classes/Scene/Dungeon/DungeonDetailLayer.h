@@ -32,6 +32,8 @@ private:
     void showRun(int clearStatus, bool equipped);
     void updateTime();
     void dropTouched(int index);
+    /// Hides the item and the equipment tooltip.
+    void hidePanel();
 
     void startTouched();
     void startDungeonSuccessed(const char* body);
