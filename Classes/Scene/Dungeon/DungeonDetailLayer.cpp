@@ -113,8 +113,12 @@ bool DungeonDetailLayer::runIs(int clearStatus) const {
 }
 
 void DungeonDetailLayer::updateInfo(int dungeonId) {
-    const DungeonInfo* dungeon = masterData()->getDungeonInfo(dungeonId);
-    if (!dungeon || !playerData()->getPlayerDungeonById(dungeonId)) return;
+    updateInfo(masterData()->getDungeonInfo(dungeonId), playerData()->getPlayerDungeonById(dungeonId));
+}
+
+void DungeonDetailLayer::updateInfo(const DungeonInfo* dungeon, const PlayerDungeon* playerDungeon) {
+    if (!dungeon || !playerDungeon) return;
+    const int dungeonId = dungeon->getId();
     m_dungeonId = dungeonId;
     hidePanel();
     m_title->setText(dungeon->getTitle());
