@@ -20,7 +20,9 @@ protected:
         line->setPlayerId(speaker);
         line->setType(type);
         line->setContent(words);
-        return scene()->add(make<ChatMessage>(line));
+        auto* row = scene()->add(make<ChatMessage>());
+        row->updateInfo(*line);
+        return row;
     }
 };
 

@@ -63,7 +63,7 @@ MonsterInfo* CacheManager::getMonsterInfo(int id) {
 }
 
 void CacheManager::setMonsterInfo(MonsterInfo* monster) {
-    if (monster) m_tables->monsters.set(monster->getId(), monster);
+    if (monster) m_tables->monsters.set(monster, monster->getId());
 }
 
 BuildingInfo* CacheManager::getBuildingInfo(int id) {

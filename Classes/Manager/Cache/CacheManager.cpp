@@ -62,14 +62,14 @@ CacheManager* CacheManager::sharedInstance() {
 }
 
 void CacheManager::initAllInfo() {
-    m_tables->items.load();
-    m_tables->equipment.load();
-    m_tables->dailyTasks.load();
-    m_tables->mainTasks.load();
-    m_tables->heroSoldPrices.load();
-    m_tables->manorHeroes.load();
-    m_tables->heroStars.load();
-    m_tables->teamCampaignGains.load();
+    initAllItemInfo();
+    initAllEquipmentInfo();
+    initAllDailyTaskInfo();
+    initAllMainTaskInfo();
+    initAllHeroSoldInfo();
+    initAllManorHero();
+    initAllHeroStarInfo();
+    initAllTeamCompaignGain();
 }
 
 void CacheManager::reset() {
@@ -126,7 +126,7 @@ std::set<int> CacheManager::getAllSkillId() {
 }
 
 std::set<int> CacheManager::getAllModelId() {
-    m_tables->models.load();
+    initAllModelInfo();
     const std::vector<int> ids = m_tables->models.stored().keys();
     return {ids.begin(), ids.end()};
 }
@@ -290,10 +290,13 @@ MstTipsInfo* CacheManager::getMstTipsInfoByExtra(int type, int extra, int gender
 std::vector<int> CacheManager::getMstExtras(int type) {
     std::vector<int> extras;
     for (const MstTipsInfo* tip : getMstTipsInfoArray()) {
-        const bool seen = std::ranges::find(extras, tip->getExtra()) != extras.end();
-        if (tip->getType() == type && !seen) extras.push_back(tip->getExtra());
+        if (tip->getType() == type && !containsTipsExtra(extras, tip->getExtra())) extras.push_back(tip->getExtra());
     }
     return extras;
+}
+
+bool CacheManager::containsTipsExtra(const std::vector<int>& extras, int extra) {
+    return std::ranges::find(extras, extra) != extras.end();
 }
 
 TipsInfo* CacheManager::getRandTipsInfo() {

@@ -61,13 +61,18 @@ public:
 
     std::vector<Row*> all() { return filled().records(); }
 
+    /// Stores one record under its key; null is ignored.
+    void set(Row* row) {
+        if (row) m_rows.set(m_keyOf(*row), row);
+    }
+
     /// The store as it is.
     IdMap<Row, Key>& stored() { return m_rows; }
 
     /// Stores every row, replacing those of the same key. Only `Fill::onMiss` ever loads a second time.
     void load() {
         if (std::exchange(m_loaded, true) && m_fill != Fill::onMiss) return;
-        for (Row* row : m_queryAll()) m_rows.set(m_keyOf(*row), row);
+        for (Row* row : m_queryAll()) set(row);
     }
 
 private:
@@ -95,7 +100,8 @@ public:
         return m_rows.find(key);
     }
 
-    void set(int key, Row* row) { m_rows.set(key, row); }
+    /// Stores a record under the key that the query would find it by.
+    void set(Row* row, First first, Second... second) { m_rows.set(keyOf(first, second...), row); }
 
 private:
     static int keyOf(int id) { return id; }
@@ -121,6 +127,12 @@ public:
             m_rows.emplace(rows.begin(), rows.end());
         }
         return borrowed(*m_rows);
+    }
+
+    /// Drops the rows held and reads them again.
+    void load() {
+        release();
+        all();
     }
 
 private:

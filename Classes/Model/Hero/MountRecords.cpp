@@ -1,5 +1,14 @@
 #include "Model/Hero/MountRecords.h"
 
+MountsEnhanceInfo* MountsEnhanceInfo::create(const JsonValue& object) {
+    MountsEnhanceInfo* bonus = make<MountsEnhanceInfo>();
+    const RecordSource source(object);
+    readField(source, {.name = "Type", .key = "type"}, bonus->m_type);
+    readField(source, {.name = "Base", .key = "base"}, bonus->m_base);
+    readField(source, {.name = "Grow", .key = "grow"}, bonus->m_grow);
+    return bonus;
+}
+
 void readField(const RecordSource& source, const FieldDeclaration& field, MountBonuses& bonuses) {
     bonuses.clear();
     for (const JsonValue& element : source.json(field.key)) {

@@ -2,12 +2,20 @@
 
 #include "Model/Record.h"
 
-/// One attribute bonus of a mount.
-class MountsEnhanceInfo : public Record<MountsEnhanceInfo> {
-    RECORD(MountsEnhanceInfo);
-    FIELD(int, Type, "type");  // an `AttributeType`
-    FIELD(int, Base, "base");
-    FIELD(int, Grow, "grow");  // for each effective level
+/// One attribute bonus of a mount, read from an element of the mount's list. A plain counted object rather than a
+/// record: it is only read, never changed or logged.
+class MountsEnhanceInfo : public Object {
+public:
+    static MountsEnhanceInfo* create(const JsonValue& object);
+
+    int getType() const { return m_type; }  // an `AttributeType`
+    int getBase() const { return m_base; }
+    int getGrow() const { return m_grow; }  // for each effective level
+
+private:
+    int m_type = 0;
+    int m_base = 0;
+    int m_grow = 0;
 };
 
 using MountBonuses = std::map<int, Ref<MountsEnhanceInfo>>;

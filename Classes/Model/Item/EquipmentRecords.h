@@ -28,10 +28,10 @@ class EquipmentInfo : public Record<EquipmentInfo> {
     FIELD(int, Cost, "cost");     // what it sells for
 
     /// On a `PlayerEquipment` these four include its enchantment.
-    int getAttackPointMin() const { return enchanted(m_AttackPointMin); }
-    int getAttackPointMax() const { return enchanted(m_AttackPointMax); }
-    int getDefencePoint() const { return enchanted(m_DefencePoint); }
-    int getHealthPoint() const { return enchanted(m_HealthPoint); }
+    virtual int getAttackPointMin() const { return m_AttackPointMin; }
+    virtual int getAttackPointMax() const { return m_AttackPointMax; }
+    virtual int getDefencePoint() const { return m_DefencePoint; }
+    virtual int getHealthPoint() const { return m_HealthPoint; }
     void setAttackPointMin(int value) { m_AttackPointMin = value; }
     void setAttackPointMax(int value) { m_AttackPointMax = value; }
     void setDefencePoint(int value) { m_DefencePoint = value; }
@@ -44,9 +44,6 @@ class EquipmentInfo : public Record<EquipmentInfo> {
     std::string getGradeName() const;
     /// What an enchant level multiplies attack, defence and health by.
     static float getEnchantRate(int flag);
-
-protected:
-    virtual int enchanted(int value) const { return value; }
 
     NO_COPYING_FACTORY(EquipmentInfo);
 };
@@ -61,13 +58,19 @@ class PlayerEquipment : public Record<PlayerEquipment, EquipmentInfo> {
 
     using EquipmentInfo::getEnchantRate;
     float getEnchantRate() const { return getEnchantRate(m_EnchantFlag); }
+    int getAttackPointMin() const override { return enchanted(m_AttackPointMin); }
+    int getAttackPointMax() const override { return enchanted(m_AttackPointMax); }
+    int getDefencePoint() const override { return enchanted(m_DefencePoint); }
+    int getHealthPoint() const override { return enchanted(m_HealthPoint); }
     /// The mean of the enchanted attack bounds.
     int getAttackPoint() const;
 
     void dump() const override;
 
-protected:
-    int enchanted(int value) const override;
+    NO_COPYING_FACTORY(PlayerEquipment);
+
+private:
+    int enchanted(int value) const;
 };
 
 struct SetBonus {

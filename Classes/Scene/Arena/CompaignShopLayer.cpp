@@ -18,14 +18,16 @@ std::optional<int> medals() {
 }
 
 MedalShopLayer::Mode arenaShop() {
-    return {
-        .look = {.title = "compaign_label_shop.png", .pricePlate = "compaign_medal_bg.png", .purchaseOrnament = false},
-        .medalIcon = "icon_medal.png",
-        .balance = medals,
-        .shop = [] { return playerData()->getPlayerCompaignShop(); },
-        .goods = [](int id) { return masterData()->getCompaignShopList(id); },
-        .buy = WebApi::compaignBuyItem,
-        .store = [](const Reply& reply) { reply.store(keys::playerCompaignShop, keys::playerInfo.withNotices()); }};
+    return {.look = {.title = "compaign_label_shop.png",
+                     .pricePlate = "compaign_medal_bg.png",
+                     .centredCorners = true,
+                     .purchaseOrnament = false},
+            .medalIcon = "icon_medal.png",
+            .balance = medals,
+            .shop = [] { return playerData()->getPlayerCompaignShop(); },
+            .goods = [](int id) { return masterData()->getCompaignShopList(id); },
+            .buy = WebApi::compaignBuyItem,
+            .store = [](const Reply& reply) { reply.store(keys::playerCompaignShop, keys::playerInfo.withNotices()); }};
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ BagExpPotionLayer::BagExpPotionLayer(MainBagLayer* bag) : DialogLayer(2), m_bag(
     m_list = ui::place(panel(), CardGrid::create(kListSize, 2, {348, 120}, controlPriority()),
                        ui::midline(panel(), 10, -kListSize.width / 2));
     m_list->setCardCorner({7, 0});
+    raiseMenuAfterPopIn();
+    raiseAfterPopIn(m_list, controlPriority());
 }
 
 void BagExpPotionLayer::onactivatedEnd() {

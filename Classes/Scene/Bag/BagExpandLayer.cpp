@@ -21,6 +21,7 @@ void showPrice(CountLine* line, int price, int balance) {
 
 BagExpandLayer::BagExpandLayer(MainBagLayer* bag) : DialogLayer(2), m_bag(bag) {
     setIsMask(false);
+    keepPanelUnscaled();
     addAlertPanel({400, 240});
     m_slots = addLine("STRING_BAG_TIPS_5", "STRING_BAG_TIPS_6", 175);
     m_coins = addLine("STRING_BAG_TIPS_7_0", "STRING_BAG_TIPS_7_1", 145);

@@ -15,6 +15,7 @@
 
 BagSoldCommitLayer::BagSoldCommitLayer(MainBagLayer* bag) : DialogLayer(2), m_bag(bag) {
     addFrame(frames::kNarrow, "bag_label_sold.png");
+    raiseMenuAfterPopIn();
     m_itemIcon = ui::place(panel(), ItemIcon::create(), {81, 408});
     m_equipmentIcon = ui::place(panel(), EquipmentIcon::create(), {81, 408});
     m_name = ui::paragraph(panel(), "", 20, 180, {140, 445});

@@ -51,6 +51,8 @@ HeroCheckLayer::HeroCheckLayer(MainBagLayer* bag) : DialogLayer(10), m_bag(bag) 
     m_selection = ui::sprite(m_list, "icon_border_select.png", {}).z(100).hidden();
     m_detail = ui::place(panel(), make<HeroCheckDetail>(), {540, 194});
     ui::button(menu(), "btn_commit.png", ui::midline(panel(), 50, 200), {this, &HeroCheckLayer::openTouched});
+    raiseMenuAfterPopIn();
+    raiseAfterPopIn(m_list, controlPriority());
 }
 
 void HeroCheckLayer::updateInfo(int packItemId) {

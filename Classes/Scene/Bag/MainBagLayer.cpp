@@ -33,6 +33,7 @@ namespace {
 
 constexpr const char* kEffects = "effect/ui_effect/beibaovfx.ExportJson";
 constexpr int kCardScrapItem = 20;
+constexpr int kTipsZ = 10;
 constexpr int kDropMapZ = 200;
 constexpr int kResultZ = 999;
 constexpr Size kGridSize{384, 510};
@@ -70,7 +71,8 @@ MainBagLayer::MainBagLayer() {
     m_selection = ui::sprite(m_grid, "icon_border_select.png", {}).z(100).hidden();
     addTabs();
     addCloseButton({28, 34});
-    m_tips = IconTips::addTo(this, TipSide::right, TipSide::rightCentered);
+    m_tips = IconTips::addTo(this, this, kTipsZ, TipSide::right, TipSide::rightCentered);
+    m_tips->setHold(TipHold::free);
 }
 
 MainBagLayer::~MainBagLayer() {

@@ -21,6 +21,7 @@ std::string vipIcon(int level) {
 }  // namespace
 
 DungeonResetLayer::DungeonResetLayer(std::function<void()> onCommit) : DialogLayer(1), m_onCommit(std::move(onCommit)) {
+    keepPanelUnscaled();
     addAlertPanel(kFrameSize);
     m_lines = ui::node(panel());
     ui::label(panel(), tr("STRING_DUNGEON_TIPS_6"), 18, {kMiddle, 145});

@@ -3,7 +3,9 @@
 #include "Manager/AudioManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Scene/Transition/TransitionScene.h"
+#include "Widget/Icon/BaseIcon.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Kit/TouchLayer.h"
 
 EventPanel::EventPanel(std::initializer_list<std::string_view> sheets, int level, TipSide tipSide)
     : DialogLayer(level), m_tips(IconTips::addTo(this, tipSide)) {
@@ -14,6 +16,29 @@ EventPanel::EventPanel(std::initializer_list<std::string_view> sheets, int level
         } else {
             assets::loadAplSheet(path);
         }
+    }
+}
+
+void EventPanel::moveTipsTo(Node* parent, int z) {
+    const Ref<IconTips> kept(m_tips);
+    m_tips->removeFromParent();
+    parent->addChild(m_tips, z);
+}
+
+void EventPanel::showTipOver(const Node* icons, Vec2 world) {
+    for (Node* child : icons->getChildren()) {
+        auto* icon = dynamic_cast<BaseIcon*>(child);
+        if (!icon || !TouchLayer::isHit(icon, world)) continue;
+        Node* tip = m_tips->show(icon);
+        if (!tip) return;
+        const Size size = tip->getContentSize();
+        const Size iconSize = icon->getContentSize();
+        const Rect visible = ui::visibleRect();
+        Vec2 at = icon->getParent()->toWorldSpace(icon->getPosition());
+        at.y = std::max(std::min(at.y, visible.maxY() - size.height / 2), visible.minY() + size.height / 2);
+        tip->setPosition(tip->getParent()->toNodeSpace(at) +
+                         Vec2(-(iconSize.width + size.width) / 2, (size.height - iconSize.height) / 2));
+        return;
     }
 }
 

@@ -16,6 +16,13 @@ protected:
     /// Sheets go by their names in "image/ui/"; one with "_apl" in its name is of two files.
     explicit EventPanel(std::initializer_list<std::string_view> sheets, int level = 1, TipSide tipSide = TipSide::left);
 
+    /// For a panel whose tooltips belong to its background (and scale with it) rather than to the dialog.
+    void moveTipsTo(Node* parent, int z);
+    /// For a gift panel, whose tooltip opens where a touch ends: the first icon among `icons`' children under the
+    /// world point shows its tooltip left of it, its lower edge level with the icon's as far as the screen lets it,
+    /// never pushed sideways.
+    void showTipOver(const Node* icons, Vec2 world);
+
 private:
     IconTips* m_tips;
 };

@@ -16,6 +16,7 @@ ExpeditionOpponentTips::ExpeditionOpponentTips(ExpeditionScene* scene) : DialogL
     DialogFrame frame = frames::kSmall;
     frame.closeInset = {24, 22};
     addFrame(frame, Size(780, 350));
+    raiseMenuAfterPopIn();
     addPortrait();
     m_name = ui::label(panel(), "", 22, {230, 280}, GAME_DEFAULT_CONTENT_COLOR_1).anchor(Anchor::left);
     m_stage = ui::label(panel(), "", 22, {230, 240}).anchor(Anchor::left);
@@ -59,6 +60,7 @@ void ExpeditionOpponentTips::onClickFight() {
 ExpeditionRewardLayer::ExpeditionRewardLayer() : DialogLayer(10) {
     addPanel(frames::kSmall.picture, frames::kSmall.rise);
     frames::kSmall.decorate(panel(), {});
+    raiseMenuAfterPopIn();
     ui::sprite(panel(), "expedition_lbl_reward.png", ui::belowTop(panel(), 10)).z(20);
     m_spoils = ui::node(panel());
     ui::button(menu(), "btn_commit.png", ui::midline(panel(), 50), [this] { closeTouched(); });

@@ -22,6 +22,7 @@ MedalShopLayer::Mode expeditionShop() {
                      .level = 10,
                      .purchaseLevel = 20,
                      .ownedKey = "STRING_Expenditon_SHOP_TIPS_1",
+                     .centredCorners = true,
                      .purchaseOrnament = false},
             .medalIcon = "expediton_are_medal.png",
             .balance = medals,

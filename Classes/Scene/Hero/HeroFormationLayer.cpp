@@ -41,6 +41,7 @@ HeroFormationLayer::HeroFormationLayer(HeroLayer* heroLayer) : DialogLayer(2), m
 
     addPanel(frames::kWide.picture, frames::kWide.rise);
     addCloseButton(frames::kWide.closeInset);
+    raiseAfterPopIn(menu(), getTouchPriority());
     ui::sprite(panel(), "icon_decoration.png", {12, 478}).anchor(Anchor::topLeft);
     m_castellanCard = ui::place(panel(), HeroViewItem::create(), {148, 356}).scale(1.2f);
     addBoard();
@@ -90,6 +91,9 @@ void HeroFormationLayer::activate() {
 
 void HeroFormationLayer::onactivatedEnd() {
     DialogLayer::onactivatedEnd();
+    // At the dialog's own priority the later registration wins, and the dialog registers anew at every showing.
+    menu()->setTouchEnabled(false);
+    menu()->setTouchEnabled(true);
     updateStatus();
 }
 

@@ -12,6 +12,7 @@
 #include "Widget/Tips/IconTips.h"
 
 MissionChestLayer::MissionChestLayer(std::function<void()> onTaken) : DialogLayer(3), m_onTaken(std::move(onTaken)) {
+    keepPanelUnscaled();
     addPanel("image/ui/common_bg_6.png");
     ui::sprite(panel(), "image/ui/common_bg_title.png", ui::midline(panel(), 432));
     ui::sprite(panel(), "mission_chest_title.png", ui::midline(panel(), 432));
@@ -28,6 +29,8 @@ void MissionChestLayer::addContents() {
     m_takenNote =
         ui::label(panel(), tr("STRING_MISSION_TIPS_3"), 18, ui::midline(panel(), 111), GAME_DEFAULT_CONTENT_COLOR_1);
     m_tips = IconTips::addTo(this, TipSide::above);
+    m_tips->setHold(TipHold::free);
+    m_tips->setEquipmentPriority(-200);
     m_rewards = ui::node(panel());
 }
 

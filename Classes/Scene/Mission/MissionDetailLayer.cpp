@@ -15,6 +15,7 @@
 #include "Util/Util.h"
 #include "Web/WebApi.h"
 #include "Widget/Icon/BaseIcon.h"
+#include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/Checks.h"
 #include "Widget/Kit/RewardRow.h"
@@ -42,6 +43,7 @@ MissionDetailLayer::MissionDetailLayer() : DialogLayer(3) {
     addFightButton();
     m_drops = ui::node(panel());
     m_tips = IconTips::addTo(this, panel(), 100, TipSide::above);
+    m_tips->setHold(TipHold::free);
     m_tips->setEquipmentPriority(kEquipmentTipPriority);
     schedule(&MissionDetailLayer::updateCd, 1.0f);
 }
@@ -108,14 +110,27 @@ bool MissionDetailLayer::updateInfo(int missionId) {
 
 void MissionDetailLayer::showDrops(const MissionInfo& mission) {
     m_drops->removeAllChildren();
+    m_dropIcons.clear();
     int index = 0;
     for (Goods goods : mission.getRewardPool()) {
         const Vec2 place = dropPlace(index++);
         if (goods.type != GoodsKind::item && goods.type != GoodsKind::equipment) continue;
         if (goods.type == GoodsKind::equipment) goods.count = 0;
-        m_tips->attach(ui::place(m_drops, ui::goodsIcon(goods), place));
+        m_dropIcons.push_back(ui::place(m_drops, ui::goodsIcon(goods), place));
     }
     for (; index < kDropPlaces; ++index) m_drops->add(BaseIcon::create(), dropPlace(index));
+}
+
+void MissionDetailLayer::onTouchEnded(Touch& touch) {
+    DialogLayer::onTouchEnded(touch);
+    const auto over =
+        std::ranges::find_if(m_dropIcons, [&](BaseIcon* icon) { return TouchLayer::isHit(icon, touch.getLocation()); });
+    if (over == m_dropIcons.end()) return;
+    Node* tip = m_tips->show(*over);
+    if (!tip || !dynamic_cast<EquipmentIcon*>(*over)) return;
+    // The equipment panel stands on the icon, raised only as far as it needs to stay on the panel.
+    const Vec2 icon = tip->getParent()->toNodeSpace((*over)->getWorldBoundingBox().center());
+    tip->setPosition({icon.x, std::max(icon.y, tip->getContentSize().height / 2)});
 }
 
 void MissionDetailLayer::showRating(bool rated, int stars) {

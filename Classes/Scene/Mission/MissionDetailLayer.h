@@ -3,6 +3,7 @@
 #include "Scene/Mission/MissionRules.h"
 #include "Widget/Dialog/DialogLayer.h"
 
+class BaseIcon;
 class IconTips;
 class MissionCdCommitLayer;
 class MissionSweepLayer;
@@ -16,6 +17,8 @@ public:
     bool updateInfo(int missionId);
     void guide2_6Touched() { battleTouched(); }
     void closeTouched() override;
+    /// A touch that ends over a drop, wherever it began, shows the drop's tooltip.
+    void onTouchEnded(Touch& touch) override;
 
 private:
     void addBoard();
@@ -44,6 +47,7 @@ private:
     Label* m_coin;
     Label* m_grade;
     Node* m_drops;
+    std::vector<BaseIcon*> m_dropIcons;
     IconTips* m_tips;
     Node* m_sweepButton;
     Node* m_sweepNote;

@@ -27,6 +27,7 @@ MissionSweepLayer::MissionSweepLayer() : ActivateLayer(kLevel) {
                                {this, &MissionSweepLayer::closeTouched});
     m_spoils = ui::node(this, center);
     m_tips = IconTips::addTo(this, this, 100);
+    m_tips->setHold(TipHold::free);
     m_tips->setEquipmentPriority(kEquipmentTipPriority);
 }
 
@@ -38,7 +39,7 @@ void MissionSweepLayer::updateInfo(int missionId, const Reply& reply) {
 
     m_spoils->removeAllChildren();
     m_heroCards = spoils::addHeroCards(m_spoils, {-352, -52}, reply, m_exp);
-    m_loot = spoils::addLoot(m_spoils, {-352, -192}, reply, m_tips);
+    m_loot = spoils::addLoot(m_spoils, {-352, -192}, reply, m_tips, spoils::TipOpens::onRelease);
     reply.store(keys::playerItemArray, keys::playerEquipmentArray, keys::playerBagItemArray, keys::playerDailyTask);
     reset();
 }
@@ -87,6 +88,11 @@ void MissionSweepLayer::viewReward() {
     for (Node* icon : m_loot) icon->runAction(sequence(delay(0.1f * static_cast<float>(icon->getTag())), showSelf()));
 }
 
+void MissionSweepLayer::onTouchEnded(Touch& touch) {
+    ActivateLayer::onTouchEnded(touch);
+    m_tips->showOver(touch.getLocation());
+}
+
 void MissionSweepLayer::closeTouched() {
     AudioManager::playUIOpenEffect();
     m_tips->hide();
@@ -94,6 +100,7 @@ void MissionSweepLayer::closeTouched() {
 }
 
 MissionCdCommitLayer::MissionCdCommitLayer() : DialogLayer(kLevel) {
+    keepPanelUnscaled();
     addAlertPanel({460, 220});
     ui::label(panel(), tr("STRING_MISSION_SWEEP_CD"), 20, {230, 150}, GAME_DEFAULT_CONTENT_COLOR_1);
     ui::label(panel(), tr("STRING_MISSION_SWEEP_CD_TIPS_2"), 20, {230, 110}, GAME_DEFAULT_TIPS_COLOR_1);

@@ -14,6 +14,8 @@ public:
     /// Takes the heroes and goods of the reply into the store. They show once the dialog has popped in.
     void updateInfo(int missionId, const Reply& reply);
     void onactivatedEnd() override;
+    /// A touch that ends over a reward, wherever it began, shows the reward's tooltip.
+    void onTouchEnded(Touch& touch) override;
 
 private:
     void reset();

@@ -185,7 +185,8 @@ void MountsLayer::updateBtn() {
 }
 
 void MountsLayer::updateClass(const OwnedMount& mount) {
-    m_tips->attach(addMaterial(m_classNode, mount.info->getMaterialId(), {kClassX, 188}));
+    ItemIcon* material = addMaterial(m_classNode, mount.info->getMaterialId(), {kClassX, 188});
+    onTap(material, [this, material] { showTip(material); });
 
     const int reached = mount.state->getMclass();
     const bool open = mount.classInfo && reached < mount.info->getClassLimit();
@@ -278,7 +279,19 @@ void MountsLayer::levelMaterialTouched(ItemIcon* icon) {
             return;
         }
     }
-    m_tips->show(icon);
+    showTip(icon);
+}
+
+void MountsLayer::showTip(ItemIcon* icon) {
+    Node* tip = m_tips->show(icon);
+    if (!tip) return;
+    const Rect box = icon->getWorldBoundingBox();
+    const Size size = tip->getContentSize();
+    const Rect visible = ui::visibleRect();
+    const float middle =
+        std::max(std::min(box.center().y, visible.maxY() - size.height / 2), visible.minY() + size.height / 2);
+    const Vec2 world{box.center().x - (box.size.width + size.width) / 2, middle + (size.height - box.size.height) / 2};
+    tip->setPosition(tip->getParent()->toNodeSpace(world));
 }
 
 void MountsLayer::statisticsTouched() {

@@ -43,6 +43,8 @@ private:
     void levelUpTouched();
     void classUpTouched();
     void levelMaterialTouched(ItemIcon* icon);
+    /// The item tooltip left of the icon, as high as the icon's middle may go for the tooltip to fit the screen.
+    void showTip(ItemIcon* icon);
     void statisticsTouched();
     void returnMain();
     void rideSuccess(const char* body);

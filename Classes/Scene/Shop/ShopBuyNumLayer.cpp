@@ -1,6 +1,7 @@
 #include "Scene/Shop/ShopBuyNumLayer.h"
 
 #include "Manager/AudioManager.h"
+#include "Manager/Stores.h"
 #include "Model/Item/ShopRecords.h"
 #include "Scene/Shop/ShopLines.h"
 #include "Scene/Shop/ShopRules.h"
@@ -36,7 +37,9 @@ void ShopBuyNumLayer::addStepButton(const char* picture, float dx, int step) {
     });
 }
 
-void ShopBuyNumLayer::updateInfo(ShopItemInfo* goods) {
+void ShopBuyNumLayer::updateInfo(int goodsId) {
+    ShopItemInfo* goods = masterData()->getShopItemInfo(goodsId);
+    if (!goods) return;
     m_goods = goods;
     m_heading->removeAllChildren();
     ui::lineUpCentered(

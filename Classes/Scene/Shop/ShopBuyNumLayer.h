@@ -9,8 +9,8 @@ public:
     explicit ShopBuyNumLayer(std::function<void(int goodsId, int count)> onBuy);
     ~ShopBuyNumLayer() override;
 
-    /// Starts at one of the goods.
-    void updateInfo(ShopItemInfo* goods);
+    /// Starts at one of the goods. An id without goods changes nothing.
+    void updateInfo(int goodsId);
 
 private:
     void addStepButton(const char* picture, float dx, int step);

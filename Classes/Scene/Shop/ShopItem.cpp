@@ -21,15 +21,18 @@ Vec2 linePosition(int row) {
 
 }  // namespace
 
-ShopItem::ShopItem(std::function<void(int)> onBuy) {
+ShopItem::ShopItem(std::function<void(int)> onBuy) : m_onBuy(std::move(onBuy)) {
     setPicture("shop_item_bg.png");
     m_itemIcon = ui::place(this, ItemIcon::create(), kIconPosition).scale(1.1f);
     m_equipmentIcon = ui::place(this, EquipmentIcon::create(), kIconPosition).scale(1.1f);
     m_name = ui::bitmapLabel(this, "", {177, 152}, kShopFont).scale(0.95f);
     m_info = ui::node(this);
     m_recommendation = ui::sprite(this, "shop_recommend_icon.png", {24, 150});
-    m_buyButton = ui::grayButton(ui::menu(this), "shop_btn_buy.png", {184, 50},
-                                 [this, onBuy = std::move(onBuy)] { onBuy(m_goodsId); });
+    m_buyButton = ui::grayButton(ui::menu(this), "shop_btn_buy.png", {184, 50}, {this, &ShopItem::buyTouched});
+}
+
+void ShopItem::buyTouched() {
+    m_onBuy(m_goodsId);
 }
 
 void ShopItem::updateInfo(const ShopItemInfo* goods) {

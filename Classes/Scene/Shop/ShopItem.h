@@ -15,10 +15,13 @@ public:
     /// Null hides the cell.
     void updateInfo(const ShopItemInfo* goods);
 
+    /// 0 before the first goods.
+    int getShopItemId() const { return m_goodsId; }
     /// Hidden while the goods are equipment.
     ItemIcon* getItemIcon() const { return m_itemIcon; }
 
 private:
+    void buyTouched();
     void showIcon(const ShopItemInfo& goods);
     void describeRecharge(const ShopItemInfo& goods);
     void describeDailyLimit(const ShopItemInfo& goods);
@@ -28,6 +31,7 @@ private:
     /// Gives the amount's label.
     Node* addPrice(const char* captionKey, int moneyType, int amount, int row);
 
+    std::function<void(int)> m_onBuy;
     int m_goodsId = 0;
     ItemIcon* m_itemIcon;
     EquipmentIcon* m_equipmentIcon;

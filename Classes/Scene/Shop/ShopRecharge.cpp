@@ -72,7 +72,7 @@ void ShopRecharge::addOrderFailed() {
 void ShopRecharge::pay(const Reply& order) {
     const ShopItemInfo* goods = masterData()->getShopItemInfo(order.get("productId").asInt());
     if (!goods) return addOrderFailed();
-    m_orderId = order.get("id").asInt();
+    m_iShopOrderId = order.get("id").asInt();
 
     const PlayerInfo* player = playerData()->getPlayerInfo();
     const JsonValue submitTime = order.get("submit_time");
@@ -82,7 +82,7 @@ void ShopRecharge::pay(const Reply& order) {
                                .orderNumber = order.get("orderNum").asString(),
                                .productName = goods->getName(),
                                .params = {{"roleName", player->getPlayerName()},
-                                          {"orderId", std::to_string(m_orderId)},
+                                          {"orderId", std::to_string(m_iShopOrderId)},
                                           {"diamond", std::to_string(player->getDiamond())},
                                           {"submitTime", submitTime.isString() ? submitTime.asString() : "0"}}});
 }
@@ -99,8 +99,9 @@ void ShopRecharge::verifyLater() {
 }
 
 void ShopRecharge::sendVerifyRequest() {
-    logInfo("ShopLayer::sendVerifyRequest m_iShopOrderId: {}", m_orderId);
-    WebApi::verifyOrder(m_orderId, {this, &ShopRecharge::verifyReceiptSeccessed, &ShopRecharge::verifyReceiptFailed});
+    logInfo("ShopLayer::sendVerifyRequest m_iShopOrderId: {}", m_iShopOrderId);
+    WebApi::verifyOrder(m_iShopOrderId,
+                        {this, &ShopRecharge::verifyReceiptSeccessed, &ShopRecharge::verifyReceiptFailed});
 }
 
 void ShopRecharge::askAgain() {

@@ -33,7 +33,7 @@ private:
     void verifyReceiptFailed();
 
     std::function<void()> m_onCredited;
-    int m_orderId = 0;
+    int m_iShopOrderId = 0;
     int m_retries = 0;
     bool m_waiting = false;
 };

@@ -99,8 +99,9 @@ void ShopLayer::addGoodsPanel() {
 
     Node* plate = ui::sprite(panel, "shop_num_bg.png", ui::midline(panel, -20, 13));
     m_pageLabel = ui::label(plate, "", 20, plate->getContentCenter());
-    ui::button(menu(), "btn_previous.png", panel->getPosition() + Vec2(-137, -240), [this] { turnPage(-1); });
-    ui::button(menu(), "btn_next.png", panel->getPosition() + Vec2(163, -240), [this] { turnPage(1); });
+    ui::button(menu(), "btn_previous.png", panel->getPosition() + Vec2(-137, -240),
+               {this, &ShopLayer::previousTouched});
+    ui::button(menu(), "btn_next.png", panel->getPosition() + Vec2(163, -240), {this, &ShopLayer::nextTouched});
 }
 
 void ShopLayer::addTabs() {
@@ -110,7 +111,7 @@ void ShopLayer::addTabs() {
     for (const auto& [type, name] :
          {std::pair{recharge, "recharge"}, {daily, "daily"}, {hero, "hero"}, {vipPacks, "vip"}}) {
         ui::tab(m_tabs, fmt::format("shop_btn_{}_1.png", name), fmt::format("shop_btn_{}_2.png", name), position,
-                [this, chosen = type] { setShopType(chosen, 0); })
+                {this, &ShopLayer::changeShopType})
             .tag(tagOf(type));
         position.y -= 80;
     }
@@ -122,6 +123,10 @@ void ShopLayer::setShopType(SHOP_TYPE type, int page) {
     if (type == m_type) return;
     AudioManager::playUIOpenEffect();
     showTab(type, page);
+}
+
+void ShopLayer::changeShopType(MenuItem* sender) {
+    setShopType(static_cast<SHOP_TYPE>(sender->getTag() - kFirstTabTag), 0);
 }
 
 void ShopLayer::goRecharge() {
@@ -144,6 +149,14 @@ void ShopLayer::loadShopItemInfo(int page) {
 
 int ShopLayer::pageCount() const {
     return (static_cast<int>(m_goods.size()) + kGoodsPerPage - 1) / kGoodsPerPage;
+}
+
+void ShopLayer::nextTouched() {
+    turnPage(1);
+}
+
+void ShopLayer::previousTouched() {
+    turnPage(-1);
 }
 
 void ShopLayer::turnPage(int step) {
@@ -179,15 +192,15 @@ void ShopLayer::returnMainTouched() {
 
 // ---- Buying
 
-bool ShopLayer::takePress() {
-    if (std::exchange(m_clicked, true)) return false;
+void ShopLayer::setClicked() {
+    m_clicked = true;
     scheduleOnce(&ShopLayer::setButtonEnable, kSecondsBetweenPresses);
-    return true;
 }
 
 void ShopLayer::buyTouched(int goodsId) {
     ShopItemInfo* goods = masterData()->getShopItemInfo(goodsId);
-    if (!goods || !takePress()) return;
+    if (!goods || getClicked()) return;
+    setClicked();
     AudioManager::playUIOpenEffect();
     if (isOwnedMonthCard(*goods)) return ui::tip("STRING_ACTIVITY_TIPS_5");
 
@@ -197,7 +210,7 @@ void ShopLayer::buyTouched(int goodsId) {
     } else if (type == SHOP_TYPE::vipPacks) {
         if (ui::requireBagRoom()) shopBuy(goodsId, 1);
     } else if (!needsBagRoom(*goods) || ui::requireBagRoom()) {
-        activateSelectNumLayer(goods);
+        activateSelectNumLayer(goodsId);
     }
 }
 
@@ -211,8 +224,8 @@ void ShopLayer::showGoodsTip(const ItemIcon& icon) {
     tip->setPosition(m_tips->toNodeSpace(box.center() + Vec2(0, below ? -offset : offset)));
 }
 
-void ShopLayer::activateSelectNumLayer(ShopItemInfo* goods) {
-    m_countDialog->updateInfo(goods);
+void ShopLayer::activateSelectNumLayer(int goodsId) {
+    m_countDialog->updateInfo(goodsId);
     m_countDialog->activate();
 }
 

@@ -41,16 +41,21 @@ private:
     void updateShopItemInfo();
     void refresh();
 
+    /// A tab button: its tag is 100 and the tab.
+    void changeShopType(MenuItem* sender);
+    void nextTouched();
+    void previousTouched();
     void turnPage(int step);
     void goRecharge();
     void viewVipTouched();
     void returnMainTouched();
     void buyTouched(int goodsId);
     void showGoodsTip(const ItemIcon& icon);
-    /// True at most once a second, for all the cells together.
-    bool takePress();
+    /// One press a second, for all the cells together: a press raises the flag, and a second later it is lowered.
+    void setClicked();
+    bool getClicked() const { return m_clicked; }
     void setButtonEnable() { m_clicked = false; }
-    void activateSelectNumLayer(ShopItemInfo* goods);
+    void activateSelectNumLayer(int goodsId);
     void shopBuy(int goodsId, int count);
     void refuse(shop::Refusal refusal);
     void shopBugSuccessed(const char* body);

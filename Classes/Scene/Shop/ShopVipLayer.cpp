@@ -68,9 +68,9 @@ ShopVipLayer::ShopVipLayer(std::function<void(SHOP_TYPE)> showTab)
     addFrame(centred);
     ui::sprite(ui::sprite(panel(), "common_border_title_2.png", ui::belowTop(panel(), 62)), "vip_label.png");
     addProgress();
-    addShopButton("vip_btn_vip_pack.png", {111, 279}, SHOP_TYPE::vipPacks);
-    addShopButton("vip_btn_recharge.png", {601, 279}, SHOP_TYPE::recharge);
-    addPages();
+    ui::button(menu(), "vip_btn_vip_pack.png", {111, 279}, {this, &ShopVipLayer::vipPackTouched});
+    ui::button(menu(), "vip_btn_recharge.png", {601, 279}, {this, &ShopVipLayer::rechargeTouched});
+    initInfo();
 }
 
 void ShopVipLayer::addProgress() {
@@ -82,7 +82,7 @@ void ShopVipLayer::addProgress() {
     m_nextLevel = ui::node(panel());
 }
 
-void ShopVipLayer::addPages() {
+void ShopVipLayer::initInfo() {
     ui::sprite(panel(), "icon_crown.png", {263, 210});
     m_pageTitle = ui::bitmapLabel(panel(), "", {379, 210}, kTitleFont);
 
@@ -94,7 +94,7 @@ void ShopVipLayer::addPages() {
                         ui::midline(panel(), 10, -kPageSize.width / 2));
     m_pages->setTouchPriority(controlPriority());
     m_pages->setTarget({}, [this](int page) { pageChange(page); });
-    m_pages->setOnScroll([this] { m_pages->hideOutside(); });
+    m_pages->setOnScroll([this] { scrollViewDidScroll(); });
 
     const float y = 10 + kPageSize.height / 2;
     const float reach = kPageSize.width / 2 + 8;
@@ -104,11 +104,18 @@ void ShopVipLayer::addPages() {
         .anchor(Anchor::left);
 }
 
-void ShopVipLayer::addShopButton(const char* picture, Vec2 position, SHOP_TYPE tab) {
-    ui::button(menu(), picture, position, [this, tab] {
-        closeTouched();
-        m_showTab(tab);
-    });
+void ShopVipLayer::scrollViewDidScroll() {
+    m_pages->hideOutside();
+}
+
+void ShopVipLayer::vipPackTouched() {
+    closeTouched();
+    m_showTab(SHOP_TYPE::vipPacks);
+}
+
+void ShopVipLayer::rechargeTouched() {
+    closeTouched();
+    m_showTab(SHOP_TYPE::recharge);
 }
 
 void ShopVipLayer::onactivatedEnd() {

@@ -19,8 +19,12 @@ public:
 
 private:
     void addProgress();
-    void addPages();
-    void addShopButton(const char* picture, Vec2 position, SHOP_TYPE tab);
+    /// Builds the pages, once.
+    void initInfo();
+    void scrollViewDidScroll();
+    /// These two lead back into the shop, to the VIP packs and to the recharge.
+    void vipPackTouched();
+    void rechargeTouched();
     void pageLeft();
     void pageRight();
     void pageChange(int page);

@@ -26,6 +26,8 @@ BindLayer::BindLayer() : DialogLayer(20) {
                          .onTap = [this](int index) { tableCellTouched(index); }},
                         TableView::Order::bottomUp);
     addCloseButton();
+    raiseMenuAfterPopIn();
+    raiseAfterPopIn(m_table, controlPriority());
 }
 
 BindLayer::~BindLayer() = default;

@@ -51,13 +51,13 @@ void MainSignLayer::addTabs() {
     panel()->setPosition(ui::visibleCenter() + Vec2((plateWidth - 10) / 2 * scale, 0));
 
     Menu* tabs = ui::menu(m_tabPlate, controlPriority());
-    const auto addTab = [&](const char* normal, const char* selected, Tab tab) {
-        auto* button = MenuItemSelectImage::create(normal, selected, [this, tab] { chooseTab(tab); });
+    const auto addTab = [&](const char* normal, const char* selected, MenuCallback touched) {
+        auto* button = MenuItemSelectImage::create(normal, selected, std::move(touched));
         button->setBorderSize(kTabBorder);
         return ui::place(tabs, button).hidden();
     };
-    m_signInButton = addTab("btn_sgin_up_normal.png", "btn_sgin_up.png", Tab::signIn);
-    m_levelButton = addTab("btn_level_reward_normal.png", "btn_level_reward.png", Tab::levels);
+    m_signInButton = addTab("btn_sgin_up_normal.png", "btn_sgin_up.png", {this, &MainSignLayer::tabSign});
+    m_levelButton = addTab("btn_level_reward_normal.png", "btn_level_reward.png", {this, &MainSignLayer::tabLevel});
 }
 
 void MainSignLayer::addList() {
@@ -86,7 +86,7 @@ void MainSignLayer::onactivatedEnd() {
     updateInfo(false);
 }
 
-void MainSignLayer::closeTouched() {
+void MainSignLayer::onClickClose() {
     m_tab = Tab::signIn;
     AudioManager::playUIOpenEffect();
     m_tips->hide();
@@ -95,12 +95,17 @@ void MainSignLayer::closeTouched() {
 
 void MainSignLayer::onEnter() {
     DialogLayer::onEnter();
-    for (const char* topic : {Topic::kUpdateSignUp, Topic::kUpdateLevelReward}) {
-        // Only while shown: hidden, the panel would play the open sound and carry a changed tab into its next opening.
-        Notifications::observe(topic, this, [this] {
-            if (isActivate()) updateInfo(true);
-        });
-    }
+    Notifications::observe(Topic::kUpdateSignUp, this, [this] { updateSignInfo(); });
+    Notifications::observe(Topic::kUpdateLevelReward, this, [this] { updateLevelInfo(); });
+}
+
+// Only while shown: hidden, the panel would play the open sound and carry a changed tab into its next opening.
+void MainSignLayer::updateSignInfo() {
+    if (isActivate()) updateInfo(true);
+}
+
+void MainSignLayer::updateLevelInfo() {
+    if (isActivate()) updateInfo(true);
 }
 
 void MainSignLayer::onExit() {
@@ -132,11 +137,11 @@ void MainSignLayer::updateInfo(bool keepOffset) {
     const bool hasLevels = claimedCount(Tab::levels) < rowCount(Tab::levels);
     showTabButtons(hasSignIn, hasLevels);
 
-    if (!hasSignIn && !hasLevels) return closeTouched();
-    if (!hasSignIn) return chooseTab(Tab::levels);
-    if (!hasLevels) return chooseTab(Tab::signIn);
+    if (!hasSignIn && !hasLevels) return onClickClose();
+    if (!hasSignIn) return tabLevel();
+    if (!hasLevels) return tabSign();
     if (m_tab == Tab::levels) return markChosenTab();
-    if (m_prefersLevels || (hasClaimable(Tab::levels) && !hasClaimable(Tab::signIn))) return chooseTab(Tab::levels);
+    if (m_prefersLevels || (hasClaimable(Tab::levels) && !hasClaimable(Tab::signIn))) return tabLevel();
     if (!keepOffset) scrollToFirstUnclaimed();
 }
 

@@ -19,7 +19,7 @@ public:
 
     void activate() override;
     void onactivatedEnd() override;
-    void closeTouched() override;
+    void closeTouched() override { onClickClose(); }
     void onEnter() override;
     void onExit() override;
 
@@ -33,9 +33,17 @@ private:
     static int claimedCount(Tab tab);
     static bool hasClaimable(Tab tab);
 
+    /// Back to the sign-in tab, and closed.
+    void onClickClose();
+    /// What the panel hears of new sign-in and level records.
+    void updateSignInfo();
+    void updateLevelInfo();
+
     void updateInfo(bool keepOffset);
     void showTabButtons(bool hasSignIn, bool hasLevels);
     void markChosenTab();
+    void tabSign() { chooseTab(Tab::signIn); }
+    void tabLevel() { chooseTab(Tab::levels); }
     void chooseTab(Tab tab);
     void scrollToFirstUnclaimed();
 

@@ -74,13 +74,16 @@ int MainTaskLayer::collectRows() {
 
 Node* MainTaskLayer::makeRow(int index) {
     constexpr int kRowTag = 100;
-    Node* row = make<TaskCell>(*m_tasks[index], controlPriority());
+    auto* row = make<TaskCell>(controlPriority());
     row->setTag(kRowTag);
+    row->updateInfo(*m_tasks[index]);
     return row;
 }
 
-TaskCell::TaskCell(const MainTaskInfo& task, int touchPriority)
-    : TaskRow("main_task_bk_2.png", touchPriority), m_taskId(task.getId()) {
+TaskCell::TaskCell(int touchPriority) : TaskRow("main_task_bk_2.png", touchPriority) {}
+
+void TaskCell::updateInfo(const MainTaskInfo& task) {
+    m_taskId = task.getId();
     const int type = task.getTaskType();
     addPicture(fmt::format("image/task/dtx{:02}.png", type));
     addText(tr(fmt::format("STRING_MAIN_TASK_TIPS_TITLE_{}", type)), 20, 100, GAME_DEFAULT_TIPS_COLOR_1);

@@ -21,12 +21,15 @@ private:
 /// One of its rows.
 class TaskCell : public TaskRow {
 public:
-    TaskCell(const MainTaskInfo& task, int touchPriority);
+    explicit TaskCell(int touchPriority);
+
+    /// Once, on a new row.
+    void updateInfo(const MainTaskInfo& task);
 
 private:
     void getRewardTouched();
     void gotoTaskTouched();
     void completeTaskSuccessed(const char* body);
 
-    int m_taskId;
+    int m_taskId = 0;
 };

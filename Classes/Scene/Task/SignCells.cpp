@@ -65,12 +65,7 @@ RewardClaimRow::RewardClaimRow(MainSignLayer* panel, const std::string& title, c
 void RewardClaimRow::addItem(MainSignLayer* panel, const Goods& item, Vec2 position) {
     Node* touchArea = ui::node(this, position).anchor(Anchor::center).tag(item.id);
     touchArea->setContentSize({100, 100});
-    panel->onTap(touchArea, [panel, touchArea] {
-        IconTips* tips = panel->getItemTips();
-        if (Node* tip = tips->showItem(touchArea->getTag(), touchArea)) {
-            tip->setPosition(tips->toNodeSpace(touchArea->getWorldBoundingBox().center() + kTipOffset));
-        }
-    });
+    panel->onTap(touchArea, [panel, touchArea] { onClickTip(panel, touchArea); });
 
     ItemIcon* icon = touchArea->addCentered(ItemIcon::create());
     const ItemInfo* info = masterData()->getItemInfo(item.id);
@@ -78,6 +73,14 @@ void RewardClaimRow::addItem(MainSignLayer* panel, const Goods& item, Vec2 posit
     icon->updateInfo(info);
     if (item.count >= 1) icon->setCount(item.count);
     ui::label(this, info->getName(), 12, position - Vec2(0, 56), GAME_DEFAULT_CONTENT_COLOR_1);
+}
+
+/// The picture's tag is its item id.
+void RewardClaimRow::onClickTip(MainSignLayer* panel, Node* picture) {
+    IconTips* tips = panel->getItemTips();
+    if (Node* tip = tips->showItem(picture->getTag(), picture)) {
+        tip->setPosition(tips->toNodeSpace(picture->getWorldBoundingBox().center() + kTipOffset));
+    }
 }
 
 SignCell::SignCell(MainSignLayer* panel, int index, const SignUpInfo& day)

@@ -17,6 +17,7 @@ protected:
 
 private:
     void addItem(MainSignLayer* panel, const Goods& item, Vec2 position);
+    static void onClickTip(MainSignLayer* panel, Node* picture);
 
     int m_rewardId;
 };

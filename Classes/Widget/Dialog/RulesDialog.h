@@ -11,10 +11,19 @@
 ///     }
 class RulesDialog : public DialogLayer {
 public:
-    /// The page is centred across the panel, `pageBottom` above its lower edge, and begins with a margin of 20.
-    RulesDialog(int level, const std::string& titlePicture, Size pageSize = {350, 430}, float pageBottom = 30);
+    /// The page is centred across the panel, `pageBottom` above its lower edge, and begins with a margin of 20. The
+    /// frame is the narrow one unless a dialog has one of its own.
+    RulesDialog(int level, const std::string& titlePicture, Size pageSize = {350, 430}, float pageBottom = 30,
+                const DialogFrame& frame = frames::kNarrow);
 
     ScrollColumn* page() const { return m_page; }
+
+protected:
+    /// For rules whose close button and page answer only once the first pop-in has ended.
+    void raiseControlsAfterPopIn() {
+        raiseMenuAfterPopIn();
+        raiseAfterPopIn(m_page, controlPriority());
+    }
 
 private:
     ScrollColumn* m_page;

@@ -76,11 +76,13 @@ std::set<int> wornTemplates(const Subject& subject) {
     return templates;
 }
 
+/// The gain of one of the four enchantable attributes, from the piece's value before any enchantment.
 int enchantGain(const PlayerEquipment& piece, int type, int flag) {
-    PlayerEquipment* plain = PlayerEquipment::create(piece);
-    plain->setEnchantFlag(0);
-    return static_cast<int>(plain->getAttributePoint(type) *
-                            (EquipmentInfo::getEnchantRate(flag) - piece.getEnchantRate()));
+    const int base = type == AttributeType::attackMin   ? piece.EquipmentInfo::getAttackPointMin()
+                     : type == AttributeType::attackMax ? piece.EquipmentInfo::getAttackPointMax()
+                     : type == AttributeType::defence   ? piece.EquipmentInfo::getDefencePoint()
+                                                        : piece.EquipmentInfo::getHealthPoint();
+    return static_cast<int>(base * (EquipmentInfo::getEnchantRate(flag) - piece.getEnchantRate()));
 }
 
 /// Writes one description from the top down.

@@ -17,6 +17,9 @@
 namespace {
 
 constexpr Color4 kShade{0, 0, 0, 189};
+constexpr int kTipsZ = 100;
+/// Behind the screen's own swallowing, so the equipment tooltip never takes a touch.
+constexpr int kEquipmentTipPriority = -200;
 /// The panel and the rows slide this far into their places.
 constexpr Vec2 kSlide{1000, 0};
 constexpr float kSlideSeconds = 0.5f;
@@ -102,7 +105,15 @@ void MissionResultLayer::addRows(const Reply& reply) {
     m_heroRow = ui::node(this, at(-365, -54) + kSlide);
     m_heroCards = spoils::addHeroCards(m_heroRow, {}, reply, m_exp);
     m_lootRow = ui::node(this, at(-365, -210) - kSlide);
-    m_loot = spoils::addLoot(m_lootRow, {}, reply, IconTips::addTo(this));
+    m_tips = IconTips::addTo(this, m_lootRow, kTipsZ, TipSide::right);
+    m_tips->setHold(TipHold::free);
+    m_tips->setEquipmentPriority(kEquipmentTipPriority);
+    m_loot = spoils::addLoot(m_lootRow, {}, reply, m_tips, spoils::TipOpens::onRelease);
+}
+
+void MissionResultLayer::onTouchEnded(Touch& touch) {
+    BattleResultLayer::onTouchEnded(touch);
+    if (m_tips) m_tips->showOver(touch.getLocation());
 }
 
 void MissionResultLayer::updateBuildingBar(float dt) {

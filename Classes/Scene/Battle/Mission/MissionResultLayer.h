@@ -4,6 +4,7 @@
 
 class DefenceBattleLayer;
 class HeroResultItem;
+class IconTips;
 class Reply;
 
 /// The result of a mission, whose buttons call the battle layer's ways back.
@@ -15,6 +16,8 @@ public:
     static void MissionResultOff();
 
     explicit MissionResultLayer(DefenceBattleLayer* battle);
+
+    void onTouchEnded(Touch& touch) override;
 
 private:
     void missionSucceed(const Reply& reply);
@@ -38,6 +41,7 @@ private:
     int m_coin = 0;
 
     Node* m_banner = nullptr;
+    IconTips* m_tips = nullptr;
     ProgressTimer* m_buildingBar = nullptr;
     Label* m_buildingLabel = nullptr;
     Label* m_expLabel = nullptr;

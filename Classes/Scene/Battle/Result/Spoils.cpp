@@ -29,7 +29,7 @@ void showHeroCards(const std::vector<HeroResultItem*>& cards) {
     for (int i = 0; i < std::ssize(cards); ++i) cards[i]->showExpInfo(0.1f * i);
 }
 
-std::vector<Node*> addLoot(Node* parent, Vec2 first, const Reply& reply, IconTips* tips) {
+std::vector<Node*> addLoot(Node* parent, Vec2 first, const Reply& reply, IconTips* tips, TipOpens opens) {
     const JsonValue log = reply.get("rewardLogArray");
     std::vector<Node*> icons;
     for (int i = 0; i < log.size(); ++i) {
@@ -37,7 +37,11 @@ std::vector<Node*> addLoot(Node* parent, Vec2 first, const Reply& reply, IconTip
         if (goods.type != GoodsKind::item && goods.type != GoodsKind::equipment) continue;
         BaseIcon* icon = ui::place(parent, ui::goodsIcon(goods), first + Vec2(115 * i, 0)).scale(1.2f).tag(i).hidden();
         icon->setCount(goods.count);
-        tips->attach(icon);
+        if (opens == TipOpens::onTap) {
+            tips->attach(icon);
+        } else {
+            tips->attachOnRelease(icon);
+        }
         icons.push_back(icon);
     }
     return icons;

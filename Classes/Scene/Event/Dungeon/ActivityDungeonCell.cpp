@@ -27,7 +27,7 @@ bool isCleared(int dungeonId) {
 ActivityDungeonCell::ActivityDungeonCell(const ActivityDungeonTask& task, int playerSum, int touchPriority,
                                          const ClaimHandler& reveiveTouched)
     : Sprite("activity_dungeon_cell_bg.png"), m_dungeonId(task.getDungeonId()),
-      m_menu(ui::gameMenu(this, touchPriority)) {
+      m_menu(ui::gameMenu(this, touchPriority)), m_reveiveTouched(reveiveTouched) {
     const DungeonInfo* dungeon = masterData()->getDungeonInfo(m_dungeonId);
     if (!dungeon) return;
     addDungeonButton(*dungeon);
@@ -35,11 +35,11 @@ ActivityDungeonCell::ActivityDungeonCell(const ActivityDungeonTask& task, int pl
         .anchor(Anchor::right);
 
     addReward({task.getItemType(), task.getRealId(), task.getCount()}, 318);
-    addClaim(TaskReward::normal, 422, reveiveTouched);
+    addClaim(TaskReward::normal, 422, &ActivityDungeonCell::reveiveTouched1);
     ui::bitmapLabel(this, tr("STRING_ACTICITY_DUNGEON_TIPS_3", task.getVRequire()), {552, 137},
                     "font/ui_font_beige.fnt");
     addReward({task.getVItemType(), task.getVRealId(), task.getVCount()}, 552);
-    addClaim(TaskReward::vip, 656, reveiveTouched);
+    addClaim(TaskReward::vip, 656, &ActivityDungeonCell::reveiveTouched2);
 }
 
 bool ActivityDungeonCell::isWaiting(int dungeonId, TaskReward reward) {
@@ -71,14 +71,12 @@ void ActivityDungeonCell::addReward(const Goods& goods, float x) {
     if (goods.type == GoodsKind::equipment) show(masterData()->getEquipmentInfo(goods.id));
 }
 
-void ActivityDungeonCell::addClaim(TaskReward reward, float x, const ClaimHandler& reveiveTouched) {
+void ActivityDungeonCell::addClaim(TaskReward reward, float x, void (ActivityDungeonCell::*touched)()) {
     const bool waiting = isWaiting(m_dungeonId, reward);
     if (isCleared(m_dungeonId) && !waiting) {
         ui::sprite(this, "activity_dungeon_icon_ received.png", {x, kRewardY});
     } else {
-        ui::grayButton(m_menu, "activity_dungeon_btn_reveive.png", {x, kRewardY}, [=] {
-            reveiveTouched(reward);
-        }).enabled(waiting);
+        ui::grayButton(m_menu, "activity_dungeon_btn_reveive.png", {x, kRewardY}, {this, touched}).enabled(waiting);
     }
 }
 

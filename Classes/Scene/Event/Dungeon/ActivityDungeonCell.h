@@ -22,9 +22,12 @@ public:
 private:
     void addDungeonButton(const DungeonInfo& dungeon);
     void addReward(const Goods& goods, float x);
-    void addClaim(TaskReward reward, float x, const ClaimHandler& reveiveTouched);
+    void addClaim(TaskReward reward, float x, void (ActivityDungeonCell::*touched)());
     void dungeonGoTouched();
+    void reveiveTouched1() { m_reveiveTouched(TaskReward::normal); }
+    void reveiveTouched2() { m_reveiveTouched(TaskReward::vip); }
 
     int m_dungeonId;
     Menu* m_menu;
+    ClaimHandler m_reveiveTouched;
 };

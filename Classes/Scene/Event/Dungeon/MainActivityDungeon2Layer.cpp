@@ -116,9 +116,13 @@ void MainActivityDungeon2Layer::addGrade(Node* board, int grade) {
     }
 }
 
+MainActivityDungeon2Rule* MainActivityDungeon2Layer::getMainActivityDungeon2Rule() {
+    return ui::lazyChild(this, m_rules);
+}
+
 void MainActivityDungeon2Layer::helpTouched() {
     AudioManager::playUIOpenEffect();
-    showDialog(ui::lazyChild(this, m_rules));
+    showDialog(getMainActivityDungeon2Rule());
 }
 
 void MainActivityDungeon2Layer::battleTouched(MenuItem* button) {

@@ -18,6 +18,8 @@ private:
     void addRewards(const ActivityDungeon2Params* event);
     void showTip(const BaseIcon* icon, const Goods& goods);
     void addGrade(Node* board, int grade);
+    /// Made on first use.
+    MainActivityDungeon2Rule* getMainActivityDungeon2Rule();
     void helpTouched();
     /// The button's tag is its grade.
     void battleTouched(MenuItem* button);

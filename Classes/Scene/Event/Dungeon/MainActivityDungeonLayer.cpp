@@ -69,6 +69,10 @@ void MainActivityDungeonLayer::updateTime() {
     unschedule(&MainActivityDungeonLayer::updateTime);
 }
 
+void MainActivityDungeonLayer::updateInfo(bool keepOffset) {
+    keepOffset ? m_table->reloadKeepingOffset() : m_table->reloadData();
+}
+
 Node* MainActivityDungeonLayer::makeRow(int index) {
     if (index >= taskCount()) return nullptr;
     const Ref<ActivityDungeonTask> task = playerData()->getActivityDungeon()->getTaskVector()[index];
@@ -89,7 +93,7 @@ void MainActivityDungeonLayer::onactivatedEnd() {
 
 void MainActivityDungeonLayer::getDungeonDetailInfo() {
     WebApi::getActivityDungeonDetailInfo(
-        {this, &MainActivityDungeonLayer::getDungeonDetailInfoSuccessed, Reply::failed});
+        {this, &MainActivityDungeonLayer::getDungeonDetailInfoSuccessed, &MainActivityDungeonLayer::apiFailed});
 }
 
 void MainActivityDungeonLayer::getDungeonDetailInfoSuccessed(const char* body) {
@@ -100,7 +104,7 @@ void MainActivityDungeonLayer::getDungeonDetailInfoSuccessed(const char* body) {
     for (const JsonValue& entry : reply->get("activityDungeonDetailInfo")) {
         m_playerSums[entry["dungeonId"].asInt()] = entry["playerSum"].asInt();
     }
-    m_table->reloadData();
+    updateInfo(false);
 }
 
 void MainActivityDungeonLayer::getActivityDungeonReward(const ActivityDungeonTask& task, TaskReward reward) {
@@ -112,17 +116,25 @@ void MainActivityDungeonLayer::getActivityDungeonReward(const ActivityDungeonTas
     if (!ui::requireBagRoom()) return;
     WebApi::getActivityDungeonReward(
         task.getDungeonId(), static_cast<int>(reward),
-        {this, &MainActivityDungeonLayer::getActivityDungeonRewardSuccessed, Reply::failed});
+        {this, &MainActivityDungeonLayer::getActivityDungeonRewardSuccessed, &MainActivityDungeonLayer::apiFailed});
+}
+
+ActivityDungeonAlertLayer* MainActivityDungeonLayer::getActivityDungeonAlertLayer() {
+    return ui::lazyChild(this, m_vipAlert);
 }
 
 void MainActivityDungeonLayer::activateActivityDungeonAlertLayer(int vipLevel) {
-    ui::lazyChild(this, m_vipAlert)->activate();
+    getActivityDungeonAlertLayer()->activate();
     m_vipAlert->updateInfo(vipLevel);
+}
+
+void MainActivityDungeonLayer::apiFailed() {
+    Reply::failed();
 }
 
 void MainActivityDungeonLayer::getActivityDungeonRewardSuccessed(const char* body) {
     events::settleClaim(body,
                         {keys::playerActivityDungeon, keys::playerInfo.withNotices(), keys::playerItem.withNotices(),
                          keys::playerEquipmentArray.withNotices(), keys::playerBagItemArray},
-                        [this] { m_table->reloadKeepingOffset(); });
+                        [this] { updateInfo(true); });
 }

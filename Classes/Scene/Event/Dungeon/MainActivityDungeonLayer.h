@@ -25,13 +25,19 @@ public:
 private:
     void addHeader(Node* banner);
     void updateTime();
+    /// Rebuilds the rows, where the list stands when `keepOffset`, else from its top.
+    void updateInfo(bool keepOffset);
     Node* makeRow(int index);
     int getPlayerSum(int dungeonId) const;
+    /// Made on first use.
+    ActivityDungeonAlertLayer* getActivityDungeonAlertLayer();
     void activateActivityDungeonAlertLayer(int vipLevel);
     void getDungeonDetailInfo();
     void getDungeonDetailInfoSuccessed(const char* body);
     void getActivityDungeonReward(const ActivityDungeonTask& task, TaskReward reward);
     void getActivityDungeonRewardSuccessed(const char* body);
+    /// The network alert, without a re-send.
+    static void apiFailed();
 
     /// How many players have cleared each dungeon.
     std::map<int, int> m_playerSums;

@@ -9,10 +9,15 @@
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/Checks.h"
 
+namespace {
+constexpr int kTipsZ = 100;
+}  // namespace
+
 MainActivityRechargeLayer::MainActivityRechargeLayer() : EventPanel({"activity_recharge-0"}) {
     addFrame(frames::kEvent, "activity_recharge_label_title.png");
     addPoster();
     m_icons = ui::node(panel()).z(8);
+    moveTipsTo(panel(), kTipsZ);
     getRechargeInfo();
 }
 
@@ -38,6 +43,11 @@ void MainActivityRechargeLayer::getRechargeInfo() {
     }
 }
 
+void MainActivityRechargeLayer::onTouchEnded(Touch& touch) {
+    EventPanel::onTouchEnded(touch);
+    showTipOver(m_icons, touch.getLocation());
+}
+
 void MainActivityRechargeLayer::onactivatedEnd() {
     EventPanel::onactivatedEnd();
     updateInfo();
@@ -51,7 +61,7 @@ void MainActivityRechargeLayer::updateInfo() {
         return index == 0 ? Vec2(478, 160) : Vec2(478 + ui::centeredOffset(index - 1, others, 90), 58);
     };
     m_icons->removeAllChildren();
-    BaseIcon* showpiece = events::addRewards(m_icons, *m_gift, {.place = place, .tips = tips()}).front();
+    BaseIcon* showpiece = events::addRewards(m_icons, *m_gift, {.place = place}).front();
     if (showpiece) showpiece->setBg("activity_recharge_icon_bg_1.png");
 }
 

@@ -8,6 +8,7 @@ class MainActivityRechargeLayer : public EventPanel {
 public:
     MainActivityRechargeLayer();
     void onactivatedEnd() override;
+    void onTouchEnded(Touch& touch) override;
 
 private:
     void addPoster();

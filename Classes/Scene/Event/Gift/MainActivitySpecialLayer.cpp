@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int kTipsZ = 110;
+
 constexpr const char* kUsedUpText = "STRING_GUILD_SHOP_TIP4";
 constexpr const char* kTermsFont = "font/ui_font_roseo.fnt";
 constexpr Color3 kNoteColor{248, 235, 149};
@@ -29,6 +31,7 @@ MainActivitySpecialLayer::MainActivitySpecialLayer()
     addPoster();
     addTerms();
     m_icons = ui::node(panel()).z(8);
+    moveTipsTo(panel(), kTipsZ);
     ui::button(menu(), "special_btn_buy.png", ui::midline(panel(), 110, -80),
                {this, &MainActivitySpecialLayer::shopTouched});
 }
@@ -55,6 +58,11 @@ void MainActivitySpecialLayer::addTerms() {
     ui::bitmapLabel(panel(), price, {60, 125}, kTermsFont).anchor(Anchor::left);
 }
 
+void MainActivitySpecialLayer::onTouchEnded(Touch& touch) {
+    EventPanel::onTouchEnded(touch);
+    showTipOver(m_icons, touch.getLocation());
+}
+
 void MainActivitySpecialLayer::onactivatedEnd() {
     EventPanel::onactivatedEnd();
     updateInfo();
@@ -69,7 +77,7 @@ void MainActivitySpecialLayer::updateInfo() {
     const auto bundle = events::goodsOf(sale->getReward(), [](const ActivityBaseReward& line) { return line.getId(); });
     const auto place = [](int index) { return ui::gridPosition(index, 3, {130, 280}, {120, 90}); };
     m_icons->removeAllChildren();
-    events::addRewards(m_icons, bundle, {.place = place, .tips = tips()});
+    events::addRewards(m_icons, bundle, {.place = place});
 }
 
 void MainActivitySpecialLayer::shopTouched() {

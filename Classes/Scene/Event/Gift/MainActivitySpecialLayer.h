@@ -7,6 +7,7 @@ class MainActivitySpecialLayer : public EventPanel {
 public:
     MainActivitySpecialLayer();
     void onactivatedEnd() override;
+    void onTouchEnded(Touch& touch) override;
 
 private:
     void addPoster();

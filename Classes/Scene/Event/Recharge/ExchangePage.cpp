@@ -3,10 +3,13 @@
 #include "Manager/Stores.h"
 #include "Model/Codes.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
 #include "Util/StringUtil.h"
-#include "Widget/Icon/BaseIcon.h"
+#include "Widget/Icon/EquipmentIcon.h"
+#include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/Checks.h"
+#include "Widget/Kit/TouchLayer.h"
 
 namespace {
 
@@ -46,6 +49,7 @@ ExchangePage::ExchangePage(MainActivityCumulateLayer& panel) : EventPage(panel) 
 
 void ExchangePage::updateExchangeInfo() {
     m_content->removeAllChildren();
+    m_icons.clear();
     Menu* menu = ui::gameMenu(m_content, m_panel.controlPriority(2)).z(1);
     for (int type = 1; type <= kRows; ++type) buildExchangeTab(type, menu);
 }
@@ -69,13 +73,27 @@ void ExchangePage::buildExchangeTab(int type, Menu* menu) {
                [this, type, enough] { onClickExchange(type, enough); });
 }
 
+void ExchangePage::showTipOver(Vec2 world) {
+    for (BaseIcon* icon : m_icons) {
+        if (!icon || !TouchLayer::isHit(icon, world)) continue;
+        const bool isEquipment = dynamic_cast<EquipmentIcon*>(icon);
+        if (!isEquipment && !dynamic_cast<ItemIcon*>(icon)) return;
+        Node* tip = m_panel.tips()->show(icon);
+        // Equipment without a master row is passed over.
+        if (!tip && isEquipment) continue;
+        if (tip) tip->setPosition(tip->getParent()->toNodeSpace(icon->getWorldBoundingBox().center() + kTipOffset));
+        return;
+    }
+}
+
 bool ExchangePage::addRecipe(Node* row, const ActivityExchangeItem& recipe) {
     std::vector<Goods> lines = events::costsOf(recipe);
     const int costCount = static_cast<int>(lines.size());
     lines.push_back({recipe.getItemType(), recipe.getItemId(), recipe.getItemCount()});
     for (Goods& line : lines) line.type = kindOf(line.type);
     const auto place = [costCount](int index) { return formulaPosition(index, costCount); };
-    const std::vector<BaseIcon*> icons = events::addRewards(row, lines, {place, 1, m_panel.tips(), kTipOffset});
+    const std::vector<BaseIcon*> icons = events::addRewards(row, lines, {place});
+    m_icons.insert(m_icons.end(), icons.begin(), icons.end());
     icons.back()->setCount(recipe.getItemCount());
 
     bool enough = true;

@@ -7,6 +7,8 @@ class ExchangePage : public EventPage {
 public:
     explicit ExchangePage(MainActivityCumulateLayer& panel);
     void updateExchangeInfo();
+    /// At the end of a touch: the first of the page's icons under the world point shows its tooltip.
+    void showTipOver(Vec2 world);
 
 private:
     void buildExchangeTab(int type, Menu* menu);
@@ -19,4 +21,5 @@ private:
     void refreshExchangeTimesSuccessed(const char* body);
 
     Node* m_content;
+    std::vector<Weak<BaseIcon>> m_icons;
 };

@@ -24,11 +24,19 @@ void storeRebate(const Reply& reply) {
 
 MainActivityCumulateLayer::MainActivityCumulateLayer() : EventPanel({"activity_cumulate-0", "activity_plan_apl-0"}) {
     addFrame(frames::kEvent, "activity_cumulate_title.png");
+    // Every page puts its tooltips at a fixed offset from the icon, wherever that leads.
+    tips()->setHold(TipHold::free);
     ui::sprite(panel(), "activity_plan_bg.png", ui::midline(panel(), 200));
     addPeriod();
     addPages();
     const auto first = std::find_if(m_tabs.begin(), m_tabs.end() - 1, [](const Tab& tab) { return tab.button; });
     changeTab(first - m_tabs.begin());
+}
+
+void MainActivityCumulateLayer::onTouchEnded(Touch& touch) {
+    EventPanel::onTouchEnded(touch);
+    // The exchange's tooltips open where a touch ends, the other pages' on a tap.
+    if (m_tabs[m_currentTab].page == m_exchange) m_exchange->showTipOver(touch.getLocation());
 }
 
 void MainActivityCumulateLayer::addPeriod() {

@@ -18,6 +18,7 @@ public:
 
     void activate() override;
     void onactivatedEnd() override;
+    void onTouchEnded(Touch& touch) override;
     /// A spin that is still running pays out first.
     void deactivate() override;
 

@@ -27,7 +27,17 @@ std::string currencyIcon() {
 
 class LuckyRuleLayer : public RulesDialog {
 public:
-    LuckyRuleLayer() : RulesDialog(10, "lbl_turntable_title.png") { page()->addText(tr("STRING_LUCK_RULE_TIPS_1")); }
+    LuckyRuleLayer() : RulesDialog(10, "lbl_turntable_title.png", {350, 430}, 30, kFrame) {
+        page()->addText(tr("STRING_LUCK_RULE_TIPS_1"));
+    }
+
+private:
+    /// The ornament stands on the top edge.
+    static constexpr DialogFrame kFrame = [] {
+        DialogFrame frame = frames::kNarrow;
+        frame.ornamentDrop = 0;
+        return frame;
+    }();
 };
 
 TurntablePage::TurntablePage(MainActivityCumulateLayer& panel) : EventPage(panel) {

@@ -23,6 +23,7 @@ int dayCount() {
 class SevenDayRuleLayer : public RulesDialog {
 public:
     SevenDayRuleLayer() : RulesDialog(3, "seven_lbl_tips_title.png", {350, 450}, 20) {
+        raiseControlsAfterPopIn();
         // The texts begin 50 below the top, however tall the heading picture is.
         Node* heading = make<Node>();
         heading->setContentSize({page()->getViewSize().width, kHeadingLine});
@@ -42,6 +43,8 @@ MainSevenDayLayer::MainSevenDayLayer() : EventPanel({"sign_up-0", "seven_day-0"}
     ui::sprite(panel(), "seven_icon_seprate.png", {448, 205});
     ui::button(menu(), "seven_icon_ask.png", ui::fromTopLeft(panel(), {70, 85}),
                {this, &MainSevenDayLayer::onClickHelp});
+    raiseMenuAfterPopIn();
+    raiseAfterPopIn(m_table, controlPriority());
 }
 
 void MainSevenDayLayer::addTitle() {
@@ -84,7 +87,7 @@ void MainSevenDayLayer::updateInfo() {
     m_table->setContentOffset(m_table->getContentOffset() + Vec2(0, skipped));
 }
 
-void MainSevenDayLayer::closeTouched() {
+void MainSevenDayLayer::onClickClose() {
     AudioManager::playUIOpenEffect();
     deactivate();
 }

@@ -13,12 +13,13 @@ public:
     void onEnter() override;
     void onExit() override;
     void onactivatedEnd() override;
-    void closeTouched() override;
+    void closeTouched() override { onClickClose(); }
 
 private:
     void addTitle();
     Node* makeRow(int index);
     void updateInfo();
+    void onClickClose();
     void onClickHelp();
 
     TableView* m_table;

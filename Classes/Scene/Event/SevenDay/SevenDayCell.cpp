@@ -42,16 +42,12 @@ bool SevenDayCell::addItems(const std::vector<RewardItem>& items, float firstX, 
         const RewardItem& item = items[index];
         Node* area = ui::node(this, events::inRow({firstX, kRewardY}, 80)(index)).anchor(Anchor::center);
         area->setContentSize(kTouchArea);
-        panel.onTap(area, [&panel, area, itemId = item.id] {
-            IconTips* tips = panel.tips();
-            if (Node* tip = tips->showItem(itemId, area)) {
-                tip->setPosition(tips->toNodeSpace(area->getWorldBoundingBox().center() + kTipOffset));
-            }
-        });
+        panel.onTap(area, [&panel, area] { onClickTip(panel, area); });
         ItemIcon* icon = area->addCentered(ItemIcon::create());
         const ItemInfo* info = masterData()->getItemInfo(item.id);
         if (!info) return false;
         icon->updateInfo(info);
+        area->setTag(item.id);
         if (item.count > 0) icon->setCount(item.count);
     }
     return true;
@@ -64,13 +60,29 @@ void SevenDayCell::addClaim(Reward reward, float x, bool qualifies) {
     if (claimed && m_day <= today) {
         ui::sprite(this, "seven_icon_got.png", {x, kRewardY});
     } else {
-        ui::grayButton(m_menu, "seven_icon_get.png", {x, kRewardY}, [this, reward] {
-            onClickSign(reward);
-        }).enabled(m_day == today && qualifies);
+        const auto touched = reward == Reward::vip ? &SevenDayCell::onClickVipSign : &SevenDayCell::onClickSign;
+        ui::grayButton(m_menu, "seven_icon_get.png", {x, kRewardY}, {this, touched})
+            .enabled(m_day == today && qualifies);
     }
 }
 
-void SevenDayCell::onClickSign(Reward reward) {
+/// The area's tag is its item id.
+void SevenDayCell::onClickTip(EventPanel& panel, Node* area) {
+    IconTips* tips = panel.tips();
+    if (Node* tip = tips->showItem(area->getTag(), area)) {
+        tip->setPosition(tips->toNodeSpace(area->getWorldBoundingBox().center() + kTipOffset));
+    }
+}
+
+void SevenDayCell::onClickSign() {
+    sign(Reward::normal);
+}
+
+void SevenDayCell::onClickVipSign() {
+    sign(Reward::vip);
+}
+
+void SevenDayCell::sign(Reward reward) {
     AudioManager::playUIOpenEffect();
     WebApi::sevenDaySign(m_day, static_cast<int>(reward), {this, &SevenDayCell::signUpSuccessed, Reply::failed});
 }

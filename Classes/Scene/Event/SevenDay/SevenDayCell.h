@@ -19,7 +19,10 @@ private:
     /// False when one of them is unknown, after its empty icon.
     bool addItems(const std::vector<RewardItem>& items, float firstX, EventPanel& panel);
     void addClaim(Reward reward, float x, bool qualifies);
-    void onClickSign(Reward reward);
+    static void onClickTip(EventPanel& panel, Node* area);
+    void onClickSign();
+    void onClickVipSign();
+    void sign(Reward reward);
     void signUpSuccessed(const char* body);
 
     int m_day = 0;

@@ -96,8 +96,12 @@ void GuildAuctionLayer::updateGuildAuction(GuildAuction* lot) {
     if (m_list) m_list->updateTopInfo();
 }
 
+GuildAuctionDetailLayer* GuildAuctionLayer::getGuildAuctionDetailLayer() {
+    return ui::lazyChild(this, m_bidding, this);
+}
+
 void GuildAuctionLayer::showAuctionDetail(GuildAuction* lot) {
-    ui::lazyChild(this, m_bidding, this)->activate();
+    getGuildAuctionDetailLayer()->activate();
     m_bidding->updateInfo(lot);
 }
 

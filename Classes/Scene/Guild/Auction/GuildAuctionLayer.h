@@ -20,6 +20,8 @@ public:
 
     /// Replaces the lot of the same id.
     void updateGuildAuction(GuildAuction* lot);
+    /// The bid popup, made on first use.
+    GuildAuctionDetailLayer* getGuildAuctionDetailLayer();
     void showAuctionDetail(GuildAuction* lot);
     void hideTips();
     /// Closes, and leaves for the no-guild screen.

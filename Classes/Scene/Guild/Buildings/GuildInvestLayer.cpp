@@ -42,12 +42,20 @@ GuildInvestLayer::GuildInvestLayer(GuildBuildLayer* screen) : DialogLayer(kOptio
     addAlertPanel({kWidth, listHeight + 80});
     ui::sprite(ui::sprite(panel(), "guild_build_icon_1.png", ui::belowTop(panel(), 48)), "guild_label_invest.png");
     addCloseButton();
+    updateInfo();
+}
 
-    float y = listHeight + 45;
+void GuildInvestLayer::updateInfo() {
+    const std::vector<GuildInvestInfo*> options = masterData()->getAllGuildInvestInfo();
+    float y = static_cast<float>(options.size()) * kOptionHeight + 45;
     for (const GuildInvestInfo* option : options) {
         y -= kOptionHeight;
         addOption(*option, y);
     }
+}
+
+void GuildInvestLayer::cancelTouched() {
+    DialogLayer::closeTouched();
 }
 
 void GuildInvestLayer::addOption(const GuildInvestInfo& option, float y) {

@@ -14,8 +14,13 @@ public:
     /// Marks the prices that the player cannot pay.
     void activate() override;
     void setGuildType(GUILD_BUILD_TYPE type) { m_type = type; }
+    void closeTouched() override { cancelTouched(); }
 
 private:
+    /// Makes the option buttons, once.
+    void updateInfo();
+    /// Closes with the close sound.
+    void cancelTouched();
     void addOption(const GuildInvestInfo& option, float y);
     void investTouched(MenuItem* optionButton);
 

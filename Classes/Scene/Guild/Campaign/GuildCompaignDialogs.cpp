@@ -36,7 +36,8 @@ MedalShopLayer::Mode campaignShop() {
                      .pricePlate = "guild_compaign_medal_bg.png",
                      .cellPlaysOpenSound = true,
                      .emptySlotsAct = true,
-                     .purchaseOrnament = false},
+                     .purchaseOrnament = false,
+                     .purchaseButtonsAfterPopIn = true},
             .medalIcon = "image/item/dj0404.png",
             .medalIconScale = 0.6f,
             .balanceColor = GAME_DEFAULT_TITLE_COLOR,
@@ -51,6 +52,7 @@ MedalShopLayer::Mode campaignShop() {
 
 /// The title scrolls with the sections.
 GuildCompaignRuleLayer::GuildCompaignRuleLayer() : RulesDialog(0, "") {
+    raiseControlsAfterPopIn();
     const std::vector<GuildCompaignJudge*> grades = masterData()->getAllGuildCompaignJudge();
     page()->addHeading("guild_compaign_lbl_rule_1.png");
     addSection("guild_compaign_lbl_comp_time.png", 1, 2);
@@ -108,7 +110,10 @@ GuildCompaignRankLayer::GuildCompaignRankLayer()
                             .storeOwnScore = storeOwnScore,
                             .trimmed = false}) {}
 
-GuildCompaignLogLayer::GuildCompaignLogLayer() : LadderLogLayer(WebApi::getGuildCompaignLog) {}
+GuildCompaignLogLayer::GuildCompaignLogLayer() : LadderLogLayer(WebApi::getGuildCompaignLog) {
+    raiseMenuAfterPopIn();
+    raiseAfterPopIn(table(), controlPriority());
+}
 
 GuildCompaignShopLayer::GuildCompaignShopLayer() : MedalShopLayer(campaignShop()) {
     ui::sprite(panel(), "guild_compaign_icon_figure.png", {100, 18}).anchor(Anchor::bottom);

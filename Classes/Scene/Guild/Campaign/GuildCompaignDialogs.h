@@ -5,6 +5,8 @@
 #include "Scene/Shared/Shop/MedalShopLayer.h"
 #include "Widget/Dialog/RulesDialog.h"
 
+class RankCell;
+
 /// The rules, with the tables of the grades and their rewards.
 class GuildCompaignRuleLayer : public RulesDialog {
 public:
@@ -22,6 +24,9 @@ public:
     GuildCompaignRankLayer();
 };
 
+/// A row of the ranking is the shared ladder's.
+using GuildCompaignRankCell = RankCell;
+
 class GuildCompaignLogLayer : public LadderLogLayer {
 public:
     GuildCompaignLogLayer();
@@ -35,3 +40,8 @@ public:
     /// Nothing changes before the campaign state has come.
     void updateInfo() override;
 };
+
+/// The shelves, the purchase dialog and the restock dialog are those every medal shop has.
+using GuildCompaignShopCell = SlotShopCell;
+using GuildCompaignShopCommitLayer = SlotShopCommitLayer;
+using GuildCompaignShopResetLayer = MedalShopResetLayer;

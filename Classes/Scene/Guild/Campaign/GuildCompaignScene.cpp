@@ -110,11 +110,13 @@ void GuildCompaignLayer::onEnter() {
 }
 
 void GuildCompaignLayer::getCompaignInfo() {
-    const auto failed = [this](HttpResponse* response) {
-        hideSearch();
-        ResultManager::sharedInstance()->handleFailed(response);
-    };
-    WebApi::getGuildCompaignInfo({this, &GuildCompaignLayer::getCompaignInfoSuccessed, failed});
+    WebApi::getGuildCompaignInfo(
+        {this, &GuildCompaignLayer::getCompaignInfoSuccessed, &GuildCompaignLayer::apiFailed2});
+}
+
+void GuildCompaignLayer::apiFailed2(HttpResponse* response) {
+    hideSearch();
+    ResultManager::sharedInstance()->handleFailed(response);
 }
 
 void GuildCompaignLayer::getCompaignInfoSuccessed(const char* body) {
@@ -153,9 +155,13 @@ void GuildCompaignLayer::searchOpponentSuccessed(const char* body) {
 void GuildCompaignLayer::battleTouched() {
     AudioManager::playUIOpenEffect();
     if (!m_allowance->mayFight()) return hideSearch();
+    checkResource();
+}
+
+void GuildCompaignLayer::checkResource() {
     checkHeroResources({playerData()->getPlayerHeroBattleArray(), borrowed(m_opponent->getHeroArray())},
                        weakCall(this, &GuildCompaignLayer::startBattle),
-                       weakCall(this, &GuildCompaignLayer::hideSearch));
+                       weakCall(this, &GuildCompaignLayer::downloadFail));
 }
 
 void GuildCompaignLayer::startBattle() {

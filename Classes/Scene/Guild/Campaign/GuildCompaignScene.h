@@ -35,12 +35,17 @@ private:
 
     void getCompaignInfo();
     void getCompaignInfoSuccessed(const char* body);
+    /// The standing could not be fetched: the request may be sent again.
+    void apiFailed2(HttpResponse* response);
     void updatePlayerCompaign();
 
     // A fight, step by step.
     void onClickFight();
     void searchOpponentSuccessed(const char* body);
     void battleTouched();
+    /// Downloads the packs that the heroes of both sides need, then starts.
+    void checkResource();
+    void downloadFail() { hideSearch(); }
     void startBattle();
     void startBattleSuccessed(const char* body);
     void hideSearch();

@@ -67,7 +67,7 @@ void GuildDropLayer::hidePanel() {
     m_tips->hide();
 }
 
-void GuildDropLayer::closeTouched() {
+void GuildDropLayer::onClickClose() {
     hidePanel();
     DialogLayer::closeTouched();
 }

@@ -15,7 +15,8 @@ public:
     void updateInfo(const GuildDungeon& dungeon);
     /// Hides the description.
     void hidePanel();
-    void closeTouched() override;
+    void closeTouched() override { onClickClose(); }
+    void onClickClose();
 
 private:
     std::vector<BaseIcon*> makeIcons(const GuildDungeon& dungeon);

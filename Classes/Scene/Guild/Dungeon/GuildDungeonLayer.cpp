@@ -18,6 +18,7 @@ constexpr int kOtherRankDkp = 10;
 
 /// The title scrolls with the rules.
 GuildRuleLayer::GuildRuleLayer() : RulesDialog(kRulesLevel, "") {
+    raiseControlsAfterPopIn();
     page()->addHeading("guild_rule_title.png");
     page()->addTexts("STRING_GUILD_RULE_TIPS_%d", 1, kRuleCount);
     page()->addGap(10);

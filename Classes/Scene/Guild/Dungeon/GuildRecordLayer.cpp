@@ -112,7 +112,7 @@ void GuildRecordLayer::turnPage(int step) {
     updateInfo();
 }
 
-void GuildRecordLayer::closeTouched() {
+void GuildRecordLayer::onClickClose() {
     AudioManager::playUICloseEffect();
     m_list->deactivateGuildRecordLayer();
 }

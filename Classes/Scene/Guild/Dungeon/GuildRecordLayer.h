@@ -14,7 +14,8 @@ public:
     void updateInfo();
     void onactivatedEnd() override;
     /// Has the list remove the dialog.
-    void closeTouched() override;
+    void closeTouched() override { onClickClose(); }
+    void onClickClose();
 
 private:
     void showHeader(const std::string& subject);

@@ -88,7 +88,7 @@ void GuildApplyLayer::takeGuilds(const char* body, const char* emptyTextKey) {
 void GuildApplyLayer::applyGuild(int guildId) {
     m_lastApplied = guildId;
     m_applied.insert(guildId);
-    WebApi::applyGuild(guildId, {this, &GuildApplyLayer::applyGuildSuccessed, &GuildApplyLayer::applyGuildFailed});
+    WebApi::applyGuild(guildId, {this, &GuildApplyLayer::applyGuildSuccessed, &GuildApplyLayer::apiFailed2});
 }
 
 void GuildApplyLayer::applyGuildSuccessed(const char* body) {
@@ -109,7 +109,7 @@ void GuildApplyLayer::applyGuildSuccessed(const char* body) {
     if (m_screen) m_screen->viewGuildLayer();
 }
 
-void GuildApplyLayer::applyGuildFailed() {
+void GuildApplyLayer::apiFailed2() {
     Reply::failed();
     m_applied.erase(m_lastApplied);
 }

@@ -24,7 +24,8 @@ private:
     void searchGuildSuccessed(const char* body);
     void takeGuilds(const char* body, const char* emptyTextKey);
     void applyGuildSuccessed(const char* body);
-    void applyGuildFailed();
+    /// A failed application is taken back.
+    void apiFailed2();
 
     Weak<GuildNewLayer> m_screen;
     std::vector<Ref<GuildInfo>> m_guilds;

@@ -3,7 +3,12 @@
 #include "Widget/Dialog/DialogLayer.h"
 
 class JsonValue;
+class RankCell;
 class TableView;
+
+/// The rows of this league's list and of the last one's are the shared ranking row, each on its own background.
+using GuildLeagueRankCell1 = RankCell;
+using GuildLeagueRankCell2 = RankCell;
 
 /// What one member has plundered.
 struct GuildLeagueRankInfo {

@@ -149,15 +149,32 @@ void GuildLeagueCastleLayer::actionTouched(int actionType) {
     if (recovering && !requireDamagedFortress()) return;
     if (!GuildLeagueManager::sharedInstance()->isSocketLive()) return;
 
-    const auto granted = [this, actionType](const char* body) { permitSuccessed(actionType, body); };
-    const auto failed = [](HttpResponse* response) { ResultManager::sharedInstance()->handleFailed(response); };
-    WebApi::guildLeagueGetPermit(actionType, {this, granted, failed});
+    const auto granted = actionType == GuildLeagueLog::recover   ? &GuildLeagueCastleLayer::recoverSuccessed
+                         : actionType == GuildLeagueLog::destroy ? &GuildLeagueCastleLayer::destroySuccessed
+                                                                 : &GuildLeagueCastleLayer::plunderSuccessed;
+    WebApi::guildLeagueGetPermit(actionType, {this, granted, &GuildLeagueCastleLayer::apiFailed2});
+}
+
+void GuildLeagueCastleLayer::apiFailed2(HttpResponse* response) {
+    ResultManager::sharedInstance()->handleFailed(response);
 }
 
 bool GuildLeagueCastleLayer::requireDamagedFortress() const {
     const GuildLeagueFortress* whole = masterData()->getGuildLeagueFortress(ownStatus()->getFortressLevel());
     return whole &&
            ui::require(ownStatus()->getFortressHealth() < whole->getFortressHealth(), "STRING_GUILD_LEAGUE_TIPS16");
+}
+
+void GuildLeagueCastleLayer::recoverSuccessed(const char* body) {
+    permitSuccessed(GuildLeagueLog::recover, body);
+}
+
+void GuildLeagueCastleLayer::destroySuccessed(const char* body) {
+    permitSuccessed(GuildLeagueLog::destroy, body);
+}
+
+void GuildLeagueCastleLayer::plunderSuccessed(const char* body) {
+    permitSuccessed(GuildLeagueLog::plunder, body);
 }
 
 void GuildLeagueCastleLayer::permitSuccessed(int actionType, const char* body) {
@@ -214,11 +231,13 @@ void GuildLeagueCastleLayer::getOpponentInfo(int playerId, int logId) {
 }
 
 void GuildLeagueCastleLayer::fetchOpponent() {
-    const auto failed = [this] {
-        if (mayTryAgain()) fetchOpponent();
-    };
-    WebApi::getGuildLeagueOpponent(m_guild.serverId, m_opponentId,
-                                   {this, &GuildLeagueCastleLayer::getOpponentInfoSuccessed, failed});
+    WebApi::getGuildLeagueOpponent(
+        m_guild.serverId, m_opponentId,
+        {this, &GuildLeagueCastleLayer::getOpponentInfoSuccessed, &GuildLeagueCastleLayer::apiFailed3});
+}
+
+void GuildLeagueCastleLayer::apiFailed3() {
+    if (mayTryAgain()) fetchOpponent();
 }
 
 bool GuildLeagueCastleLayer::mayTryAgain() {

@@ -44,13 +44,21 @@ private:
     void plunderTouched();
     void actionTouched(int actionType);
     bool requireDamagedFortress() const;
+    void recoverSuccessed(const char* body);
+    void destroySuccessed(const char* body);
+    void plunderSuccessed(const char* body);
+    /// What the three permit replies share.
     void permitSuccessed(int actionType, const char* body);
+    /// A failed permit can be asked again.
+    void apiFailed2(HttpResponse* response);
     void sendAction(int actionType, const GuildLeagueStatus& own, int playerId);
     void startWaiting();
     void stopWaiting();
 
     void fetchOpponent();
     void getOpponentInfoSuccessed(const char* body);
+    /// Asks again, or after too many attempts tells the player.
+    void apiFailed3();
     /// Counts an attempt. After too many, the player is told and logged out.
     bool mayTryAgain();
     void checkResource();

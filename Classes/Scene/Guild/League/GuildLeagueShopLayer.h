@@ -7,3 +7,7 @@ class GuildLeagueShopLayer : public MedalShopLayer {
 public:
     GuildLeagueShopLayer();
 };
+
+/// The shelves and the purchase dialog are those every medal shop has.
+using GuildLeagueShopCell = SlotShopCell;
+using GuildLeagueShopCommitLayer = SlotShopCommitLayer;

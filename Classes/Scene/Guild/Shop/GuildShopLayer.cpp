@@ -39,7 +39,7 @@ GuildShopLayer::GuildShopLayer() {
     addBorder();
     ui::aplSprite(background(), "image/npc/npcgoblin", {255, 0}).anchor(Anchor::bottom).scale(1.3f);
     addShelves();
-    addWayBack({this, &GuildShopLayer::returnGuild}, kMenuPriority);
+    addWayBack({this, &GuildShopLayer::onClickReturn}, kMenuPriority);
     updateInfo();
 }
 
@@ -98,11 +98,21 @@ void GuildShopLayer::clearSet() {
 }
 
 void GuildShopLayer::takeStock(const Reply& reply) {
-    if (auto stock = reply.records<GuildShopInfo>("guildShopInfoArray"); !stock.empty()) m_stock = std::move(stock);
+    const auto stock = reply.records<GuildShopInfo>("guildShopInfoArray");
+    if (!stock.empty()) m_stock.clear();
+    for (GuildShopInfo* entry : stock) setShopInfo(entry);
 
     const auto purchases = reply.records<GuildShopRecord>("guildShopRecordArray");
     if (!purchases.empty()) m_purchases.clear();
-    for (GuildShopRecord* record : purchases) m_purchases[record->getItemId()] = record;
+    for (GuildShopRecord* record : purchases) setShopRecord(record);
+}
+
+void GuildShopLayer::setShopInfo(GuildShopInfo* entry) {
+    m_stock.emplace_back(entry);
+}
+
+void GuildShopLayer::setShopRecord(GuildShopRecord* record) {
+    m_purchases[record->getItemId()] = record;
 }
 
 GuildShopRecord* GuildShopLayer::purchasesOf(int goodsId) const {

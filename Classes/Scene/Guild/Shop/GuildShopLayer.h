@@ -19,6 +19,10 @@ public:
     void clearSet();
     /// Each of the two is replaced if the reply has any.
     void takeStock(const Reply& reply);
+    /// Goes after the goods already there.
+    void setShopInfo(GuildShopInfo* entry);
+    /// Kept under its item id.
+    void setShopRecord(GuildShopRecord* record);
     void activateGuildShopCommitLayer(GuildShopInfo* entry, GuildShopRecord* purchases);
 
     void setTouchEnabled(bool enabled) override;
@@ -32,6 +36,7 @@ private:
     GuildShopRecord* purchasesOf(int goodsId) const;
     void getShopSuccessed(const char* body);
     void onClickShowDetail(Node* item);
+    void onClickReturn() { returnGuild(); }
 
     std::vector<Ref<GuildShopInfo>> m_stock;
     /// By goods id.

@@ -30,6 +30,7 @@ HeroSellLayer::HeroSellLayer(HeroLayer* heroLayer) : m_heroLayer(heroLayer) {
         ui::midline(senior, 106), 6);
     ui::button(menu(), "hero_btn_h_sold.png", ui::midline(panel(), 80, kOfferDx),
                {this, &HeroSellLayer::onClickSenior});
+    raiseMenuAfterPopIn();
 }
 
 Node* HeroSellLayer::addOffer(float dx, const char* title, const char* firstKey, const char* secondKey) {

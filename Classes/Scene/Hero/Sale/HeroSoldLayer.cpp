@@ -30,6 +30,8 @@ HeroSoldLayer::HeroSoldLayer(HeroLayer* heroLayer) : m_heroLayer(heroLayer) {
 
     addPriceLine();
     ui::button(menu(), "hero_btn_sold.png", ui::midline(panel(), 60), {this, &HeroSoldLayer::soldTouched});
+    raiseMenuAfterPopIn();
+    raiseAfterPopIn(m_list, controlPriority());
 }
 
 Label* HeroSoldLayer::addAmount(const char* icon, float dx) {

@@ -34,6 +34,7 @@ MainSettingLayer::MainSettingLayer() : DialogLayer(1) {
     addTopRow();
     addReminders();
     addCloseButton({24, 20});
+    raiseMenuAfterPopIn();
 }
 
 void MainSettingLayer::addTopRow() {

@@ -60,6 +60,7 @@ void MainUserInfoLayer::addButtons() {
     ui::button(menu(), "btn_exit.png", ui::midline(panel(), 60, -100), {this, &MainUserInfoLayer::onClickLogout});
     ui::button(menu(), "btn_setting.png", ui::midline(panel(), 60, 100), {this, &MainUserInfoLayer::onClickSetting});
     addCloseButton({24, 38});
+    raiseMenuAfterPopIn();
 }
 
 void MainUserInfoLayer::activate() {

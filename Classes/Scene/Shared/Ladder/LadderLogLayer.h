@@ -17,6 +17,9 @@ public:
 
     void onactivatedEnd() override;
 
+protected:
+    TableView* table() const { return m_table; }
+
 private:
     void getLog();
     void getLogSuccessed(const char* body);

@@ -13,7 +13,16 @@ constexpr int kColumns = 3;
 }  // namespace
 
 SlotShopLayer::SlotShopLayer(const Look& look) : DialogLayer(look.level), m_look(look) {
-    addFrame(frames::kWide, look.title);
+    if (look.centredCorners) {
+        constexpr int kTrimZ = 2;
+        DialogFrame frame = frames::kWide;
+        frame.cornerPieces = false;
+        addFrame(frame, look.title);
+        ui::sprite(panel(), "icon_decoration.png", {17, 467}).z(kTrimZ);
+        ui::sprite(panel(), "icon_decoration.png", {821, 467}).flipped().z(kTrimZ);
+    } else {
+        addFrame(frames::kWide, look.title);
+    }
     ui::sprite(panel(), "image/ui/compaign_shop_bg.jpg", panel()->getContentCenter() + Vec2(0, -44));
     for (int slot = 1; slot <= SlotShop::kSlots; ++slot) {
         auto* shelf = make<SlotShopCell>(look, [this, slot] { cellTouched(slot); });

@@ -37,8 +37,13 @@ public:
         /// Whether a slot without goods still shows its sold mark, and opens a purchase dialog that shows what it
         /// showed before and cannot buy. The medal shops of the arena and the campaigns do neither.
         bool emptySlotsAct = false;
+        /// Whether the two corner pieces stand centred on (17, 467) and, mirrored, (821, 467), rather than where the
+        /// wide frame hangs them by their outer corners.
+        bool centredCorners = false;
         /// Whether the purchase dialog hangs the small frame's ornament.
         bool purchaseOrnament = true;
+        /// Whether the purchase dialog's buttons answer only once its first pop-in has ended.
+        bool purchaseButtonsAfterPopIn = false;
         /// For the market, whose prices are in one of several currencies: the price stands at x 95 of its plate from
         /// the start, and a price in no known currency empties a shelf's currency picture.
         bool severalCurrencies = false;

@@ -91,6 +91,7 @@ SlotShopCommitLayer::SlotShopCommitLayer(const SlotShopLayer::Look& look)
         make<PricePlate>(look.pricePlate, look.severalCurrencies, PricePlate::Unknown::unchanged, look.priceBesideIcon),
         {313, 105});
     ui::button(menu(), "btn_commit.png", ui::midline(panel(), 46), {this, &SlotShopCommitLayer::commitTouched});
+    if (look.purchaseButtonsAfterPopIn) raiseMenuAfterPopIn();
 }
 
 void SlotShopCommitLayer::updateInfo(const SlotOffer& offer, std::function<void()> onBuy) {

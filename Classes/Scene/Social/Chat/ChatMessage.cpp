@@ -13,18 +13,19 @@ constexpr int kSystemSpeaker = 0;
 constexpr float kTop = 71;
 }  // namespace
 
-ChatMessage::ChatMessage(const ChatInfo* line) {
+ChatMessage::ChatMessage() {
     setContentSize(kSize);
     Node* divider = ui::sprite(this, "image/ui/common_line_1.png", {0, 0}).anchor(Anchor::bottomLeft);
     divider->setScaleX(kSize.width / divider->getWidth());
-    if (!line) return;
+}
 
-    const int speaker = line->getPlayerId();
+void ChatMessage::updateInfo(const ChatInfo& line) {
+    const int speaker = line.getPlayerId();
     if (speaker != playerData()->getPlayerInfo()->getId()) m_senderId = speaker;
-    if (line->getType() == kPlainLine || line->getType() == kLineWithPost) {
-        speaker == kSystemSpeaker ? addSystemLine(*line) : addPlayerLine(*line);
+    if (line.getType() == kPlainLine || line.getType() == kLineWithPost) {
+        speaker == kSystemSpeaker ? addSystemLine(line) : addPlayerLine(line);
     }
-    const int age = Util::getCurrentTime() - playerData()->getAdjustTime() - line->getCreateTime();
+    const int age = Util::getCurrentTime() - playerData()->getAdjustTime() - line.getCreateTime();
     ui::label(this, Util::getFormatTimeStr3(age), 18, {650, kTop}).anchor(Anchor::topRight);
 }
 

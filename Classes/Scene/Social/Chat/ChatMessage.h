@@ -4,12 +4,15 @@
 
 class ChatInfo;
 
-/// A row of the chat panel. Without a line it shows only its divider.
+/// A row of the chat panel. Until it is given a line it shows only its divider.
 class ChatMessage : public Node {
 public:
     static constexpr Size kSize{860, 83};
 
-    explicit ChatMessage(const ChatInfo* line);
+    ChatMessage();
+
+    /// Once, on a new row; its words are wrapped to the row.
+    void updateInfo(const ChatInfo& line);
 
     /// The speaker if that is another player, else 0.
     int getSenderId() const { return m_senderId; }

@@ -51,8 +51,9 @@ void MainChatLayer::addLines() {
                          .count = [this] { return std::max(lineCount(), kFewestRows); },
                          .make =
                              [this](int index) {
-                                 Node* row = make<ChatMessage>(lineAt(index));
+                                 auto* row = make<ChatMessage>();
                                  row->setTag(kRowTag);
+                                 if (const ChatInfo* line = lineAt(index)) row->updateInfo(*line);
                                  return row;
                              },
                          .onTap = [this](int index) { tableCellTouched(index); }});
@@ -157,6 +158,10 @@ void MainChatLayer::tableCellTouched(int index) {
 void MainChatLayer::getFriendInfoSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
+    activatedTips(FriendInfo::create(reply->data()));
+}
+
+void MainChatLayer::activatedTips(const FriendInfo* player) {
     ui::lazyChild(this, m_card)->activate();
-    m_card->updateInfo(FriendInfo::create(reply->data()));
+    m_card->updateInfo(player);
 }

@@ -4,6 +4,7 @@
 #include "Widget/Dialog/DialogLayer.h"
 
 class ChatFriendTips;
+class FriendInfo;
 class RadioMenu;
 class TableView;
 
@@ -35,6 +36,8 @@ private:
     void enterTouched();
     void tableCellTouched(int index);
     void getFriendInfoSuccessed(const char* body);
+    /// Shows the speaker's card, made on first use.
+    void activatedTips(const FriendInfo* player);
 
     int m_lastSendTime = 0;
     Channel m_channel = Channel::world;

@@ -37,6 +37,10 @@ MainFriendLayer::MainFriendLayer() : DialogLayer(kLevel) {
     addList();
     addBottomBar();
     addSearchBar();
+    hideUIObj();
+}
+
+void MainFriendLayer::hideUIObj() {
     for (const auto& [tab, part] : m_tabParts) part->setVisible(false);
 }
 
@@ -123,7 +127,10 @@ void MainFriendLayer::updatePanel() {
     m_friends.assign(friends.begin(), friends.end());
     std::ranges::stable_sort(m_friends, social::friendSort);
 
-    for (const auto& [tab, part] : m_tabParts) part->setVisible(tab == m_tab);
+    hideUIObj();
+    for (const auto& [tab, part] : m_tabParts) {
+        if (tab == m_tab) part->setVisible(true);
+    }
     m_table->setViewSize({FriendCell::kSize.width, FriendCell::kSize.height * rowsInView()});
     m_table->reloadData();
     showCounter();
@@ -209,10 +216,14 @@ void MainFriendLayer::getFriendInfo(int playerId, bool deletable) {
     const auto showCard = [this, deletable](const char* body) {
         const auto reply = Reply::accept(body);
         if (!reply) return;
-        ui::lazyChild(this, m_card, weakCall(this, &MainFriendLayer::updatePanel))->activate();
-        m_card->updateInfo(FriendInfo::create(reply->data()), deletable);
+        activatedTips(FriendInfo::create(reply->data()), deletable);
     };
     WebApi::getFriendInfo(playerId, {this, showCard, Reply::failed});
+}
+
+void MainFriendLayer::activatedTips(const FriendInfo* player, bool deletable) {
+    ui::lazyChild(this, m_card, weakCall(this, &MainFriendLayer::updatePanel))->activate();
+    m_card->updateInfo(player, deletable);
 }
 
 // ---- Friends

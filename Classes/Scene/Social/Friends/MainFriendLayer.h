@@ -52,7 +52,11 @@ private:
     /// The button's tag is its tab.
     void changePanel(MenuItem* button);
     void tableCellTouched(int index);
+    /// Hides the parts that only some tabs show.
+    void hideUIObj();
     void getFriendInfo(int playerId, bool deletable);
+    /// Shows the card, made on first use; `deletable` offers to end the friendship.
+    void activatedTips(const FriendInfo* player, bool deletable);
     void sendAll();
     void randPlayer();
     void searchPlayer();

@@ -46,7 +46,7 @@ std::string typeTag(int type) {
 constexpr int kRowTag = 100;
 }  // namespace
 
-PlayerMessageItem::PlayerMessageItem(const PlayerMessage& mail) {
+PlayerMessageItem::PlayerMessageItem(const PlayerMessage& mail) : m_messageId(mail.getId()) {
     setPicture("message_info_bg.png");
     ui::sprite(this, mail.getIsRead() == 0 ? "message_icon_not_read.png" : "message_icon_is_read.png", {22, 37});
     ui::lineUp({ui::label(this, typeTag(mail.getType()), 18, {}, kInk), ui::label(this, mail.getTitle(), 18, {}, kInk)},
@@ -135,7 +135,12 @@ void MailPage::updateMessageList() {
 void MailPage::tableCellTouched(int index) {
     m_table->updateCell(std::exchange(m_markedRow, index));
     m_table->updateCell(index);
-    m_selected = m_messages[index];
+    const Node* cell = m_table->getCell(index);
+    const auto* row = cell ? cell->getChildByTag<PlayerMessageItem>(kRowTag) : nullptr;
+    if (!row) return;
+    const auto mail = std::ranges::find(m_messages, row->getMessageId(), &PlayerMessage::getId);
+    if (mail == m_messages.end()) return;
+    m_selected = *mail;
     if (m_selected->getIsRead() != 0) return updateMessageInfo();
     WebApi::readMessage(m_selected->getId(), {this, &MailPage::readMessageSuccessed, Reply::failed});
 }

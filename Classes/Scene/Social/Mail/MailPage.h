@@ -58,4 +58,9 @@ public:
     static constexpr Size kSize{378, 63};
 
     explicit PlayerMessageItem(const PlayerMessage& mail);
+
+    int getMessageId() const { return m_messageId; }
+
+private:
+    int m_messageId;
 };
