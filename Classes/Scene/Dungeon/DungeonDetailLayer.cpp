@@ -113,10 +113,14 @@ bool DungeonDetailLayer::runIs(int clearStatus) const {
 }
 
 void DungeonDetailLayer::updateInfo(int dungeonId) {
-    const DungeonInfo* dungeon = masterData()->getDungeonInfo(dungeonId);
-    if (!dungeon || !playerData()->getPlayerDungeonById(dungeonId)) return;
+    updateInfo(masterData()->getDungeonInfo(dungeonId), playerData()->getPlayerDungeonById(dungeonId));
+}
+
+void DungeonDetailLayer::updateInfo(const DungeonInfo* dungeon, const PlayerDungeon* playerDungeon) {
+    if (!dungeon || !playerDungeon) return;
+    const int dungeonId = dungeon->getId();
     m_dungeonId = dungeonId;
-    m_tips->hide();
+    hidePanel();
     m_title->setText(dungeon->getTitle());
     m_thumbnail->clearPic();
     m_thumbnail->setPic(fmt::format("image/dungeon/dungeon_thumbnail_{}.jpg", dungeonId));
@@ -179,6 +183,10 @@ void DungeonDetailLayer::dropTouched(int index) {
     if (!isItem) tip->setTouchPriority(kEquipmentTipPriority);
     const Vec2 bottomRight = toNodeSpace(background()->toWorldSpace({isItem ? 694 : 695, 19}));
     tip->setPosition(bottomRight + Vec2(-tip->getWidth() / 2, tip->getHeight() / 2));
+}
+
+void DungeonDetailLayer::hidePanel() {
+    m_tips->hide();
 }
 
 // ---- Fighting

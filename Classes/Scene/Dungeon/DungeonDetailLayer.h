@@ -4,6 +4,7 @@
 #include "Widget/Kit/ScreenLayer.h"
 
 class BasePic;
+class DungeonInfo;
 class DungeonResetLayer;
 class DungeonScene;
 class IconTips;
@@ -17,6 +18,8 @@ public:
 
     /// Does nothing unless both the dungeon and the player's record of it are known.
     void updateInfo(int dungeonId);
+    /// Does nothing unless both are given.
+    void updateInfo(const DungeonInfo* dungeon, const PlayerDungeon* playerDungeon);
     void guide12_5Touched();
 
 private:
@@ -32,6 +35,8 @@ private:
     void showRun(int clearStatus, bool equipped);
     void updateTime();
     void dropTouched(int index);
+    /// Hides the item and the equipment tooltip.
+    void hidePanel();
 
     void startTouched();
     void startDungeonSuccessed(const char* body);

@@ -69,19 +69,31 @@ FortScene* FortScene::scene() {
 }
 
 void FortScene::activateExplorationLayer() {
-    addChild(make<ExplorationLayer>(), kScreenZ);
+    activate(m_exploration, make<ExplorationLayer>());
 }
 
 void FortScene::activateHeroStarLayer() {
-    addChild(make<HeroStarLayer>(), kScreenZ);
+    activate(m_heroStar, make<HeroStarLayer>());
 }
 
 void FortScene::activateHeroAdvancedLayer() {
-    addChild(make<HeroAdvancedLayer>(), kScreenZ);
+    activate(m_heroAdvanced, make<HeroAdvancedLayer>());
 }
 
 void FortScene::activateMunitionStoreLayer() {
-    addChild(make<MunitionStoreLayer>(), kScreenZ);
+    activate(m_munitionStore, make<MunitionStoreLayer>());
+}
+
+void FortScene::activate(FortScreen*& slot, FortScreen* screen) {
+    slot = screen;
+    screen->setFortScene(this);
+    addChild(screen, kScreenZ);
+}
+
+void FortScene::deactivate(FortScreen*& slot) {
+    if (!slot) return;
+    slot->removeFromParent();
+    slot = nullptr;
 }
 
 FortLayer::FortLayer(FortScene* fortScene) : m_fortScene(fortScene) {

@@ -3,6 +3,7 @@
 #include "Widget/Kit/TouchLayer.h"
 
 class FortScene;
+class FortScreen;
 
 enum class FORT_BUILD { exploration = 1, teamCampaign, heroStar, heroAdvance, munitionStore, backToCity };
 
@@ -21,7 +22,7 @@ private:
     FortScene* m_fortScene;
 };
 
-/// The fort. Each visit to a building makes its screen anew, and the screen removes itself.
+/// The fort. Each visit to a building makes its screen anew; its return closes it through the scene.
 class FortScene : public Scene {
 public:
     static FortScene* scene();
@@ -30,4 +31,20 @@ public:
     void activateHeroStarLayer();
     void activateHeroAdvancedLayer();
     void activateMunitionStoreLayer();
+
+    // Each does nothing while its screen is not open.
+    void deactivateExplorationLayer() { deactivate(m_exploration); }
+    void deactivateHeroStarLayer() { deactivate(m_heroStar); }
+    void deactivateHeroAdvancedLayer() { deactivate(m_heroAdvanced); }
+    void deactivateMunitionStoreLayer() { deactivate(m_munitionStore); }
+
+private:
+    void activate(FortScreen*& slot, FortScreen* screen);
+    void deactivate(FortScreen*& slot);
+
+    // Each holds its screen exactly while it is open.
+    FortScreen* m_exploration = nullptr;
+    FortScreen* m_heroStar = nullptr;
+    FortScreen* m_heroAdvanced = nullptr;
+    FortScreen* m_munitionStore = nullptr;
 };

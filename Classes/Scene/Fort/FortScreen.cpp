@@ -8,7 +8,7 @@ constexpr int kTouchPriority = -150;
 
 FortScreen::FortScreen() : ScreenLayer(kTouchPriority) {
     addBackground();
-    addReturnButton([this] { removeFromParent(); });
+    addReturnButton([this] { deactivateFrom(*m_fortScene); });
 }
 
 Sprite* FortScreen::addBoard(const std::string& picture, float drop) {

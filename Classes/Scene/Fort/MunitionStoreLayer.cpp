@@ -5,6 +5,7 @@
 #include "Manager/Stores.h"
 #include "Model/Codes.h"
 #include "Model/Records.h"
+#include "Scene/Fort/FortScene.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
 #include "Widget/Icon/BaseIcon.h"
@@ -223,4 +224,8 @@ void MunitionStoreLayer::exchangeSuccessed(const char* body) {
     showMedals();
     // The count owned is shown anew, which would otherwise stay short of what the exchange has just given.
     if (m_selected) showWare(*m_selected);
+}
+
+void MunitionStoreLayer::deactivateFrom(FortScene& scene) const {
+    scene.deactivateMunitionStoreLayer();
 }

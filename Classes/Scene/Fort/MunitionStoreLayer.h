@@ -11,6 +11,7 @@ public:
     MunitionStoreLayer();
 
 private:
+    void deactivateFrom(FortScene& scene) const override;
     void addCounters();
     void addOrderForm();
     void addGoods();

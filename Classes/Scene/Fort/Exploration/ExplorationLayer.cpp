@@ -8,6 +8,7 @@
 #include "Scene/Fort/Exploration/ExplorationCells.h"
 #include "Scene/Fort/Exploration/ExplorationDetailLayer.h"
 #include "Scene/Fort/Exploration/ExplorationRewardLayer.h"
+#include "Scene/Fort/FortScene.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Overlay/CommitLayer.h"
@@ -136,4 +137,8 @@ void ExplorationLayer::activateExplorationRewardLayer(int tripId) {
     ui::lazyChild(this, m_rewardDialog, weakCall(this, &ExplorationLayer::updateInfo))->setZOrder(kDialogZ);
     m_rewardDialog->updateInfo(tripId);
     m_rewardDialog->activate();
+}
+
+void ExplorationLayer::deactivateFrom(FortScene& scene) const {
+    scene.deactivateExplorationLayer();
 }

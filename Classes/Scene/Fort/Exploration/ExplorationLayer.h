@@ -27,6 +27,7 @@ public:
     void activateExplorationDetailLayer(const PlayerExploration& trip);
 
 private:
+    void deactivateFrom(FortScene& scene) const override;
     void addTabs(Node* board);
     void addTable(Node* board);
     Node* makeCell(const PlayerExploration& trip);

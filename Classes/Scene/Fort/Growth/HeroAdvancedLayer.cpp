@@ -5,6 +5,7 @@
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Scene/Fort/FortRules.h"
+#include "Scene/Fort/FortScene.h"
 #include "Scene/Fort/Growth/GrowthPanel.h"
 #include "Scene/Shared/HeroShowcase.h"
 #include "Web/WebApi.h"
@@ -122,4 +123,8 @@ void HeroAdvancedLayer::updatePlayerHero(PlayerHero* advanced) {
         if (hero->getId() == advanced->getId()) hero->setAdvance(advanced->getAdvance());
     }
     updateHeroInfo();
+}
+
+void HeroAdvancedLayer::deactivateFrom(FortScene& scene) const {
+    scene.deactivateHeroAdvancedLayer();
 }

@@ -14,6 +14,7 @@ public:
     HeroAdvancedLayer();
 
 private:
+    void deactivateFrom(FortScene& scene) const override;
     void addHeroList();
     Node* makeCell(int index) const;
 

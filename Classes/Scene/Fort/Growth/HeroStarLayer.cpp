@@ -5,6 +5,7 @@
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Scene/Fort/FortRules.h"
+#include "Scene/Fort/FortScene.h"
 #include "Scene/Fort/Growth/GrowthPanel.h"
 #include "Util/Saturated.h"
 #include "Web/WebApi.h"
@@ -67,4 +68,8 @@ void HeroStarLayer::upStarSuccessed(const char* body) {
     if (!reply) return;
     reply->store(keys::playerInfo.withNotices(), keys::playerItemArray, keys::playerBagItemArray, keys::playerHero);
     updateInfo();
+}
+
+void HeroStarLayer::deactivateFrom(FortScene& scene) const {
+    scene.deactivateHeroStarLayer();
 }

@@ -11,6 +11,7 @@ public:
     HeroStarLayer();
 
 private:
+    void deactivateFrom(FortScene& scene) const override;
     void updateInfo();
     void upStar();
     void upStarSuccessed(const char* body);

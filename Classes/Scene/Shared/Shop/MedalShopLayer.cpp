@@ -16,7 +16,8 @@ public:
         addAlertPanel({330, 200});
         m_lines = ui::node(panel());
         ui::button(menu(), "btn_commit_2.png", ui::midline(panel(), 46, -68), std::move(onCommit));
-        ui::button(menu(), "btn_cancel_2.png", ui::midline(panel(), 46, 68), {this, &DialogLayer::closeTouched});
+        ui::button(menu(), "btn_cancel_2.png", ui::midline(panel(), 46, 68),
+                   {this, &MedalShopResetLayer::cancelTouched});
     }
 
     void onactivatedEnd() override {
@@ -33,6 +34,8 @@ public:
     }
 
 private:
+    void cancelTouched() { closeTouched(); }
+
     Node* words(const std::string& text, Color3 color = GAME_DEFAULT_CONTENT_COLOR_1) {
         return ui::label(m_lines, text, 18, {}, color);
     }
