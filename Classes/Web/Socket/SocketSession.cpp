@@ -48,6 +48,7 @@ void SocketSession::send(TMessage request) {
     const std::lock_guard lock(m_mutex);
     m_writeQueue.push_back(std::move(request));
     ++m_framesQueued;
+    m_writerWanted.notify_one();
 }
 
 std::optional<TMessage> SocketSession::dequeue_read() {
@@ -112,11 +113,12 @@ bool SocketSession::connect() {
 }
 
 std::optional<TMessage> SocketSession::dequeue_write() {
-    // The writer looks at its queue every 50 ms; only stopping wakes it sooner.
+    // The writer looks at its queue every 50 ms; a queued message or stopping wakes it sooner, so that no message
+    // waits for the next look.
     constexpr std::chrono::milliseconds kPollInterval{50};
     std::unique_lock lock(m_mutex);
     while (!m_stopping && m_writeQueue.empty())
-        m_writerWanted.wait_for(lock, kPollInterval, [this] { return m_stopping; });
+        m_writerWanted.wait_for(lock, kPollInterval, [this] { return m_stopping || !m_writeQueue.empty(); });
     return m_stopping ? std::nullopt : takeOldest(m_writeQueue);
 }
 

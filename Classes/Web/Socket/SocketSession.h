@@ -53,7 +53,7 @@ private:
 
     /// Guards all that follows, and is never held across a wait for the network or a call of a handler.
     mutable std::mutex m_mutex;
-    /// Wakes the writer, which looks at the queue every 50 ms, when it is to stop.
+    /// Wakes the writer, which looks at the queue every 50 ms, when a message is queued or it is to stop.
     std::condition_variable m_writerWanted;
     std::deque<TMessage> m_writeQueue;
     std::deque<TMessage> m_readQueue;
