@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Manager/Cache/CacheStores.h"
 #include "Manager/Store/IdMap.h"
 #include "Model/Fwd.h"
 #include "Prelude.h"
@@ -183,142 +184,13 @@ public:
 
 private:
     // One setter for each store by key, which keeps a record under its key and ignores null, and for each table that
-    // is read whole a load that stores every row through it (Manager/Cache/CacheStores.cpp).
+    // is read whole a load that stores every row through it (the list in Manager/Cache/CacheStores.h).
 
-    // Heroes and skills
-    void setHeroInfo(HeroInfo* record);
-    void initAllHeroInfo();
-    void setHeroAdvancedInfo(HeroAdvancedInfo* record);
-    void initAllAdvancedInfo();
-    void setHeroSold(HeroSold* record);
-    void initAllHeroSoldInfo();
-    void setHeroStarInfo(HeroStarInfo* record);
-    void initAllHeroStarInfo();
-    void setExpInfo(ExpInfo* record);
-    void initAllExpInfo();
-    void setOccupationCostInfo(OccupationCostInfo* record);
-    void setOccupationGrowInfo(OccupationGrowInfo* record);
-    void setDestinyInfo(DestinyInfo* record);
-    void setSkillInfo(SkillInfo* record);
-    void initAllSkillInfo();
-    void setCastellanSkillInfo(CastellanSkillInfo* record);
-    void initAllCastellanSkillInfo();
-    void setRecruitInfo(RecruitInfo* record);
-    void setRecruitCostInfo(RecruitCostInfo* record);
-
-    // Monsters, buildings, models and maps
-    void setBuildingInfo(BuildingInfo* record);
-    void setBuildingModelInfo(BuildingModelInfo* record);
-    void setModelInfo(ModelInfo* record);
-    void initAllModelInfo();
-    void setModelCastellanInfo(ModelCastellanInfo* record);
-    void setMapInfo(MapInfo* record);
-    void initAllMapInfo();
-
-    // Items, equipment and mounts
-    void setItemInfo(ItemInfo* record);
-    void initAllItemInfo();
-    void setEquipmentInfo(EquipmentInfo* record);
-    void initAllEquipmentInfo();
-    void setEquipmentSetInfo(EquipmentSetInfo* record);
-    void setRecipeInfo(RecipeInfo* record);
-    void setDropMapInfo(DropMapInfo* record);
-    void initAllDropMapInfo();
-    void setMountsInfo(MountsInfo* record);
-    void initAllMountsInfo();
-    void setMountsClassInfo(MountsClassInfo* record);
-    void initAllMountsClassInfo();
-    void setMountsLevelInfo(MountsLevelInfo* record);
-    void initAllMountsLevelInfo();
-
-    // Missions
-    void setTopMissionInfo(TopMissionInfo* record);
-    void initAllTopMissionInfo();
-    void setMissionInfo(MissionInfo* record);
-    void initAllMissionInfo();
-    void setMissionBuildingInfo(MissionBuildingInfo* record);
-    void setMissionChestInfo(MissionChestInfo* record);
-
-    // Dungeons
-    void setDungeonInfo(DungeonInfo* record);
-    void initAllDungeonInfo();
-    void setDungeonBossInfo(DungeonMonsterInfo* record);
-
-    // Expedition, arena and team campaign
-    void setExpeditionMap(ExpeditionMap* record);
-    void initAllExpeditionMap();
-    void setExpenditionShopList(ExpenditionShopList* record);
-    void setCompaignShopList(CompaignShopList* record);
-    void setCompaignLuckyReward(CompaignLuckyReward* record);
-    void initAllCompaignLuckyReward();
-    void initAllCompaignRankReward();
-    void setTeamCompaignGain(TeamCompaignGain* record);
-    void initAllTeamCompaignGain();
-    void setTeamCompaignJudge(TeamCompaignJudge* record);
-    void initAllTeamCompaignJudge();
-
-    // Guild
-    void setGuildBaseInfo(GuildBaseInfo* record);
-    void setGuildInvestInfo(GuildInvestInfo* record);
-    void initAllGuildInvestInfo();
-    void setGuildShop(GuildShop* record);
-    void setGuildShopItem(GuildShopItem* record);
-    void initAllGuildShopItem();
-    void setGuildTopDungeon(GuildTopDungeon* record);
-    void initAllGuildTopDungeon();
-    void setGuildDungeon(GuildDungeon* record);
-    void initAllGuildDungeon();
-    void setGuildBossInfo(GuildBossInfo* record);
-    void initAllGuildBossInfo();
-    void setGuildDkp(MstGuildDkp* record);
-    void initAllGuildDkp();
-
-    // Guild campaign and league
-    void setGuildCompaignGain(GuildCompaignGain* record);
-    void initAllGuildCompaignGain();
-    void setGuildCompaignJudge(GuildCompaignJudge* record);
-    void initAllGuildCompaignJudge();
-    void setGuildCompaignShopList(GuildCompaignShopList* record);
-    void setGuildLeagueFortress(GuildLeagueFortress* record);
-    void setGuildLeagueReward(GuildLeagueReward* record);
-    void initAllGuildLeagueReward();
-    void setGuildLeagueShopList(GuildLeagueShopList* record);
-
-    // Manor and fort
-    void setManorHero(ManorHero* record);
-    void initAllManorHero();
-    void setMarketList(MarketList* record);
-    void initAllMarketList();
-    void setMinerInfo(MinerInfo* record);
-    void initAllMinerInfo();
-    void setMinerTeamInfo(MinerTeamInfo* record);
-    void initAllMinerTeamInfo();
-    void initAllSmithyDecomposeInfo();
-    void initAllSmithyEnchantInfo();
-    void setMunitionStoreInfo(MunitionStoreInfo* record);
-    void initAllMunitionStoreInfo();
-    void setExplorationInfo(ExplorationInfo* record);
-    void initAllExplorationInfo();
-
-    // Tasks and rewards
-    void setDailyTaskInfo(DailyTaskInfo* record);
-    void initAllDailyTaskInfo();
-    void setMainTaskInfo(MainTaskInfo* record);
-    void initAllMainTaskInfo();
-    void setSignUpInfo(SignUpInfo* record);
-    void initAllSignUpInfo();
-    void setLevelRewardInfo(LevelRewardInfo* record);
-    void initAllLevelRewardInfo();
-
-    // Shop, VIP and friends
-    void initAllShopItemInfo();
-    void setVipInfo(VipInfo* record);
-    void initAllVipInfo();
-
-    // Tips
-    void setMstTipsInfo(MstTipsInfo* record);
-    void initAllMstTipsInfo();
-    void initAllTipsInfo();
+#define DECLARE_STORE_SETTER(Name, Record, ...) void Name(Record* record);
+#define DECLARE_STORE_LOADER(Name, store) void Name();
+    CACHE_STORES(DECLARE_STORE_SETTER, DECLARE_STORE_SETTER, DECLARE_STORE_LOADER)
+#undef DECLARE_STORE_SETTER
+#undef DECLARE_STORE_LOADER
     static bool containsTipsExtra(const std::vector<int>& extras, int extra);
 
     struct Tables;
