@@ -22,7 +22,6 @@
 #include "Widget/Kit/Checks.h"
 #include "Widget/List/TableView.h"
 #include "Widget/Tips/IconTips.h"
-#include "Widget/TopBanner.h"
 
 namespace {
 
@@ -44,7 +43,6 @@ DungeonDetailLayer::DungeonDetailLayer(DungeonScene* scene) : m_scene(scene) {
     addDrops();
     m_tips = IconTips::addTo(this);
     m_resetDialog = ui::place(this, make<DungeonResetLayer>(weakCall(this, &DungeonDetailLayer::reset))).z(200);
-    addTopBanner()->setTouchPriority(DungeonScene::kBannerPriority);
     addReturnButton({this, &DungeonDetailLayer::returnTop});
     schedule(&DungeonDetailLayer::updateTime, 1.0f);
 }

@@ -14,7 +14,6 @@
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/List/TabView.h"
-#include "Widget/TopBanner.h"
 
 namespace {
 
@@ -29,12 +28,12 @@ DungeonLayer::DungeonLayer(DungeonScene* scene) : m_scene(scene) {
     setTouchPriority(kTouchPriority);
     setMenuPriority(controlPriority(2));
     addBackground();
-    ui::sprite(background(), "dungeon_bg_1.png", background()->getContentCenter() - Vec2(0, 40));
     addTitle("dungeon_label.png");
+    // Over the title board, whose ribbon tucks under the panel's top edge.
+    ui::sprite(background(), "dungeon_bg_1.png", background()->getContentCenter() - Vec2(0, 40));
     for (const float dx : {-474, 474})
         ui::sprite(background(), "icon_decoration_3.png", ui::midline(background(), 46, dx)).anchor(Anchor::bottom);
     addPages();
-    addTopBanner()->setTouchPriority(DungeonScene::kBannerPriority);
     addReturnButton({this, &DungeonLayer::returnTouched});
     updateInfo();
 }

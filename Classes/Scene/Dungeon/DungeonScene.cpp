@@ -2,6 +2,12 @@
 
 #include "Scene/Dungeon/DungeonDetailLayer.h"
 #include "Scene/Dungeon/DungeonLayer.h"
+#include "Scene/Dungeon/DungeonTopBanner.h"
+
+namespace {
+/// Above both faces, and above the detail's dialogs.
+constexpr int kBannerZ = 100;
+}  // namespace
 
 Scene* DungeonScene::scene(int dungeonId, bool from, int page) {
     auto* scene = make<DungeonScene>();
@@ -11,7 +17,9 @@ Scene* DungeonScene::scene(int dungeonId, bool from, int page) {
     return scene;
 }
 
-DungeonScene::DungeonScene() : m_list(add(make<DungeonLayer>(this))), m_detail(add(make<DungeonDetailLayer>(this))) {}
+DungeonScene::DungeonScene()
+    : m_list(add(make<DungeonLayer>(this))), m_detail(add(make<DungeonDetailLayer>(this))),
+      m_banner(add(make<DungeonTopBanner>(), {}, kBannerZ)) {}
 
 void DungeonScene::activateDungeonLayer() {
     m_list->setVisible(true);

@@ -4,13 +4,11 @@
 
 class DungeonDetailLayer;
 class DungeonLayer;
+class DungeonTopBanner;
 
 /// The dungeon screen, which shows either the list or the detail of one dungeon.
 class DungeonScene : public Scene {
 public:
-    /// Of the resource bar, which both of its faces have.
-    static constexpr int kBannerPriority = -140;
-
     /// Opens on that dungeon's detail, or for 0 on the list.
     static Scene* scene(int dungeonId, bool from, int page);
 
@@ -28,4 +26,5 @@ public:
 private:
     DungeonLayer* m_list;
     DungeonDetailLayer* m_detail;
+    DungeonTopBanner* m_banner;
 };
