@@ -69,10 +69,8 @@ void TeamCompaignLayer::addStanding() {
 
 void TeamCompaignLayer::addButtons() {
     Menu* menu = ui::menu(m_panel).z(1);
-    // Anchored at their right ends: centred on the points, the sample's 160-point buttons would run past the
-    // 948-point panel and over the fights-left column.
-    const auto addButton = [menu](const char* picture, Vec2 right, MenuCallback callback) {
-        return ui::button(menu, picture, right, std::move(callback)).anchor(Anchor::right);
+    const auto addButton = [menu](const char* picture, Vec2 position, MenuCallback callback) {
+        return ui::button(menu, picture, position, std::move(callback));
     };
     const auto opening = [this](ActivateLayer* dialog, bool atOwnZ = false) {
         ui::place(this, dialog).z(atOwnZ ? dialog->getZOrder() : kDialogZ);
