@@ -26,6 +26,8 @@ constexpr float kFirstRowDrop = 50;
 
 ExpeditionHeroLayer::ExpeditionHeroLayer(ExpeditionOpponent opponent, int expeditionId)
     : ScreenLayer(kTouchPriority), m_opponent(std::move(opponent)), m_expeditionId(expeditionId) {
+    // The menus share the layer's priority; registered after it, they are asked first.
+    setMenuPriority(kTouchPriority);
     addFrame();
     addHeroList();
     addTeam();
@@ -69,7 +71,7 @@ void ExpeditionHeroLayer::addTeam() {
         m_slots[slot] = ui::sprite(board, "hero_border_2.png", {220 + 110 * scale * slot, 100}).scale(scale);
         onTap(m_slots[slot], [this, slot] { onClickHero(slot); });
     }
-    ui::button(ui::menu(board, controlPriority()), "expedition_btn_fight.png", {890, 100},
+    ui::button(ui::menu(board, kTouchPriority), "expedition_btn_fight.png", {890, 100},
                {this, &ExpeditionHeroLayer::onClickFight})
         .scale(scale);
 }
