@@ -60,6 +60,15 @@ bool loadArenaMap(BattlePreparation& preparation) {
     return preparation.loadMap("map2000", {1000, 1000});
 }
 
+/// Both sides' heroes, each side's leader first, before both teams.
+void registerSides(const BattlePreparation::PlacedHeroes& own, const BattlePreparation::PlacedHeroes& enemy,
+                   HeroTeamEntity* player, HeroTeamEntity* opponent) {
+    own.registerAll();
+    enemy.registerAll();
+    EntityManager::sharedInstance()->registerEntity(player);
+    EntityManager::sharedInstance()->registerEntity(opponent);
+}
+
 template <class Controller = TwoTeamBattleEntity>
 Scene* prepareDuel(const Duel& duel, const auto& sceneOf) {
     BattlePreparation preparation(duel.type, duel.sheets);
@@ -69,11 +78,14 @@ Scene* prepareDuel(const Duel& duel, const auto& sceneOf) {
     preparation.loadModels(duel.opponent);
     AudioManager::preloadHitEffect();
     if (!loadArenaMap(preparation)) return nullptr;
-    HeroTeamEntity* player = preparation.placeHeroes(duel.player, TeamLayout::inArena(BattleSide::player));
-    HeroTeamEntity* opponent = preparation.placeHeroes(duel.opponent, TeamLayout::inArena(BattleSide::opponent));
+    const auto own = preparation.placeHeroEntities(duel.player, TeamLayout::inArena(BattleSide::player));
+    HeroTeamEntity* player = HeroTeamEntity::createWithData(own.leader, own.others);
+    const auto enemy = preparation.placeHeroEntities(duel.opponent, TeamLayout::inArena(BattleSide::opponent));
+    HeroTeamEntity* opponent = HeroTeamEntity::createWithData(enemy.leader, enemy.others);
 
     Controller* battle = Controller::create(preparation.getMap(), player, opponent);
     preparation.loadFighterSounds();
+    registerSides(own, enemy, player, opponent);
     preparation.finish(battle);
     Scene* scene = sceneOf(battle);
     playSetUpSkills(player);
@@ -217,12 +229,7 @@ void prepareNextRound(TeamCompaignBattleEntity& match) {
     HeroTeamEntity* player = HeroTeamEntity::createWithData(own.leader, own.others);
     HeroTeamEntity* opponent = HeroTeamEntity::createWithData(enemy.leader, enemy.others);
     preparation.loadFighterSounds();
-    // Each side's leader before its others, and both sides' heroes before the teams.
-    for (const auto* side : {&own, &enemy}) {
-        if (side->leader) EntityManager::sharedInstance()->registerEntity(side->leader);
-        for (HeroEntity* other : side->others) EntityManager::sharedInstance()->registerEntity(other);
-    }
-    for (HeroTeamEntity* team : {player, opponent}) EntityManager::sharedInstance()->registerEntity(team);
+    registerSides(own, enemy, player, opponent);
     match.updateEntity(player, opponent);
     playSetUpSkills(player);
     playSetUpSkills(opponent);

@@ -103,9 +103,14 @@ void BattlePreparation::loadSkillEffects(const PlayerHero& hero) const {
     }
 }
 
+void BattlePreparation::PlacedHeroes::registerAll() const {
+    if (leader) registered(leader);
+    for (HeroEntity* other : others) registered(other);
+}
+
 HeroTeamEntity* BattlePreparation::placeHeroes(HeroList heroes, const TeamLayout& layout) {
     const PlacedHeroes placed = placeHeroEntities(std::move(heroes), layout);
-    for (HeroEntity* entity : placed.all) registered(entity);
+    placed.registerAll();
     return registered(HeroTeamEntity::createWithData(placed.leader, placed.others));
 }
 
@@ -133,7 +138,6 @@ BattlePreparation::PlacedHeroes BattlePreparation::placeHeroEntities(HeroList he
         } else {
             placed.others.push_back(entity);
         }
-        placed.all.push_back(entity);
     }
     return placed;
 }

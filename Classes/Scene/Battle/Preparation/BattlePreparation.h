@@ -59,8 +59,9 @@ public:
     struct PlacedHeroes {
         HeroEntity* leader = nullptr;
         std::vector<HeroEntity*> others;
-        /// Both of the above, in the order of the list.
-        std::vector<HeroEntity*> all;
+
+        /// The leader first, then the others in their order.
+        void registerAll() const;
     };
 
     void loadModel(int modelId);
@@ -68,7 +69,7 @@ public:
     void loadModels(const HeroList& heroes);
     /// Places the heroes, hidden, with their models and skill effects loaded. The highest-ranking one leads.
     HeroTeamEntity* placeHeroes(HeroList heroes, const TeamLayout& layout);
-    /// The same without registering anyone, for a battle that makes all heroes before any team.
+    /// The same without registering anyone or making the team, for a battle that registers its sides together.
     PlacedHeroes placeHeroEntities(HeroList heroes, const TeamLayout& layout);
     /// Places a monster that works on `monster`, its own marked copy of the record, and adds it to the team.
     MonsterEntity* placeMonster(MonsterInfo* monster, Vec2 position, MonsterTeamEntity* team);
