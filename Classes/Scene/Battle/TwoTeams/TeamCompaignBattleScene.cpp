@@ -1,7 +1,7 @@
 #include "Scene/Battle/TwoTeams/TeamCompaignBattleScene.h"
 
 #include "Manager/Reply.h"
-#include "Scene/Battle/Preparation/Battles.h"
+#include "Scene/Battle/TwoTeams/SwitchLayer.h"
 #include "Scene/Battle/TwoTeams/TeamCompaignResultLayer.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
@@ -43,7 +43,9 @@ void TeamCompaignBattleLayer::onRoundOver() {
 }
 
 void TeamCompaignBattleLayer::showSwithLayer() {
-    if (!hasLeft()) screens::prepareNextRound(*m_match);
+    if (hasLeft()) return;
+    SwitchLayer* round = SwitchLayer::createWithRound(m_match);
+    if (Scene* running = Director::shared().getRunningScene()) running->addChild(round);
 }
 
 void TeamCompaignBattleLayer::showScore() {
