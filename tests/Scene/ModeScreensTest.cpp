@@ -7,6 +7,7 @@
 #include "Scene/Dungeon/DungeonRules.h"
 #include "Scene/Dungeon/DungeonScene.h"
 #include "Scene/Expedition/ExpeditionRules.h"
+#include "Scene/Shared/Ladder/OpponentSearchLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
 #include "Util/Util.h"
 #include "support/ScreenFixture.h"
@@ -182,6 +183,19 @@ TEST_F(ModeScreens, ASearchReplyThatIsNoJsonIsShownAsATip) {
     tap("team_compaign_btn_fight.png");
     deliverAll();
     EXPECT_TRUE(shown("Closed for the night"));
+    EXPECT_FALSE(shown("team_compaign_lbl_serach.png"));
+}
+
+TEST_F(ModeScreens, AFailedRequestForTheStandingClosesTheSearch) {
+    givePlayer(0, 0);
+    answerNext({.status = 500});
+    Scene* screen = screens::processTeamCompaign({{"fromFort", true}});
+    // Shown, as by an earlier search, before the first frame sends the request for the standing.
+    for (Node* child : screen->getChildren().front()->getChildren()) {
+        if (auto* search = dynamic_cast<OpponentSearchLayer*>(child)) search->activate();
+    }
+    show(screen);
+    EXPECT_TRUE(shown(tr("STRING_ERROR_NETWORK_1"))) << "the re-send is offered";
     EXPECT_FALSE(shown("team_compaign_lbl_serach.png"));
 }
 
