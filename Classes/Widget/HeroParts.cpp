@@ -90,11 +90,4 @@ Action* cardLanding(float secondsPerFrame) {
     return sequence(showSelf(), AnimateBlend::create(frames, kBlendGlow), hideSelf());
 }
 
-void lineUpWithin(const std::vector<Node*>& nodes, Vec2 start, float width, float gap) {
-    const float needed = lineUp(nodes, start, gap) - start.x;
-    if (needed <= width) return;
-    for (Node* node : nodes) node->setScale(node->getScale() * width / needed);
-    lineUp(nodes, start, gap * width / needed);
-}
-
 }  // namespace ui

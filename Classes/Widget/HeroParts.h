@@ -34,7 +34,4 @@ void addMissingItem(Node* parent, int itemId, int missing, Vec2 left);
 /// The flash of a card that lands in its place, for a hidden sprite. It needs the sheet "kacao_effect".
 Action* cardLanding(float secondsPerFrame);
 
-/// As `lineUp`, but scales the line down as a whole where it would be wider than `width`.
-void lineUpWithin(const std::vector<Node*>& nodes, Vec2 start, float width, float gap = 0);
-
 }  // namespace ui

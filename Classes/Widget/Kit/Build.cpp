@@ -101,6 +101,7 @@ Placed<TableView> table(Parent parent, Rect frame, int touchPriority, const Rows
         return cell;
     };
     if (rows.onTap) source.touched = [onTap = rows.onTap](int index, Node*) { onTap(index); };
+    if (rows.onCellTap) source.touched = [onTap = rows.onCellTap](int, Node* cell) { onTap(cell); };
 
     TableView* view = TableView::create(std::move(source), frame.size, false, order);
     view->setTouchPriority(touchPriority);

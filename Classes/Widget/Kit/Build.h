@@ -166,6 +166,8 @@ struct Rows {
     /// A new node, which is centred in its row if it has a size and else put at the row's bottom left corner.
     std::function<Node*(int index)> make;
     std::function<void(int index)> onTap = {};
+    /// As `onTap`, with the table's cell that holds the row.
+    std::function<void(Node* cell)> onCellTap = {};
 };
 
 /// A table that is empty until its `reloadData` or `reloadKeepingOffset`.

@@ -65,7 +65,9 @@ void PartySlots::show(const std::vector<int>& heroIds) {
     }
 }
 
-NewExplorationCell::NewExplorationCell(const PlayerExploration& trip) : Sprite(kCellPicture) {
+NewExplorationCell::NewExplorationCell(const PlayerExploration& trip)
+    : Sprite(kCellPicture), m_tripId(trip.getId()), m_taskId(trip.getExplorationId()) {
+    setTag(kTag);
     const Node* duration = ui::bitmapLabel(this, tr("STRING_EXPLORATION_TIPS_0"), {30, 36}, kFont).anchor(Anchor::left);
     ui::bitmapLabel(this, tr("STRING_EXPLORATION_TIPS_1"), {480, 59}, kFont).anchor(Anchor::left);
     const ExplorationInfo* task = taskOf(trip);

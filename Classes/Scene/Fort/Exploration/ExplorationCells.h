@@ -31,7 +31,19 @@ private:
 /// A trip on offer.
 class NewExplorationCell : public Sprite {
 public:
+    /// Its tag in the table's cell.
+    static constexpr int kTag = 100;
+
     explicit NewExplorationCell(const PlayerExploration& trip);
+
+    /// The trip's record.
+    int getId() const { return m_tripId; }
+    /// The task on offer.
+    int getExplorationId() const { return m_taskId; }
+
+private:
+    int m_tripId;
+    int m_taskId;
 };
 
 /// What the rows of running and finished trips share: the name and the party.

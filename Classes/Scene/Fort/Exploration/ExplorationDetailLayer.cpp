@@ -54,13 +54,12 @@ void ExplorationDetailLayer::addPicker() {
               }).hidden();
 }
 
-void ExplorationDetailLayer::updateInfo(const PlayerExploration& trip) {
-    const ExplorationInfo* task = taskOf(trip);
-    m_tripId = trip.getId();
+void ExplorationDetailLayer::updateInfo(int taskId) {
+    const ExplorationInfo* task = masterData()->getExplorationInfo(taskId);
     m_requiredPower = task ? task->getRequirePower() : 0;
     m_party.clear();
     changeView(View::details);
-    updateCurrentPanel();
+    showParty();
     m_partyCount->setText("(0/5)");
     listFreeHeroes();
 
@@ -104,14 +103,18 @@ void ExplorationDetailLayer::changeView(View view) {
 }
 
 void ExplorationDetailLayer::cardTouched(LittleHeroViewItem* card) {
-    const bool wasChosen = std::erase(m_party, card->getPlayerHeroId()) > 0;
-    if (std::ssize(m_party) == PartySlots::kSize) return;
-    if (!wasChosen) m_party.push_back(card->getPlayerHeroId());
-    card->select(!wasChosen);
-    updateCurrentPanel();
+    if (!card->isSelect() && std::ssize(m_party) == PartySlots::kSize) return;
+    card->select(!card->isSelect());
+    updateCurrentPanel(card->getPlayerHeroId());
 }
 
-void ExplorationDetailLayer::updateCurrentPanel() {
+void ExplorationDetailLayer::updateCurrentPanel(int heroId) {
+    if (!playerData()->getPlayerHeroById(heroId)) return;
+    if (std::erase(m_party, heroId) == 0 && std::ssize(m_party) < PartySlots::kSize) m_party.push_back(heroId);
+    showParty();
+}
+
+void ExplorationDetailLayer::showParty() {
     m_slots->show(m_party);
     m_partyCount->setText(fmt::format("{}/{}", m_party.size(), PartySlots::kSize));
     m_power->setText(fmt::format("{}/{}", getPartyPower(), m_requiredPower));

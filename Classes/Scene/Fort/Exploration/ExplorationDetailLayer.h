@@ -12,8 +12,12 @@ class ExplorationDetailLayer : public DialogLayer {
 public:
     explicit ExplorationDetailLayer(std::function<void()> onSent);
 
-    /// Starts over with nobody chosen.
-    void updateInfo(const PlayerExploration& trip);
+    /// The record of the trip that goes.
+    void setId(int tripId) { m_tripId = tripId; }
+    /// Starts over for the task, with nobody chosen.
+    void updateInfo(int taskId);
+    /// Chooses the hero, or lets a chosen one go, and shows the party.
+    void updateCurrentPanel(int heroId);
 
 private:
     enum class View { details, picker };
@@ -26,7 +30,7 @@ private:
     void listFreeHeroes();
     void changeView(View view);
     void cardTouched(LittleHeroViewItem* card);
-    void updateCurrentPanel();
+    void showParty();
     int getPartyPower() const;
     void sendTouched();
     void sendHeroSuccessed(const char* body);

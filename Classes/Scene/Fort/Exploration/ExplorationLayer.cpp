@@ -47,14 +47,16 @@ void ExplorationLayer::addTabs(Node* board) {
 }
 
 void ExplorationLayer::addTable(Node* board) {
-    const auto rowTouched = [this](int index) {
-        if (m_tab == TripTab::offered) activateExplorationDetailLayer(*m_trips[index]);
+    const auto rowTouched = [this](Node* cell) {
+        if (m_tab != TripTab::offered) return;
+        if (const auto* task = dynamic_cast<NewExplorationCell*>(cell->getChildByTag(NewExplorationCell::kTag)))
+            activateExplorationDetailLayer(task->getId(), task->getExplorationId());
     };
     m_table = ui::table(board, {18, 5, 930, 420}, controlPriority(),
                         {.size = {925, 125},
                          .count = [this] { return static_cast<int>(m_trips.size()); },
                          .make = [this](int index) { return makeCell(*m_trips[index]); },
-                         .onTap = rowTouched});
+                         .onCellTap = rowTouched});
 }
 
 Node* ExplorationLayer::makeCell(const PlayerExploration& trip) {
@@ -122,13 +124,14 @@ void ExplorationLayer::callbackSuccessed(const char* body) {
     updateInfo();
 }
 
-void ExplorationLayer::activateExplorationDetailLayer(const PlayerExploration& trip) {
+void ExplorationLayer::activateExplorationDetailLayer(int tripId, int taskId) {
     const auto showRunning = [this] {
         setType(TripTab::running);
         updateInfo();
     };
     ui::lazyChild(this, m_sendDialog, whileAlive(this, showRunning))->setZOrder(kDialogZ);
-    m_sendDialog->updateInfo(trip);
+    m_sendDialog->updateInfo(taskId);
+    m_sendDialog->setId(tripId);
     m_sendDialog->activate();
 }
 

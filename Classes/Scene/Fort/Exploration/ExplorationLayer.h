@@ -24,7 +24,8 @@ public:
     void setType(fort::TripTab tab);
     /// Lists the trips of the tab from the store.
     void updateInfo();
-    void activateExplorationDetailLayer(const PlayerExploration& trip);
+    /// Offers a trip of the task, for the record, in the send dialog.
+    void activateExplorationDetailLayer(int tripId, int taskId);
 
 private:
     void deactivateFrom(FortScene& scene) const override;

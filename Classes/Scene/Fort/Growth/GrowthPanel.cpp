@@ -15,8 +15,8 @@ void GrowthPanel::showTop(const char* textKey) {
         .wrap(getWidth() - 30, HAlign::center);
 }
 
-void GrowthPanel::addWords(const std::string& text, Vec2 left, float width, Color3 color) {
-    ui::lineUpWithin({ui::label(this, text, 20, left, color)}, left, width);
+void GrowthPanel::addWords(const std::string& text, Vec2 left, Color3 color) {
+    ui::label(this, text, 20, left, color).anchor(Anchor::left);
 }
 
 void GrowthPanel::addAttributes(PlayerHero& hero, int attackKind) {
@@ -28,8 +28,8 @@ void GrowthPanel::addAttributes(PlayerHero& hero, int attackKind) {
         {tr("STRING_HERO_STAR_TIPS_6"), hero.getEnhancedHealthPoint()},
     };
     for (float y = getHeight() - 120; const auto& [caption, value] : rows) {
-        addWords(caption, {25, y}, 94, GAME_DEFAULT_TIPS_COLOR_1);
-        addWords(std::to_string(static_cast<int>(value)), {125, y}, 80, GAME_WHITE);
+        addWords(caption, {25, y}, GAME_DEFAULT_TIPS_COLOR_1);
+        addWords(std::to_string(static_cast<int>(value)), {125, y}, GAME_WHITE);
         y -= 50;
     }
 }
@@ -41,10 +41,8 @@ void HeroAdvancedPanel::updateInfo(const PlayerHero& hero, bool next) {
         return showTop("STRING_HERO_ADVANCED_TIPS_1");
 
     const MonsterInfo* monster = masterData()->getMonsterInfo(hero.getMonsterId());
-    addWords(monster ? monster->getName() : hero.getName(), ui::fromTopLeft(this, {25, 30}), 134,
-             GAME_DEFAULT_TIPS_COLOR_1);
-    if (advance > 0)
-        addWords(tr("STRING_HERO_ADVANCED_TIPS_0", advance), ui::fromTopLeft(this, {165, 30}), 44, GAME_GREEN);
+    addWords(monster ? monster->getName() : hero.getName(), ui::fromTopLeft(this, {25, 30}), GAME_DEFAULT_TIPS_COLOR_1);
+    if (advance > 0) addWords(tr("STRING_HERO_ADVANCED_TIPS_0", advance), ui::fromTopLeft(this, {165, 30}), GAME_GREEN);
 
     PlayerHero* copy = hero.clone();
     copy->setAdvance(advance);
@@ -59,7 +57,7 @@ void HeroStarPanel::updateInfo(const PlayerHero& hero, bool next) {
     if (star >= kFirstOptionalStar && !masterData()->getHeroStarInfo(star)) return showTop("STRING_HERO_STAR_TIPS_7");
 
     ui::label(this, tr("STRING_HERO_STAR_TIPS_0", star), 20, ui::fromTopLeft(this, {60, 30}), kStarColor);
-    addWords(tr("STRING_OCCUPATION_CASTELLAN"), ui::fromTopLeft(this, {60 + 60, 30}), 86, GAME_DEFAULT_TIPS_COLOR_1);
+    addWords(tr("STRING_OCCUPATION_CASTELLAN"), ui::fromTopLeft(this, {60 + 60, 30}), GAME_DEFAULT_TIPS_COLOR_1);
 
     PlayerHero* copy = hero.clone();
     copy->setStar(star);

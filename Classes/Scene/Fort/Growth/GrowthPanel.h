@@ -16,8 +16,8 @@ protected:
     void showTop(const char* textKey);
     /// Recomputes the hero's attributes and adds their four rows. `attackKind` names the two of attack.
     void addAttributes(PlayerHero& hero, int attackKind);
-    /// Shrinks a text that is wider than `width`.
-    void addWords(const std::string& text, Vec2 left, float width, Color3 color);
+    /// A line of text that starts at `left`.
+    void addWords(const std::string& text, Vec2 left, Color3 color);
 };
 
 class HeroAdvancedPanel : public GrowthPanel {

@@ -21,7 +21,7 @@ ManorHeroDestinyItem::ManorHeroDestinyItem(const DestinyInfo& destiny)
     for (const auto& [name, owned] : ui::destinyHeroes(destiny))
         heroes.push_back(ui::label(this, name, 20, {}, owned ? GAME_DEFAULT_CONTENT_COLOR_2 : kMissingHero));
     heroes.push_back(word(tr("STRING_DESTINY_TIPS_2")));
-    ui::lineUpWithin(heroes, {43, 45}, getWidth() - 56, 5);
+    ui::lineUp(heroes, {43, 45}, 5);
 
     const bool active = destiny.isActive(playerData()->getPlayerHeroModelIdSet());
     Node* effect = word(ui::destinyEffect(destiny), active ? GAME_FLAG_GREEN : kPale);

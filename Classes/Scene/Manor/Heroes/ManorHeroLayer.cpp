@@ -45,12 +45,15 @@ ManorHeroLayer::ManorHeroLayer(MenuCallback onReturn) : ScreenLayer(kTouchPriori
 }
 
 void ManorHeroLayer::addFilters(Node* board) {
-    Menu* filters = ui::menu(board, controlPriority());
+    // The staircase stands inside the portrait grid, whose cards would hide it; the buttons take the touches there
+    // before the cards do, so they are drawn over them.
+    Menu* filters = ui::menu(board, controlPriority()).z(1);
     for (int occupation = kEveryOccupation; occupation <= Occupation::priest; ++occupation) {
         const auto filter = [this, occupation] { updateInfo(occupation); };
+        // A staircase: each button 120 right of and 24 below the one before.
+        const Vec2 place(70 + 120 * occupation, 312 - 24 * occupation);
         m_filters.push_back(
-            ui::button(filters, filterPicture(occupation, false), Vec2(70 + 120 * occupation, 446), filter)
-                .anchor(Anchor::bottom));
+            ui::button(filters, filterPicture(occupation, false), place, filter).anchor(Anchor::bottom));
     }
 }
 
