@@ -26,8 +26,7 @@ FriendCell::FriendCell(MainFriendLayer* panel) : m_panel(panel), m_menu(ui::menu
 
 void FriendCell::addPlayer(const social::Acquaintance& player) {
     ui::bitmapLabel(this, fmt::format("Lv {}", player.level), {30, kMiddle}).anchor(Anchor::left);
-    ui::label(this, player.name, 20, {130, kMiddle}, player.gender == Gender::male ? GAME_BLUE : GAME_PURPLE)
-        .anchor(Anchor::left);
+    ui::label(this, player.name, 20, {130, kMiddle}, player.gender == Gender::male ? GAME_BLUE : GAME_PURPLE);
 }
 
 Node* FriendCell::addButton(const std::string& picture, std::function<void()> action, Vec2 position) {
@@ -43,8 +42,8 @@ FriendFriendCell::FriendFriendCell(MainFriendLayer* panel, const PlayerFriend& f
     const social::Acquaintance other = social::otherSideOf(friendship, playerData()->getPlayerInfo()->getId());
     m_friendId = other.id;
     addPlayer(other);
-    ui::bitmapLabel(this, tr("STRING_LAST_LOGIN"), {400, kMiddle}).anchor(Anchor::left).scale(0.85f);
-    ui::bitmapLabel(this, timeSince(friendship.getLastLoginTime()), {525, kMiddle}).anchor(Anchor::left).scale(0.85f);
+    ui::bitmapLabel(this, tr("STRING_LAST_LOGIN"), {400, kMiddle}).scale(0.85f);
+    ui::bitmapLabel(this, timeSince(friendship.getLastLoginTime()), {525, kMiddle}).scale(0.85f);
     showGiftState();
 }
 
@@ -96,8 +95,8 @@ void FriendSearchCell::addFriendSuccessed(const char* body) {
 
 FriendEnergyCell::FriendEnergyCell(MainFriendLayer* panel, const PlayerFriendEnergyLog& gift)
     : FriendCell(panel), m_giftId(gift.getId()) {
-    ui::label(this, gift.getFromName(), 20, {30, kMiddle}).anchor(Anchor::left);
-    ui::label(this, timeSince(gift.getCreateTime()), 20, {330, kMiddle}).anchor(Anchor::left);
+    ui::label(this, gift.getFromName(), 20, {30, kMiddle});
+    ui::label(this, timeSince(gift.getCreateTime()), 20, {330, kMiddle});
     addButton("friend_btn_get.png", [this] { getEnergy(); });
 }
 
