@@ -78,8 +78,8 @@ void MailPage::addList() {
 void MailPage::addLetter() {
     Node* senderPlate = ui::sprite(this, "message_sender_bg.png", {657, 513});
     const float middle = senderPlate->getHeight() / 2;
-    ui::sprite(senderPlate, "message_label_sender.png", {54, middle});
-    m_sender = ui::label(senderPlate, "", 20, {110, middle}).anchor(Anchor::left);
+    ui::sprite(senderPlate, "message_label_sender.png", {22, middle});
+    m_sender = ui::label(senderPlate, "", 20, {110, middle});
 
     ui::sprite(this, "message_label_content.png", {546, 468});
     m_contentView = ui::scrollView(this, {{496, 217}, kContentSize}, kListPriority);
