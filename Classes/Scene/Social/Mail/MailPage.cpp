@@ -46,8 +46,12 @@ std::string typeTag(int type) {
 constexpr int kRowTag = 100;
 }  // namespace
 
-PlayerMessageItem::PlayerMessageItem(const PlayerMessage& mail) : m_messageId(mail.getId()) {
+PlayerMessageItem::PlayerMessageItem() {
     setPicture("message_info_bg.png");
+}
+
+void PlayerMessageItem::updateInfo(const PlayerMessage& mail) {
+    m_messageId = mail.getId();
     ui::sprite(this, mail.getIsRead() == 0 ? "message_icon_not_read.png" : "message_icon_is_read.png", {22, 37});
     ui::lineUp({ui::label(this, typeTag(mail.getType()), 18, {}, kInk), ui::label(this, mail.getTitle(), 18, {}, kInk)},
                {50, 44}, 2);
@@ -102,7 +106,8 @@ void MailPage::addButtons() {
 // ---- The list
 
 Node* MailPage::makeRow(int index) {
-    Node* row = make<PlayerMessageItem>(*m_messages[index]);
+    auto* row = make<PlayerMessageItem>();
+    row->updateInfo(*m_messages[index]);
     row->setTag(kRowTag);
     if (index == m_markedRow) ui::sprite(row, "message_arrow.png", {352, 36});
     return row;
