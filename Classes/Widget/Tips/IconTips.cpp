@@ -126,3 +126,14 @@ Node* IconTips::showBeside(Node* tip, const Node* anchor, TipSide side) {
     tip->setVisible(true);
     return tip;
 }
+
+// A tooltip made here waits hidden until it is shown.
+ItemTips* IconTips::getItemTips() {
+    if (!m_itemTips) ui::lazyChild(this, m_itemTips)->setVisible(false);
+    return m_itemTips;
+}
+
+EquipmentTipsPanel* IconTips::getEquipmentTipsPanel() {
+    if (!m_equipmentTips) ui::lazyChild(this, m_equipmentTips)->setVisible(false);
+    return m_equipmentTips;
+}

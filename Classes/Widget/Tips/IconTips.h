@@ -65,6 +65,9 @@ public:
     /// An item's tooltip with its middle as near to a world point as the screen allows.
     void showItemAt(int itemId, Vec2 world);
     void hide();
+    /// The two tooltips, made on first use.
+    ItemTips* getItemTips();
+    EquipmentTipsPanel* getEquipmentTipsPanel();
 
 private:
     Node* showFor(BaseIcon* icon);

@@ -106,7 +106,7 @@ void GuildAuctionDetailLayer::auctionSuccess(const Reply& reply) {
     if (auto* points = reply.record<GuildPlayerDkp>("guildPlayerDkp")) playerData()->setGuildPlayerDkp(points);
     if (auto* lot = reply.record<GuildAuction>("playerGuildDkp")) {
         m_lot = lot;
-        if (m_auction) m_auction->updateGuildAuction(lot);
+        if (m_auction) m_auction->updateGuildAuction(lot, true);
     }
     deactivate();
     Notifications::post(Topic::kGuildValueChange);

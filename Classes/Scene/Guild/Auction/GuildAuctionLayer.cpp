@@ -89,11 +89,19 @@ void GuildAuctionLayer::countDown() {
     m_table->reloadData();
 }
 
-void GuildAuctionLayer::updateGuildAuction(GuildAuction* lot) {
+void GuildAuctionLayer::updateGuildAuction(GuildAuction* lot, bool keepOffset) {
     const auto old = std::ranges::find(m_lots, lot->getId(), &GuildAuction::getId);
     if (old != m_lots.end()) *old = lot;
-    m_table->reloadKeepingOffset();
+    keepOffset ? m_table->reloadKeepingOffset() : m_table->reloadData();
     if (m_list) m_list->updateTopInfo();
+}
+
+EquipmentTipsPanel* GuildAuctionLayer::getEquipmentTipsPanel() {
+    return m_tips->getEquipmentTipsPanel();
+}
+
+ItemTips* GuildAuctionLayer::getItemTips() {
+    return m_tips->getItemTips();
 }
 
 GuildAuctionDetailLayer* GuildAuctionLayer::getGuildAuctionDetailLayer() {

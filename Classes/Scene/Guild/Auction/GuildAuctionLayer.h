@@ -4,8 +4,10 @@
 #include "Widget/Dialog/DialogLayer.h"
 
 class GuildAuctionDetailLayer;
+class EquipmentTipsPanel;
 class GuildDungeonListLayer;
 class IconTips;
+class ItemTips;
 class TableView;
 
 /// The drops of one guild boss, for which the members bid DKP.
@@ -18,10 +20,13 @@ public:
     void onactivatedEnd() override;
     void closeTouched() override;
 
-    /// Replaces the lot of the same id.
-    void updateGuildAuction(GuildAuction* lot);
+    /// Replaces the lot of the same id; the flag keeps the list where it was scrolled to.
+    void updateGuildAuction(GuildAuction* lot, bool keepOffset);
     /// The bid popup, made on first use.
     GuildAuctionDetailLayer* getGuildAuctionDetailLayer();
+    /// The lots' tooltips, made on first use.
+    EquipmentTipsPanel* getEquipmentTipsPanel();
+    ItemTips* getItemTips();
     void showAuctionDetail(GuildAuction* lot);
     void hideTips();
     /// Closes, and leaves for the no-guild screen.

@@ -39,6 +39,7 @@ public:
 
     /// Nothing changes before the campaign state has come.
     void updateInfo() override;
+    void activateCompaignShopCommitLayer(int slot, int goodsId) { activateCommitLayer(slot, goodsId); }
 };
 
 /// The shelves, the purchase dialog and the restock dialog are those every medal shop has.

@@ -43,6 +43,6 @@ MedalShopLayer::Mode leagueShop() {
 }  // namespace
 
 GuildLeagueShopLayer::GuildLeagueShopLayer() : MedalShopLayer(leagueShop()) {
-    ui::sprite(panel(), "image/npc/npctree.png", {100, 18}).anchor(Anchor::bottom);
+    ui::sprite(panel(), "image/npc/npctree.png", {100, 18});
     ui::sprite(panel(), "guild_league_label_shop_refresh.png", {680, 45});
 }

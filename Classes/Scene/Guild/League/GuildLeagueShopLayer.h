@@ -6,6 +6,8 @@
 class GuildLeagueShopLayer : public MedalShopLayer {
 public:
     GuildLeagueShopLayer();
+
+    void activateGuildLeagueShopCommitLayer(int slot, int goodsId) { activateCommitLayer(slot, goodsId); }
 };
 
 /// The shelves and the purchase dialog are those every medal shop has.

@@ -12,7 +12,6 @@
 #include "Scene/Guild/Shop/GuildShopCommitLayer.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
-#include "Widget/Kit/CountDown.h"
 #include "Widget/List/TabView.h"
 
 namespace {
@@ -55,7 +54,7 @@ void GuildShopLayer::addRestockClock() {
     Sprite* board = addTitle("lbl_title.png");
     const Vec2 place = board->getContentCenter() + Vec2(350, 0);
     ui::label(board, tr("STRING_DUNGEON_TIPS_2"), 18, place, GAME_DEFAULT_CONTENT_COLOR_1).anchor(Anchor::right);
-    ui::startCountDown(ui::bitmapLabel(board, "", place + Vec2(8, 0)).anchor(Anchor::left), {secondsToRestock});
+    m_restockClock = ui::bitmapLabel(board, "", place + Vec2(8, 0)).anchor(Anchor::left);
 }
 
 void GuildShopLayer::addShelves() {
@@ -133,6 +132,12 @@ void GuildShopLayer::updateInfo() {
     }
     m_shelves->updateContent(cells);
     m_shelves->setPageIconOffset({-kShelvesShift, 0});
+    updateCountDown(0);
+    schedule(&GuildShopLayer::updateCountDown);
+}
+
+void GuildShopLayer::updateCountDown(float) {
+    m_restockClock->setText(Util::getFormatTimeStr(secondsToRestock()));
 }
 
 void GuildShopLayer::onClickShowDetail(Node* item) {

@@ -24,6 +24,8 @@ public:
     /// Kept under its item id.
     void setShopRecord(GuildShopRecord* record);
     void activateGuildShopCommitLayer(GuildShopInfo* entry, GuildShopRecord* purchases);
+    /// Every frame: the time to the next restock at 18:00.
+    void updateCountDown(float dt);
 
     void setTouchEnabled(bool enabled) override;
     void onEnter() override;
@@ -42,6 +44,7 @@ private:
     /// By goods id.
     std::map<int, Ref<GuildShopRecord>> m_purchases;
     Label* m_money = nullptr;
+    Label* m_restockClock = nullptr;
     TabView* m_shelves = nullptr;
     GuildShopCommitLayer* m_confirmation = nullptr;
 };

@@ -47,7 +47,10 @@ void SlotShopLayer::updateInfo() {
 
 void SlotShopLayer::cellTouched(int slot) {
     if (m_look.cellPlaysOpenSound) AudioManager::playUIOpenEffect();
-    const int goodsId = cell(slot)->getGoodsId();
+    activateCommitLayer(slot, cell(slot)->getGoodsId());
+}
+
+void SlotShopLayer::activateCommitLayer(int slot, int goodsId) {
     const auto offer = findOffer(goodsId);
     if (!offer && !m_look.emptySlotsAct) return;
     m_purchase->activate();

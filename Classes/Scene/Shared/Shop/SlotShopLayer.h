@@ -72,6 +72,8 @@ protected:
 
     /// Slots count from 1.
     SlotShopCell* cell(int slot) const { return m_cells.at(slot - 1); }
+    /// Opens the purchase dialog on those goods, which a touched shelf holds.
+    void activateCommitLayer(int slot, int goodsId);
 
 private:
     void cellTouched(int slot);

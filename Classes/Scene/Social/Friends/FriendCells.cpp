@@ -14,6 +14,9 @@
 
 namespace {
 
+/// The tag of a row's send or add control.
+constexpr int kControlTag = 100;
+
 std::string timeSince(int moment) {
     return Util::getFormatTimeStr3(saturated::difference(Util::getCurrentTime(), moment));
 }
@@ -24,10 +27,12 @@ FriendCell::FriendCell(MainFriendLayer* panel) : m_panel(panel), m_menu(ui::menu
     setPicture("friend_cell_bg.png");
 }
 
-void FriendCell::addPlayer(const social::Acquaintance& player) {
-    ui::bitmapLabel(this, fmt::format("Lv {}", player.level), {30, kMiddle}).anchor(Anchor::left);
-    ui::label(this, player.name, 20, {130, kMiddle}, player.gender == Gender::male ? GAME_BLUE : GAME_PURPLE)
-        .anchor(Anchor::left);
+void FriendCell::showPlayer(const social::Acquaintance& player) {
+    if (!m_level) m_level = ui::bitmapLabel(this, "", {30, kMiddle}).anchor(Anchor::left);
+    if (!m_name) m_name = ui::label(this, "", 20, {130, kMiddle});
+    m_level->setText(fmt::format("Lv {}", player.level));
+    m_name->setText(player.name);
+    m_name->setColor(player.gender == Gender::male ? GAME_BLUE : GAME_PURPLE);
 }
 
 Node* FriendCell::addButton(const std::string& picture, std::function<void()> action, Vec2 position) {
@@ -37,24 +42,33 @@ Node* FriendCell::addButton(const std::string& picture, std::function<void()> ac
     });
 }
 
-// ---- A friend
-
-FriendFriendCell::FriendFriendCell(MainFriendLayer* panel, const PlayerFriend& friendship) : FriendCell(panel) {
-    const social::Acquaintance other = social::otherSideOf(friendship, playerData()->getPlayerInfo()->getId());
-    m_friendId = other.id;
-    addPlayer(other);
-    ui::bitmapLabel(this, tr("STRING_LAST_LOGIN"), {400, kMiddle}).anchor(Anchor::left).scale(0.85f);
-    ui::bitmapLabel(this, timeSince(friendship.getLastLoginTime()), {525, kMiddle}).anchor(Anchor::left).scale(0.85f);
-    showGiftState();
+void FriendCell::replaceControl(Node* control) {
+    for (Node* holder : {static_cast<Node*>(this), static_cast<Node*>(m_menu)}) {
+        if (Node* old = holder->getChildByTag(kControlTag); old && old != control) old->removeFromParent();
+    }
+    control->setTag(kControlTag);
 }
 
-void FriendFriendCell::showGiftState() {
-    if (m_giftControl) m_giftControl->removeFromParent();
+// ---- A friend
+
+void FriendFriendCell::updateInfo(const PlayerFriend* friendship) {
+    if (!friendship) {
+        friendship = m_friendId == 0 ? nullptr : playerData()->getPlayerFriendById(m_friendId);
+        if (!friendship) return;
+    }
+    const social::Acquaintance other = social::otherSideOf(*friendship, playerData()->getPlayerInfo()->getId());
+    m_friendId = other.id;
+    showPlayer(other);
+    if (!m_lastSeen) {
+        ui::bitmapLabel(this, tr("STRING_LAST_LOGIN"), {400, kMiddle}).scale(0.85f);
+        m_lastSeen = ui::bitmapLabel(this, "", {525, kMiddle}).scale(0.85f);
+    }
+    m_lastSeen->setText(timeSince(friendship->getLastLoginTime()));
     const PlayerFriendEnergy* today = playerData()->getPlayerFriendEnergy();
     if (today && today->getPlayerIdSet().contains(m_friendId)) {
-        m_giftControl = ui::sprite(this, "friend_btn_send_done.png", kButtonPosition);
+        replaceControl(ui::sprite(this, "friend_btn_send_done.png", kButtonPosition));
     } else {
-        m_giftControl = addButton("friend_btn_send.png", [this] { sendEnergy(); });
+        replaceControl(addButton("friend_btn_send.png", [this] { sendEnergy(); }));
     }
 }
 
@@ -66,18 +80,22 @@ void FriendFriendCell::sendEnergySuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
     reply->store(keys::playerFriendEnergy);
-    showGiftState();
+    updateInfo(nullptr);
 }
 
 // ---- A stranger
 
-FriendSearchCell::FriendSearchCell(MainFriendLayer* panel, const FriendInfo& player)
-    : FriendCell(panel), m_playerId(player.getId()) {
-    addPlayer({player.getId(), player.getPlayerLevel(), player.getPlayerName(), player.getGender()});
-    if (player.getAdd()) {
-        ui::sprite(this, "friend_btn_add_a.png", kButtonPosition);
+void FriendSearchCell::updateInfo(const FriendInfo* player) {
+    if (player) {
+        m_playerId = player->getId();
+        showPlayer({player->getId(), player->getPlayerLevel(), player->getPlayerName(), player->getGender()});
+    } else if (m_playerId == 0) {
+        return;
+    }
+    if (!player || player->getAdd()) {
+        replaceControl(ui::sprite(this, "friend_btn_add_a.png", kButtonPosition));
     } else {
-        addButton("friend_btn_add.png", [this] { addFriend(); });
+        replaceControl(addButton("friend_btn_add.png", [this] { addFriend(); }));
     }
 }
 
@@ -89,15 +107,16 @@ void FriendSearchCell::addFriendSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
     reply->store(keys::playerFriend);
+    updateInfo(nullptr);
     if (m_panel) m_panel->addFriend(m_playerId);
 }
 
 // ---- A gift
 
-FriendEnergyCell::FriendEnergyCell(MainFriendLayer* panel, const PlayerFriendEnergyLog& gift)
-    : FriendCell(panel), m_giftId(gift.getId()) {
-    ui::label(this, gift.getFromName(), 20, {30, kMiddle}).anchor(Anchor::left);
-    ui::label(this, timeSince(gift.getCreateTime()), 20, {330, kMiddle}).anchor(Anchor::left);
+void FriendEnergyCell::updateInfo(const PlayerFriendEnergyLog& gift) {
+    m_giftId = gift.getId();
+    ui::label(this, gift.getFromName(), 20, {30, kMiddle});
+    ui::label(this, timeSince(gift.getCreateTime()), 20, {330, kMiddle});
     addButton("friend_btn_get.png", [this] { getEnergy(); });
 }
 
@@ -117,9 +136,9 @@ void FriendEnergyCell::getEnergySuccessed(const char* body) {
 
 // ---- A request
 
-FriendRequireCell::FriendRequireCell(MainFriendLayer* panel, const PlayerFriend& request)
-    : FriendCell(panel), m_requesterId(request.getPlayerId1()) {
-    addPlayer(social::requesterOf(request));
+void FriendRequireCell::updateInfo(const PlayerFriend& request) {
+    m_requesterId = request.getPlayerId1();
+    showPlayer(social::requesterOf(request));
     addButton("friend_btn_commit.png", [this] { commitTouched(); }, {626, kButtonPosition.y});
     addButton("friend_btn_ignore.png", [this] { ignoreTouched(); });
 }

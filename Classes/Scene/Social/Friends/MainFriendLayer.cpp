@@ -23,6 +23,14 @@ int ownId() {
     return playerData()->getPlayerInfo()->getId();
 }
 
+/// A bare row of that kind, filled with the entry.
+template <class Row, class Entry>
+Row* filledRow(MainFriendLayer* panel, const Entry& entry) {
+    auto* row = make<Row>(panel);
+    row->updateInfo(entry);
+    return row;
+}
+
 template <class Record>
 void eraseFirst(std::vector<Ref<Record>>& records, int (Record::*key)() const, int value) {
     const auto found = std::ranges::find_if(records, [&](const Record* record) { return (record->*key)() == value; });
@@ -156,10 +164,10 @@ Node* MainFriendLayer::makeRow(int index) {
 Node* MainFriendLayer::makeFilledRow(int index) {
     if (index < entryCount()) {
         switch (m_tab) {
-        case Tab::friends: return make<FriendFriendCell>(this, *m_friends[index]);
-        case Tab::search: return make<FriendSearchCell>(this, *m_found[index]);
-        case Tab::gifts: return make<FriendEnergyCell>(this, *m_gifts[index]);
-        case Tab::requests: return make<FriendRequireCell>(this, *m_requests[index]);
+        case Tab::friends: return filledRow<FriendFriendCell>(this, m_friends[index].get());
+        case Tab::search: return filledRow<FriendSearchCell>(this, m_found[index].get());
+        case Tab::gifts: return filledRow<FriendEnergyCell>(this, *m_gifts[index]);
+        case Tab::requests: return filledRow<FriendRequireCell>(this, *m_requests[index]);
         }
     }
     return make<FriendCell>(this);

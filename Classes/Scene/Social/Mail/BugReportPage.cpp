@@ -35,7 +35,7 @@ BugReportPage::BugReportPage() {
     ui::label(heading, tr("STRING_ACTIVITY_BUG_TIPS_1"), 20, heading->getContentCenter(), GAME_BLACK);
     addReportField();
     addContactFields();
-    ui::paragraph(this, tr("STRING_BUG_MESSAGE"), 20, 320, {478, 467}, GAME_BLACK);
+    ui::label(this, tr("STRING_BUG_MESSAGE"), 20, {478, 467}, GAME_BLACK).wrap(320, HAlign::center);
     ui::button(ui::menu(this), "message_btn_send.png", {324, 42}, {this, &BugReportPage::sendBugTouched});
 }
 

@@ -46,8 +46,12 @@ std::string typeTag(int type) {
 constexpr int kRowTag = 100;
 }  // namespace
 
-PlayerMessageItem::PlayerMessageItem(const PlayerMessage& mail) : m_messageId(mail.getId()) {
+PlayerMessageItem::PlayerMessageItem() {
     setPicture("message_info_bg.png");
+}
+
+void PlayerMessageItem::updateInfo(const PlayerMessage& mail) {
+    m_messageId = mail.getId();
     ui::sprite(this, mail.getIsRead() == 0 ? "message_icon_not_read.png" : "message_icon_is_read.png", {22, 37});
     ui::lineUp({ui::label(this, typeTag(mail.getType()), 18, {}, kInk), ui::label(this, mail.getTitle(), 18, {}, kInk)},
                {50, 44}, 2);
@@ -78,8 +82,8 @@ void MailPage::addList() {
 void MailPage::addLetter() {
     Node* senderPlate = ui::sprite(this, "message_sender_bg.png", {657, 513});
     const float middle = senderPlate->getHeight() / 2;
-    ui::sprite(senderPlate, "message_label_sender.png", {54, middle});
-    m_sender = ui::label(senderPlate, "", 20, {110, middle}).anchor(Anchor::left);
+    ui::sprite(senderPlate, "message_label_sender.png", {22, middle});
+    m_sender = ui::label(senderPlate, "", 20, {110, middle});
 
     ui::sprite(this, "message_label_content.png", {546, 468});
     m_contentView = ui::scrollView(this, {{496, 217}, kContentSize}, kListPriority);
@@ -102,7 +106,8 @@ void MailPage::addButtons() {
 // ---- The list
 
 Node* MailPage::makeRow(int index) {
-    Node* row = make<PlayerMessageItem>(*m_messages[index]);
+    auto* row = make<PlayerMessageItem>();
+    row->updateInfo(*m_messages[index]);
     row->setTag(kRowTag);
     if (index == m_markedRow) ui::sprite(row, "message_arrow.png", {352, 36});
     return row;

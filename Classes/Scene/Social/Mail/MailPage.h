@@ -57,10 +57,12 @@ class PlayerMessageItem : public Sprite {
 public:
     static constexpr Size kSize{378, 63};
 
-    explicit PlayerMessageItem(const PlayerMessage& mail);
+    PlayerMessageItem();
 
+    /// Once, on a new row.
+    void updateInfo(const PlayerMessage& mail);
     int getMessageId() const { return m_messageId; }
 
 private:
-    int m_messageId;
+    int m_messageId = 0;
 };
