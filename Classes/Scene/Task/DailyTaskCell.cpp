@@ -74,7 +74,7 @@ void DailyTaskCell::updateInfo(const ActivityYuekaParams& offer) {
 
 void DailyTaskCell::describe(const std::string& name, const std::string& content, int exp,
                              const std::vector<Goods>& items) {
-    addText(name, 22, 147, GAME_DEFAULT_TIPS_COLOR_1);
+    addText(name, 22, 147, GAME_DEFAULT_TIPS_COLOR_1, Anchor::left);
     addText(content, 20, 110, GAME_DEFAULT_CONTENT_COLOR_1);
     ui::sprite(this, "daily_label_reward.png", {kTextX, 55});
     addRewards("daily_label_exp.png", exp, items, 0.75f, {210, 55});

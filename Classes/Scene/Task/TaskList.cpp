@@ -52,8 +52,8 @@ void TaskRow::addPicture(const std::string& path) {
     ui::remotePicture(this, path, {60, getHeight() / 2});
 }
 
-void TaskRow::addText(const std::string& text, float fontSize, float y, Color3 color) {
-    ui::label(this, text, fontSize, {kTextX, y}, color).anchor(Anchor::left);
+void TaskRow::addText(const std::string& text, float fontSize, float y, Color3 color, Vec2 anchor) {
+    ui::label(this, text, fontSize, {kTextX, y}, color).anchor(anchor);
 }
 
 void TaskRow::addRewards(const std::string& expPicture, int exp, const std::vector<Goods>& items, float iconScale,

@@ -47,7 +47,8 @@ protected:
     TaskRow(const std::string& background, int touchPriority);
 
     void addPicture(const std::string& path);
-    void addText(const std::string& text, float fontSize, float y, Color3 color);
+    /// Centred on x `kTextX` unless `anchor` says otherwise.
+    void addText(const std::string& text, float fontSize, float y, Color3 color, Vec2 anchor = Anchor::center);
     /// From `start` rightwards: the experience, unless it is 0, and the items, each with its amount.
     void addRewards(const std::string& expPicture, int exp, const std::vector<Goods>& items, float iconScale,
                     Vec2 start);
