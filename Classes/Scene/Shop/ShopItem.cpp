@@ -35,6 +35,10 @@ void ShopItem::buyTouched() {
     m_onBuy(m_goodsId);
 }
 
+void ShopItem::updateInfo(int goodsId) {
+    updateInfo(masterData()->getShopItemInfo(goodsId));
+}
+
 void ShopItem::updateInfo(const ShopItemInfo* goods) {
     setVisible(goods != nullptr);
     if (!goods) return;

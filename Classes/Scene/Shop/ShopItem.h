@@ -14,6 +14,10 @@ public:
 
     /// Null hides the cell.
     void updateInfo(const ShopItemInfo* goods);
+    /// The goods of that id in the master data; an unknown id hides the cell.
+    void updateInfo(int goodsId);
+    /// The goods on show again, as the purchase records now count them.
+    void updateInfo() { updateInfo(m_goodsId); }
 
     /// 0 before the first goods.
     int getShopItemId() const { return m_goodsId; }

@@ -60,7 +60,6 @@ void RewardClaimRow::showReward(const std::string& title, const FiveItemReward& 
         return;
     }
     ui::grayButton(ui::gameMenu(this, m_panel->controlPriority()), "btn_get_sign.png", kButtonPosition, [this] {
-        AudioManager::playUIOpenEffect();
         claim();
     }).enabled(signedState.has_value());
 }
@@ -90,7 +89,8 @@ void SignCell::updateInfo(int index, const SignUpInfo& day) {
     showReward(tr("STRING_SIGN_UP", index + 1), day, signedStateOf(playerData()->getPlayerSignRewardById(day.getId())));
 }
 
-void SignCell::claim() {
+void SignCell::onClickSign() {
+    AudioManager::playUIOpenEffect();
     const std::vector<PlayerSignReward*> waiting = playerData()->getPlayerUnSignedRewardArray();
     const int first = waiting.empty() ? 1 : waiting.front()->getRewardId();
     if (rewardId() > first) return ui::tip("STRING_SIGN_UP_TIP", first);
@@ -108,7 +108,8 @@ void LevelCell::updateInfo(const LevelRewardInfo& level) {
                signedStateOf(playerData()->getPlayerLevelRewardById(level.getId())));
 }
 
-void LevelCell::claim() {
+void LevelCell::onClickLevelReward() {
+    AudioManager::playUIOpenEffect();
     WebApi::levelSign(rewardId(), {this, &LevelCell::levelRewardSuccessed, Reply::failed});
 }
 

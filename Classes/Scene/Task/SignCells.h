@@ -32,9 +32,11 @@ public:
     /// The title counts the days from the row's index.
     void updateInfo(int index, const SignUpInfo& day);
 
-private:
     /// Days are claimed in order.
-    void claim() override;
+    void onClickSign();
+
+private:
+    void claim() override { onClickSign(); }
     void signUpSuccessed(const char* body);
 };
 
@@ -45,7 +47,9 @@ public:
     /// The title names the row's level.
     void updateInfo(const LevelRewardInfo& level);
 
+    void onClickLevelReward();
+
 private:
-    void claim() override;
+    void claim() override { onClickLevelReward(); }
     void levelRewardSuccessed(const char* body);
 };

@@ -4,13 +4,20 @@
 
 class ActivityDungeon2Params;
 class BaseIcon;
+class EquipmentTipsPanel;
 struct Goods;
+class ItemTips;
 class MainActivityDungeon2Rule;
 
 /// The weekday dungeon, which fills the screen: its days, its rewards and a battle button for each of four grades.
 class MainActivityDungeon2Layer : public EventPanel {
 public:
     MainActivityDungeon2Layer();
+
+    /// The rewards' tooltips, made on first use.
+    ItemTips* getItemTips() { return tips()->getItemTips(); }
+    EquipmentTipsPanel* getEquipmentTipsPanel() { return tips()->getEquipmentTipsPanel(); }
+    void hideTips() { tips()->hide(); }
 
 private:
     void addScreenFrame();

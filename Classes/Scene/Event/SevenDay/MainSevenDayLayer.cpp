@@ -31,6 +31,9 @@ public:
         page()->append(heading);
         page()->addTexts("STRING_SEVEN_DAY_RULE_TIPS_%d", 1, 3);
     }
+
+    void closeTouched() override { onClickClose(); }
+    void onClickClose() { RulesDialog::closeTouched(); }
 };
 
 MainSevenDayLayer::MainSevenDayLayer() : EventPanel({"sign_up-0", "seven_day-0"}, 0) {

@@ -2,6 +2,7 @@
 
 #include "Scene/Event/EventPanel.h"
 
+class ItemTips;
 class SevenDayRuleLayer;
 class TableView;
 
@@ -14,6 +15,8 @@ public:
     void onExit() override;
     void onactivatedEnd() override;
     void closeTouched() override { onClickClose(); }
+    /// The rewards' item tooltip, made on first use.
+    ItemTips* getItemTips() { return tips()->getItemTips(); }
 
 private:
     void addTitle();

@@ -16,6 +16,8 @@ public:
     explicit GuildAuctionLayer(GuildDungeonListLayer* list);
 
     void setInfo(int bossId) { m_bossId = bossId; }
+    /// Null once the list has gone.
+    GuildDungeonListLayer* getGuildDungeonListLayer() const { return m_list.get(); }
     /// Fetches the boss's lots.
     void onactivatedEnd() override;
     void closeTouched() override;

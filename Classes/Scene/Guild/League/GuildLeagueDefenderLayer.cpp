@@ -89,17 +89,25 @@ void GuildLeagueRosterLayer::addRowButton(Node* row, const char* picture, std::f
 void GuildLeagueRosterLayer::heroTouched(int heroId) {
     AudioManager::playUIOpenEffect();
     if (heroId == 0) return;
-    WebApi::getHeroSimpleInfo(heroId,
-                              {this, &GuildLeagueRosterLayer::viewHeroInfoTips, &GuildLeagueRosterLayer::apiFailed});
+    WebApi::getHeroSimpleInfo(
+        heroId, {this, &GuildLeagueRosterLayer::getHeroSimpleInfoSuccessed, &GuildLeagueRosterLayer::apiFailed});
 }
 
-void GuildLeagueRosterLayer::viewHeroInfoTips(const char* body) {
+void GuildLeagueRosterLayer::getHeroSimpleInfoSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
-    if (!reply) return;
+    if (reply) viewHeroInfoTips(SimpleHeroInfo::create(reply->data()));
+}
+
+BaseHeroInfoTips* GuildLeagueRosterLayer::getBaseHeroInfoTips() {
     if (!m_heroPanel) {
-        m_heroPanel = ui::place(this, BaseHeroInfoTips::create(), ui::visibleCenter() + Vec2(-200, -6)).z(kHeroPanelZ);
+        m_heroPanel =
+            ui::place(this, BaseHeroInfoTips::create(), ui::visibleCenter() + Vec2(-200, -6)).z(kHeroPanelZ).hidden();
     }
-    m_heroPanel->updateInfo(SimpleHeroInfo::create(reply->data()));
+    return m_heroPanel;
+}
+
+void GuildLeagueRosterLayer::viewHeroInfoTips(SimpleHeroInfo* hero) {
+    getBaseHeroInfoTips()->updateInfo(hero);
     m_heroPanel->setVisible(true);
 }
 
@@ -112,6 +120,10 @@ GuildLeagueDefenderLayer2::~GuildLeagueDefenderLayer2() = default;
 
 void GuildLeagueDefenderLayer2::onactivatedEnd() {
     GuildLeagueRosterLayer::onactivatedEnd();
+    initInfo();
+}
+
+void GuildLeagueDefenderLayer2::initInfo() {
     std::vector<PlayerGuildInfo*> members = playerData()->getGuildMemberVector();
     std::ranges::stable_sort(members, GuildLeagueMemberSort{chosenDefenders()});
     m_members.assign(members.begin(), members.end());
@@ -192,8 +204,12 @@ void GuildLeagueDefenderLayer::activateMemberLayer(int post) {
     if (posts && countFilled(*posts, &GuildLeagueDefender::getDefender) >= playerData()->getGuildMemberCount()) {
         return TipsLayer::TipsOn("无可上阵的成员!");
     }
-    ui::lazyChild(this, m_chooser)->activate();
+    getGuildLeagueDefenderLayer2()->activate();
     m_chooser->setIdx(post);
+}
+
+GuildLeagueDefenderLayer2* GuildLeagueDefenderLayer::getGuildLeagueDefenderLayer2() {
+    return ui::lazyChild(this, m_chooser);
 }
 
 void GuildLeagueDefenderLayer::closeTouched() {
@@ -202,5 +218,5 @@ void GuildLeagueDefenderLayer::closeTouched() {
     if (!posts || countFilled(*posts, &GuildLeagueDefender::getDefenderSet) == GuildLeagueDefender::kPosts) {
         return deactivate();
     }
-    CommitLayer::CommitOn(tr("STRING_GUILD_LEAGUE_TIPS21"), weakCall(this, &GuildLeagueDefenderLayer::deactivate));
+    CommitLayer::CommitOn(tr("STRING_GUILD_LEAGUE_TIPS21"), weakCall(this, &GuildLeagueDefenderLayer::close));
 }

@@ -5,11 +5,17 @@
 
 class BaseHeroInfoTips;
 class FriendInfo;
+class SimpleHeroInfo;
 class TableView;
 
 /// A list of guild members, each with their team. A tap on a hero shows its details until the next touch on the
 /// dialog; a touch on its buttons leaves them up.
 class GuildLeagueRosterLayer : public DialogLayer {
+public:
+    /// The hero detail popup, made hidden on first use.
+    BaseHeroInfoTips* getBaseHeroInfoTips();
+    void viewHeroInfoTips(SimpleHeroInfo* hero);
+
 protected:
     GuildLeagueRosterLayer(int level, const char* title);
 
@@ -25,7 +31,7 @@ protected:
 private:
     Node* makeRow(int index);
     void heroTouched(int heroId);
-    void viewHeroInfoTips(const char* body);
+    void getHeroSimpleInfoSuccessed(const char* body);
     void hideHeroInfoTips();
 
     TableView* m_table;
@@ -40,6 +46,8 @@ public:
 
     void setIdx(int post) { m_post = post; }
     void onactivatedEnd() override;
+    /// Lists the guild's members, those already chosen and then the strongest first.
+    void initInfo();
 
 private:
     int countRows() const override { return static_cast<int>(m_members.size()); }
@@ -61,6 +69,9 @@ public:
     void onactivatedEnd() override;
     /// Asks first while a post is empty.
     void closeTouched() override;
+    void close() { deactivate(); }
+    /// The member chooser, made on first use.
+    GuildLeagueDefenderLayer2* getGuildLeagueDefenderLayer2();
 
 private:
     int countRows() const override;

@@ -100,7 +100,7 @@ void FightAllowance::resetTimes() {
     const bool mayBuy = m_mode.resetsToday() < gameConstant(KEY_COMPAIGN_RESET_TIMES_MAX);
     if (!ui::require(mayBuy, "STRING_COMPAIGN_SHOP_TIPS_11")) return;
     if (!ui::requireDiamonds(gameConstant(KEY_COMPAIGN_RESET_TIMES_COST))) return;
-    m_mode.resetTimes({this, &FightAllowance::storeReset, Reply::failed});
+    m_mode.resetTimes({this, &FightAllowance::resetTimesSuccessed, Reply::failed});
 }
 
 void FightAllowance::resetCd() {

@@ -52,6 +52,7 @@ private:
     void resetTimes();
     void resetCd();
     bool storeReset(const char* body);
+    void resetTimesSuccessed(const char* body) { storeReset(body); }
     void resetCdSuccessed(const char* body);
 
     Mode m_mode;
