@@ -8,6 +8,7 @@ public:
     CompaignShopLayer();
 
     void updateInfo() override;
+    void activateCompaignShopCommitLayer(int slot, int goodsId) { activateCommitLayer(slot, goodsId); }
 
 private:
     Label* m_countDown;

@@ -6,6 +6,8 @@
 class ExpenditonShopLayer : public MedalShopLayer {
 public:
     ExpenditonShopLayer();
+
+    void activateExpenditonShopCommitLayer(int slot, int goodsId) { activateCommitLayer(slot, goodsId); }
 };
 
 /// The shelves, the purchase dialog and the restock dialog are those every medal shop has.
