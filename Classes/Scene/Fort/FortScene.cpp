@@ -46,6 +46,13 @@ constexpr Site kSites[] = {
 /// A building with its name plate.
 class FortBuild : public Sprite {
 public:
+    /// Null for a value that names none of the buildings, or for a picture that the sheet lacks.
+    static FortBuild* create(FORT_BUILD type) {
+        const auto* site = std::ranges::find(kSites, type, &Site::building);
+        if (site == std::end(kSites) || !SpriteFrameCache::get(site->picture)) return nullptr;
+        return make<FortBuild>(*site);
+    }
+
     explicit FortBuild(const Site& site) : Sprite(site.picture), m_type(site.building) {
         constexpr const char* kPlate = "major_build_title_bg.png";
         const Node* name =
@@ -119,7 +126,9 @@ Node* FortLayer::addGrounds() {
 
 void FortLayer::addBuildings(Node* grounds) {
     for (const Site& site : kSites) {
-        FortBuild* build = ui::place(grounds, make<FortBuild>(site), site.position);
+        FortBuild* build = FortBuild::create(site.building);
+        if (!build) continue;
+        ui::place(grounds, build, site.position);
         onTap(build, [this, build] { buildTouched(build->getType()); });
     }
 }

@@ -124,12 +124,17 @@ void ExploringCell::updateProgress() {
     m_bar->setPercentage(next > 100 ? 0 : next);
 }
 
-ExploredCell::ExploredCell(ExplorationLayer* screen, const PlayerExploration& trip) : StartedTripCell(trip) {
+ExploredCell::ExploredCell(ExplorationLayer* screen, const PlayerExploration& trip)
+    : StartedTripCell(trip), m_screen(screen) {
     const bool failed = trip.getStatus() == PlayerExploration::failed;
     const bool rewarded = trip.getStatus() == PlayerExploration::rewarded;
     const char* outcome = failed ? "exploration_icon_fail.png" : "exploration_icon_success.png";
     ui::sprite(this, rewarded ? "exploration_icon_received.png" : outcome, {430, 38}).anchor(Anchor::left);
     if (rewarded) return;
-    const auto claim = [screen, tripId = trip.getId()] { screen->activateExplorationRewardLayer(tripId); };
+    const auto claim = [this, tripId = trip.getId()] { activateExplorationRewardLayer(tripId); };
     addButton("exploration_btn_reward.png", screen->controlPriority(), claim)->setEnabled(!failed);
+}
+
+void ExploredCell::activateExplorationRewardLayer(int tripId) {
+    m_screen->activateExplorationRewardLayer(tripId);
 }

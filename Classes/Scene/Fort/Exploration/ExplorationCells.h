@@ -75,4 +75,10 @@ private:
 class ExploredCell : public StartedTripCell {
 public:
     ExploredCell(ExplorationLayer* screen, const PlayerExploration& trip);
+
+    /// Opens the screen's reward dialog for the trip: the rows go with every reload, the dialog stays.
+    void activateExplorationRewardLayer(int tripId);
+
+private:
+    ExplorationLayer* m_screen;
 };

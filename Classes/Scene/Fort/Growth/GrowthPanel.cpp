@@ -11,8 +11,7 @@
 GrowthPanel::GrowthPanel() : Sprite("hero_star_tips_bg.png") {}
 
 void GrowthPanel::showTop(const char* textKey) {
-    ui::label(this, tr(textKey), 20, getContentCenter(), GAME_DEFAULT_TIPS_COLOR_1)
-        .wrap(getWidth() - 30, HAlign::center);
+    ui::label(this, tr(textKey), 20, getContentCenter(), GAME_DEFAULT_TIPS_COLOR_1);
 }
 
 void GrowthPanel::addWords(const std::string& text, Vec2 left, Color3 color) {

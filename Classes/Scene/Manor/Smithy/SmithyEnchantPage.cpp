@@ -77,23 +77,31 @@ void SmithyEnchantPage::addCosts() {
 }
 
 void SmithyEnchantPage::updateInfo(int heroId) {
-    const PlayerHero* hero = playerData()->getPlayerHeroById(heroId);
-    m_heroId = hero ? heroId : 0;
+    m_heroId = heroId;
+    if (const PlayerHero* hero = playerData()->getPlayerHeroById(heroId)) m_heroCard->updateInfo(hero, false);
+    updateHeroInfo();
+}
+
+void SmithyEnchantPage::updateHeroInfo() {
     m_pieceId = 0;
     updateEnchantInfo();
+    const PlayerHero* hero = playerData()->getPlayerHeroById(m_heroId);
     if (!hero) {
+        m_heroId = 0;
         m_heroCard->setEmpty();
         for (const auto& [slot, icon] : m_slots) icon->updateInfo();
         return;
     }
-    m_heroCard->updateInfo(hero, false);
     ui::showOffHandFrame(m_slots[EquipmentSlot::offHand], hero->getOccupationId());
     updateEquipmentInfo();
 }
 
 void SmithyEnchantPage::updateEquipmentInfo() {
     const PlayerHero* hero = playerData()->getPlayerHeroById(m_heroId);
-    if (!hero) return updateInfo(0);
+    if (!hero) {
+        m_heroId = 0;
+        return updateHeroInfo();
+    }
     for (const auto& [slot, icon] : m_slots)
         icon->updateInfo(playerData()->getPlayerEquipmentById(hero->getEquipmentId(slot)));
 }

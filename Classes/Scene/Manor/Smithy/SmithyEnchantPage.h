@@ -34,6 +34,8 @@ private:
     void addSlots(TouchLayer* owner);
     void addCosts();
 
+    /// Shows the chosen hero's pieces with none of them chosen, or an empty page once the hero has gone.
+    void updateHeroInfo();
     void updateEquipmentInfo();
     void updateEnchantInfo();
     void slotTouched(const EquipmentIcon* icon);
