@@ -44,6 +44,14 @@ public:                                                                         
 
 #define VIRTUAL_TIME_FIELD(Name, Key, ...) VIRTUAL_FIELD(int, Name, Key, .overflow = Overflow::lowBits, __VA_ARGS__)
 
+/// A field that can be read but not set, whose getter is a virtual operation in the order of declaration.
+#define VIRTUAL_GETTER_FIELD(Type, Name, Key, ...)                                                                     \
+public:                                                                                                                \
+    virtual FieldResult<Type> get##Name() const {                                                                      \
+        return m_##Name;                                                                                               \
+    }                                                                                                                  \
+    BARE_FIELD(Type, Name, Key, __VA_ARGS__)
+
 /// Leaves the record without the copying factory, which only some kinds of record have.
 #define NO_COPYING_FACTORY(Class)                                                                                      \
 public:                                                                                                                \
@@ -68,6 +76,27 @@ public:                                                                         
 protected:                                                                                                             \
     Type m_##Name{};                                                                                                   \
     RECORD_ACCESSORS(Type, Name)                                                                                       \
+    static_assert(true)
+
+/// The same, with virtual accessors.
+#define VIRTUAL_PROPERTY(Type, Name)                                                                                   \
+protected:                                                                                                             \
+    Type m_##Name{};                                                                                                   \
+    VIRTUAL_ACCESSORS(Type, Name)                                                                                      \
+    static_assert(true)
+
+/// A list with virtual accessors whose getter hands out a copy, which a caller may keep after the record is gone.
+#define VIRTUAL_LIST_PROPERTY(Type, Name)                                                                              \
+protected:                                                                                                             \
+    Type m_##Name{};                                                                                                   \
+                                                                                                                       \
+public:                                                                                                                \
+    virtual Type get##Name() const {                                                                                   \
+        return m_##Name;                                                                                               \
+    }                                                                                                                  \
+    virtual void set##Name(const Type& value) {                                                                        \
+        m_##Name = value;                                                                                              \
+    }                                                                                                                  \
     static_assert(true)
 
 #define RECORD_ACCESSORS(Type, Name)                                                                                   \

@@ -1,5 +1,6 @@
 #include "Model/Activity/ActivityRecords.h"
 
+#include "Dao/DbRow.h"
 #include "Manager/ActivityState.h"
 #include "Manager/CacheManager.h"
 #include "Manager/DataManager.h"
@@ -121,6 +122,18 @@ TEST_F(ActivityRecordsTest, TheMonthCardPaysOnceADayWhileItLasts) {
         setClock(kNow + offset);
         EXPECT_EQ(std::pair(card->isEffect(), card->isReceive()), std::pair(valid, valid)) << offset;
     }
+}
+
+TEST_F(ActivityRecordsTest, RecordsThatOnlyRepliesBringTakeNothingFromARow) {
+    const DbRow row{{"id", 5}, {"cumulate_id", 2}, {"status", 1}, {"effect", 100}, {"dungeon_id", 3}};
+    EXPECT_EQ(
+        std::pair(PlayerActivityCumulate::create(row)->getId(), PlayerActivityCumulate::create(row)->getCumulateId()),
+        std::pair(0, 0));
+    EXPECT_EQ(PlayerActivityRecharge::create(row)->getStatus(), 0);
+    EXPECT_EQ(PlayerActivityYueka::create(row)->getEffect(), 0);
+    EXPECT_EQ(PlayerActivityDungeon::create(row)->getDungeonId(), 0);
+    // The ladder's record reads the same keys from a row as from a reply.
+    EXPECT_EQ(PlayerActivityRechargeReward::create(row)->getStatus(), 1);
 }
 
 TEST_F(ActivityRecordsTest, TwoItemIdsStandForCurrencies) {

@@ -120,14 +120,12 @@ TEST_F(HubRules, TheSecondSevenDayRewardCountsOnlyAtItsVipLevel) {
 }
 
 TEST_F(HubRules, TheTurntableIsFlaggedForAnEarnedSpin) {
-    playerData()->setActivityLuckyTable(event<ActivityLuckyTableParams>("{}"));
-    ActivityLuckyTableItem* table = playerData()->getActivityLuckyTableParams()->getLuckyTableItem();
-    ASSERT_NE(table, nullptr);
     store(&DataManager::setPlayerActivityLuckyTable, R"({"item_count": 200, "times": 1})");
     const std::tuple<int, int, bool> cases[] = {{100, 5, true}, {101, 5, false}, {100, 1, false}, {0, 5, false}};
     for (const auto& [price, mostSpins, flagged] : cases) {
-        table->setCount(price);
-        table->setTimes(mostSpins);
+        const std::string table = fmt::format(R"({{"count": {}, "times": {}}})", price, mostSpins);
+        playerData()->setActivityLuckyTable(event<ActivityLuckyTableParams>(table));
+        ASSERT_NE(playerData()->getActivityLuckyTableParams()->getLuckyTableItem(), nullptr);
         EXPECT_EQ(hasFlag(ActivityKind::rechargeEvents), flagged) << price << ", " << mostSpins;
     }
 }

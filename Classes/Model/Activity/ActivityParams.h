@@ -7,9 +7,9 @@
 /// `getParams()` into fields of its own, which stay empty when that text is no JSON.
 class ActivityParams : public Record<ActivityParams> {
     RECORD(ActivityParams);
-    FIELD(int, Id, "id");
-    TIME_FIELD(StartTime, "start_time", .shifted = true);
-    TIME_FIELD(EndTime, "end_time", .shifted = true);
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_TIME_FIELD(StartTime, "start_time", .shifted = true);
+    VIRTUAL_TIME_FIELD(EndTime, "end_time", .shifted = true);
     FIELD(std::string, Params, "params");
 
     bool initWithJson(const JsonValue& object) override;
@@ -32,9 +32,9 @@ public:
 /// One line of a reward or of a cost. Its type is a `GoodsKind`; the panels skip any other.
 class RewardModel : public Record<RewardModel, IntegerRecord> {
     RECORD(RewardModel);
-    FIELD(int, Type, "type");
-    FIELD(int, Id, "id");
-    FIELD(int, Count, "count");
+    VIRTUAL_FIELD(int, Type, "type");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, Count, "count");
 
     void dump() const override {}
 };
@@ -43,9 +43,14 @@ using RewardList = std::vector<Ref<RewardModel>>;
 
 /// Base of the parts of a definition that have a "reward" list.
 class RewardingRecord : public IntegerRecord {
-    PROPERTY(RewardList, RewardVector);
+public:
+    /// A copy, which a caller may keep after the record is gone.
+    virtual RewardList getRewardVector() const { return m_RewardVector; }
 
     bool initWithJson(const JsonValue& object) override;
+
+protected:
+    RewardList m_RewardVector;
 };
 
 /// What an event counts or spends.
@@ -78,8 +83,8 @@ std::map<int, Ref<Element>> recordsByIdOf(const JsonValue& array) {
 /// The operator's notice, which comes with the login reply and is not stored.
 class ActivityAnnouncementParams : public Record<ActivityAnnouncementParams, ActivityParams> {
     RECORD(ActivityAnnouncementParams);
-    PROPERTY(std::string, Title);
-    PROPERTY(std::string, Content);
+    VIRTUAL_PROPERTY(std::string, Title);
+    VIRTUAL_PROPERTY(std::string, Content);
 
 protected:
     void initParams() override;

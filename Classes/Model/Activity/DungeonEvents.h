@@ -7,19 +7,19 @@
 /// A dungeon to clear, with its reward and its second reward for VIP players. The item types are `GoodsKind`s.
 class ActivityDungeonTask : public Record<ActivityDungeonTask> {
     RECORD(ActivityDungeonTask);
-    FIELD(int, DungeonId, "dungeonId");
-    FIELD(int, ItemType, "item_type");
-    FIELD(int, RealId, "real_id");
-    FIELD(int, Count, "count");
-    FIELD(int, VItemType, "v_item_type");
-    FIELD(int, VRealId, "v_real_id");
-    FIELD(int, VCount, "v_count");
-    FIELD(int, VRequire, "v_require");
+    VIRTUAL_FIELD(int, DungeonId, "dungeonId");
+    VIRTUAL_FIELD(int, ItemType, "item_type");
+    VIRTUAL_FIELD(int, RealId, "real_id");
+    VIRTUAL_FIELD(int, Count, "count");
+    VIRTUAL_FIELD(int, VItemType, "v_item_type");
+    VIRTUAL_FIELD(int, VRealId, "v_real_id");
+    VIRTUAL_FIELD(int, VCount, "v_count");
+    VIRTUAL_FIELD(int, VRequire, "v_require");
 };
 
 class ActivityDungeonParams : public Record<ActivityDungeonParams, ActivityParams> {
     RECORD(ActivityDungeonParams);
-    PROPERTY(std::vector<Ref<ActivityDungeonTask>>, TaskVector);
+    VIRTUAL_LIST_PROPERTY(std::vector<Ref<ActivityDungeonTask>>, TaskVector);
 
 protected:
     void initParams() override;
@@ -28,12 +28,16 @@ protected:
 /// Exists once the player has cleared the dungeon during the event. A status is 0 until its reward is received.
 class PlayerActivityDungeon : public Record<PlayerActivityDungeon> {
     RECORD(PlayerActivityDungeon);
-    FIELD(int, Id, "id");
-    FIELD(int, PlayerId, "player_id");
-    FIELD(int, DungeonId, "dungeon_id");
-    FIELD(int, Item1Status, "item_1_status");
-    FIELD(int, Item2Status, "item_2_status");  // the VIP reward
-    TIME_FIELD(CreateTime, "create_time");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, PlayerId, "player_id");
+    VIRTUAL_FIELD(int, DungeonId, "dungeon_id");
+    VIRTUAL_FIELD(int, Item1Status, "item_1_status");
+    VIRTUAL_FIELD(int, Item2Status, "item_2_status");  // the VIP reward
+    VIRTUAL_TIME_FIELD(CreateTime, "create_time");
+
+    void dump() const override {}
+    /// Made from replies only: a row gives it nothing.
+    bool initWithDictionary(const DbRow&) override { return true; }
 };
 
 /// One grade of the weekday dungeon, with what a battle needs.

@@ -7,16 +7,16 @@
 /// One reward line. The recharge gift shows what `RealId` names, the limited sale what `Id` names.
 class ActivityBaseReward : public Record<ActivityBaseReward> {
     RECORD(ActivityBaseReward);
-    FIELD(int, Id, "id");
-    FIELD(int, Type, "type");  // a `GoodsKind`
-    FIELD(int, RealId, "realId");
-    FIELD(int, Count, "count");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, Type, "type");  // a `GoodsKind`
+    VIRTUAL_FIELD(int, RealId, "realId");
+    VIRTUAL_FIELD(int, Count, "count");
 };
 
 /// A gift, once, for a player who has bought diamonds.
 class ActivityRechargeParams : public Record<ActivityRechargeParams, ActivityParams> {
     RECORD(ActivityRechargeParams);
-    PROPERTY(std::vector<Ref<ActivityBaseReward>>, Reward);
+    VIRTUAL_LIST_PROPERTY(std::vector<Ref<ActivityBaseReward>>, Reward);
 
 protected:
     void initParams() override;
@@ -25,18 +25,22 @@ protected:
 /// Exists once the recharge gift has been claimed.
 class PlayerActivityRecharge : public Record<PlayerActivityRecharge> {
     RECORD(PlayerActivityRecharge);
-    FIELD(int, Id, "id");
-    FIELD(int, PlayerId, "player_id");
-    FIELD(int, Status, "status");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, PlayerId, "player_id");
+    VIRTUAL_FIELD(int, Status, "status");
+
+    void dump() const override {}
+    /// Made from replies only: a row gives it nothing.
+    bool initWithDictionary(const DbRow&) override { return true; }
 };
 
 /// The limited sale: one bundle for diamonds, a few times.
 class ActivitySpecialParams : public Record<ActivitySpecialParams, ActivityParams> {
     RECORD(ActivitySpecialParams);
-    PROPERTY(int, Idx);
-    PROPERTY(int, MaxTimes);
-    PROPERTY(int, Price);
-    PROPERTY(std::vector<Ref<ActivityBaseReward>>, Reward);
+    VIRTUAL_PROPERTY(int, Idx);
+    VIRTUAL_PROPERTY(int, MaxTimes);
+    VIRTUAL_PROPERTY(int, Price);
+    VIRTUAL_LIST_PROPERTY(std::vector<Ref<ActivityBaseReward>>, Reward);
 
 protected:
     void initParams() override;
@@ -61,8 +65,10 @@ class ActivityInitialParams : public Record<ActivityInitialParams, ActivityParam
 /// Exists once the mount gift has been claimed.
 class PlayerActivityInitial : public Record<PlayerActivityInitial> {
     RECORD(PlayerActivityInitial);
-    FIELD(int, Id, "id");
-    FIELD(int, PlayerId, "player_id");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, PlayerId, "player_id");
+
+    void dump() const override {}
 };
 
 /// One reward of a day, which is shown as an item whatever its type.

@@ -7,8 +7,8 @@
 /// The rewards of the places from the top rank to the bottom rank.
 class ActivityRankCell : public Record<ActivityRankCell, RewardingRecord> {
     RECORD(ActivityRankCell);
-    FIELD(int, TopRank, "topRank");
-    FIELD(int, BottomRank, "bottomRank");
+    VIRTUAL_GETTER_FIELD(int, TopRank, "topRank");
+    VIRTUAL_GETTER_FIELD(int, BottomRank, "bottomRank");
 };
 
 using ActivityRankBattlePowerCell = ActivityRankCell;
@@ -17,10 +17,15 @@ using ActivityRankCompaignCell = ActivityRankCell;
 /// What both definitions hold.
 class ActivityRankParams : public Record<ActivityRankParams, ActivityParams> {
     RECORD(ActivityRankParams);
-    PROPERTY(std::vector<Ref<ActivityRankCell>>, RankVector);
+    using Bands = std::vector<Ref<ActivityRankCell>>;
+
+    /// A copy, which a caller may keep after the store has replaced the definition.
+    virtual Bands getRankVector() const { return m_RankVector; }
 
 protected:
     void initParams() override;
+
+    Bands m_RankVector;
 };
 
 class ActivityRankBattlePowerParams : public Record<ActivityRankBattlePowerParams, ActivityRankParams> {

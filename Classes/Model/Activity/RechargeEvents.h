@@ -7,8 +7,8 @@
 /// One tier of the recharge ladder.
 class ActivityRechargeItem : public Record<ActivityRechargeItem, RewardingRecord> {
     RECORD(ActivityRechargeItem);
-    FIELD(int, Id, "id");
-    FIELD(int, Count, "count");  // the amount that it asks for
+    VIRTUAL_GETTER_FIELD(int, Id, "id");
+    VIRTUAL_GETTER_FIELD(int, Count, "count");  // the amount that it asks for
 };
 
 /// A ladder of tiers, which the player climbs one at a time.
@@ -40,11 +40,11 @@ class PlayerActivityRechargeReward : public Record<PlayerActivityRechargeReward>
 /// One step of the cumulative event.
 class ActivityCumulateSetCell : public Record<ActivityCumulateSetCell, RewardingRecord> {
     RECORD(ActivityCumulateSetCell);
-    FIELD(int, Id, "id");
-    FIELD(int, Sort, "sort");
-    FIELD(int, Type, "type");      // picks the caption
-    FIELD(int, Target, "target");  // an `ActivityCurrency`
-    FIELD(int, Count, "count");
+    VIRTUAL_GETTER_FIELD(int, Id, "id");
+    VIRTUAL_GETTER_FIELD(int, Sort, "sort");
+    VIRTUAL_GETTER_FIELD(int, Type, "type");      // picks the caption
+    VIRTUAL_GETTER_FIELD(int, Target, "target");  // an `ActivityCurrency`
+    VIRTUAL_GETTER_FIELD(int, Count, "count");
 };
 
 /// Steps with a target each; any that is reached can be claimed.
@@ -64,25 +64,27 @@ protected:
 /// The player's progress on one step.
 class PlayerActivityCumulate : public Record<PlayerActivityCumulate, IntegerRecord> {
     RECORD(PlayerActivityCumulate);
-    FIELD(int, Id, "id");
-    FIELD(int, PlayerId, "player_id");
-    FIELD(int, CumulateId, "cumulate_id");
-    FIELD(int, Progress, "progress");
-    FIELD(int, Status, "status");
-    TIME_FIELD(UpdateTime, "update_time");
-    TIME_FIELD(CreateTime, "create_time");
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, PlayerId, "player_id");
+    VIRTUAL_FIELD(int, CumulateId, "cumulate_id");
+    VIRTUAL_FIELD(int, Progress, "progress");
+    VIRTUAL_FIELD(int, Status, "status");
+    VIRTUAL_TIME_FIELD(UpdateTime, "update_time");
+    VIRTUAL_TIME_FIELD(CreateTime, "create_time");
 
     /// The statuses.
     enum : int { claimable = 1, claimed = 2 };
 
     /// This record logs nothing.
     void dump() const override {}
+    /// Made from replies only: a row gives it nothing.
+    bool initWithDictionary(const DbRow&) override { return true; }
 };
 
 /// Items credited back for recharges.
 class ActivityRebateParams : public Record<ActivityRebateParams, ActivityParams> {
     RECORD(ActivityRebateParams);
-    PROPERTY(int, DelayTime);
+    VIRTUAL_PROPERTY(int, DelayTime);
 
 protected:
     void initParams() override;
@@ -103,9 +105,9 @@ class PlayerActivityRebate : public Record<PlayerActivityRebate> {
 /// The turntable, whose rewards are its prizes in slot order.
 class ActivityLuckyTableItem : public Record<ActivityLuckyTableItem, RewardingRecord> {
     RECORD(ActivityLuckyTableItem);
-    FIELD(int, Id, "id");        // the `ActivityCurrency` that earns spins; an unknown one means diamonds
-    FIELD(int, Count, "count");  // for each spin
-    FIELD(int, Times, "times");  // the most spins
+    VIRTUAL_GETTER_FIELD(int, Id, "id");  // the `ActivityCurrency` that earns spins; an unknown one means diamonds
+    VIRTUAL_GETTER_FIELD(int, Count, "count");  // for each spin
+    VIRTUAL_GETTER_FIELD(int, Times, "times");  // the most spins
 };
 
 class ActivityLuckyTableParams : public Record<ActivityLuckyTableParams, ActivityParams> {

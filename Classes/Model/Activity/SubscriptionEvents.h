@@ -7,15 +7,15 @@
 /// One level of the plan on offer.
 class ActivityBasePlan : public Record<ActivityBasePlan> {
     RECORD(ActivityBasePlan);
-    FIELD(int, Level, "level");    // the player level at which the return is due
-    FIELD(int, Reward, "reward");  // diamonds
+    VIRTUAL_FIELD(int, Level, "level");    // the player level at which the return is due
+    VIRTUAL_FIELD(int, Reward, "reward");  // diamonds
 };
 
 class ActivityPlanParams : public Record<ActivityPlanParams, ActivityParams> {
     RECORD(ActivityPlanParams);
-    PROPERTY(int, VipRequire);
-    PROPERTY(int, Cost);
-    PROPERTY(std::vector<Ref<ActivityBasePlan>>, Plan);
+    VIRTUAL_PROPERTY(int, VipRequire);
+    VIRTUAL_PROPERTY(int, Cost);
+    VIRTUAL_LIST_PROPERTY(std::vector<Ref<ActivityBasePlan>>, Plan);
 
 protected:
     void initParams() override;
@@ -24,7 +24,7 @@ protected:
 /// One level of the plan that the player has bought.
 class ActivityPlan : public Record<ActivityPlan, ActivityBasePlan> {
     RECORD(ActivityPlan);
-    FIELD(int, Status, "status");
+    VIRTUAL_FIELD(int, Status, "status");
 
     /// The statuses.
     enum : int { unclaimed = 0, claimed = 1 };
@@ -36,24 +36,32 @@ class PlayerActivityPlan : public Record<PlayerActivityPlan> {
     FIELD(int, Id, "id");
     FIELD(int, PlayerId, "player_id");
     FIELD(int, Status, "status");  // the hub offers the plan's entry while this is 0
-    PROPERTY(std::vector<Ref<ActivityPlan>>, Plan);
+    using Levels = std::vector<Ref<ActivityPlan>>;
+
+    /// A copy, which a caller may keep after the store has replaced the record.
+    Levels getPlan() const { return m_Plan; }
+    void setPlan(const Levels& plan) { m_Plan = plan; }
+
+    void dump() const override {}
 
 protected:
     void finishReading(const RecordSource& source) override;
+
+    Levels m_Plan;
 };
 
 /// The month card on offer.
 class ActivityYuekaParams : public Record<ActivityYuekaParams, ActivityParams> {
     RECORD(ActivityYuekaParams);
-    PROPERTY(int, Duration);
-    PROPERTY(int, Effect);  // diamonds a day
+    VIRTUAL_PROPERTY(int, Duration);
+    VIRTUAL_PROPERTY(int, Effect);  // diamonds a day
 
     /// The id of the card among the shop's goods.
     static constexpr int kShopItemId = 123;
 
     /// Null when the parameters do not parse.
-    ShopItemInfo* getShopItemInfo() const { return m_shopItemInfo; }
-    void setShopItemInfo(Ref<ShopItemInfo> goods) { m_shopItemInfo = std::move(goods); }
+    virtual ShopItemInfo* getShopItemInfo() const { return m_shopItemInfo; }
+    virtual void setShopItemInfo(Ref<ShopItemInfo> goods) { m_shopItemInfo = std::move(goods); }
 
 protected:
     void initParams() override;
@@ -65,12 +73,16 @@ private:
 /// The player's month card.
 class PlayerActivityYueka : public Record<PlayerActivityYueka> {
     RECORD(PlayerActivityYueka);
-    FIELD(int, Id, "id");
-    FIELD(int, PlayerId, "player_id");
-    FIELD(int, Effect, "effect");                            // diamonds a day
-    TIME_FIELD(UpdateTime, "update_time", .shifted = true);  // when they were last received
-    TIME_FIELD(StartTime, "start_time", .shifted = true);
-    TIME_FIELD(EndTime, "end_time", .shifted = true);  // exclusive
+    VIRTUAL_FIELD(int, Id, "id");
+    VIRTUAL_FIELD(int, PlayerId, "player_id");
+    VIRTUAL_FIELD(int, Effect, "effect");                            // diamonds a day
+    VIRTUAL_TIME_FIELD(UpdateTime, "update_time", .shifted = true);  // when they were last received
+    VIRTUAL_TIME_FIELD(StartTime, "start_time", .shifted = true);
+    VIRTUAL_TIME_FIELD(EndTime, "end_time", .shifted = true);  // exclusive
+
+    void dump() const override {}
+    /// Made from replies only: a row gives it nothing.
+    bool initWithDictionary(const DbRow&) override { return true; }
 
     void adjustTime() { shiftServerTimes(); }
     /// Whether the card is valid now.

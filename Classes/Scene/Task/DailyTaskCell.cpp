@@ -7,6 +7,7 @@
 #include "Model/Mode/MissionRecords.h"
 #include "Model/Player/TaskRecords.h"
 #include "Scene/Hub/HubRules.h"
+#include "Scene/Task/MainDailyTaskLayer.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
@@ -37,8 +38,11 @@ void gotoYuekaTouched() {
 
 }  // namespace
 
-DailyTaskCell::DailyTaskCell(ActivateLayer* panel)
-    : TaskRow("daily_bg_2.png", panel->controlPriority()), m_panel(panel) {}
+DailyTaskCell::DailyTaskCell() : TaskRow("daily_bg_2.png") {}
+
+void DailyTaskCell::setMainDailyTaskLayer(MainDailyTaskLayer* panel) {
+    m_panel = panel;
+}
 
 void DailyTaskCell::updateInfo(const DailyTaskInfo& task) {
     m_taskId = task.getId();

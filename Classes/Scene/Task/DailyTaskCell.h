@@ -4,11 +4,15 @@
 #include "Scene/Task/TaskList.h"
 
 enum class MAJOR_BUILD;
+class MainDailyTaskLayer;
 
-/// A row of the daily tasks, which is filled once.
+/// A row of the daily tasks, which is made empty, given its priority and panel, and filled once.
 class DailyTaskCell : public TaskRow {
 public:
-    explicit DailyTaskCell(ActivateLayer* panel);
+    DailyTaskCell();
+
+    /// The panel that a go button closes on its way to the hub's own panels.
+    void setMainDailyTaskLayer(MainDailyTaskLayer* panel);
 
     void updateInfo(const DailyTaskInfo& task);
     /// Today's diamonds of the player's month card.

@@ -39,7 +39,9 @@ int MainDailyTaskLayer::collectRows() {
 }
 
 Node* MainDailyTaskLayer::makeRow(int index) {
-    auto* row = make<DailyTaskCell>(this);
+    auto* row = make<DailyTaskCell>();
+    row->setTouchPriority(controlPriority());
+    row->setMainDailyTaskLayer(this);
     if (index >= cardRows()) {
         row->updateInfo(*m_tasks[index - cardRows()]);
     } else if (m_card) {

@@ -48,6 +48,10 @@ TaskRow::TaskRow(const std::string& background, int touchPriority) : m_menu(ui::
     setPicture(background);
 }
 
+void TaskRow::setTouchPriority(int priority) {
+    m_menu->setTouchPriority(priority);
+}
+
 void TaskRow::addPicture(const std::string& path) {
     ui::remotePicture(this, path, {60, getHeight() / 2});
 }

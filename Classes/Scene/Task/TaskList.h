@@ -40,11 +40,15 @@ private:
 
 /// A row of either list: a picture at the left, texts and rewards in the middle, progress and a button at the right.
 class TaskRow : public Sprite {
+public:
+    /// That of the row's buttons.
+    void setTouchPriority(int priority) override;
+
 protected:
     static constexpr float kTextX = 147;
     static constexpr float kButtonX = 708;
 
-    TaskRow(const std::string& background, int touchPriority);
+    TaskRow(const std::string& background, int touchPriority = Menu::kDefaultPriority);
 
     void addPicture(const std::string& path);
     /// Centred on x `kTextX` unless `anchor` says otherwise.

@@ -7,12 +7,14 @@
 #include "Model/Item/ItemRecords.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Event/Dungeon/MainActivityDungeonLayer.h"
 #include "Scene/Event/EventRewards.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/StringUtil.h"
 #include "Util/Util.h"
 #include "Widget/Icon/BaseIcon.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Kit/Checks.h"
 
 namespace {
 
@@ -24,20 +26,22 @@ bool isCleared(int dungeonId) {
 
 }  // namespace
 
-ActivityDungeonCell::ActivityDungeonCell(const ActivityDungeonTask& task, int playerSum, int touchPriority,
-                                         const ClaimHandler& reveiveTouched)
-    : Sprite("activity_dungeon_cell_bg.png"), m_dungeonId(task.getDungeonId()),
-      m_menu(ui::gameMenu(this, touchPriority)), m_reveiveTouched(reveiveTouched) {
+ActivityDungeonCell::ActivityDungeonCell() : Sprite("activity_dungeon_cell_bg.png") {}
+
+void ActivityDungeonCell::updateInfo(const ActivityDungeonTask& task) {
+    m_dungeonId = task.getDungeonId();
+    m_vipRequire = task.getVRequire();
+    m_menu = ui::gameMenu(this, m_priority);
     const DungeonInfo* dungeon = masterData()->getDungeonInfo(m_dungeonId);
     if (!dungeon) return;
     addDungeonButton(*dungeon);
+    const int playerSum = m_panel ? m_panel->getPlayerSum(m_dungeonId) : 0;
     ui::label(this, tr("STRING_ACTICITY_DUNGEON_TIPS_5", playerSum), 15, {236, 20}, GAME_DEFAULT_TIPS_COLOR_1)
         .anchor(Anchor::right);
 
     addReward({task.getItemType(), task.getRealId(), task.getCount()}, 318);
     addClaim(TaskReward::normal, 422, &ActivityDungeonCell::reveiveTouched1);
-    ui::bitmapLabel(this, tr("STRING_ACTICITY_DUNGEON_TIPS_3", task.getVRequire()), {552, 137},
-                    "font/ui_font_beige.fnt");
+    ui::bitmapLabel(this, tr("STRING_ACTICITY_DUNGEON_TIPS_3", m_vipRequire), {552, 137}, "font/ui_font_beige.fnt");
     addReward({task.getVItemType(), task.getVRealId(), task.getVCount()}, 552);
     addClaim(TaskReward::vip, 656, &ActivityDungeonCell::reveiveTouched2);
 }
@@ -88,4 +92,19 @@ void ActivityDungeonCell::dungeonGoTouched() {
         return ui::tip("STRING_DUNGEON_TIPS_13", dungeon->getOpenLevel());
     AudioManager::playUIOpenEffect();
     TransitionScene::switchDirectlyTo(SceneIdentifier::dungeons, SceneIdentifier::hub);
+}
+
+void ActivityDungeonCell::reveiveTouched1() {
+    AudioManager::playUIOpenEffect();
+    if (!isWaiting(m_dungeonId, TaskReward::normal) || !ui::requireBagRoom()) return;
+    if (m_panel) m_panel->getActivityDungeonReward(m_dungeonId, TaskReward::normal);
+}
+
+void ActivityDungeonCell::reveiveTouched2() {
+    AudioManager::playUIOpenEffect();
+    if (!isWaiting(m_dungeonId, TaskReward::vip) || !m_panel) return;
+    if (playerData()->getPlayerInfo()->getVipLevel() < m_vipRequire) {
+        return m_panel->activateActivityDungeonAlertLayer(m_vipRequire);
+    }
+    if (ui::requireBagRoom()) m_panel->getActivityDungeonReward(m_dungeonId, TaskReward::vip);
 }

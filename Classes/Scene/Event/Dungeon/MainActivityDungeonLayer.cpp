@@ -1,13 +1,10 @@
 #include "Scene/Event/Dungeon/MainActivityDungeonLayer.h"
 
-#include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
-#include "Model/Player/PlayerInfo.h"
 #include "Scene/Event/EventRewards.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
-#include "Widget/Kit/Checks.h"
 #include "Widget/Kit/CountDown.h"
 
 namespace {
@@ -76,9 +73,11 @@ void MainActivityDungeonLayer::updateInfo(bool keepOffset) {
 Node* MainActivityDungeonLayer::makeRow(int index) {
     if (index >= taskCount()) return nullptr;
     const Ref<ActivityDungeonTask> task = playerData()->getActivityDungeon()->getTaskVector()[index];
-    Node* row = make<ActivityDungeonCell>(*task, getPlayerSum(task->getDungeonId()), controlPriority(3),
-                                          [this, task](TaskReward reward) { getActivityDungeonReward(*task, reward); });
+    auto* row = make<ActivityDungeonCell>();
+    row->setPriority(controlPriority(3));
+    row->setMainActivityDungeonLayer(this);
     row->setTag(kRowTag);
+    row->updateInfo(*task);
     return row;
 }
 
@@ -107,15 +106,9 @@ void MainActivityDungeonLayer::getDungeonDetailInfoSuccessed(const char* body) {
     updateInfo(false);
 }
 
-void MainActivityDungeonLayer::getActivityDungeonReward(const ActivityDungeonTask& task, TaskReward reward) {
-    AudioManager::playUIOpenEffect();
-    if (!ActivityDungeonCell::isWaiting(task.getDungeonId(), reward)) return;
-    if (reward == TaskReward::vip && playerData()->getPlayerInfo()->getVipLevel() < task.getVRequire()) {
-        return activateActivityDungeonAlertLayer(task.getVRequire());
-    }
-    if (!ui::requireBagRoom()) return;
+void MainActivityDungeonLayer::getActivityDungeonReward(int dungeonId, TaskReward reward) {
     WebApi::getActivityDungeonReward(
-        task.getDungeonId(), static_cast<int>(reward),
+        dungeonId, static_cast<int>(reward),
         {this, &MainActivityDungeonLayer::getActivityDungeonRewardSuccessed, &MainActivityDungeonLayer::apiFailed});
 }
 

@@ -22,19 +22,22 @@ public:
     void onEnter() override;
     void onactivatedEnd() override;
 
+    /// How many players have cleared the dungeon; 0 when the server has not named it.
+    int getPlayerSum(int dungeonId) const;
+    /// Made on first use.
+    ActivityDungeonAlertLayer* getActivityDungeonAlertLayer();
+    void activateActivityDungeonAlertLayer(int vipLevel);
+    /// Sends the claim; the row has made the checks.
+    void getActivityDungeonReward(int dungeonId, TaskReward reward);
+
 private:
     void addHeader(Node* banner);
     void updateTime();
     /// Rebuilds the rows, where the list stands when `keepOffset`, else from its top.
     void updateInfo(bool keepOffset);
     Node* makeRow(int index);
-    int getPlayerSum(int dungeonId) const;
-    /// Made on first use.
-    ActivityDungeonAlertLayer* getActivityDungeonAlertLayer();
-    void activateActivityDungeonAlertLayer(int vipLevel);
     void getDungeonDetailInfo();
     void getDungeonDetailInfoSuccessed(const char* body);
-    void getActivityDungeonReward(const ActivityDungeonTask& task, TaskReward reward);
     void getActivityDungeonRewardSuccessed(const char* body);
     /// The network alert, without a re-send.
     static void apiFailed();

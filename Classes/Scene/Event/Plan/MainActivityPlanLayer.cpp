@@ -97,10 +97,11 @@ void MainActivityPlanLayer::addTerms(Node* board) {
 }
 
 std::vector<const ActivityBasePlan*> MainActivityPlanLayer::levels() const {
-    if (const PlayerActivityPlan* bought = playerData()->getPlayerActivityPlan()) {
-        return {bought->getPlan().begin(), bought->getPlan().end()};
-    }
-    return {m_offer->getPlan().begin(), m_offer->getPlan().end()};
+    const auto pointers = [](const auto& plan) {
+        return std::vector<const ActivityBasePlan*>(plan.begin(), plan.end());
+    };
+    if (const PlayerActivityPlan* bought = playerData()->getPlayerActivityPlan()) return pointers(bought->getPlan());
+    return pointers(m_offer->getPlan());
 }
 
 Node* MainActivityPlanLayer::makeRow(int index) {
