@@ -6,6 +6,7 @@
 #include "Scene/Shared/Ladder/Challenge.h"
 #include "Scene/Shared/Ladder/FightAllowance.h"
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
+#include "Scene/Transition/Screens/Screens.h"
 #include "Util/Util.h"
 #include "support/ScreenFixture.h"
 
@@ -89,6 +90,23 @@ TEST_F(Ladder, AShopWithoutItsStateKeepsItsFirstCountdown) {
     scene()->add(make<CompaignShopLayer>())->activate();
     run(0.5f);
     EXPECT_TRUE(shown("00:00:00"));
+}
+
+TEST_F(Ladder, TheArenaRulesRankingsAndLogHangNoOrnament) {
+    replyNext(R"({"rank": 5})");
+    Director::shared().replaceScene(screens::processCompaign({}));
+    run(0.1f);
+    deliverAll();
+    replyNext("[]");
+    replyNext("[]");
+    for (const char* button : {"compaign_btn_rule.png", "compaign_btn_charts.png", "compaign_btn_log.png"}) {
+        SCOPED_TRACE(button);
+        tap(button);
+        deliverAll();
+        ASSERT_TRUE(shown("tips_close.png"));
+        EXPECT_FALSE(shown("icon_decoration_2.png"));
+        tap("tips_close.png");
+    }
 }
 
 TEST_F(Ladder, OnlyAnAcceptedSearchSetsTheClock) {

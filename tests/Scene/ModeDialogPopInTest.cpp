@@ -1,6 +1,7 @@
 // The mode screens' dialogs whose buttons answer only once their pop-in has ended.
 
 #include "Manager/Resources/Assets.h"
+#include "Scene/Arena/CompaignLogLayer.h"
 #include "Scene/Arena/CompaignRuleLayer.h"
 #include "Scene/Expedition/ExpeditionDialogs.h"
 #include "Widget/Kit/Build.h"
@@ -26,6 +27,12 @@ TEST_F(ModeDialogPopIn, ButtonsAnswerOnlyOnceThePopInHasEnded) {
         {"expedition chest", [] { return make<ExpeditionRewardLayer>(); }, "btn_commit.png"},
         {"expedition rules", [] { return make<ExpeditionRuleLayer>(); }, "tips_close.png"},
         {"arena rules", [] { return make<CompaignRuleLayer>(); }, "tips_close.png"},
+        {"arena log",
+         [this] {
+             replyNext("[]");
+             return make<CompaignLogLayer>();
+         },
+         "tips_close.png"},
     };
     for (const auto& [name, create, closeButton] : dialogs) {
         SCOPED_TRACE(name);
@@ -39,6 +46,8 @@ TEST_F(ModeDialogPopIn, ButtonsAnswerOnlyOnceThePopInHasEnded) {
         run(0.1f);
         tapClose();
         run(0.2f);
+        // The log asks for its entries once it has popped in.
+        deliverAll();
         EXPECT_TRUE(dialog->isActivate()) << "closed during the pop-in";
         tapClose();
         EXPECT_FALSE(dialog->isActivate());

@@ -15,7 +15,7 @@ constexpr const char* kNobody = "暂无";
 }  // namespace
 
 CompaignRankLayer::CompaignRankLayer(CompaignLayer* screen) : m_screen(screen) {
-    addFrame(frames::kList);
+    addFrame(frames::kList.withoutOrnament());
     addHeadings();
     addTables();
 }

@@ -4,7 +4,8 @@
 #include "Model/Mode/ArenaRecords.h"
 #include "Widget/Kit/Build.h"
 
-CompaignRuleLayer::CompaignRuleLayer() : RulesDialog(0, "compaign_label_rule.png", {350, 330}) {
+CompaignRuleLayer::CompaignRuleLayer()
+    : RulesDialog(0, "compaign_label_rule.png", {350, 330}, 30, frames::kNarrow.withoutOrnament()) {
     m_rank = ui::paragraph(panel(), "", 18, 350, {50, 478}, GAME_DEFAULT_TIPS_COLOR_1);
     m_medals = addReward("icon_medal.png", 0);
     m_coins = addReward("icon_coin.png", 1);

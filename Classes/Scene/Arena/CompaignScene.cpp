@@ -5,6 +5,7 @@
 #include "Manager/Stores.h"
 #include "Model/Mode/ArenaRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Arena/CompaignLogLayer.h"
 #include "Scene/Arena/CompaignOpponentViews.h"
 #include "Scene/Arena/CompaignRankLayer.h"
 #include "Scene/Arena/CompaignRuleLayer.h"
@@ -12,15 +13,12 @@
 #include "Scene/Shared/Ladder/Challenge.h"
 #include "Scene/Shared/Ladder/FightAllowance.h"
 #include "Scene/Shared/Ladder/FormationStrip.h"
-#include "Scene/Shared/Ladder/LadderLogLayer.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/RecordLists.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 
 namespace {
-
-using CompaignLogLayer = LadderLogLayer;
 
 constexpr int kDialogZ = 1000;
 constexpr int kTipsZ = 2000;
@@ -83,7 +81,7 @@ void CompaignLayer::addDialogs() {
     m_rules = ui::place(this, make<CompaignRuleLayer>()).z(kDialogZ);
     m_rankings = ui::place(this, make<CompaignRankLayer>(this)).z(kDialogZ);
     // At the dialog base's own z, under the top bar and the return button.
-    m_log = ui::place(this, make<CompaignLogLayer>(WebApi::getLog));
+    m_log = ui::place(this, make<CompaignLogLayer>());
     CompaignShopLayer* shop = ui::place(this, make<CompaignShopLayer>()).z(kDialogZ);
     shop->setOnChanged(weakCall(this, &CompaignLayer::refreshInfo));
     m_shop = shop;

@@ -21,6 +21,13 @@ struct DialogFrame {
 
     /// Adds the ornament, the title (unless its picture is empty) and the corner pieces to a panel.
     void decorate(Node* panel, const std::string& titlePicture) const;
+
+    /// The same look without the ornament.
+    constexpr DialogFrame withoutOrnament() const {
+        DialogFrame plain = *this;
+        plain.ornamentDrop.reset();
+        return plain;
+    }
 };
 
 namespace frames {

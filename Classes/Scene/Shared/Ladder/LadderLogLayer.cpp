@@ -52,9 +52,9 @@ private:
 
 }  // namespace
 
-LadderLogLayer::LadderLogLayer(Request request, std::optional<Color3> levelColor)
+LadderLogLayer::LadderLogLayer(Request request, std::optional<Color3> levelColor, const DialogFrame& frame)
     : m_request(std::move(request)), m_levelColor(levelColor) {
-    addFrame(frames::kList);
+    addFrame(frame);
     m_table =
         ui::table(panel(), {ui::midline(panel(), 13, -kRowSize.width / 2), {kRowSize.width, 424}}, controlPriority(),
                   {.size = kRowSize,

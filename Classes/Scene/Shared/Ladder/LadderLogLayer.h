@@ -12,7 +12,8 @@ public:
     using Request = std::function<void(const WebCallbacks&)>;
 
     /// The rows' words are white, but for a level colour that a ladder gives.
-    explicit LadderLogLayer(Request request, std::optional<Color3> levelColor = {});
+    explicit LadderLogLayer(Request request, std::optional<Color3> levelColor = {},
+                            const DialogFrame& frame = frames::kList);
     ~LadderLogLayer() override;
 
     void onactivatedEnd() override;

@@ -1,0 +1,9 @@
+#include "Scene/Arena/CompaignLogLayer.h"
+
+#include "Web/WebApi.h"
+#include "Widget/Kit/Build.h"
+
+CompaignLogLayer::CompaignLogLayer() : LadderLogLayer(WebApi::getLog, {}, frames::kList.withoutOrnament()) {
+    raiseMenuAfterPopIn();
+    raiseAfterPopIn(table(), controlPriority());
+}
