@@ -13,15 +13,14 @@ NameField::NameField(Size size, float fontSize, int maxLength, int touchPriority
     setOnChange([this](const std::string& text) {
         if (m_onName) m_onName(text);
     });
-    setOnBegin([this] { dropLeadingSpaces(); });
+    setOnBegin([this] { dropLeadingSpaces(m_keptName ? m_keptName() : getText()); });
     setOnEnd([this] {
-        dropLeadingSpaces();
+        dropLeadingSpaces(getText());
         if (m_onEdited) m_onEdited();
     });
 }
 
-void NameField::dropLeadingSpaces() {
-    std::string name = getText();
+void NameField::dropLeadingSpaces(std::string name) {
     replaceName(name.erase(0, name.find_first_not_of(' ')));
 }
 

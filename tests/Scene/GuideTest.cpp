@@ -132,6 +132,12 @@ TEST_F(Guide, AStepWaitsForItsScreenAndIsShownOnce) {
     post(202);
     Director::shared().replaceScene(markScreen(Scene::create(), hub));
     EXPECT_THAT(stepsOnShow(), testing::ElementsAre(202));
+
+    // A first step is not dropped for an overlay that leaves with its screen: it waits for the next one.
+    Director::shared().replaceScene(markScreen(Scene::create(), hub));
+    post(1100);
+    GlobalScheduleManager::sharedInstance()->immediate();
+    EXPECT_THAT(stepsOnShow(), testing::ElementsAre(1100));
 }
 
 TEST_F(Guide, AGuideThatIsDroppedForAnotherComesAtTheNextCheck) {

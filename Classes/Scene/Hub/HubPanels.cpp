@@ -10,6 +10,7 @@
 #include "Scene/Event/Rank/MainActivityRankLayer.h"
 #include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
 #include "Scene/Event/SevenDay/MainSevenDayLayer.h"
+#include "Scene/Hub/MajorLayer.h"
 #include "Scene/Hub/Profile/MainUserInfoLayer.h"
 #include "Scene/Manor/ManorCastleLayer.h"
 #include "Scene/Manor/ManorMarketLayer.h"
@@ -45,4 +46,84 @@ ActivateLayer* createHubPanel(HubPanel id) {
     case HubPanel::limitedSale: return make<MainActivitySpecialLayer>();
     }
     return nullptr;
+}
+
+ManorGoldOreLayer* MajorLayer::getManorGoldOreLayer() {
+    return static_cast<ManorGoldOreLayer*>(getPanel(HubPanel::goldMine));
+}
+
+ManorCastleLayer* MajorLayer::getManorCastleLayer() {
+    return static_cast<ManorCastleLayer*>(getPanel(HubPanel::castle));
+}
+
+ManorMarketLayer* MajorLayer::getManorMarketLayer() {
+    return static_cast<ManorMarketLayer*>(getPanel(HubPanel::market));
+}
+
+ManorSmithyLayer* MajorLayer::getManorSmithyLayer() {
+    return static_cast<ManorSmithyLayer*>(getPanel(HubPanel::smithy));
+}
+
+MainUserInfoLayer* MajorLayer::getMainUserInfoLayer() {
+    return static_cast<MainUserInfoLayer*>(getPanel(HubPanel::profile));
+}
+
+MainBagLayer* MajorLayer::getMainBagLayer() {
+    return static_cast<MainBagLayer*>(getPanel(HubPanel::bag));
+}
+
+MainChatLayer* MajorLayer::getMainChatLayer() {
+    return static_cast<MainChatLayer*>(getPanel(HubPanel::chat));
+}
+
+MainDailyTaskLayer* MajorLayer::getMainDailyTaskLayer() {
+    return static_cast<MainDailyTaskLayer*>(getPanel(HubPanel::dailyTasks));
+}
+
+MainFriendLayer* MajorLayer::getMainFriendLayer() {
+    return static_cast<MainFriendLayer*>(getPanel(HubPanel::friends));
+}
+
+MainTaskLayer* MajorLayer::getMainTaskLayer() {
+    return static_cast<MainTaskLayer*>(getPanel(HubPanel::mainTasks));
+}
+
+MainSignLayer* MajorLayer::getMainSignLayer() {
+    return static_cast<MainSignLayer*>(getPanel(HubPanel::signIn));
+}
+
+MainActivityRechargeLayer* MajorLayer::getMainActivityRechargeLayer() {
+    return static_cast<MainActivityRechargeLayer*>(getPanel(HubPanel::rechargeGift));
+}
+
+MainActivityPlanLayer* MajorLayer::getMainActivityPlanLayer() {
+    return static_cast<MainActivityPlanLayer*>(getPanel(HubPanel::investmentPlan));
+}
+
+MainActivityDungeonLayer* MajorLayer::getMainActivityDungeonLayer() {
+    return static_cast<MainActivityDungeonLayer*>(getPanel(HubPanel::dungeonTasks));
+}
+
+MainActivityDungeon2Layer* MajorLayer::getMainActivityDungeon2Layer() {
+    return static_cast<MainActivityDungeon2Layer*>(getPanel(HubPanel::weekdayDungeons));
+}
+
+MainSevenDayLayer* MajorLayer::getMainSevenDayLayer() {
+    return static_cast<MainSevenDayLayer*>(getPanel(HubPanel::sevenDays));
+}
+
+MainActivityCumulateLayer* MajorLayer::getMainActivityCumulateLayer() {
+    return static_cast<MainActivityCumulateLayer*>(getPanel(HubPanel::rechargeEvents));
+}
+
+MainActivityRankLayer* MajorLayer::getMainActivityRankLayer() {
+    return static_cast<MainActivityRankLayer*>(getPanel(HubPanel::rankings));
+}
+
+MainActivityInitialLayer* MajorLayer::getMainActivityInitialLayer() {
+    return static_cast<MainActivityInitialLayer*>(getPanel(HubPanel::initialGift));
+}
+
+MainActivitySpecialLayer* MajorLayer::getMainActivitySpecialLayer() {
+    return static_cast<MainActivitySpecialLayer*>(getPanel(HubPanel::limitedSale));
 }

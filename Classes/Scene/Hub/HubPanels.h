@@ -2,7 +2,8 @@
 
 class ActivateLayer;
 
-/// The dialogs that open over the town. Each has one line in HubPanels.cpp.
+/// The dialogs that open over the town. Each has its line in `createHubPanel` and its typed getter on `MajorLayer`,
+/// both in HubPanels.cpp.
 ///
 /// - A panel is an `ActivateLayer` with a default constructor. The hub makes it on first use, adds it at z 100 and
 ///   keeps it until the hub is left.

@@ -4,6 +4,26 @@
 #include "Scene/Hub/HubRules.h"
 
 class ChatTicker;
+class MainActivityCumulateLayer;
+class MainActivityDungeon2Layer;
+class MainActivityDungeonLayer;
+class MainActivityInitialLayer;
+class MainActivityPlanLayer;
+class MainActivityRankLayer;
+class MainActivityRechargeLayer;
+class MainActivitySpecialLayer;
+class MainBagLayer;
+class MainChatLayer;
+class MainDailyTaskLayer;
+class MainFriendLayer;
+class MainSevenDayLayer;
+class MainSignLayer;
+class MainTaskLayer;
+class MainUserInfoLayer;
+class ManorCastleLayer;
+class ManorGoldOreLayer;
+class ManorMarketLayer;
+class ManorSmithyLayer;
 class MajorMenu;
 class MajorScene;
 class MajorTown;
@@ -24,6 +44,27 @@ public:
     /// The panel, which is made on first use.
     ActivateLayer* getPanel(HubPanel id);
     ActivateLayer* showPanel(HubPanel id);
+    // Each panel by its own type, made on first use like `getPanel` (the getters are in HubPanels.cpp).
+    ManorGoldOreLayer* getManorGoldOreLayer();
+    ManorCastleLayer* getManorCastleLayer();
+    ManorMarketLayer* getManorMarketLayer();
+    ManorSmithyLayer* getManorSmithyLayer();
+    MainUserInfoLayer* getMainUserInfoLayer();
+    MainBagLayer* getMainBagLayer();
+    MainChatLayer* getMainChatLayer();
+    MainDailyTaskLayer* getMainDailyTaskLayer();
+    MainFriendLayer* getMainFriendLayer();
+    MainTaskLayer* getMainTaskLayer();
+    MainSignLayer* getMainSignLayer();
+    MainActivityRechargeLayer* getMainActivityRechargeLayer();
+    MainActivityPlanLayer* getMainActivityPlanLayer();
+    MainActivityDungeonLayer* getMainActivityDungeonLayer();
+    MainActivityDungeon2Layer* getMainActivityDungeon2Layer();
+    MainSevenDayLayer* getMainSevenDayLayer();
+    MainActivityCumulateLayer* getMainActivityCumulateLayer();
+    MainActivityRankLayer* getMainActivityRankLayer();
+    MainActivityInitialLayer* getMainActivityInitialLayer();
+    MainActivitySpecialLayer* getMainActivitySpecialLayer();
     bool showsPanel() const;
     /// Hides the panel last opened from the chat button, the menu, an event button or the task board.
     void closeActivateLayer();

@@ -9,22 +9,6 @@
 #include "Scene/Task/MainSignLayer.h"
 #include "Scene/Transition/TransitionScene.h"
 
-namespace {
-
-MainBagLayer* bagOf(MajorLayer* hub) {
-    return static_cast<MainBagLayer*>(hub->getPanel(HubPanel::bag));
-}
-
-ManorCastleLayer* castleOf(MajorLayer* hub) {
-    return static_cast<ManorCastleLayer*>(hub->getPanel(HubPanel::castle));
-}
-
-ManorGoldOreLayer* mineOf(MajorLayer* hub) {
-    return static_cast<ManorGoldOreLayer*>(hub->getPanel(HubPanel::goldMine));
-}
-
-}  // namespace
-
 MajorScene* MajorScene::scene() {
     return make<MajorScene>();
 }
@@ -38,7 +22,7 @@ bool MajorScene::isTownCovered() const {
 }
 
 void MajorScene::activateMainSignLayer(bool showLevel) {
-    auto* panel = static_cast<MainSignLayer*>(m_layer->getPanel(HubPanel::signIn));
+    MainSignLayer* panel = m_layer->getMainSignLayer();
     panel->setShowLevel(showLevel);
     panel->activate();
 }
@@ -55,39 +39,39 @@ void MajorScene::deactivateManorHeroLayer() {
 }
 
 void MajorScene::guideBagAdjust() {
-    bagOf(m_layer)->guide8_2Adjust();
+    m_layer->getMainBagLayer()->guide8_2Adjust();
 }
 
 void MajorScene::guideBagTouchedCard() {
-    bagOf(m_layer)->guide8_3Touched();
+    m_layer->getMainBagLayer()->guide8_3Touched();
 }
 
 void MajorScene::guideBagTouchedBtn() {
-    bagOf(m_layer)->guide8_5Touched();
+    m_layer->getMainBagLayer()->guide8_5Touched();
 }
 
 void MajorScene::guideCastleTaxBtn() {
-    castleOf(m_layer)->guide5_5Touched();
+    m_layer->getManorCastleLayer()->guide5_5Touched();
 }
 
 void MajorScene::guideCastleBuildBtn() {
-    castleOf(m_layer)->guide6_5Touched();
+    m_layer->getManorCastleLayer()->guide6_5Touched();
 }
 
 void MajorScene::guideMineBtn1() {
-    mineOf(m_layer)->guide6_9Touched();
+    m_layer->getManorGoldOreLayer()->guide6_9Touched();
 }
 
 void MajorScene::guideMineBtn2() {
-    mineOf(m_layer)->guide6_11Touched();
+    m_layer->getManorGoldOreLayer()->guide6_11Touched();
 }
 
 void MajorScene::guideMineBtn3() {
-    mineOf(m_layer)->guide6_13Touched();
+    m_layer->getManorGoldOreLayer()->guide6_13Touched();
 }
 
 void MajorScene::guideMineBtn4() {
-    mineOf(m_layer)->guide6_15Touched();
+    m_layer->getManorGoldOreLayer()->guide6_15Touched();
 }
 
 void MajorScene::guideMission(int missionId) {

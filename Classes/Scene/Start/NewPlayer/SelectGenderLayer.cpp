@@ -13,9 +13,9 @@ void SelectGenderLayer::Figure::showPicked(bool picked) const {
 SelectGenderLayer::SelectGenderLayer(SelectScene* scene) : m_scene(scene) {
     const Vec2 center = ui::visibleCenter();
     ui::sprite(this, "image/ui/select_bg_1.jpg", center);
+    ui::sprite(this, "select_label_1.png", center + Vec2(0, 290));
     m_hunter = addFigure("hero_castellan_hunter.png", -172, {241, 325}, 0);
     m_mage = addFigure("hero_castellan_magic.png", 172, {214, 401}, 1);
-    ui::sprite(this, "select_label_1.png", center + Vec2(0, 290));
     m_next = ui::grayButton(ui::menu(this), "select_btn_next.png", center - Vec2(0, 265),
                             {this, &SelectGenderLayer::nextTouched})
                  .enabled(false);

@@ -60,6 +60,7 @@ void SelectNameLayer::addNameField(Vec2 position) {
         ui::place(frame, make<NameField>(Size(292, 30), 18, kLongestEntry, 0), frame->getContentCenter() + Vec2(0, 4));
     m_name->setOnEdited([this] { nameEdited(); });
     m_name->setOnName([this](const std::string& name) { m_playerName = name; });
+    m_name->setBeginsFrom([this] { return m_playerName; });
 }
 
 void SelectNameLayer::addButtons() {
