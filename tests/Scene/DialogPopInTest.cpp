@@ -18,6 +18,7 @@
 #include "Scene/Hub/Profile/MainUserInfoLayer.h"
 #include "Scene/Shared/Shop/SlotShopParts.h"
 #include "Scene/Start/BindLayer.h"
+#include "Scene/Task/MainSignLayer.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
@@ -71,6 +72,7 @@ TEST_F(PoppingDialogs, CloseOnlyOnceTheirPopInHasEnded) {
         {"guild campaign rules", [] { return make<GuildCompaignRuleLayer>(); }},
         {"guild campaign log", [] { return make<GuildCompaignLogLayer>(); }},
         {"seven days", [] { return make<MainSevenDayLayer>(); }},
+        {"sign-in", [] { return make<MainSignLayer>(); }},
         {"league purchase", [] { return purchaseOf(make<GuildLeagueShopLayer>()); }},
         {"medal purchase", [] { return purchaseOf(make<GuildCompaignShopLayer>()); }},
     };

@@ -1,16 +1,21 @@
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
+#include "Scene/Shop/ShopItem.h"
 #include "Scene/Shop/ShopRecharge.h"
 #include "Scene/Shop/ShopRules.h"
+#include "Util/Colors.h"
 #include "Widget/Overlay/LoadingFlagLayer.h"
 #include "support/ScreenFixture.h"
 
 namespace {
 
 TEST(ShopCount, StaysWithinItsBounds) {
+    // Past a maximum of 0, only ten down brings the count back to 1.
     const std::array<int, 4> cases[] = {{11, -10, 99, 1}, {12, -10, 99, 2}, {95, 10, 99, 99}, {1, -1, 99, 1},
-                                        {3, 1, 3, 3},     {1, 10, 0, 0},    {1, 1, 0, 1}};
+                                        {3, 1, 3, 3},     {1, 10, 0, 0},    {1, 1, 0, 1},     {0, 1, 0, 0},
+                                        {0, -1, 0, 0},    {-2, -1, -2, -2}, {0, -10, 0, 1}};
     for (const auto& [count, step, maximum, expected] : cases) {
         EXPECT_EQ(shop::steppedCount(count, step, maximum), expected) << count << " by " << step;
     }
@@ -41,6 +46,25 @@ TEST_F(ShopRules, DailyAndHeroGoodsShareThePotionLimitAndPacksHaveTheirOwn) {
     goods->setVipLimit(3);
     EXPECT_EQ(shop::refusalOf(*goods, 3), shop::Refusal::vipTooLow);
     EXPECT_FALSE(shop::vipProgress()) << "the next level has no row";
+}
+
+using ShopCell = ScreenFixture;
+
+TEST_F(ShopCell, APacksPurchasesLeftArePlainAndItsEndIsRed) {
+    assets::loadSheet("image/ui/shop-0");
+    assets::loadAplSheet("image/ui/shop_apl-0");
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 1, "vip_level": 1})"), false);
+    const ShopItemInfo* pack = masterData()->getShopItemInfo(1010);
+    ASSERT_TRUE(pack);
+    auto* cell = scene()->add(make<ShopItem>([](int) {}));
+    cell->updateInfo(pack);
+    EXPECT_EQ(shown(tr("STRING_SHOP_TIPS_3_1", 1))->getColor(), GAME_DEFAULT_CONTENT_COLOR_1);
+
+    auto* record = fromJson<PlayerShopRecord>(R"({"shop_goods_type": 4, "shop_goods_id": 1010, "times": 1})");
+    record->setUpdateTime(kNow);
+    playerData()->setPlayerShopRecord(record);
+    cell->updateInfo();
+    EXPECT_EQ(shown(tr("STRING_SHOP_TIPS_3_2"))->getColor(), GAME_FLAG_RED);
 }
 
 class Recharge : public ScreenFixture {

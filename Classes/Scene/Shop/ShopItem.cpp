@@ -89,7 +89,11 @@ void ShopItem::describeVipLimit(const ShopItemInfo& goods) {
     if (shop::vipLevel() < goods.getVipLimit()) return addLine(tr("STRING_SHOP_TIPS_9"), 0, GAME_FLAG_RED);
     if (goods.getMaxTimes() == 0) return;
     const int left = goods.getMaxTimes() - shop::timesBought(goods);
-    addLine(left > 0 ? tr("STRING_SHOP_TIPS_3_1", left) : tr("STRING_SHOP_TIPS_3_2"), 0, ui::enoughColor(left > 0));
+    if (left > 0) {
+        addLine(tr("STRING_SHOP_TIPS_3_1", left), 0, GAME_DEFAULT_CONTENT_COLOR_1);
+    } else {
+        addLine(tr("STRING_SHOP_TIPS_3_2"), 0, GAME_FLAG_RED);
+    }
     m_buyButton->setEnabled(left > 0);
 }
 

@@ -71,6 +71,7 @@ void ShopRecharge::addOrderFailed() {
 
 void ShopRecharge::pay(const Reply& order) {
     const ShopItemInfo* goods = masterData()->getShopItemInfo(order.get("productId").asInt());
+    // Goods that this device's master data lacks would leave the payment without a price or a name to show.
     if (!goods) return addOrderFailed();
     m_iShopOrderId = order.get("id").asInt();
 

@@ -63,8 +63,12 @@ std::optional<int> vipHintOf(int itemId) {
 }
 
 int steppedCount(int count, int step, int maximum) {
-    if (step > 1) return std::min(count + step, maximum);
-    return std::max(1, std::min(count + step, maximum));
+    switch (step) {
+    case 1: return count < maximum ? count + 1 : count;
+    case -1: return count >= 2 ? count - 1 : count;
+    case -10: return count < 12 ? 1 : count - 10;
+    default: return std::min(count + step, maximum);
+    }
 }
 
 int vipLevel() {

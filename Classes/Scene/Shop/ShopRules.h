@@ -20,8 +20,9 @@ bool canAfford(const ShopItemInfo& goods, int count);
 /// The VIP level whose hint the purchase of that item settles.
 std::optional<int> vipHintOf(int itemId);
 
-/// The count dialog's number after a step up or down: within the maximum if it can be, and never below 1, but for the
-/// step of ten upwards, which the maximum alone bounds even when nothing is left to buy.
+/// The count dialog's number after a step of 1 or 10 up or down. A step of one up stops at the maximum and one down at
+/// 1, leaving a count already past them as it is; ten down goes to 1 from below 12; ten up is capped at the maximum,
+/// even when nothing is left to buy.
 int steppedCount(int count, int step, int maximum);
 
 /// The way from the player's VIP level to the next, in diamonds recharged.

@@ -28,6 +28,8 @@ MainSignLayer::MainSignLayer() {
     addList();
     m_tips = IconTips::addTo(this);
     m_tips->setZOrder(kTipsZ);
+    raiseMenuAfterPopIn();
+    raiseAfterPopIn(m_table, controlPriority());
 }
 
 MainSignLayer::~MainSignLayer() = default;
@@ -51,6 +53,7 @@ void MainSignLayer::addTabs() {
     panel()->setPosition(ui::visibleCenter() + Vec2((plateWidth - 10) / 2 * scale, 0));
 
     Menu* tabs = ui::menu(m_tabPlate, controlPriority());
+    raiseAfterPopIn(tabs, controlPriority());
     const auto addTab = [&](const char* normal, const char* selected, MenuCallback touched) {
         auto* button = MenuItemSelectImage::create(normal, selected, std::move(touched));
         button->setBorderSize(kTabBorder);
