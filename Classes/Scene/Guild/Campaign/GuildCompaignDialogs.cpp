@@ -110,7 +110,10 @@ GuildCompaignRankLayer::GuildCompaignRankLayer()
                             .storeOwnScore = storeOwnScore,
                             .trimmed = false}) {}
 
-GuildCompaignLogLayer::GuildCompaignLogLayer() : LadderLogLayer(WebApi::getGuildCompaignLog) {
+GuildCompaignLogLayer::GuildCompaignLogLayer()
+    : LadderLogLayer(WebApi::getGuildCompaignLog, {.levelColor = GAME_DEFAULT_CONTENT_COLOR_1,
+                                                   .wordsColor = GAME_DEFAULT_CONTENT_COLOR_1,
+                                                   .ageFromLeft = true}) {
     raiseMenuAfterPopIn();
     raiseAfterPopIn(table(), controlPriority());
 }
