@@ -9,6 +9,7 @@
 #include "Scene/Bag/MainBagLayer.h"
 #include "Scene/Event/SevenDay/MainSevenDayLayer.h"
 #include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
+#include "Scene/Guild/Dungeon/GuildDropLayer.h"
 #include "Scene/Guild/Dungeon/GuildDungeonLayer.h"
 #include "Scene/Guild/League/GuildLeagueShopLayer.h"
 #include "Scene/Hero/HeroFormationLayer.h"
@@ -69,6 +70,7 @@ TEST_F(PoppingDialogs, CloseOnlyOnceTheirPopInHasEnded) {
         {"exp potions", [bag] { return make<BagExpPotionLayer>(bag); }},
         {"hero pack", [] { return make<HeroCheckLayer>(nullptr); }},
         {"guild dungeon rules", [] { return make<GuildRuleLayer>(); }},
+        {"guild boss drops", [] { return make<GuildDropLayer>(); }},
         {"guild campaign rules", [] { return make<GuildCompaignRuleLayer>(); }},
         {"guild campaign log", [] { return make<GuildCompaignLogLayer>(); }},
         {"seven days", [] { return make<MainSevenDayLayer>(); }},

@@ -126,6 +126,22 @@ TEST_F(GuildScreensTest, ARankingEntryThatIsNoRecordMovesNoOtherRank) {
     EXPECT_TRUE(shown("Ada"));
 }
 
+TEST_F(GuildScreensTest, ACampaignLogRowIsWrittenInParchmentWithItsAgeFromTheLeft) {
+    replyNext(R"([{"defender_name":"Bo","defender_level":9,"result":1,"rank_change":0,"create_time":0}])");
+    scene()->add(make<GuildCompaignLogLayer>())->activate();
+    run(0.5f);
+    deliverAll();
+    const Node* name = shown("Bo");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getColor(), GAME_DEFAULT_CONTENT_COLOR_1);
+    EXPECT_EQ(shown("Lv 9")->getColor(), GAME_DEFAULT_CONTENT_COLOR_1);
+    const auto& row = name->getParent()->getChildren();
+    const auto age = std::ranges::find(row, Vec2(292, 45), &Node::getPosition);
+    ASSERT_NE(age, row.end());
+    EXPECT_EQ((*age)->getColor(), GAME_DEFAULT_CONTENT_COLOR_1);
+    EXPECT_EQ((*age)->getAnchorPoint(), Anchor::left);
+}
+
 TEST_F(GuildScreensTest, OnlyARefusalOrAFailureTakesBackAnApplication) {
     auto* list = scene()->add(make<GuildApplyLayer>(nullptr));
     list->activate();

@@ -3,7 +3,7 @@
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 
-CompaignLogLayer::CompaignLogLayer() : LadderLogLayer(WebApi::getLog, {}, frames::kList.withoutOrnament()) {
+CompaignLogLayer::CompaignLogLayer() : LadderLogLayer(WebApi::getLog, RowLook{}, frames::kList.withoutOrnament()) {
     raiseMenuAfterPopIn();
     raiseAfterPopIn(table(), controlPriority());
 }

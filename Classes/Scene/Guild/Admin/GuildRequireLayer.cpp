@@ -143,7 +143,7 @@ void GuildRequireCell::updateInfo(const GuildRequire& request, const PlayerInfo*
     if (applicant) {
         ui::place(this, guild::makeFramed(pictures::portrait(applicant->getPlayerFigure())), {65, 50});
         ui::label(this, applicant->getPlayerName(), 20, {180, 50}, GAME_DEFAULT_TITLE_COLOR);
-        ui::bitmapLabel(this, guild::levelText(applicant->getPlayerLevel()), {280, 50}).anchor(Anchor::left);
+        ui::bitmapLabel(this, guild::levelText(applicant->getPlayerLevel()), {280, 50});
     }
     ui::button(m_menu, "guild_btn_agree.png", {490, 50}, {this, &GuildRequireCell::agreeTouched});
     ui::button(m_menu, "guild_btn_ignore.png", {625, 50}, {this, &GuildRequireCell::ignoreTouched});

@@ -24,8 +24,8 @@ constexpr float kTipsX = 140;
 
 GuildAuctionLayer::GuildAuctionLayer(GuildDungeonListLayer* list) : DialogLayer(kLevel), m_list(list) {
     addFrame(guild::bare(frames::kWide), "guild_label_auction.png");
-    ui::sprite(panel(), "icon_decoration.png", {17, 467}).anchor(Anchor::topLeft).z(2);
-    ui::sprite(panel(), "icon_decoration.png", {821, 467}).anchor(Anchor::topRight).flipped().z(2);
+    ui::sprite(panel(), "icon_decoration.png", {17, 467}).z(2);
+    ui::sprite(panel(), "icon_decoration.png", {821, 467}).flipped().z(2);
     m_timeCaption = ui::sprite(panel(), "guild_label_left_auction_time.png", {574, 432}).z(3).hidden();
     m_timeLeft = ui::bitmapLabel(panel(), "", {694, 432}).z(3);
 

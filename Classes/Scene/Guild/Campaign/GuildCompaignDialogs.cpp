@@ -4,6 +4,7 @@
 #include "Manager/Stores.h"
 #include "Model/Guild/GuildCompaignRecords.h"
 #include "Scene/Guild/Campaign/CampaignRules.h"
+#include "Scene/Guild/GuildWidgets.h"
 #include "Scene/Shared/Ladder/Grades.h"
 #include "Util/StringUtil.h"
 #include "Web/WebApi.h"
@@ -51,7 +52,7 @@ MedalShopLayer::Mode campaignShop() {
 }  // namespace
 
 /// The title scrolls with the sections.
-GuildCompaignRuleLayer::GuildCompaignRuleLayer() : RulesDialog(0, "") {
+GuildCompaignRuleLayer::GuildCompaignRuleLayer() : RulesDialog(0, "", {350, 430}, 30, guild::bare(frames::kNarrow)) {
     raiseControlsAfterPopIn();
     const std::vector<GuildCompaignJudge*> grades = masterData()->getAllGuildCompaignJudge();
     page()->addHeading("guild_compaign_lbl_rule_1.png");
@@ -110,7 +111,10 @@ GuildCompaignRankLayer::GuildCompaignRankLayer()
                             .storeOwnScore = storeOwnScore,
                             .trimmed = false}) {}
 
-GuildCompaignLogLayer::GuildCompaignLogLayer() : LadderLogLayer(WebApi::getGuildCompaignLog) {
+GuildCompaignLogLayer::GuildCompaignLogLayer()
+    : LadderLogLayer(WebApi::getGuildCompaignLog, {.levelColor = GAME_DEFAULT_CONTENT_COLOR_1,
+                                                   .wordsColor = GAME_DEFAULT_CONTENT_COLOR_1,
+                                                   .ageFromLeft = true}) {
     raiseMenuAfterPopIn();
     raiseAfterPopIn(table(), controlPriority());
 }

@@ -21,6 +21,8 @@ GuildDropLayer::GuildDropLayer() : DialogLayer(kLevel) {
     m_grid = ui::scrollView(panel(), {ui::midline(panel(), 26, -kGridSize.width / 2), kGridSize}, controlPriority(2));
     m_tips = ui::place(panel(), make<IconTips>(this, TipSide::inward, TipSide::inward)).z(kTipsZ);
     onAnyTouch(weakCall(m_tips, &IconTips::hide));
+    raiseMenuAfterPopIn();
+    raiseAfterPopIn(m_grid, controlPriority(2));
 }
 
 void GuildDropLayer::updateInfo(const GuildDungeon& dungeon) {

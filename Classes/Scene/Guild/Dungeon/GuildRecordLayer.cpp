@@ -49,6 +49,8 @@ GuildRecordLayer::GuildRecordLayer(GuildDungeonListLayer* list, int topDungeonId
         {.size = kRowSize, .count = [] { return kRowCount; }, .make = [this](int index) { return makeRow(index); }});
     ui::button(menu(), "guild_hurt_btn_pre.png", {44, 200}, {this, &GuildRecordLayer::onClickPre});
     ui::button(menu(), "guild_hurt_btn_next.png", {668, 200}, {this, &GuildRecordLayer::onClickNext});
+    raiseMenuAfterPopIn();
+    raiseAfterPopIn(m_table, controlPriority(2));
 }
 
 void GuildRecordLayer::onactivatedEnd() {

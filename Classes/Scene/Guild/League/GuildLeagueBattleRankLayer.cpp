@@ -3,6 +3,7 @@
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Social/FriendInfo.h"
+#include "Scene/Guild/GuildWidgets.h"
 #include "Scene/Guild/League/LeagueRules.h"
 #include "Scene/Shared/Ladder/RankCell.h"
 #include "Util/StringUtil.h"
@@ -39,7 +40,7 @@ std::vector<GuildLeagueRankInfo> GuildLeagueRankInfo::ranking(const JsonValue& a
 }
 
 GuildLeagueBattleRankLayer::GuildLeagueBattleRankLayer() : DialogLayer(kLevel) {
-    addFrame(frames::kList);
+    addFrame(guild::bare(frames::kList));
     addBoard(m_current);
     addBoard(m_previous);
 }

@@ -28,7 +28,7 @@ public:
 }  // namespace
 
 GuildLeagueLogLayer::GuildLeagueLogLayer(const LeagueGroup& group) : DialogLayer(kLevel) {
-    addFrame(frames::kList, "guild_league_label_log.png");
+    addFrame(guild::bare(frames::kList), "guild_league_label_log.png");
     m_table = ui::table(
         panel(), {12, 26, kRowSize.width, kRowSize.height * kRowsInView}, controlPriority(),
         {.size = kRowSize,

@@ -2,6 +2,7 @@
 
 #include "Manager/Stores.h"
 #include "Model/Guild/GuildLeagueRecords.h"
+#include "Scene/Guild/GuildWidgets.h"
 #include "Widget/Kit/Build.h"
 
 namespace {
@@ -46,7 +47,8 @@ void addRewardTable(ScrollColumn* page, const char* titleKey, const char* placeK
 
 }  // namespace
 
-GuildLeagueTipsLayer::GuildLeagueTipsLayer() : RulesDialog(kLevel, "guild_league_label_rule.png", kPageSize, 264) {
+GuildLeagueTipsLayer::GuildLeagueTipsLayer()
+    : RulesDialog(kLevel, "guild_league_label_rule.png", kPageSize, 264, guild::bare(frames::kNarrow)) {
     for (int rule = 1; rule <= kRuleCount; ++rule) {
         page()->addText(tr(fmt::format("STRING_GUILD_LEAGUE_TIPS19_{}", rule)))->setColor(GAME_DEFAULT_TIPS_COLOR_3);
     }

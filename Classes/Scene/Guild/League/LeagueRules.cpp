@@ -83,6 +83,7 @@ std::optional<GuildRef> ownGuild() {
     return GuildRef{server->getId(), guild->getId()};
 }
 
+// Before the member list is loaded everybody would count as gone, and all five posts be cleared on the server.
 bool hasLeftGuild(int playerId) {
     return playerData()->getGuildMemberCount() > 0 && !playerData()->isGuildMember(playerId);
 }

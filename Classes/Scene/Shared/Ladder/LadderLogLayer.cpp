@@ -17,12 +17,12 @@ constexpr int kFemalePortrait = 900;
 
 class LadderLogCell : public Sprite {
 public:
-    LadderLogCell(const LadderLog& entry, std::optional<Color3> levelColor) : Sprite("compaign_log_cell.png") {
+    LadderLogCell(const LadderLog& entry, const LadderLogLayer::RowLook& look) : Sprite("compaign_log_cell.png") {
         const char* flag = entry.isWin() ? "compaign_log_flag_win.png" : "compaign_log_flag_lose.png";
         ui::sprite(this, flag, {57, getHeight() / 2});
         addRankChange(entry.getRankChange());
         addPortrait(entry.getDefenderGender());
-        addWords(entry, levelColor);
+        addWords(entry, look);
     }
 
 private:
@@ -40,26 +40,31 @@ private:
         ui::remotePicture(frame, pictures::portrait(figure), frame->getContentCenter());
     }
 
-    void addWords(const LadderLog& entry, std::optional<Color3> levelColor) {
+    void addWords(const LadderLog& entry, const LadderLogLayer::RowLook& look) {
+        const Color3 words = look.wordsColor.value_or(GAME_WHITE);
         Label* level = ui::bitmapLabel(this, fmt::format("Lv {}", entry.getDefenderLevel()), {});
-        if (levelColor) level->setColor(*levelColor);
-        ui::lineUp({level, ui::label(this, entry.getDefenderName(), 20, {})}, {292, 80}, 5);
+        if (look.levelColor) level->setColor(*look.levelColor);
+        ui::lineUp({level, ui::label(this, entry.getDefenderName(), 20, {}, words)}, {292, 80}, 5);
         const std::string age =
             Util::getFormatTimeStr3(saturated::difference(Util::getCurrentTime(), entry.getCreateTime()));
-        ui::label(this, age, 20, {292, 45});
+        Label* ageLabel = ui::label(this, age, 20, {292, 45}, words);
+        if (look.ageFromLeft) ageLabel->setAnchorPoint(Anchor::left);
     }
 };
 
 }  // namespace
 
 LadderLogLayer::LadderLogLayer(Request request, std::optional<Color3> levelColor, const DialogFrame& frame)
-    : m_request(std::move(request)), m_levelColor(levelColor) {
+    : LadderLogLayer(std::move(request), RowLook{.levelColor = levelColor}, frame) {}
+
+LadderLogLayer::LadderLogLayer(Request request, RowLook look, const DialogFrame& frame)
+    : m_request(std::move(request)), m_look(look) {
     addFrame(frame);
     m_table =
         ui::table(panel(), {ui::midline(panel(), 13, -kRowSize.width / 2), {kRowSize.width, 424}}, controlPriority(),
                   {.size = kRowSize,
                    .count = [this] { return static_cast<int>(m_entries.size()); },
-                   .make = [this](int index) { return make<LadderLogCell>(*m_entries[index], m_levelColor); }});
+                   .make = [this](int index) { return make<LadderLogCell>(*m_entries[index], m_look); }});
 }
 
 LadderLogLayer::~LadderLogLayer() = default;

@@ -11,9 +11,18 @@ class LadderLogLayer : public DialogLayer {
 public:
     using Request = std::function<void(const WebCallbacks&)>;
 
+    /// How a ladder's rows differ from plain ones, whose words are white and whose age stands centred.
+    struct RowLook {
+        std::optional<Color3> levelColor;
+        std::optional<Color3> wordsColor;
+        /// Whether the age hangs from its left end rather than standing centred.
+        bool ageFromLeft = false;
+    };
+
     /// The rows' words are white, but for a level colour that a ladder gives.
     explicit LadderLogLayer(Request request, std::optional<Color3> levelColor = {},
                             const DialogFrame& frame = frames::kList);
+    LadderLogLayer(Request request, RowLook look, const DialogFrame& frame = frames::kList);
     ~LadderLogLayer() override;
 
     void onactivatedEnd() override;
@@ -26,7 +35,7 @@ private:
     void getLogSuccessed(const char* body);
 
     Request m_request;
-    std::optional<Color3> m_levelColor;
+    RowLook m_look;
     std::vector<Ref<LadderLog>> m_entries;
     TableView* m_table;
 };
