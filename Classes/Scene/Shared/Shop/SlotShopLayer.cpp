@@ -46,6 +46,7 @@ void SlotShopLayer::updateInfo() {
 }
 
 void SlotShopLayer::cellTouched(int slot) {
+    if (cell(slot)->isLocked()) return;
     if (m_look.cellPlaysOpenSound) AudioManager::playUIOpenEffect();
     activateCommitLayer(slot, cell(slot)->getGoodsId());
 }
