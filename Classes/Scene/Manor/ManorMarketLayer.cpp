@@ -48,6 +48,7 @@ ManorMarketLayer::ManorMarketLayer()
                      .pricePlate = "count_bg.png",
                      .emptySlotsAct = true,
                      .itemlessGoodsSell = true,
+                     .frameCornersCentred = true,
                      .severalCurrencies = true}) {
     ui::aplSprite(panel(), "image/npc/npc500", {146, 18}).anchor(Anchor::bottom);
     ui::bitmapLabel(panel(), tr("STRING_DUNGEON_TIPS_2"), {460, 45});

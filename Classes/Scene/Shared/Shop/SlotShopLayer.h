@@ -43,6 +43,9 @@ public:
         /// Whether the two corner pieces stand centred on (17, 467) and, mirrored, (821, 467), rather than where the
         /// wide frame hangs them by their outer corners.
         bool centredCorners = false;
+        /// Whether the wide frame's corner pieces stand centred on their points rather than hung there by their outer
+        /// corners.
+        bool frameCornersCentred = false;
         /// Whether the purchase dialog hangs the small frame's ornament.
         bool purchaseOrnament = true;
         /// Whether the purchase dialog's buttons answer only once its first pop-in has ended.
