@@ -1,5 +1,7 @@
 #include "Manager/Stores.h"
 #include "Model/Records.h"
+#include "Scene/Fort/Exploration/ExplorationDetailLayer.h"
+#include "Scene/Fort/Exploration/ExplorationRewardLayer.h"
 #include "Scene/Fort/FortRules.h"
 #include "Scene/Fort/FortScene.h"
 #include "Scene/Transition/TransitionManager.h"
@@ -125,9 +127,10 @@ protected:
     }
 };
 
-TEST_F(FortScreenTest, AnUnknownTripShowsNothingOfTheOneBeforeAndCannotBeSent) {
+TEST_F(FortScreenTest, AnUnknownTripShowsNothingOfTheOneBeforeAndStillSends) {
     playerData()->setPlayerExploration(fromJson<PlayerExploration>(R"({"id": 1, "exploration_id": 1})"));
     playerData()->setPlayerExploration(fromJson<PlayerExploration>(R"({"id": 2, "exploration_id": 999})"));
+    addHero(160);
     open(FORT_BUILD::exploration);
     tap("Reed Beds");
     ASSERT_TRUE(shown("0/1000"));
@@ -135,7 +138,18 @@ TEST_F(FortScreenTest, AnUnknownTripShowsNothingOfTheOneBeforeAndCannotBeSent) {
     tap("exploration_item_bg.png");
     EXPECT_TRUE(shown("0/0"));
     EXPECT_FALSE(shown(masterData()->getExplorationInfo(1)->getDescription()));
-    EXPECT_FALSE(isEnabled("exploration_btn_send.png"));
+    // The server decides on the trip, as on any other.
+    ASSERT_TRUE(isEnabled("exploration_btn_send.png"));
+    tap("exploration_content_bg.png");
+    tap("hero_lv_bg.png");
+    tap("exploration_icon_arrow.png");
+    takeReceived();
+    tap("exploration_btn_send.png");
+    deliverAll();
+    const std::vector<Received> requests = takeReceived();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_THAT(requests[0].path, HasSubstr("game/exploration/sendHero"));
+    EXPECT_THAT(requests[0].query, HasSubstr("explorationId=2&formation=[1]"));
 }
 
 TEST_F(FortScreenTest, ARunningTripDrawsItsFlavourFirstAndItsBarBelowTheTop) {
@@ -203,6 +217,41 @@ TEST_F(FortScreenTest, UnknownGoodsShowTheirPriceAndTheirPickLeavesTheDetailsAsT
 
     tap("munition_store_lbl_tips.png");
     EXPECT_FALSE(shown("image/ui/shop_cell_selected.png")) << "a tap beside the cells takes the frames away";
+}
+
+TEST_F(FortScreenTest, DialogsCloseOnlyOnceTheirPopInHasEnded) {
+    const auto tapCloseNow = [] {
+        const Node* close = shown("tips_close.png");
+        ASSERT_TRUE(close);
+        TouchDispatcher::shared().tap(close->getWorldBoundingBox().center());
+    };
+    // Each opens a dialog and gives the picture that shows it is open.
+    const std::vector<std::tuple<const char*, FORT_BUILD, std::function<void()>, const char*>> dialogs{
+        {"trip reward", FORT_BUILD::exploration,
+         [] { ui::place(scene(), make<ExplorationRewardLayer>([] {})).z(100)->activate(); },
+         "exploration_lbl_reawrd.png"},
+        {"trip send", FORT_BUILD::exploration,
+         [] { ui::place(scene(), make<ExplorationDetailLayer>([] {})).z(100)->activate(); },
+         "exploration_btn_send.png"},
+        {"advance rules", FORT_BUILD::heroAdvance,
+         [] { TouchDispatcher::shared().tap(shown("hero_star_icon_tips.png")->getWorldBoundingBox().center()); },
+         "hero_advanced_lbl_star_tips.png"},
+        {"star rules", FORT_BUILD::heroStar,
+         [] { TouchDispatcher::shared().tap(shown("hero_star_icon_tips.png")->getWorldBoundingBox().center()); },
+         "hero_star_lbl_star_tips.png"},
+    };
+    for (const auto& [name, building, openDialog, mark] : dialogs) {
+        SCOPED_TRACE(name);
+        open(building);
+        openDialog();
+        run(0.1f);
+        tapCloseNow();
+        run(0.2f);
+        EXPECT_TRUE(shown(mark)) << "closed during the pop-in";
+        tapCloseNow();
+        run(0.2f);
+        EXPECT_FALSE(shown(mark));
+    }
 }
 
 TEST_F(FortScreenTest, AHeroAtTheLastStepHasNothingToPay) {

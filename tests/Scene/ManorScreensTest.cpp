@@ -137,6 +137,32 @@ TEST_F(ManorScreens, AMarketSlotOfUnknownGoodsOpensADialogThatCannotBuy) {
     EXPECT_FALSE(anythingSent());
 }
 
+TEST_F(ManorScreens, MarketGoodsWhoseItemIsUnknownShowTheirPriceAndSell) {
+    addRow("mst_market_list", {{"id", 99}, {"item_id", 999}, {"count", 1}, {"type", 2}, {"cost", 4321}});
+    playerData()->getPlayerInfo()->setCoin(1'000'000);
+    playerData()->getPlayerInfo()->setMaxBagCapacity(10);
+    replyNext(R"({"playerMarket": {"shop_item_id_1": 99}})");
+    open<ManorMarketLayer>();
+    deliverAll();
+    ASSERT_TRUE(shown("4321"));
+    takeReceived();
+    tapTopLeft("image/ui/shop_cell.png");
+    tap("btn_commit.png");
+    deliverAll();
+    const std::vector<Received> requests = takeReceived();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_NE(requests[0].query.find("idx=1&itemId=99"), std::string::npos) << requests[0].query;
+}
+
+TEST_F(ManorScreens, ALockedMarketSlotOpensNoDialog) {
+    replyNext(R"({"playerMarket": {"shop_item_id_3": 1}})");
+    open<ManorMarketLayer>();
+    deliverAll();
+    ASSERT_TRUE(shown("manor_market_lock.png"));
+    tapTopLeft("manor_market_lock.png");
+    EXPECT_FALSE(shown("btn_commit.png"));
+}
+
 TEST_F(ManorScreens, AnActivationReplyThatCannotBeReadLeavesTheDialogOpen) {
     playerData()->getPlayerInfo()->setCoin(1'000'000'000);
     for (int id = 1; const HeroInfo* hero : masterData()->getHeroArray()) {

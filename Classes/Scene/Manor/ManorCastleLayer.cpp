@@ -48,7 +48,7 @@ const VipInfo* playerVip() {
 
 ManorCastleLayer::ManorCastleLayer() : DialogLayer(2) {
     assets::loadArmature(kEffectFile);
-    addFrame(frames::kManor);
+    addFrame(frames::kCastle);
     addUpgradeBlock();
     addTaxBlock();
     addTaxBanner();

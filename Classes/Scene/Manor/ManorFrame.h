@@ -11,4 +11,11 @@ inline constexpr DialogFrame kManor = [] {
     return frame;
 }();
 
+/// The castle's: the same with its corner pieces centred on their points.
+inline constexpr DialogFrame kCastle = [] {
+    DialogFrame frame = kManor;
+    frame.cornerPiecesCentred = true;
+    return frame;
+}();
+
 }  // namespace frames

@@ -100,7 +100,12 @@ void RecruitProfile::addFigure() {
 
 void RecruitProfile::addAttributes() {
     const auto addValue = [this](float x) {
-        return ui::bitmapLabel(this, "", {x, 359}).anchor(Anchor::left).scale(0.9f).get();
+        Label* value = ui::bitmapLabel(this, "", {x, 359});
+        if (m_look.valuesFromLeft) {
+            value->setAnchorPoint(Anchor::left);
+            value->setScale(0.9f);
+        }
+        return value;
     };
     m_name = ui::label(this, "", 24, m_look.name).anchor(Anchor::left);
     m_attackIcon = ui::sprite(this, "icon_attack_1.png", m_look.attackIcon);

@@ -56,6 +56,8 @@ public:
         Vec2 name{380, 413};
         Vec2 attackIcon{394, 360};
         std::array<float, 3> valueX{418, 582, 712};
+        /// The values start at their x, a little smaller than the font; otherwise they are centred there, full size.
+        bool valuesFromLeft = true;
         /// Whether the defence and the health have their icons before their values.
         bool valueIcons = true;
         Vec2 skillRow{406, 272};

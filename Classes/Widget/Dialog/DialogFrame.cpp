@@ -14,9 +14,11 @@ void DialogFrame::decorate(Node* panel, const std::string& titlePicture) const {
     }
 
     if (cornerPieces) {
-        ui::sprite(panel, "icon_decoration.png", {17, 467}).anchor(Anchor::topLeft).z(kTrimZ);
+        ui::sprite(panel, "icon_decoration.png", {17, 467})
+            .anchor(cornerPiecesCentred ? Anchor::center : Anchor::topLeft)
+            .z(kTrimZ);
         ui::sprite(panel, "icon_decoration.png", {panel->getWidth() - 17.5f, 467})
-            .anchor(Anchor::topRight)
+            .anchor(cornerPiecesCentred ? Anchor::center : Anchor::topRight)
             .flipped()
             .z(kTrimZ);
     }

@@ -18,6 +18,8 @@ struct DialogFrame {
     /// The title's offset from the middle of its plate; without a plate, from the panel's top left corner.
     Vec2 titleOffset = {};
     bool cornerPieces = false;
+    /// Whether the corner pieces stand centred on their points rather than hung there by their outer corners.
+    bool cornerPiecesCentred = false;
 
     /// Adds the ornament, the title (unless its picture is empty) and the corner pieces to a panel.
     void decorate(Node* panel, const std::string& titlePicture) const;

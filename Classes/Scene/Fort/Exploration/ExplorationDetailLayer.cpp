@@ -20,6 +20,8 @@ ExplorationDetailLayer::ExplorationDetailLayer(std::function<void()> onSent)
     addDetails();
     addPartyBox();
     addPicker();
+    raiseMenuAfterPopIn();
+    raiseAfterPopIn(m_heroes, controlPriority());
 }
 
 void ExplorationDetailLayer::addDetails() {
@@ -30,8 +32,10 @@ void ExplorationDetailLayer::addDetails() {
     ui::label(m_details, tr("STRING_EXPLORATION_TIPS_0"), 20, {85, 315}, GAME_DEFAULT_TITLE_COLOR).anchor(Anchor::left);
     ui::label(m_details, tr("STRING_EXPLORATION_TIPS_1"), 20, {85, 280}, GAME_DEFAULT_TITLE_COLOR).anchor(Anchor::left);
     m_taskTexts = ui::node(m_details);
-    m_sendButton = ui::grayButton(ui::menu(m_details, controlPriority()), "exploration_btn_send.png",
-                                  ui::midline(panel(), 50), {this, &ExplorationDetailLayer::sendTouched});
+    Menu* send = ui::menu(m_details, controlPriority());
+    raiseAfterPopIn(send, controlPriority());
+    ui::button(send, "exploration_btn_send.png", ui::midline(panel(), 50),
+               {this, &ExplorationDetailLayer::sendTouched});
 }
 
 void ExplorationDetailLayer::addPartyBox() {
@@ -63,11 +67,10 @@ void ExplorationDetailLayer::updateInfo(int taskId) {
     m_partyCount->setText("(0/5)");
     listFreeHeroes();
 
-    // A task that the master data lacks shows nothing of the one before and cannot be sent: its texts would
-    // describe another trip than the one that goes.
+    // A task that the master data lacks shows nothing of the one before: its texts would describe another trip than
+    // the one that goes.
     m_taskTexts->removeAllChildren();
     if (task) showTask(*task);
-    m_sendButton->setEnabled(task != nullptr);
 }
 
 void ExplorationDetailLayer::showTask(const ExplorationInfo& task) {

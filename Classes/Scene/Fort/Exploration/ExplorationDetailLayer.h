@@ -44,7 +44,6 @@ private:
     Node* m_details = nullptr;
     /// Holds what differs from task to task.
     Node* m_taskTexts = nullptr;
-    MenuItem* m_sendButton = nullptr;
     Node* m_partyBox = nullptr;
     Label* m_partyCount = nullptr;
     Label* m_power = nullptr;

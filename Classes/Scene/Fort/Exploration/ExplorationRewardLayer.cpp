@@ -12,6 +12,7 @@
 ExplorationRewardLayer::ExplorationRewardLayer(std::function<void()> onClaimed)
     : DialogLayer(3), m_onClaimed(std::move(onClaimed)) {
     addFrame(frames::kNarrow, "exploration_lbl_reawrd.png");
+    raiseMenuAfterPopIn();
     m_content = ui::node(panel());
     ui::label(panel(), tr("STRING_EXPLORATION_TIPS_4"), 20, ui::midline(panel(), 320), GAME_DEFAULT_CONTENT_COLOR_1);
     ui::button(menu(), "btn_get.png", ui::midline(panel(), 120), {this, &ExplorationRewardLayer::getTouched});

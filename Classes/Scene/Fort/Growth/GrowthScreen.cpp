@@ -7,6 +7,16 @@
 #include "Widget/Kit/Build.h"
 #include "Widget/Tips/ItemTips.h"
 
+namespace {
+
+/// Its close button and page answer once its first pop-in has ended.
+class GrowthRules : public RulesDialog {
+public:
+    explicit GrowthRules(const char* title) : RulesDialog(3, title, Size(360, 450)) { raiseControlsAfterPopIn(); }
+};
+
+}  // namespace
+
 GrowthScreen::GrowthScreen(const char* title, const char* boardPicture) {
     addTopBanner();
     addTitle(title)->setZOrder(1);
@@ -38,7 +48,7 @@ MenuItem* GrowthScreen::addStepButton(const char* picture, Vec2 position, MenuCa
 void GrowthScreen::addRules(Vec2 buttonPosition, const Rules& rules) {
     constexpr float kColumnX = 30;
     constexpr float kHeadingLine = 30;
-    m_rules = ui::place(this, make<RulesDialog>(3, rules.title, Size(360, 450))).z(200);
+    m_rules = ui::place(this, make<GrowthRules>(rules.title)).z(200);
     // The column stands 30 in from the panel's left edge, and its first text 50 below its top, under any heading.
     m_rules->page()->setPositionX(kColumnX);
     m_rules->page()->addHeading(rules.heading, kHeadingLine);

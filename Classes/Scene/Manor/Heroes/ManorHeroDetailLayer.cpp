@@ -44,6 +44,7 @@ ManorHeroDetailLayer::ManorHeroDetailLayer() : DialogLayer(2) {
                                     .name = {446, 413},
                                     .attackIcon = {408, 360},
                                     .valueX = {440, 569, 712},
+                                    .valuesFromLeft = false,
                                     .valueIcons = false,
                                     .tipWidths = {.coolDown = 330, .title = 0},
                                     .tipHold = TipHold::free};

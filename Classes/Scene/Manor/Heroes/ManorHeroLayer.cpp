@@ -45,9 +45,8 @@ ManorHeroLayer::ManorHeroLayer(MenuCallback onReturn) : ScreenLayer(kTouchPriori
 }
 
 void ManorHeroLayer::addFilters(Node* board) {
-    // The staircase stands inside the portrait grid, whose cards would hide it; the buttons take the touches there
-    // before the cards do, so they are drawn over them.
-    Menu* filters = ui::menu(board, controlPriority()).z(1);
+    // Made before the portrait grid, which is drawn over them; they still take the touches there before its cards.
+    Menu* filters = ui::menu(board, controlPriority());
     for (int occupation = kEveryOccupation; occupation <= Occupation::priest; ++occupation) {
         const auto filter = [this, occupation] { updateInfo(occupation); };
         // A staircase: each button 120 right of and 24 below the one before.

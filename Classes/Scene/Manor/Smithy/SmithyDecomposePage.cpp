@@ -79,8 +79,8 @@ void SmithyDecomposePage::holdOn(const ManorSmithyCell* cell) {
     const EquipmentInfo* piece = playerData()->getPlayerEquipmentById(cell->getPlayerEquipmentId());
     if (!piece) return;
     ui::lazyChild(m_owner, m_tips)->updateInfo(piece);
-    const Vec2 world =
-        placeTip(cell->getWorldBoundingBox(), m_tips->getContentSize(), TipSide::rightCentered, ui::visibleRect());
+    const Vec2 world = placeTip(cell->getWorldBoundingBox(), m_tips->getContentSize(), TipSide::rightCentered,
+                                ui::visibleRect(), TipHold::free);
     m_tips->setPosition(m_owner->toNodeSpace(world));
     m_tips->setTouchPriority(m_owner->controlPriority());
     m_tips->setVisible(true);

@@ -21,7 +21,9 @@ SlotShopLayer::SlotShopLayer(const Look& look) : DialogLayer(look.level), m_look
         ui::sprite(panel(), "icon_decoration.png", {17, 467}).z(kTrimZ);
         ui::sprite(panel(), "icon_decoration.png", {821, 467}).flipped().z(kTrimZ);
     } else {
-        addFrame(frames::kWide, look.title);
+        DialogFrame frame = frames::kWide;
+        frame.cornerPiecesCentred = look.frameCornersCentred;
+        addFrame(frame, look.title);
     }
     ui::sprite(panel(), "image/ui/compaign_shop_bg.jpg", panel()->getContentCenter() + Vec2(0, -44));
     for (int slot = 1; slot <= SlotShop::kSlots; ++slot) {
@@ -46,6 +48,7 @@ void SlotShopLayer::updateInfo() {
 }
 
 void SlotShopLayer::cellTouched(int slot) {
+    if (cell(slot)->isLocked()) return;
     if (m_look.cellPlaysOpenSound) AudioManager::playUIOpenEffect();
     activateCommitLayer(slot, cell(slot)->getGoodsId());
 }

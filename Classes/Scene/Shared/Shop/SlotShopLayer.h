@@ -37,9 +37,15 @@ public:
         /// Whether a slot without goods still shows its sold mark, and opens a purchase dialog that shows what it
         /// showed before and cannot buy. The medal shops of the arena and the campaigns do neither.
         bool emptySlotsAct = false;
+        /// Whether goods whose item the master data lacks are still sold, with their price and without a name or
+        /// picture. Elsewhere they count as no goods.
+        bool itemlessGoodsSell = false;
         /// Whether the two corner pieces stand centred on (17, 467) and, mirrored, (821, 467), rather than where the
         /// wide frame hangs them by their outer corners.
         bool centredCorners = false;
+        /// Whether the wide frame's corner pieces stand centred on their points rather than hung there by their outer
+        /// corners.
+        bool frameCornersCentred = false;
         /// Whether the purchase dialog hangs the small frame's ornament.
         bool purchaseOrnament = true;
         /// Whether the purchase dialog's buttons answer only once its first pop-in has ended.

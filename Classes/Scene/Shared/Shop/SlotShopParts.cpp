@@ -43,7 +43,8 @@ void PricePlate::updateInfo(const SlotOffer& offer) {
 // ---- A shelf
 
 SlotShopCell::SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouched)
-    : MenuItemSprite(Sprite::create("image/ui/shop_cell.png"), nullptr, nullptr, std::move(onTouched)) {
+    : MenuItemSprite(Sprite::create("image/ui/shop_cell.png"), nullptr, nullptr, std::move(onTouched)),
+      m_itemlessGoodsSell(look.itemlessGoodsSell) {
     m_name = ui::label(this, "", look.cellNameSize, ui::midline(this, 144));
     m_icon = ui::place(this, ItemIcon::create(), ui::midline(this, 88));
     m_price = ui::place(this, make<PricePlate>(look.pricePlate, look.severalCurrencies, PricePlate::Unknown::empty),
@@ -53,15 +54,16 @@ SlotShopCell::SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouch
 
 void SlotShopCell::updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold, bool markEmpty) {
     if (m_locked) return;
-    // An offer of an item that the master data lacks counts as no goods.
+    // An item that the master data lacks has no name or picture to show.
     const ItemInfo* item = offer ? masterData()->getItemInfo(offer->itemId) : nullptr;
-    m_goodsId = item ? goodsId : 0;
-    if (!item && !markEmpty) return;
+    const bool selling = item || (offer && m_itemlessGoodsSell);
+    m_goodsId = selling ? goodsId : 0;
+    if (!selling && !markEmpty) return;
     if (item) {
         showItem(m_icon, m_name, *item, offer->count);
         m_name->setText(item->getName());
-        m_price->updateInfo(*offer);
     }
+    if (selling) m_price->updateInfo(*offer);
     m_soldOut->setVisible(sold);
     setEnabled(!sold);
 }

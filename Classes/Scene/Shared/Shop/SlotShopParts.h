@@ -38,10 +38,12 @@ public:
     int getGoodsId() const { return m_goodsId; }
     /// Closes the shelf for good: it shows that picture, and the reason in place of a price.
     void lock(const std::string& picture, const std::string& reason);
+    bool isLocked() const { return m_locked; }
 
 private:
     int m_goodsId = 0;
     bool m_locked = false;
+    bool m_itemlessGoodsSell;
     Label* m_name;
     ItemIcon* m_icon;
     PricePlate* m_price;
