@@ -161,6 +161,39 @@ TEST_F(EventPanels, AnItemRewardOfNoneStillShowsItsCount) {
     EXPECT_TRUE(shown("0"));
 }
 
+TEST_F(EventPanels, TheWheelsRulesCloseOnlyOnceTheirPopInHasEnded) {
+    runEvents({{"activityLuckyTable", R"({"count": 10, "times": 5, "reward": [{"type": 1, "id": 5, "count": 0}]})"}});
+    replyNext(R"({"playerLuckyTable": {"item_count": 30}})");
+    open<MainActivityCumulateLayer>();
+    EXPECT_FALSE(shown("0")) << "a prize of none shows no count";
+    const auto tapNow = [](const char* picture) {
+        TouchDispatcher::shared().tap(shown(picture)->getWorldBoundingBox().center());
+    };
+    tapNow("activity_icon_help.png");
+    run(0.05f);
+    tapNow("tips_close.png");
+    run(0.2f);
+    ASSERT_TRUE(shown("lbl_turntable_title.png"));
+    tapNow("tips_close.png");
+    run(0.2f);
+    EXPECT_FALSE(shown("lbl_turntable_title.png"));
+    EXPECT_TRUE(m_panel->isActivate());
+}
+
+TEST_F(EventPanels, TheLadderShowsACountOfNoneOnlyInItsTiersDialog) {
+    runEvents({{"activityRechargeReward",
+                R"({"rechargeSet": [{"id": 1, "count": 100, "reward": [{"type": 1, "id": 5, "count": 0},
+                                                                      {"type": 1, "id": 5, "count": 3}]}]})"}});
+    replyNext(R"({"playerRechargeReward": {"reward_id": 1, "count": 150}})");
+    open<MainActivityCumulateLayer>();
+    EXPECT_TRUE(shown("3"));
+    EXPECT_FALSE(shown("0"));
+
+    tap("icon_package.png");
+    run(0.3f);
+    EXPECT_TRUE(shown("0"));
+}
+
 TEST_F(EventPanels, ARankingReplyForgetsEarlierBattlePowers) {
     runEvents({{"activityRankBattlePower", R"({"rankSet": [{"topRank": 1, "bottomRank": 1}]})"}});
     constexpr const char* kLeader = R"("topRankPlayerInfoArray": {"1": {"id": 9, "player_figure": 902}})";

@@ -9,11 +9,11 @@
 
 namespace events {
 
-BaseIcon* rewardIcon(const Goods& line) {
+BaseIcon* rewardIcon(const Goods& line, bool countOfNone) {
     if (line.type == GoodsKind::equipment) return ui::goodsIcon({line.type, line.id});
     if (line.type != GoodsKind::item) return nullptr;
     BaseIcon* icon = ui::goodsIcon(line);
-    icon->setCount(line.count);
+    if (countOfNone || line.count != 0) icon->setCount(line.count);
     return icon;
 }
 
@@ -24,7 +24,7 @@ std::function<Vec2(int)> inRow(Vec2 first, float step) {
 std::vector<BaseIcon*> addRewards(Node* parent, const std::vector<Goods>& lines, const RewardLayout& layout) {
     std::vector<BaseIcon*> icons;
     for (int index = 0; index < std::ssize(lines); ++index) {
-        BaseIcon* icon = icons.emplace_back(rewardIcon(lines[index]));
+        BaseIcon* icon = icons.emplace_back(rewardIcon(lines[index], layout.countOfNone));
         if (!icon) continue;
         ui::place(parent, icon, layout.place(index)).scale(layout.iconScale);
         if (layout.tips && layout.tipOffset) {
