@@ -7,6 +7,7 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Event/Dungeon/MainActivityDungeonLayer.h"
 #include "Scene/Event/EventRewards.h"
+#include "Scene/Event/Gift/MainActivityInitialLayer.h"
 #include "Scene/Event/Gift/MainActivityRechargeLayer.h"
 #include "Scene/Event/Plan/MainActivityPlanLayer.h"
 #include "Scene/Event/Rank/MainActivityRankLayer.h"
@@ -14,7 +15,9 @@
 #include "Scene/Event/SevenDay/MainSevenDayLayer.h"
 #include "Util/Util.h"
 #include "Widget/Icon/BaseIcon.h"
+#include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Tips/ItemTips.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -192,6 +195,30 @@ TEST_F(EventPanels, TheLadderShowsACountOfNoneOnlyInItsTiersDialog) {
     tap("icon_package.png");
     run(0.3f);
     EXPECT_TRUE(shown("0"));
+}
+
+TEST_F(EventPanels, TheMountsTipOpensWhereATouchEndsLeftOfTheIcon) {
+    runEvents({{"activityInitial", "{}"}});
+    open<MainActivityInitialLayer>();
+    std::function<Node*(Node*, bool (*)(Node*))> find = [&](Node* node, bool (*wanted)(Node*)) -> Node* {
+        if (wanted(node)) return node;
+        for (Node* child : node->getChildren())
+            if (Node* found = find(child, wanted)) return found;
+        return nullptr;
+    };
+    Node* mount = find(m_panel, [](Node* node) { return dynamic_cast<ItemIcon*>(node) != nullptr; });
+    ASSERT_TRUE(mount);
+    const Vec2 at = mount->getParent()->toWorldSpace(mount->getPosition());
+    drag(at + Vec2(0, 150), at, 0.1f);
+    run(0.1f);
+
+    Node* tip = find(m_panel, [](Node* node) { return dynamic_cast<ItemTips*>(node) && node->isVisible(); });
+    ASSERT_TRUE(tip) << "a touch that began beside the icon and ended on it";
+    const Size size = tip->getContentSize();
+    const Size icon = mount->getContentSize();
+    const float y = std::max(at.y, ui::visibleRect().minY() + size.height / 2);
+    EXPECT_EQ(tip->getParent()->toWorldSpace(tip->getPosition()),
+              Vec2(at.x - (icon.width + size.width) / 2, y + (size.height - icon.height) / 2));
 }
 
 TEST_F(EventPanels, ARankingReplyForgetsEarlierBattlePowers) {
