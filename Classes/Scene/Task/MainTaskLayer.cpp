@@ -44,7 +44,7 @@ void gotoMission(int missionId) {
 
 }  // namespace
 
-MainTaskLayer::MainTaskLayer() : TaskListLayer(Topic::kUpdateMainTaskInfo, true) {
+MainTaskLayer::MainTaskLayer() : TaskListLayer(Topic::kUpdateMainTaskInfo) {
     assets::loadSheet("image/ui/main_task-0");
     DialogFrame centred = frames::kWide;
     centred.rise = 0;
