@@ -1,5 +1,6 @@
 // What the task and sign-in panels make of records that the stand-in server never hands out in this order.
 
+#include "Manager/NewItemLogManager.h"
 #include "Manager/Notifications.h"
 #include "Manager/Reply.h"
 #include "Manager/Resources/Assets.h"
@@ -7,6 +8,7 @@
 #include "Model/Records.h"
 #include "Scene/Task/MainDailyTaskLayer.h"
 #include "Scene/Task/MainSignLayer.h"
+#include "Scene/Task/MainTaskLayer.h"
 #include "Scene/Task/TaskList.h"
 #include "Scene/Task/TaskRules.h"
 #include "Widget/Kit/Build.h"
@@ -105,6 +107,23 @@ TEST_F(TaskPanels, TheDailyListKeepsItsOffsetWhenARowLeavesIt) {
     playerData()->setPlayerDailyTask(fromJson<PlayerDailyTask>(received));
     Notifications::post(Topic::kUpdateDailyTask);
     EXPECT_TRUE(shown(tasks.front()->getTaskName())) << "the offset kept, 180 nearer the new top";
+}
+
+TEST_F(TaskPanels, AQuestsClaimAnnouncesOnlyThePlayersGains) {
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "player_level": 30, "coin": 10})"), false);
+    const MainTaskInfo* quest = playerData()->getCurrentTaskArray().front();
+    auto* panel = scene()->add(make<MainTaskLayer>());
+    replyNext(fmt::format(R"({{"playerMainTaskArray": [{{"main_task_id": {}, "task_type": {}, "status": 0}}]}})",
+                          quest->getId(), quest->getTaskType()));
+    panel->activate();
+    run(0.3f);
+    deliverAll();
+    replyNext(R"({"playerItemArray": [{"item_id": 70, "item_count": 3}]})");
+    tap("main_task_btn_get_reward.png");
+    deliverAll();
+    EXPECT_EQ(ownedCount(70), 3);
+    for (int frame = 0; frame < 3; ++frame) NewItemLogManager::sharedInstance()->update(0.5f);
+    EXPECT_FALSE(shown("new_log_bg_1.png"));
 }
 
 }  // namespace
