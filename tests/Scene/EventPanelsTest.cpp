@@ -221,6 +221,25 @@ TEST_F(EventPanels, TheMountsTipOpensWhereATouchEndsLeftOfTheIcon) {
               Vec2(at.x - (icon.width + size.width) / 2, y + (size.height - icon.height) / 2));
 }
 
+TEST_F(EventPanels, ALaddersRewardOpensItsTipFromAnywhereOnItsSquare) {
+    runEvents({{"activityRechargeReward",
+                R"({"rechargeSet": [{"id": 1, "count": 100, "reward": [{"type": 1, "id": 5, "count": 3}]}]})"}});
+    replyNext(R"({"playerRechargeReward": {"reward_id": 1, "count": 150}})");
+    open<MainActivityCumulateLayer>();
+    const Node* icon = shown("3")->getParent();
+    const Vec2 middle = icon->getWorldBoundingBox().center();
+    ASSERT_LT(icon->getWorldBoundingBox().size.width / 2, 46) << "the picture is smaller than its square";
+
+    TouchDispatcher::shared().tap(middle + Vec2(46, 0));
+    run(0.1f);
+    const ItemTips* tip = nullptr;
+    for (Node* node : m_panel->tips()->getChildren()) {
+        if (node->isVisible()) tip = dynamic_cast<ItemTips*>(node);
+    }
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getParent()->toWorldSpace(tip->getPosition()), middle + Vec2(450, 0));
+}
+
 TEST_F(EventPanels, ARankingReplyForgetsEarlierBattlePowers) {
     runEvents({{"activityRankBattlePower", R"({"rankSet": [{"topRank": 1, "bottomRank": 1}]})"}});
     constexpr const char* kLeader = R"("topRankPlayerInfoArray": {"1": {"id": 9, "player_figure": 902}})";

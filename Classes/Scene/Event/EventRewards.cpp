@@ -26,12 +26,17 @@ std::vector<BaseIcon*> addRewards(Node* parent, const std::vector<Goods>& lines,
     for (int index = 0; index < std::ssize(lines); ++index) {
         BaseIcon* icon = icons.emplace_back(rewardIcon(lines[index], layout.countOfNone));
         if (!icon) continue;
-        ui::place(parent, icon, layout.place(index)).scale(layout.iconScale);
         if (layout.tips && layout.tipOffset) {
-            layout.tips->attach(icon, *layout.tipOffset);
-        } else if (layout.tips) {
-            layout.tips->attach(icon);
+            // The icon sits in a touch area of its own size, larger than the icon's picture.
+            Node* area = ui::node(parent, layout.place(index)).anchor(Anchor::center);
+            area->setContentSize(kRewardTouchArea);
+            area->addCentered(icon);
+            icon->setScale(layout.iconScale);
+            layout.tips->attach(icon, *layout.tipOffset, area);
+            continue;
         }
+        ui::place(parent, icon, layout.place(index)).scale(layout.iconScale);
+        if (layout.tips) layout.tips->attach(icon);
     }
     return icons;
 }
