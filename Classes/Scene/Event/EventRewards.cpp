@@ -27,7 +27,7 @@ std::vector<BaseIcon*> addRewards(Node* parent, const std::vector<Goods>& lines,
         BaseIcon* icon = icons.emplace_back(rewardIcon(lines[index], layout.countOfNone));
         if (!icon) continue;
         if (layout.tips && layout.tipOffset) {
-            // The icon sits in a touch area of its own size, larger than the icon's picture.
+            // The icon sits in the middle of a touch area larger than its picture.
             Node* area = ui::node(parent, layout.place(index)).anchor(Anchor::center);
             area->setContentSize(kRewardTouchArea);
             area->addCentered(icon);
