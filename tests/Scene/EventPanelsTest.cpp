@@ -7,6 +7,7 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Event/Dungeon/MainActivityDungeonLayer.h"
 #include "Scene/Event/EventRewards.h"
+#include "Scene/Event/Gift/MainActivityInitialLayer.h"
 #include "Scene/Event/Gift/MainActivityRechargeLayer.h"
 #include "Scene/Event/Plan/MainActivityPlanLayer.h"
 #include "Scene/Event/Rank/MainActivityRankLayer.h"
@@ -14,7 +15,9 @@
 #include "Scene/Event/SevenDay/MainSevenDayLayer.h"
 #include "Util/Util.h"
 #include "Widget/Icon/BaseIcon.h"
+#include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Tips/ItemTips.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -159,6 +162,82 @@ TEST_F(EventPanels, TheGiftShowsRealIdsAndKeepsThePlaceOfALineWithoutIcon) {
 TEST_F(EventPanels, AnItemRewardOfNoneStillShowsItsCount) {
     ui::place(scene(), events::rewardIcon({GoodsKind::item, 5, 0}), {300, 300});
     EXPECT_TRUE(shown("0"));
+}
+
+TEST_F(EventPanels, TheWheelsRulesCloseOnlyOnceTheirPopInHasEnded) {
+    runEvents({{"activityLuckyTable", R"({"count": 10, "times": 5, "reward": [{"type": 1, "id": 5, "count": 0}]})"}});
+    replyNext(R"({"playerLuckyTable": {"item_count": 30}})");
+    open<MainActivityCumulateLayer>();
+    EXPECT_FALSE(shown("0")) << "a prize of none shows no count";
+    const auto tapNow = [](const char* picture) {
+        TouchDispatcher::shared().tap(shown(picture)->getWorldBoundingBox().center());
+    };
+    tapNow("activity_icon_help.png");
+    run(0.05f);
+    tapNow("tips_close.png");
+    run(0.2f);
+    ASSERT_TRUE(shown("lbl_turntable_title.png"));
+    tapNow("tips_close.png");
+    run(0.2f);
+    EXPECT_FALSE(shown("lbl_turntable_title.png"));
+    EXPECT_TRUE(m_panel->isActivate());
+}
+
+TEST_F(EventPanels, TheLadderShowsACountOfNoneOnlyInItsTiersDialog) {
+    runEvents({{"activityRechargeReward",
+                R"({"rechargeSet": [{"id": 1, "count": 100, "reward": [{"type": 1, "id": 5, "count": 0},
+                                                                      {"type": 1, "id": 5, "count": 3}]}]})"}});
+    replyNext(R"({"playerRechargeReward": {"reward_id": 1, "count": 150}})");
+    open<MainActivityCumulateLayer>();
+    EXPECT_TRUE(shown("3"));
+    EXPECT_FALSE(shown("0"));
+
+    tap("icon_package.png");
+    run(0.3f);
+    EXPECT_TRUE(shown("0"));
+}
+
+TEST_F(EventPanels, TheMountsTipOpensWhereATouchEndsLeftOfTheIcon) {
+    runEvents({{"activityInitial", "{}"}});
+    open<MainActivityInitialLayer>();
+    std::function<Node*(Node*, bool (*)(Node*))> find = [&](Node* node, bool (*wanted)(Node*)) -> Node* {
+        if (wanted(node)) return node;
+        for (Node* child : node->getChildren())
+            if (Node* found = find(child, wanted)) return found;
+        return nullptr;
+    };
+    Node* mount = find(m_panel, [](Node* node) { return dynamic_cast<ItemIcon*>(node) != nullptr; });
+    ASSERT_TRUE(mount);
+    const Vec2 at = mount->getParent()->toWorldSpace(mount->getPosition());
+    drag(at + Vec2(0, 150), at, 0.1f);
+    run(0.1f);
+
+    Node* tip = find(m_panel, [](Node* node) { return dynamic_cast<ItemTips*>(node) && node->isVisible(); });
+    ASSERT_TRUE(tip) << "a touch that began beside the icon and ended on it";
+    const Size size = tip->getContentSize();
+    const Size icon = mount->getContentSize();
+    const float y = std::max(at.y, ui::visibleRect().minY() + size.height / 2);
+    EXPECT_EQ(tip->getParent()->toWorldSpace(tip->getPosition()),
+              Vec2(at.x - (icon.width + size.width) / 2, y + (size.height - icon.height) / 2));
+}
+
+TEST_F(EventPanels, ALaddersRewardOpensItsTipFromAnywhereOnItsSquare) {
+    runEvents({{"activityRechargeReward",
+                R"({"rechargeSet": [{"id": 1, "count": 100, "reward": [{"type": 1, "id": 5, "count": 3}]}]})"}});
+    replyNext(R"({"playerRechargeReward": {"reward_id": 1, "count": 150}})");
+    open<MainActivityCumulateLayer>();
+    const Node* icon = shown("3")->getParent();
+    const Vec2 middle = icon->getWorldBoundingBox().center();
+    ASSERT_LT(icon->getWorldBoundingBox().size.width / 2, 46) << "the picture is smaller than its square";
+
+    TouchDispatcher::shared().tap(middle + Vec2(46, 0));
+    run(0.1f);
+    const ItemTips* tip = nullptr;
+    for (Node* node : m_panel->tips()->getChildren()) {
+        if (node->isVisible()) tip = dynamic_cast<ItemTips*>(node);
+    }
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getParent()->toWorldSpace(tip->getPosition()), middle + Vec2(450, 0));
 }
 
 TEST_F(EventPanels, ARankingReplyForgetsEarlierBattlePowers) {

@@ -1,21 +1,25 @@
 // What the task and sign-in panels make of records that the stand-in server never hands out in this order.
 
+#include "Manager/NewItemLogManager.h"
 #include "Manager/Notifications.h"
 #include "Manager/Reply.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
+#include "Scene/Task/MainDailyTaskLayer.h"
 #include "Scene/Task/MainSignLayer.h"
+#include "Scene/Task/MainTaskLayer.h"
 #include "Scene/Task/TaskList.h"
+#include "Scene/Task/TaskRules.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
 namespace {
 
-/// A task list of numbered rows, as many as it is told, that keeps its offset as the main tasks do.
+/// A task list of numbered rows, as many as it is told.
 class NumberedRows : public TaskListLayer {
 public:
-    NumberedRows() : TaskListLayer("numbered_rows_change", true) { addList("main_task_lbl_title.png", kRowHeight); }
+    NumberedRows() : TaskListLayer("numbered_rows_change") { addList("main_task_lbl_title.png", kRowHeight); }
 
     static constexpr float kRowHeight = 120;
     int rows = 6;
@@ -82,6 +86,44 @@ TEST_F(TaskPanels, AShorterListKeepsItsOffsetButNeverAboveItsNewTop) {
     list->rows = 5;
     list->updateInfo();
     EXPECT_TRUE(shown("row 0"));
+}
+
+TEST_F(TaskPanels, TheDailyListKeepsItsOffsetWhenARowLeavesIt) {
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "player_level": 30})"), false);
+    const std::vector<DailyTaskInfo*> tasks = tasks::dailyTasksToShow();
+    ASSERT_GE(tasks.size(), 5u) << "enough rows to scroll by more than one";
+    auto* panel = scene()->add(make<MainDailyTaskLayer>());
+    replyNext("{}");
+    panel->activate();
+    run(0.3f);
+    deliverAll();
+    run(0.1f);
+    ASSERT_TRUE(shown(tasks.front()->getTaskName()));
+
+    TableView* table = findIn<TableView>(panel);
+    table->setContentOffset(table->getContentOffset() + Vec2(0, 200));
+    ASSERT_FALSE(shown(tasks.front()->getTaskName()));
+    const std::string received = fmt::format(R"({{"daily_task_id": {}, "status": 1}})", tasks.back()->getId());
+    playerData()->setPlayerDailyTask(fromJson<PlayerDailyTask>(received));
+    Notifications::post(Topic::kUpdateDailyTask);
+    EXPECT_TRUE(shown(tasks.front()->getTaskName())) << "the offset kept, 180 nearer the new top";
+}
+
+TEST_F(TaskPanels, AQuestsClaimAnnouncesOnlyThePlayersGains) {
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "player_level": 30, "coin": 10})"), false);
+    const MainTaskInfo* quest = playerData()->getCurrentTaskArray().front();
+    auto* panel = scene()->add(make<MainTaskLayer>());
+    replyNext(fmt::format(R"({{"playerMainTaskArray": [{{"main_task_id": {}, "task_type": {}, "status": 0}}]}})",
+                          quest->getId(), quest->getTaskType()));
+    panel->activate();
+    run(0.3f);
+    deliverAll();
+    replyNext(R"({"playerItemArray": [{"item_id": 70, "item_count": 3}]})");
+    tap("main_task_btn_get_reward.png");
+    deliverAll();
+    EXPECT_EQ(ownedCount(70), 3);
+    for (int frame = 0; frame < 3; ++frame) NewItemLogManager::sharedInstance()->update(0.5f);
+    EXPECT_FALSE(shown("new_log_bg_1.png"));
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 
 namespace events {
 
-BaseIcon* rewardIcon(const Goods& line) {
+BaseIcon* rewardIcon(const Goods& line, bool countOfNone) {
     if (line.type == GoodsKind::equipment) return ui::goodsIcon({line.type, line.id});
     if (line.type != GoodsKind::item) return nullptr;
     BaseIcon* icon = ui::goodsIcon(line);
-    icon->setCount(line.count);
+    if (countOfNone || line.count != 0) icon->setCount(line.count);
     return icon;
 }
 
@@ -24,14 +24,19 @@ std::function<Vec2(int)> inRow(Vec2 first, float step) {
 std::vector<BaseIcon*> addRewards(Node* parent, const std::vector<Goods>& lines, const RewardLayout& layout) {
     std::vector<BaseIcon*> icons;
     for (int index = 0; index < std::ssize(lines); ++index) {
-        BaseIcon* icon = icons.emplace_back(rewardIcon(lines[index]));
+        BaseIcon* icon = icons.emplace_back(rewardIcon(lines[index], layout.countOfNone));
         if (!icon) continue;
-        ui::place(parent, icon, layout.place(index)).scale(layout.iconScale);
         if (layout.tips && layout.tipOffset) {
-            layout.tips->attach(icon, *layout.tipOffset);
-        } else if (layout.tips) {
-            layout.tips->attach(icon);
+            // The icon sits in the middle of a touch area larger than its picture.
+            Node* area = ui::node(parent, layout.place(index)).anchor(Anchor::center);
+            area->setContentSize(kRewardTouchArea);
+            area->addCentered(icon);
+            icon->setScale(layout.iconScale);
+            layout.tips->attach(icon, *layout.tipOffset, area);
+            continue;
         }
+        ui::place(parent, icon, layout.place(index)).scale(layout.iconScale);
+        if (layout.tips) layout.tips->attach(icon);
     }
     return icons;
 }

@@ -9,18 +9,24 @@ class IconTips;
 /// How every event shows its rewards, and takes in the reply to a claim.
 namespace events {
 
-/// An item's icon with its count (0 too), or equipment's without one; null for any other kind.
-BaseIcon* rewardIcon(const Goods& line);
+/// An item's icon with its count (0 too, unless `countOfNone` is false), or equipment's without one; null for any
+/// other kind.
+BaseIcon* rewardIcon(const Goods& line, bool countOfNone = true);
 
 struct RewardLayout {
     /// The middle of each line's icon, by the line's index.
     std::function<Vec2(int index)> place;
     float iconScale = 1;
-    /// When given, a tap on an icon shows its tooltip: at the offset from it, or else on the tooltips' own side.
+    /// When given, a tap on an icon shows its tooltip: at the offset from it (a tap on its `kRewardTouchArea`), or
+    /// else on the tooltips' own side.
     IconTips* tips = nullptr;
     std::optional<Vec2> tipOffset = {};
+    /// False for a page whose items show a count only when it is not 0.
+    bool countOfNone = true;
 };
 
+/// Where a tooltip opens at an offset, the tap that shows it may land anywhere on this square round the icon.
+inline constexpr Size kRewardTouchArea{100, 100};
 /// For icons that stand 80 apart.
 inline constexpr float kTightIconScale = 0.88f;
 /// Places from left to right.

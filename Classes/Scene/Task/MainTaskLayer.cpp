@@ -44,7 +44,7 @@ void gotoMission(int missionId) {
 
 }  // namespace
 
-MainTaskLayer::MainTaskLayer() : TaskListLayer(Topic::kUpdateMainTaskInfo, true) {
+MainTaskLayer::MainTaskLayer() : TaskListLayer(Topic::kUpdateMainTaskInfo) {
     assets::loadSheet("image/ui/main_task-0");
     DialogFrame centred = frames::kWide;
     centred.rise = 0;
@@ -118,7 +118,7 @@ void TaskCell::completeTaskSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
     reply->store(keys::playerInfo.withNotices(), keys::playerHero, keys::playerMainTask.named("playerTask"),
-                 keys::playerItemArray.withNotices(), keys::playerBagItemArray);
+                 keys::playerItemArray, keys::playerBagItemArray);
     Notifications::post(Topic::kUpdateMainTask);
     Notifications::post(Topic::kUpdateMainTaskInfo);
 }

@@ -20,7 +20,6 @@ void TaskListLayer::addList(const std::string& titlePicture, float rowHeight, co
 
 void TaskListLayer::updateInfo() {
     m_rowCount = collectRows();
-    if (!m_remembersOffset) return m_table->reloadKeepingOffset();
     if (m_scrollOffset != kNoOffset) m_scrollOffset = m_table->getContentOffset();
     m_table->reloadData();
     const Vec2 top = m_table->getContentOffset();

@@ -17,10 +17,8 @@ public:
     void onExit() override;
 
 protected:
-    /// With `remembersOffset` the list keeps its offset from the bottom, raised to the new top when that lies higher;
-    /// without, it keeps its distance from the first row.
-    explicit TaskListLayer(const char* topic, bool remembersOffset = false)
-        : m_topic(topic), m_remembersOffset(remembersOffset) {}
+    /// The list keeps its offset from the bottom, raised to the new top when that lies higher.
+    explicit TaskListLayer(const char* topic) : m_topic(topic) {}
 
     void addList(const std::string& titlePicture, float rowHeight, const DialogFrame& frame = frames::kWide);
     /// Gives the number of rows.
@@ -32,7 +30,6 @@ private:
     static constexpr Vec2 kNoOffset{-1, -1};
 
     const char* m_topic;
-    bool m_remembersOffset;
     TableView* m_table = nullptr;
     int m_rowCount = 0;
     Vec2 m_scrollOffset = kNoOffset;

@@ -65,11 +65,12 @@ void IconTips::attach(BaseIcon* icon) {
     m_owner->onTap(icon, whileAlive(this, [this, icon] { show(icon); }));
 }
 
-void IconTips::attach(BaseIcon* icon, Vec2 offset) {
-    m_owner->onTap(icon, whileAlive(this, [this, icon, offset] {
+void IconTips::attach(BaseIcon* icon, Vec2 offset, Node* area) {
+    Node* touched = area ? area : icon;
+    m_owner->onTap(touched, whileAlive(this, [this, icon, touched, offset] {
                        Node* tip = showFor(icon);
                        if (!tip) return;
-                       const Vec2 wanted = icon->getWorldBoundingBox().center() + offset;
+                       const Vec2 wanted = touched->getWorldBoundingBox().center() + offset;
                        tip->setPosition(
                            toNodeSpace(holdInside(wanted, tip->getContentSize(), ui::visibleRect(), m_hold)));
                    }));

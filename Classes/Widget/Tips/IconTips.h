@@ -46,8 +46,9 @@ public:
 
     /// From now on a tap on the icon shows its tooltip.
     void attach(BaseIcon* icon);
-    /// The same with the tooltip's middle at an offset from the icon's, as far as the screen allows.
-    void attach(BaseIcon* icon, Vec2 offset);
+    /// The same with the tooltip's middle at an offset from the icon's, as far as the screen allows. With `area`, a
+    /// node that holds the icon, a tap anywhere on that node shows the tooltip, placed from the area's middle.
+    void attach(BaseIcon* icon, Vec2 offset, Node* area = nullptr);
     /// Shows the tooltip of an item or equipment icon beside it, and gives it (null for an unknown id), so that a
     /// caller may place it elsewhere.
     Node* show(BaseIcon* icon) { return showFor(icon); }

@@ -17,7 +17,6 @@ MainActivityInitialLayer::MainActivityInitialLayer() : EventPanel({"activity_ini
     addPoster();
     ItemIcon* mount = ui::place(panel(), ItemIcon::create(kMountItem), {500, 160}).z(8);
     mount->setBg("activity_initial_icon_bg.png");
-    tips()->attach(mount);
     m_claimButton = ui::grayButton(menu(), "activity_initial_btn_get.png", {500, 65},
                                    {this, &MainActivityInitialLayer::getTouched});
 }
@@ -28,6 +27,11 @@ void MainActivityInitialLayer::addPoster() {
     ui::sprite(panel(), "activity_initial_tips_1.png", {393, 344});
     ui::sprite(panel(), "activity_initial_tips_2.png", {500, 294});
     ui::sprite(panel(), "activity_initial_tips_3.png", {500, 244});
+}
+
+void MainActivityInitialLayer::onTouchEnded(Touch& touch) {
+    EventPanel::onTouchEnded(touch);
+    showTipOver(panel(), touch.getLocation());
 }
 
 void MainActivityInitialLayer::onactivatedEnd() {

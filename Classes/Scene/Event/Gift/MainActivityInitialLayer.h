@@ -7,6 +7,8 @@ class MainActivityInitialLayer : public EventPanel {
 public:
     MainActivityInitialLayer();
     void onactivatedEnd() override;
+    /// The mount's tooltip opens where a touch ends, as the gift panels' do.
+    void onTouchEnded(Touch& touch) override;
 
 private:
     void addPoster();

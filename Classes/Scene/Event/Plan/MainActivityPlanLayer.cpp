@@ -107,10 +107,13 @@ std::vector<const ActivityBasePlan*> MainActivityPlanLayer::levels() const {
 Node* MainActivityPlanLayer::makeRow(int index) {
     const std::vector<const ActivityBasePlan*> all = levels();
     if (index >= std::ssize(all)) return nullptr;
+    constexpr int kRowTag = 100;
     const auto* bought = dynamic_cast<const ActivityPlan*>(all[index]);
-    if (!bought) return make<ActivityPlanCell>(*all[index]);
-    return make<ActivityPlanCell>(*bought, controlPriority(3),
-                                  [this, level = bought->getLevel()] { reveivePlanLevel(level); });
+    Node* row = bought ? make<ActivityPlanCell>(*bought, controlPriority(3),
+                                                [this, level = bought->getLevel()] { reveivePlanLevel(level); })
+                       : make<ActivityPlanCell>(*all[index]);
+    row->setTag(kRowTag);
+    return row;
 }
 
 void MainActivityPlanLayer::onactivatedEnd() {

@@ -20,7 +20,7 @@ ActivityCumulateCell::ActivityCumulateCell(const ActivityCumulateSetCell& step, 
     : Sprite("activity_cumulate_cell_bg.png") {
     addTarget(step);
     events::addRewards(this, events::withoutUnknown(events::goodsOf(step.getRewardVector())),
-                       {events::inRow({152, 64}, 80), 1, panel.tips(), kTipOffset});
+                       {events::inRow({152, 64}, 80), 1, panel.tips(), kTipOffset, false});
     addClaim(step, panel.controlPriority(4), std::move(getTouched));
 }
 

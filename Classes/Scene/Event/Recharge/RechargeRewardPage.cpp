@@ -87,7 +87,7 @@ void RechargeRewardPage::updateRechargeInfo() {
 
     m_rewards->removeAllChildren();
     events::addRewards(m_rewards, events::withoutUnknown(events::goodsOf(tier->getRewardVector())),
-                       {events::inRow({100, 275}, 80), 1, m_panel.tips(), kBoardTipOffset});
+                       {events::inRow({100, 275}, 80), 1, m_panel.tips(), kBoardTipOffset, false});
 }
 
 void RechargeRewardPage::onClickPrePage() {

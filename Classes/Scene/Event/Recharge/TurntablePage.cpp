@@ -29,6 +29,7 @@ class LuckyRuleLayer : public RulesDialog {
 public:
     LuckyRuleLayer() : RulesDialog(10, "lbl_turntable_title.png", {350, 430}, 30, kFrame) {
         page()->addText(tr("STRING_LUCK_RULE_TIPS_1"));
+        raiseMenuAfterPopIn();
     }
 
 private:
@@ -58,7 +59,8 @@ void TurntablePage::addPrizes(Node* board) {
     std::vector<Goods> prizes = events::withoutUnknown(events::goodsOf(table->getRewardVector()));
     // Ten slots: a prize past the tenth would have no place on the wheel.
     prizes.resize(kSlotCount);
-    events::addRewards(board, prizes, {[](int slot) { return kSlots[slot]; }, 1, m_panel.tips(), kBoardTipOffset});
+    events::addRewards(board, prizes,
+                       {[](int slot) { return kSlots[slot]; }, 1, m_panel.tips(), kBoardTipOffset, false});
 }
 
 void TurntablePage::addLines(Node* board) {
