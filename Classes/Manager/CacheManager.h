@@ -188,7 +188,10 @@ private:
 
 #define DECLARE_STORE_SETTER(Name, Record, ...) void Name(Record* record);
 #define DECLARE_STORE_LOADER(Name, store) void Name();
-    CACHE_STORES(DECLARE_STORE_SETTER, DECLARE_STORE_SETTER, DECLARE_STORE_LOADER)
+#define DECLARE_TABLE(Record, store)                                                                                   \
+    DECLARE_STORE_SETTER(set##Record, Record) DECLARE_STORE_LOADER(initAll##Record, store)
+    CACHE_STORES(DECLARE_TABLE, DECLARE_STORE_SETTER, DECLARE_STORE_SETTER, DECLARE_STORE_LOADER)
+#undef DECLARE_TABLE
 #undef DECLARE_STORE_SETTER
 #undef DECLARE_STORE_LOADER
     static bool containsTipsExtra(const std::vector<int>& extras, int extra);

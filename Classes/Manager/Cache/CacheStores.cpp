@@ -21,4 +21,7 @@
         m_tables->store.load();                                                                                        \
     }
 
-CACHE_STORES(STORE_SETTER, STORE_SETTER_BY, STORE_LOADER)
+/// A table that is both kept by its key and read whole.
+#define STORE_TABLE(Record, store) STORE_SETTER(set##Record, Record, store) STORE_LOADER(initAll##Record, store)
+
+CACHE_STORES(STORE_TABLE, STORE_SETTER, STORE_SETTER_BY, STORE_LOADER)
