@@ -10,6 +10,8 @@ class TextField : public Node {
 public:
     /// `numeric` takes only the digits 0 to 9.
     enum class InputMode { any, numeric };
+    /// The key that a soft keyboard shows for ending the editing: its usual return key, or one marked done.
+    enum class ReturnKey { normal, done };
 
     /// Swallows its touches, at priority 0 until `setTouchPriority`.
     explicit TextField(Size size);
@@ -28,6 +30,9 @@ public:
     /// In characters; 0 is no limit.
     void setMaxLength(int characters) { m_maxLength = characters; }
     void setInputMode(InputMode mode) { m_inputMode = mode; }
+    /// `normal` until set. The desktop keyboard has only its own return key, which ends the editing either way.
+    void setReturnKey(ReturnKey key) { m_returnKey = key; }
+    ReturnKey getReturnKey() const { return m_returnKey; }
     /// Shows a dot for each character.
     void setMasked(bool masked);
 
@@ -69,6 +74,7 @@ private:
     Color3 m_fontColor{255, 255, 255};
     Color3 m_placeholderColor{166, 166, 166};
     InputMode m_inputMode = InputMode::any;
+    ReturnKey m_returnKey = ReturnKey::normal;
     int m_maxLength = 0;
     bool m_masked = false;
 };

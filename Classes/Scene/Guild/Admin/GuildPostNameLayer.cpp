@@ -24,6 +24,7 @@ TextField* GuildPostNameLayer::addBox(int post, float y) {
     Sprite* field = ui::sprite(panel(), "guild_input_bg.png", {315, y});
     TextField* box = guild::addInput(field, {292, 30}, controlPriority(), kTypedLength);
     box->setPlaceholder(tr("STRING_GUILD_POST_TIPS"));
+    box->setReturnKey(TextField::ReturnKey::done);
     guild::cutOnEnd(box, kKeptLength);
     return box;
 }

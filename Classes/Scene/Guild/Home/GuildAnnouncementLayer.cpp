@@ -21,6 +21,7 @@ GuildAnnouncementLayer::GuildAnnouncementLayer() : GuildDialog(kLevel) {
     m_text->setDimensions(kBoxSize);
 
     m_box = guild::addInput(field, kBoxSize, controlPriority(), kMaxLength);
+    m_box->setReturnKey(TextField::ReturnKey::done);
     m_box->setOnBegin([this] { editingBegan(); });
     m_box->setOnEnd([this] { editingEnded(); });
     ui::button(menu(), "guild_btn_edit_2.png", ui::midline(panel(), 60), {this, &GuildAnnouncementLayer::editTouched});

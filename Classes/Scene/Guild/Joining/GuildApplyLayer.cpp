@@ -43,6 +43,7 @@ void GuildApplyLayer::addSearchRow() {
     m_search = guild::addInput(field, {472, 36}, controlPriority(), kSearchLength);
     m_search->setPlaceholder(tr(kEnterIdText));
     m_search->setInputMode(TextField::InputMode::numeric);
+    m_search->setReturnKey(TextField::ReturnKey::done);
     ui::button(menu(), "guild_label_search.png", {727, kY}, {this, &GuildApplyLayer::searchTouched});
 }
 

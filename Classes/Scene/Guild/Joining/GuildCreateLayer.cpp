@@ -31,6 +31,7 @@ void GuildCreateLayer::addNameRow() {
     m_name = guild::addInput(field, {292, 30}, controlPriority(), kTypedLength);
     m_name->setPlaceholder(tr("STRING_GUILD_LABEL_5"));
     m_name->setPlaceholderColor(GAME_BLACK);
+    m_name->setReturnKey(TextField::ReturnKey::done);
     guild::cutOnEnd(m_name, kKeptLength);
 }
 

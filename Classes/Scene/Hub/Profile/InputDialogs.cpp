@@ -58,6 +58,7 @@ ChangeNameLayer::ChangeNameLayer() : InputDialog("lbl_change_name.png") {
     m_name = ui::place(frame, make<NameField>(Size(330, 30), 20, kLongestName, kControlPriority),
                        frame->getContentCenter() - Vec2(10, 0));
     m_name->setPlaceholderColor(kPlaceholderColor);
+    m_name->setReturnKey(TextField::ReturnKey::done);
     ui::button(menu(), "btn_select_dice.png", {panel()->getWidth() - 50, panel()->getHeight() / 2 + 10},
                {this, &ChangeNameLayer::randTouched});
 }
@@ -103,6 +104,7 @@ ActiveCodeLayer::ActiveCodeLayer() : InputDialog("lbl_active_code.png") {
     m_code->setPlaceholder(tr("STRING_ACTIVE_CODE"));
     m_code->setPlaceholderFont(GAME_FONT, 20);
     m_code->setPlaceholderColor(kPlaceholderColor);
+    m_code->setReturnKey(TextField::ReturnKey::done);
 }
 
 void ActiveCodeLayer::commitTouched() {

@@ -71,6 +71,7 @@ void MainChatLayer::addInput() {
     m_input->setFontColor(GAME_BLACK);
     m_input->setPlaceholderColor(GAME_BLACK);
     m_input->setMaxLength(kLongestLine);
+    m_input->setReturnKey(TextField::ReturnKey::done);
     ui::button(menu(), "chat_btn_enter.png", {panel()->getWidth() - 60, kInputY}, {this, &MainChatLayer::enterTouched});
 }
 

@@ -20,6 +20,7 @@ constexpr int kLongestPassword = 10;
 CredentialsLayer::CredentialsLayer(StartScene* scene)
     : AccountPanel(scene), m_name(addField("start_icon_login_name.png", 236, "STRING_LOGIN_TIPS_1", kLongestName)),
       m_password(addField("start_icon_password.png", 156, "STRING_LOGIN_TIPS_2", kLongestPassword)) {
+    m_name->setReturnKey(TextField::ReturnKey::done);
     m_password->setMasked(true);
     ui::button(menu(), "start_btn_return.png", ui::midline(panel(), 66, -110),
                {this, &CredentialsLayer::returnTouched});

@@ -58,6 +58,7 @@ void SelectNameLayer::addNameField(Vec2 position) {
     Sprite* frame = ui::sprite(this, "select_bg_input.png", position).z(100);
     m_name =
         ui::place(frame, make<NameField>(Size(292, 30), 18, kLongestEntry, 0), frame->getContentCenter() + Vec2(0, 4));
+    m_name->setReturnKey(TextField::ReturnKey::done);
     m_name->setOnEdited([this] { nameEdited(); });
     m_name->setOnName([this](const std::string& name) { m_playerName = name; });
     m_name->setBeginsFrom([this] { return m_playerName; });
