@@ -92,6 +92,20 @@ TEST_F(Ladder, AShopWithoutItsStateKeepsItsFirstCountdown) {
     EXPECT_TRUE(shown("00:00:00"));
 }
 
+TEST_F(Ladder, AShopCountdownThatLosesItsStateShowsDashesAndStops) {
+    playerData()->setPlayerCompaignShop(fromJson<PlayerCompaignShop>(R"({"shop_item_id_1": 1})"));
+    scene()->add(make<CompaignShopLayer>())->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown("12:00:00")) << "noon of the server's day";
+
+    playerData()->reset();
+    run(0.1f);
+    EXPECT_TRUE(shown("--:--:--"));
+    playerData()->setPlayerCompaignShop(fromJson<PlayerCompaignShop>(R"({"shop_item_id_1": 1})"));
+    run(0.1f);
+    EXPECT_TRUE(shown("--:--:--")) << "the step has stopped";
+}
+
 TEST_F(Ladder, TheArenaRulesRankingsAndLogHangNoOrnament) {
     replyNext(R"({"rank": 5})");
     Director::shared().replaceScene(screens::processCompaign({}));

@@ -82,7 +82,11 @@ void TeamCompaignLayer::addButtons() {
     addButton("team_compaign_btn_rule.png", {558, 530}, opening(make<TeamCompaignRuleLayer>()));
     addButton("team_compaign_btn_rank.png", {748, 530}, opening(make<TeamCompaignRankLayer>()));
     addButton("team_compaign_btn_record.png", {938, 530},
-              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog, GAME_DEFAULT_CONTENT_COLOR_1), true));
+              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog,
+                                                 LadderLogLayer::RowLook{.levelColor = GAME_DEFAULT_CONTENT_COLOR_1,
+                                                                         .levelFromLeft = true,
+                                                                         .tableFoot = 13}),
+                      true));
     m_changeButton =
         addButton("team_compaign_btn_change.png", kChangeButtonPlace, {this, &TeamCompaignLayer::changeTouched});
     addButton("team_compaign_btn_set.png", {768, 452}, {this, &TeamCompaignLayer::activateSettingLayer});

@@ -42,9 +42,15 @@ private:
 
     void addWords(const LadderLog& entry, const LadderLogLayer::RowLook& look) {
         const Color3 words = look.wordsColor.value_or(GAME_WHITE);
-        Label* level = ui::bitmapLabel(this, fmt::format("Lv {}", entry.getDefenderLevel()), {});
+        Label* level = ui::bitmapLabel(this, fmt::format("Lv {}", entry.getDefenderLevel()), {292, 80});
         if (look.levelColor) level->setColor(*look.levelColor);
-        ui::lineUp({level, ui::label(this, entry.getDefenderName(), 20, {}, words)}, {292, 80}, 5);
+        Label* name = ui::label(this, entry.getDefenderName(), 20, {}, words);
+        if (look.levelFromLeft) {
+            ui::lineUp({level, name}, {292, 80}, 5);
+        } else {
+            name->setAnchorPoint(Anchor::left);
+            name->setPosition(ui::rightOf(level, 5));
+        }
         const std::string age =
             Util::getFormatTimeStr3(saturated::difference(Util::getCurrentTime(), entry.getCreateTime()));
         Label* ageLabel = ui::label(this, age, 20, {292, 45}, words);
@@ -54,17 +60,15 @@ private:
 
 }  // namespace
 
-LadderLogLayer::LadderLogLayer(Request request, std::optional<Color3> levelColor, const DialogFrame& frame)
-    : LadderLogLayer(std::move(request), RowLook{.levelColor = levelColor}, frame) {}
-
 LadderLogLayer::LadderLogLayer(Request request, RowLook look, const DialogFrame& frame)
     : m_request(std::move(request)), m_look(look) {
     addFrame(frame);
-    m_table =
-        ui::table(panel(), {ui::midline(panel(), 13, -kRowSize.width / 2), {kRowSize.width, 424}}, controlPriority(),
-                  {.size = kRowSize,
-                   .count = [this] { return static_cast<int>(m_entries.size()); },
-                   .make = [this](int index) { return make<LadderLogCell>(*m_entries[index], m_look); }});
+    constexpr Size kTableSize{kRowSize.width, 424};
+    const float foot = look.tableFoot.value_or((panel()->getHeight() - kTableSize.height) / 2);
+    m_table = ui::table(panel(), {ui::midline(panel(), foot, -kTableSize.width / 2), kTableSize}, controlPriority(),
+                        {.size = kRowSize,
+                         .count = [this] { return static_cast<int>(m_entries.size()); },
+                         .make = [this](int index) { return make<LadderLogCell>(*m_entries[index], m_look); }});
 }
 
 LadderLogLayer::~LadderLogLayer() = default;

@@ -11,17 +11,19 @@ class LadderLogLayer : public DialogLayer {
 public:
     using Request = std::function<void(const WebCallbacks&)>;
 
-    /// How a ladder's rows differ from plain ones, whose words are white and whose age stands centred.
+    /// How a ladder's log looks. By default the words are white, the level hangs from its left end, the age stands
+    /// centred and the table stands in the panel's middle.
     struct RowLook {
         std::optional<Color3> levelColor;
         std::optional<Color3> wordsColor;
+        /// Whether the level hangs from its left end rather than standing centred; the name follows it either way.
+        bool levelFromLeft = true;
         /// Whether the age hangs from its left end rather than standing centred.
         bool ageFromLeft = false;
+        /// How far above the panel's foot the table stands; without it the table stands in the panel's middle.
+        std::optional<float> tableFoot;
     };
 
-    /// The rows' words are white, but for a level colour that a ladder gives.
-    explicit LadderLogLayer(Request request, std::optional<Color3> levelColor = {},
-                            const DialogFrame& frame = frames::kList);
     LadderLogLayer(Request request, RowLook look, const DialogFrame& frame = frames::kList);
     ~LadderLogLayer() override;
 
