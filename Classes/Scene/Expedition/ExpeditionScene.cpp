@@ -10,7 +10,7 @@ Scene* ExpeditionScene::scene() {
 }
 
 ExpeditionScene::ExpeditionScene() {
-    add(make<ExpeditionLayer>(this));
+    add(make<ExpeditionLayer>())->setExpeditionScene(this);
 }
 
 void ExpeditionScene::activateExpeditionRuleLayer() {
@@ -20,9 +20,11 @@ void ExpeditionScene::activateExpeditionRuleLayer() {
     rules->activate();
 }
 
-void ExpeditionScene::activateExpeditionHeroLayer(const ExpeditionOpponent& opponent, int expeditionId) {
-    m_heroes = ui::place(this, make<ExpeditionHeroLayer>(opponent, expeditionId)).z(100);
+void ExpeditionScene::activateExpeditionHeroLayer(ExpeditionOpponent* opponent, int expeditionId) {
+    m_heroes = ui::place(this, make<ExpeditionHeroLayer>()).z(100);
     m_heroes->setExpeditionScene(this);
+    m_heroes->setExpeditionId(expeditionId);
+    m_heroes->setExpeditionOpponent(opponent);
 }
 
 void ExpeditionScene::deactivateExpeditionHeroLayer() {

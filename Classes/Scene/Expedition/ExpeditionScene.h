@@ -2,7 +2,7 @@
 
 #include "Prelude.h"
 
-struct ExpeditionOpponent;
+class ExpeditionOpponent;
 class ExpeditionHeroLayer;
 
 /// The expedition screen: the map and, over it, the choice of heroes for a fight.
@@ -12,7 +12,7 @@ public:
 
     ExpeditionScene();
 
-    void activateExpeditionHeroLayer(const ExpeditionOpponent& opponent, int expeditionId);
+    void activateExpeditionHeroLayer(ExpeditionOpponent* opponent, int expeditionId);
     void deactivateExpeditionHeroLayer();
     /// A new rules dialog each time, so that it opens at the top of its text.
     void activateExpeditionRuleLayer();
