@@ -194,6 +194,7 @@ void ExpeditionLayer::onClickShop() {
     // A new shop for each opening; the closed one before it has nothing left to show.
     if (m_shop) m_shop->removeFromParent();
     m_shop = ui::place(this, make<ExpenditonShopLayer>()).z(kDialogZ).get();
+    m_shop->setExpenditonLayer(this);
     masterData()->initAllExpenditionShopList();
     m_shop->activate();
 }

@@ -15,9 +15,8 @@ ExpeditionScene::ExpeditionScene() {
 
 void ExpeditionScene::activateExpeditionRuleLayer() {
     if (m_rules) m_rules->removeFromParent();
-    auto* rules = make<ExpeditionRuleLayer>();
-    m_rules = ui::place(this, rules).get();
-    rules->activate();
+    m_rules = ui::place(this, make<ExpeditionRuleLayer>()).get();
+    m_rules->activate();
 }
 
 void ExpeditionScene::activateExpeditionHeroLayer(ExpeditionOpponent* opponent, int expeditionId) {

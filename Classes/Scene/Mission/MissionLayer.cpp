@@ -10,6 +10,7 @@
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Util.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Overlay/TipsLayer.h"
 
 using namespace missionRules;
 
@@ -82,6 +83,10 @@ void MissionLayer::addChest() {
     ui::sprite(plate, "mission_icon_star.png", plate->getContentCenter() + Vec2(58, 0));
     m_chestGlow = ui::armature(background(), kMarker, {855, 55});
     m_chestButton = ui::button(menu(), "mission_chest_1.png", {855, 55}, {this, &MissionLayer::ChestTouched});
+}
+
+void MissionLayer::viewNewGradeTips(const std::string& text) {
+    TipsLayer::TipsOn(text);
 }
 
 void MissionLayer::onEnter() {

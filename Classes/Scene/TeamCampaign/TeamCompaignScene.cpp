@@ -168,7 +168,7 @@ void TeamCompaignLayer::setChanging(bool changing) {
     m_changing = changing;
     m_changeButton->changeImage(changing ? "team_compaign_btn_cancel_change.png" : "team_compaign_btn_change.png");
     m_changeButton->setPosition(changing ? kCancelButtonPlace : kChangeButtonPlace);
-    for (TeamCell* row : m_rows) row->setLook(changing ? TeamCell::Look::pickable : TeamCell::Look::closed);
+    for (TeamCell* row : m_rows) changing ? row->showChange() : row->setLook(TeamCell::Look::closed);
 }
 
 void TeamCompaignLayer::showSelect(int team) {

@@ -41,3 +41,14 @@ private:
     std::vector<Ref<LadderLog>> m_entries;
     TableView* m_table;
 };
+
+/// One battle of a ladder's log.
+class LadderLogCell : public Sprite {
+public:
+    LadderLogCell(const LadderLog& entry, const LadderLogLayer::RowLook& look);
+
+private:
+    void addRankChange(int change);
+    void addPortrait(int gender);
+    void addWords(const LadderLog& entry, const LadderLogLayer::RowLook& look);
+};
