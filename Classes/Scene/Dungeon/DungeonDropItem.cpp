@@ -9,7 +9,14 @@
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
 
-DungeonDropItem::DungeonDropItem(const Goods& drop) : Sprite("dungeon_drop_info.png"), m_type(drop.type) {
+DungeonDropItem::DungeonDropItem(const Goods& drop) : Sprite("dungeon_drop_info.png") {
+    updateInfo(drop);
+}
+
+void DungeonDropItem::updateInfo(const Goods& drop) {
+    removeAllChildren();
+    m_type = drop.type;
+    m_info = nullptr;
     if (drop.type == GoodsKind::item) {
         if (ItemInfo* item = masterData()->getItemInfo(drop.id)) {
             m_info = item;
