@@ -38,7 +38,9 @@ private:
     bool showEquipment(int required);
     void showRun(int clearStatus, bool equipped);
     void updateTime();
-    void dropTouched(int index);
+    /// The drop row of that index, equipment first.
+    Node* tableCellAtIndex(int index) const;
+    void tableCellTouched(int index);
     /// Hides the item and the equipment tooltip.
     void hidePanel();
 
