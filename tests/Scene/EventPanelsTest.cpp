@@ -4,7 +4,9 @@
 #include "Manager/ActivityState.h"
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Stores.h"
+#include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Event/Dungeon/MainActivityDungeon2Layer.h"
 #include "Scene/Event/Dungeon/MainActivityDungeonLayer.h"
 #include "Scene/Event/EventRewards.h"
 #include "Scene/Event/Gift/MainActivityInitialLayer.h"
@@ -14,6 +16,7 @@
 #include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
 #include "Scene/Event/SevenDay/MainSevenDayLayer.h"
 #include "Util/Util.h"
+#include "Widget/GraySprite.h"
 #include "Widget/Icon/BaseIcon.h"
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
@@ -104,6 +107,21 @@ TEST_F(EventPanels, ASpinPaysOutWhenThePanelIsClosed) {
     EXPECT_EQ(coins(), 500);
 }
 
+TEST_F(EventPanels, ASpinAnsweredAfterThePanelClosedPaysOutWhenItsLightStops) {
+    runEvents({{"activityLuckyTable", R"({"count": 10, "times": 5, "reward": [{"type": 1, "id": 5, "count": 1}]})"}});
+    replyNext(R"({"playerLuckyTable": {"item_count": 30}})");
+    open<MainActivityCumulateLayer>();
+    replyNext(R"({"idx": 1, "playerInfo": {"id": 7, "coin": 500}})");
+    tap("btn_start_get_reward.png");
+    m_panel->deactivate();
+    run(0.3f);
+    ASSERT_FALSE(m_panel->isActivate());
+    deliver();
+    EXPECT_EQ(coins(), 0);
+    run(6);
+    EXPECT_EQ(coins(), 500);
+}
+
 TEST_F(EventPanels, ASpinPaysOutWhenTheHubIsLeft) {
     startSpin(1);
     m_panel->removeFromParent();
@@ -162,6 +180,20 @@ TEST_F(EventPanels, TheGiftShowsRealIdsAndKeepsThePlaceOfALineWithoutIcon) {
 TEST_F(EventPanels, AnItemRewardOfNoneStillShowsItsCount) {
     ui::place(scene(), events::rewardIcon({GoodsKind::item, 5, 0}), {300, 300});
     EXPECT_TRUE(shown("0"));
+}
+
+TEST_F(EventPanels, TheWeekdayDungeonsPoolShowsItsItemsWithoutACount) {
+    runEvents({{"activityDungeon2",
+                R"({"dungeonSet": {"4": {"grade": 4, "reward": [[{"type": 1, "id": 70, "count": 3}]]}}})"}});
+    ui::place(scene(), make<MainActivityDungeon2Layer>())->activate();
+    run(0.3f);
+    deliverAll();
+    loadPictures();
+    const Node* picture = shown("image/item/dj0070.png");
+    ASSERT_TRUE(picture);
+    const auto* icon = dynamic_cast<const BaseIcon*>(picture->getParent());
+    ASSERT_TRUE(icon);
+    for (const Node* part : icon->getChildren()) EXPECT_EQ(part->getShownText(), "");
 }
 
 TEST_F(EventPanels, TheWheelsRulesCloseOnlyOnceTheirPopInHasEnded) {
@@ -273,6 +305,19 @@ TEST_F(EventPanels, TheDungeonTasksCountDownToZeroAndThenHaveEnded) {
     run(2);
     EXPECT_FALSE(shown(Util::getFormatTimeStr4(0)));
     EXPECT_TRUE(shown(tr("STRING_ACTIVITY_TIPS_6")));
+}
+
+TEST_F(EventPanels, ADungeonNotYetClearedOffersItsClaimsDisabledButNotGrey) {
+    runEvents({{"activityDungeon", R"({"dungeonList": [{"dungeonId": 13}]})"}});
+    replyNext("{}");
+    open<MainActivityDungeonLayer>();
+    const Node* picture = shown("activity_dungeon_btn_reveive.png");
+    ASSERT_TRUE(picture);
+    const auto* claim = dynamic_cast<const MenuItem*>(picture->getParent());
+    ASSERT_TRUE(claim);
+    EXPECT_FALSE(claim->isEnabled());
+    const auto* gray = dynamic_cast<const GraySprite*>(picture);
+    EXPECT_FALSE(gray && gray->getIsGray());
 }
 
 TEST_F(EventPanels, AnUnknownItemEndsItsDaysRow) {

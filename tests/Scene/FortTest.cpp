@@ -197,7 +197,7 @@ TEST_F(FortScreenTest, MedalsAreNotSpentOnAFullBag) {
     EXPECT_TRUE(shown("Your bag is full."));
 }
 
-TEST_F(FortScreenTest, UnknownGoodsShowTheirPriceAndTheirPickLeavesTheDetailsAsTheyWere) {
+TEST_F(FortScreenTest, UnknownGoodsShowNoPriceAndTheirPickLeavesTheDetailsAsTheyWere) {
     addRow("mst_munition_store", {{"id", 99}, {"item_type", 1}, {"item_id", 999}, {"item_count", 1}, {"medal", 7}});
     playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"medal": 1000})"), false);
     open(FORT_BUILD::munitionStore);
@@ -209,8 +209,8 @@ TEST_F(FortScreenTest, UnknownGoodsShowTheirPriceAndTheirPickLeavesTheDetailsAsT
     // The unknown goods lie last, below the view: the list is scrolled down to them.
     drag({300, 150}, {300, 600}, 0.5f);
     run(1);
-    ASSERT_TRUE(shown("7"));
-    tap("7");
+    EXPECT_FALSE(shown("7")) << "the unknown goods show no price";
+    tap("image/ui/shop_cell.png");
     EXPECT_TRUE(shown(first) && shown("2")) << "the details and the quantity stay";
     tap("btn_plus_1.png");
     EXPECT_TRUE(shown("3") && shown("21")) << "the buttons act on the new pick";

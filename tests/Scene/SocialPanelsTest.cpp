@@ -6,6 +6,7 @@
 #include "Model/Social/ChatInfo.h"
 #include "Scene/Social/Chat/ChatMessage.h"
 #include "Scene/Social/Friends/MainFriendLayer.h"
+#include "Scene/Social/Mail/MailPage.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
@@ -33,6 +34,17 @@ TEST_F(SocialPanels, ASystemLineHasNoSenderAndALineOfAnUnknownTypeNoWords) {
 
     EXPECT_EQ(addLine(8, 2, "Unheard")->getSenderId(), 8);
     EXPECT_FALSE(shown("Unheard"));
+}
+
+TEST_F(SocialPanels, AMailOfAnUnknownTypeIsTaggedWithEmptyBrackets) {
+    assets::loadSheet("image/ui/message-0");
+    assets::loadAplSheet("image/ui/message_apl-0");
+    for (const auto& [type, tag] : {std::pair{0, "[System]"}, {1, "[Player]"}, {5, "[]"}}) {
+        auto* row = scene()->add(make<PlayerMessageItem>());
+        row->updateInfo(*fromJson<PlayerMessage>(fmt::format(R"({{"id": 3, "type": {}, "title": "Hello"}})", type)));
+        EXPECT_TRUE(shown(tag)) << type;
+        row->removeFromParent();
+    }
 }
 
 TEST_F(SocialPanels, AtTheFriendLimitOneRequestIsRefusedButAcceptingAllIsSent) {

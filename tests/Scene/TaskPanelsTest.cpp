@@ -9,6 +9,7 @@
 #include "Scene/Task/MainDailyTaskLayer.h"
 #include "Scene/Task/MainSignLayer.h"
 #include "Scene/Task/MainTaskLayer.h"
+#include "Scene/Task/SignCells.h"
 #include "Scene/Task/TaskList.h"
 #include "Scene/Task/TaskRules.h"
 #include "Widget/Kit/Build.h"
@@ -120,6 +121,22 @@ TEST_F(TaskPanels, AQuestsClaimAnnouncesOnlyThePlayersGains) {
     deliverAll();
     replyNext(R"({"playerItemArray": [{"item_id": 70, "item_count": 3}]})");
     tap("main_task_btn_get_reward.png");
+    deliverAll();
+    EXPECT_EQ(ownedCount(70), 3);
+    for (int frame = 0; frame < 3; ++frame) NewItemLogManager::sharedInstance()->update(0.5f);
+    EXPECT_FALSE(shown("new_log_bg_1.png"));
+}
+
+TEST_F(TaskPanels, ADaysClaimAnnouncesOnlyThePlayersGains) {
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "coin": 10})"), false);
+    storeRecords(false, true);
+    auto* panel = scene()->add(make<MainSignLayer>());
+    panel->activate();
+    run(0.3f);
+    replyNext(R"({"playerItemArray": [{"item_id": 70, "item_count": 3}]})");
+    const MenuItem* firstDay = findIn<MenuItem>(findIn<SignCell>(panel));
+    ASSERT_TRUE(firstDay);
+    TouchDispatcher::shared().tap(firstDay->getWorldBoundingBox().center());
     deliverAll();
     EXPECT_EQ(ownedCount(70), 3);
     for (int frame = 0; frame < 3; ++frame) NewItemLogManager::sharedInstance()->update(0.5f);

@@ -94,7 +94,8 @@ void DungeonDetailLayer::addDrops() {
                             {.size = {311, 96},
                              .count = [this] { return static_cast<int>(m_drops.size()); },
                              .make = [this](int index) { return tableCellAtIndex(index); },
-                             .onTap = [this](int index) { tableCellTouched(index); }})
+                             .onTap = [this](int index) { tableCellTouched(index); },
+                             .corner = Vec2()})
                       .z(100);
     ui::sprite(background(), "arrow_top.png", {875, 322}).z(100);
     ui::sprite(background(), "arrow_bottom.png", {875, 17}).z(100);

@@ -48,6 +48,7 @@ void EventPanel::deactivate() {
 }
 
 void EventPanel::showDialog(ActivateLayer* dialog) {
+    // The button's menu takes the touch before the panel sees it, and the tip would stay drawn over the dialog.
     m_tips->hide();
     dialog->activate();
 }

@@ -61,7 +61,8 @@ int ownedMedals() {
 
 }  // namespace
 
-/// One of the goods. Only its icon and name need the master row of the item; the price is always shown.
+/// One of the goods. An item or a piece of equipment that the master data lacks shows no icon, name or price; goods of
+/// another kind show their price alone.
 class MunitionShopCell : public Sprite {
 public:
     explicit MunitionShopCell(MunitionStoreInfo* goods)
@@ -70,7 +71,10 @@ public:
         const auto ware = wareOf(*goods);
         ui::place(this, ware ? iconOf(*goods) : BaseIcon::create(), ui::midline(this, 88));
         if (ware) ui::label(this, ware->name, 20, ui::midline(this, 144), Util::getGradeColor(ware->grade));
-        addMedalStrip(this, ui::midline(this, 25))->setText(std::to_string(goods->getMedal()));
+        Label* price = addMedalStrip(this, ui::midline(this, 25));
+        const bool unknown =
+            !ware && (goods->getItemType() == GoodsKind::item || goods->getItemType() == GoodsKind::equipment);
+        if (!unknown) price->setText(std::to_string(goods->getMedal()));
     }
 
     MunitionStoreInfo* getGoods() const { return m_goods; }

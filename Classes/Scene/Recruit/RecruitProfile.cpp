@@ -85,7 +85,8 @@ RecruitProfile::RecruitProfile(TouchLayer* owner, const DestinyCell& destinyCell
     m_destinyTable = ui::table(this, {360, 3, kDestinyCell.width, 180}, owner->controlPriority(),
                                {.size = kDestinyCell,
                                 .count = [this] { return static_cast<int>(m_destinies.size()); },
-                                .make = [this, destinyCell](int index) { return destinyCell(*m_destinies[index]); }});
+                                .make = [this, destinyCell](int index) { return destinyCell(*m_destinies[index]); },
+                                .corner = Vec2(0, 4)});
     m_skillTips = ui::place(owner, make<RecruitSkillTips>(look.tipWidths)).z(200).hidden();
     owner->onAnyTouch(weakCall(this, &RecruitProfile::hideTips));
 }

@@ -38,6 +38,7 @@ int diamondsOf(const ShopItemInfo& goods) {
 }  // namespace
 
 void ShopRecharge::setWaiting(bool waiting) {
+    // Once the shop is left, nothing would ever turn a new indicator off.
     waiting = waiting && isRunning();
     if (std::exchange(m_waiting, waiting) == waiting) return;
     waiting ? LoadingFlagLayer::loadingOn() : LoadingFlagLayer::loadingOff();
@@ -61,6 +62,7 @@ void ShopRecharge::order(int goodsId) {
 void ShopRecharge::addOrderSeccessed(const char* body) {
     setWaiting(false);
     const auto reply = acceptOr(body, [this] { addOrderFailed(); });
+    // A payment begun after the shop was left would have nobody to verify it.
     if (reply && isRunning()) pay(*reply);
 }
 
@@ -106,6 +108,7 @@ void ShopRecharge::sendVerifyRequest() {
 }
 
 void ShopRecharge::askAgain() {
+    // Once the shop is left, there is nobody to tell and nothing to verify.
     if (!isRunning()) return;
     ui::failureTip("STRING_SHOP_BUY_TIPS_6");
     verifyLater();

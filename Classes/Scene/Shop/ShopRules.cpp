@@ -79,6 +79,7 @@ std::optional<VipProgress> vipProgress() {
     if (vipLevel() >= gameConstant(KEY_GAME_MAX_VIP_LEVEL)) return std::nullopt;
     const VipInfo* current = masterData()->getVipInfo(vipLevel());
     const VipInfo* next = masterData()->getVipInfo(vipLevel() + 1);
+    // A level that the master table lacks would be read through none; it shows as the last level.
     if (!current || !next) return std::nullopt;
     return VipProgress{.gained = playerData()->getPlayerInfo()->getVipExp() - current->getCostDiamond(),
                        .span = next->getCostDiamond() - current->getCostDiamond()};

@@ -43,15 +43,9 @@ void MainSignLayer::addTitle() {
     ui::bitmapLabel(plate, tr("STRING_SIGN_UP_TIP3"), plate->getContentCenter() - Vec2(0, 12), kTitleFont);
 }
 
-/// The plate stands beside the panel, and the two are centred and fitted to the screen together, or on a narrow screen
-/// the tabs would stand off its left edge.
+/// The plate stands beside the panel's left edge.
 void MainSignLayer::addTabs() {
     m_tabPlate = ui::sprite(panel(), "bk_left.png", {10, 470}).anchor(Anchor::topRight).z(-1);
-    const float plateWidth = m_tabPlate->getWidth();
-    const float scale = std::min(ui::scaleFactor(), ui::visibleRect().size.width / (panel()->getWidth() + plateWidth));
-    panel()->setScale(scale);
-    panel()->setPosition(ui::visibleCenter() + Vec2((plateWidth - 10) / 2 * scale, 0));
-
     Menu* tabs = ui::menu(m_tabPlate, controlPriority());
     raiseAfterPopIn(tabs, controlPriority());
     const auto addTab = [&](const char* normal, const char* selected, MenuCallback touched) {

@@ -25,6 +25,7 @@ std::string contentOf(const MainTaskInfo& task) {
         return tr(key, dungeon ? dungeon->getTitle() : "");
     }
     const MissionInfo* mission = masterData()->getMissionInfo(task.getLevel());
+    // A mission that the master data lacks would be read through none.
     return mission ? tr(key, mission->getTopMissionId() - 1, mission->getTitle()) : "";
 }
 

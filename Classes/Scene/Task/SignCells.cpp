@@ -33,7 +33,7 @@ bool takeClaim(const char* body, const ReplyKey& recordsKey) {
         ui::tip("STRING_ACTIVE_CODE_TIP6");
         return false;
     }
-    reply->store(keys::playerInfo.withNotices(), keys::playerItemArray.withNotices(), keys::playerBagItemArray);
+    reply->store(keys::playerInfo.withNotices(), keys::playerItemArray, keys::playerBagItemArray);
     if (!reply->get("annexArray").empty()) ui::tip("STRING_ACTIVE_CODE_TIP2");
     reply->store(recordsKey);
     return true;

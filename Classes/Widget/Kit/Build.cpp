@@ -91,12 +91,16 @@ Placed<TableView> table(Parent parent, Rect frame, int touchPriority, const Rows
     TableSource source;
     source.count = rows.count;
     source.cellSize = [size = rows.size](int) { return size; };
-    source.makeCell = [size = rows.size, makeRow = rows.make](int index) {
+    source.makeCell = [size = rows.size, makeRow = rows.make, corner = rows.corner](int index) {
         Node* cell = Node::create();
         cell->setContentSize(size);
         if (Node* row = makeRow(index)) {
             const bool centered = row->getContentSize() != Size() && !dynamic_cast<Layer*>(row);
-            cell->add(row, centered ? size.center() : Vec2(), Anchor::center);
+            if (corner) {
+                cell->add(row, *corner, Anchor::bottomLeft);
+            } else {
+                cell->add(row, centered ? size.center() : Vec2(), Anchor::center);
+            }
         }
         return cell;
     };

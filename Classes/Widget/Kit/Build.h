@@ -14,6 +14,8 @@
 #include "Widget/List/TableView.h"
 #include "Widget/Overlay/TipsLayer.h"
 
+#include <optional>
+
 /// Builders that make a node, add it to a parent and let its looks be set in the same line:
 ///
 ///     m_price = ui::bitmapLabel(plate, "0", {95, 16}).scale(0.85f).color(GAME_YELLOW);
@@ -168,6 +170,8 @@ struct Rows {
     std::function<void(int index)> onTap = {};
     /// As `onTap`, with the table's cell that holds the row.
     std::function<void(Node* cell)> onCellTap = {};
+    /// When given, every row stands on its lower left corner at this point of its cell, whatever its size.
+    std::optional<Vec2> corner = {};
 };
 
 /// A table that is empty until its `reloadData` or `reloadKeepingOffset`.

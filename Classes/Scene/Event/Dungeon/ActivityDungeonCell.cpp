@@ -80,7 +80,7 @@ void ActivityDungeonCell::addClaim(TaskReward reward, float x, void (ActivityDun
     if (isCleared(m_dungeonId) && !waiting) {
         ui::sprite(this, "activity_dungeon_icon_ received.png", {x, kRewardY});
     } else {
-        ui::grayButton(m_menu, "activity_dungeon_btn_reveive.png", {x, kRewardY}, {this, touched}).enabled(waiting);
+        ui::button(m_menu, "activity_dungeon_btn_reveive.png", {x, kRewardY}, {this, touched}).enabled(waiting);
     }
 }
 

@@ -84,8 +84,8 @@ void MainActivityDungeon2Layer::addRewards(const ActivityDungeon2Params* event) 
 
     const std::vector<Goods> rewards = event ? events::possibleRewards(*event) : std::vector<Goods>();
     view->setContainerSize({std::max(rewards.size() * kRewardStep, kRewardViewSize.width), kRewardViewSize.height});
-    const std::vector<BaseIcon*> icons =
-        events::addRewards(view->getContainer(), rewards, {events::inRow({50, 50}, kRewardStep)});
+    const std::vector<BaseIcon*> icons = events::addRewards(
+        view->getContainer(), rewards, {.place = events::inRow({50, 50}, kRewardStep), .countOfNone = false});
     for (std::size_t index = 0; index < icons.size(); ++index) {
         if (BaseIcon* icon = icons[index]) onTap(icon, [this, icon, goods = rewards[index]] { showTip(icon, goods); });
     }

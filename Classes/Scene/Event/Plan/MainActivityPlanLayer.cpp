@@ -76,9 +76,11 @@ MainActivityPlanLayer::MainActivityPlanLayer()
     addFrame(frames::kEvent, "activity_plan_title.png");
     Node* board = ui::sprite(panel(), "activity_plan_bg.png", ui::midline(panel(), 200));
     addTerms(board);
-    m_table = ui::table(
-        board, {209, 0, kRowSize.width, kRowSize.height * 3.45f}, controlPriority(2),
-        {kRowSize, [this] { return static_cast<int>(levels().size()); }, [this](int index) { return makeRow(index); }});
+    m_table = ui::table(board, {209, 0, kRowSize.width, kRowSize.height * 3.45f}, controlPriority(2),
+                        {.size = kRowSize,
+                         .count = [this] { return static_cast<int>(levels().size()); },
+                         .make = [this](int index) { return makeRow(index); },
+                         .corner = Vec2()});
     m_buyButton =
         ui::grayButton(menu(), "activity_plan_btn_buy.png", {120, 92}, {this, &MainActivityPlanLayer::reveiveTouched});
 }

@@ -57,9 +57,12 @@ MainActivityRankLayer::MainActivityRankLayer() : EventPanel({"activity_rank-0", 
         const ActivityRankParams* event = definitionOf(m_tab);
         return event ? static_cast<int>(event->getRankVector().size()) : 0;
     };
-    m_table = ui::table(
-        panel(), {210, 16, kRowSize.width, kRowSize.height * 2.5f}, controlPriority(2),
-        {kRowSize, count, [this](int index) { return makeRow(index); }, [this](int index) { rowTouched(index); }});
+    m_table = ui::table(panel(), {210, 16, kRowSize.width, kRowSize.height * 2.5f}, controlPriority(2),
+                        {.size = kRowSize,
+                         .count = count,
+                         .make = [this](int index) { return makeRow(index); },
+                         .onTap = [this](int index) { rowTouched(index); },
+                         .corner = Vec2()});
 }
 
 void MainActivityRankLayer::addHeader() {

@@ -103,8 +103,9 @@ void TurntablePage::getActivityLuckyRewardSuccessed(const char* body) {
     // An "idx" with no slot keeps the last target, so that the light stays on the wheel.
     if (number.isInt() && number.asInt() >= 1 && number.asInt() <= kSlotCount) m_target = number.asInt() - 1;
     events::settleClaim(*reply, {keys::playerLuckyTable, keys::playerBagItemArray}, [this] { runLight(); });
-    // A closed panel never reaches the reward step, and the winnings would be lost.
-    if (!isRunning() || !m_panel.isActivate()) showReward();
+    // A page that has left the scene never reaches the reward step, and the winnings would be lost. A closed panel
+    // is only hidden: its light runs on and pays out at the end.
+    if (!isRunning()) showReward();
 }
 
 void TurntablePage::runLight() {

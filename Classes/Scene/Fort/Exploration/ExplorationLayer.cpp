@@ -56,7 +56,8 @@ void ExplorationLayer::addTable(Node* board) {
                         {.size = {925, 125},
                          .count = [this] { return static_cast<int>(m_trips.size()); },
                          .make = [this](int index) { return makeCell(*m_trips[index]); },
-                         .onCellTap = rowTouched});
+                         .onCellTap = rowTouched,
+                         .corner = Vec2()});
 }
 
 Node* ExplorationLayer::makeCell(const PlayerExploration& trip) {

@@ -35,7 +35,8 @@ GuildAuctionLayer::GuildAuctionLayer(GuildDungeonListLayer* list) : DialogLayer(
                         {.size = row,
                          .count = [this] { return std::max(kRowsInView, static_cast<int>(m_lots.size())); },
                          .make = [this](int index) { return makeCell(index); },
-                         .onTap = [this](int index) { rowTouched(index); }})
+                         .onTap = [this](int index) { rowTouched(index); },
+                         .corner = Vec2()})
                   .z(100);
     ui::sprite(panel(), "common_line_1.png", {frame.minX(), frame.maxY()})
         .anchor(Anchor::bottomLeft)

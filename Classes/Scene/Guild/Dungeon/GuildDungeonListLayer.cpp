@@ -49,7 +49,8 @@ void GuildDungeonListLayer::addTable() {
     m_table = ui::table(background(), {160, 0, 820, 500}, kTablePriority,
                         {.size = {820, 205},
                          .count = [this] { return static_cast<int>(m_dungeons.size()); },
-                         .make = [this](int index) { return makeCell(index); }})
+                         .make = [this](int index) { return makeCell(index); },
+                         .corner = Vec2()})
                   .z(100);
 }
 

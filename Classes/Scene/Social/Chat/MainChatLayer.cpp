@@ -56,7 +56,8 @@ void MainChatLayer::addLines() {
                                  if (const ChatInfo* line = lineAt(index)) row->updateInfo(*line);
                                  return row;
                              },
-                         .onTap = [this](int index) { tableCellTouched(index); }});
+                         .onTap = [this](int index) { tableCellTouched(index); },
+                         .corner = Vec2()});
     m_table->setSwallowsTouches(true);
     ui::sprite(panel(), "arrow_top.png", {855, 475});
     ui::sprite(panel(), "arrow_bottom.png", {855, 85});

@@ -74,7 +74,8 @@ void MainFriendLayer::addList() {
                         {.size = row,
                          .count = [this] { return std::max(entryCount(), rowsInView()); },
                          .make = [this](int index) { return makeRow(index); },
-                         .onTap = [this](int index) { tableCellTouched(index); }});
+                         .onTap = [this](int index) { tableCellTouched(index); },
+                         .corner = Vec2()});
 }
 
 void MainFriendLayer::addBottomBar() {

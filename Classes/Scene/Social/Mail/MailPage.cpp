@@ -37,9 +37,12 @@ BaseIcon* attachmentIcon(const Goods& goods) {
     return icon;
 }
 
+/// "[]" for a mail of another type.
 std::string typeTag(int type) {
-    if (type != kSystemMail && type != kPlayerMail) return "";
-    return fmt::format("[{}]", tr(type == kSystemMail ? "STRING_SYSTEM" : "STRING_PLAYER"));
+    std::string name;
+    if (type == kSystemMail) name = tr("STRING_SYSTEM");
+    if (type == kPlayerMail) name = tr("STRING_PLAYER");
+    return fmt::format("[{}]", name);
 }
 
 /// What a row is tagged with inside its table cell.
@@ -76,7 +79,8 @@ void MailPage::addList() {
                         {.size = PlayerMessageItem::kSize,
                          .count = [this] { return static_cast<int>(m_messages.size()); },
                          .make = [this](int index) { return makeRow(index); },
-                         .onTap = [this](int index) { tableCellTouched(index); }});
+                         .onTap = [this](int index) { tableCellTouched(index); },
+                         .corner = Vec2()});
 }
 
 void MailPage::addLetter() {
