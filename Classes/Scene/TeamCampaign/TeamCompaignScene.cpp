@@ -149,8 +149,15 @@ void TeamCompaignLayer::showTeams(const teamRules::Teams& teams) {
 void TeamCompaignLayer::activateSettingLayer() {
     AudioManager::playUIOpenEffect();
     if (m_editor && m_editor->getParent()) return;
-    auto* editor = make<TeamSettingLayer>(weakCall(this, &TeamCompaignLayer::updatePlayerCompaign));
+    auto* editor = make<TeamSettingLayer>();
+    editor->updateInfo();
+    editor->setTeamCompaignLayer(this);
     m_editor = ui::place(this, editor).z(kDialogZ).get();
+}
+
+void TeamCompaignLayer::deactivateSettingLayer() {
+    if (Node* editor = m_editor.get()) editor->removeFromParent();
+    m_editor = nullptr;
 }
 
 void TeamCompaignLayer::returnTouched() {
