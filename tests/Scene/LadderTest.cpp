@@ -151,4 +151,13 @@ TEST_F(Ladder, TheSearchStopsAtTheVerdictAndFinishesAfterThreeSeconds) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(Ladder, ASearchWithNothingToStartDoesNotSpin) {
+    assets::loadSheet("image/ui/guild_compaign-0");
+    auto* search = scene()->add(make<OpponentSearchLayer>("guild_compaign", nullptr, 0));
+    search->activate();
+    search->updateInfo(1);
+    run(3.5f);
+    EXPECT_FALSE(shown(tr("STRING_GUILD_COMPAIGN_SEARCH_TIPS_3"))) << "before the campaign screen is set";
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Scene/Shared/Shop/MedalShopLayer.h"
 #include "Widget/Dialog/RulesDialog.h"
 
+class GuildCompaignLayer;
 class RankCell;
 
 /// The rules, with the tables of the grades and their rewards.
@@ -22,6 +23,12 @@ private:
 class GuildCompaignRankLayer : public CrossServerRankLayer {
 public:
     GuildCompaignRankLayer();
+
+    /// The campaign screen that holds the ranking.
+    void setCompaignLayer(GuildCompaignLayer* layer) { m_compaignLayer = layer; }
+
+private:
+    GuildCompaignLayer* m_compaignLayer = nullptr;
 };
 
 /// A row of the ranking is the shared ladder's.
@@ -31,6 +38,9 @@ class GuildCompaignLogLayer : public LadderLogLayer {
 public:
     GuildCompaignLogLayer();
 };
+
+/// A row of the log is the shared ladder's.
+using GuildCompaignLogCell = LadderLogCell;
 
 /// Six goods for the campaign's medals, which also pay for restocking.
 class GuildCompaignShopLayer : public MedalShopLayer {

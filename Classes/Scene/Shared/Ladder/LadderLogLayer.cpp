@@ -18,12 +18,24 @@ constexpr int kFemalePortrait = 900;
 }  // namespace
 
 LadderLogCell::LadderLogCell(const LadderLog& entry, const LadderLogLayer::RowLook& look)
-    : Sprite("compaign_log_cell.png") {
+    : Sprite("compaign_log_cell.png"), m_look(look) {
+    updateInfo(entry);
+}
+
+void LadderLogCell::updateInfo(const LadderLog& entry) {
+    removeAllChildren();
+    m_portraitRequest.cancel();
     const char* flag = entry.isWin() ? "compaign_log_flag_win.png" : "compaign_log_flag_lose.png";
     ui::sprite(this, flag, {57, getHeight() / 2});
     addRankChange(entry.getRankChange());
     addPortrait(entry.getDefenderGender());
-    addWords(entry, look);
+    addWords(entry, m_look);
+}
+
+void LadderLogCell::showPic(Texture* texture) {
+    if (!texture) return;
+    m_portrait->setTexture(texture);
+    m_portrait->setVisible(true);
 }
 
 void LadderLogCell::addRankChange(int change) {
@@ -35,9 +47,10 @@ void LadderLogCell::addRankChange(int change) {
 
 void LadderLogCell::addPortrait(int gender) {
     Sprite* frame = ui::sprite(this, "hero_border_2.png", {220, getHeight() / 2});
+    m_portrait = ui::place(frame, Sprite::create(), frame->getContentCenter()).hidden();
     if (gender != Gender::male && gender != Gender::female) return;
     const int figure = gender == Gender::male ? kMalePortrait : kFemalePortrait;
-    ui::remotePicture(frame, pictures::portrait(figure), frame->getContentCenter());
+    m_portraitRequest.ask(pictures::portrait(figure), this, [this](Texture* texture) { showPic(texture); });
 }
 
 void LadderLogCell::addWords(const LadderLog& entry, const LadderLogLayer::RowLook& look) {

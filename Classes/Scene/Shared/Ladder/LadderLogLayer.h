@@ -2,6 +2,7 @@
 
 #include "Model/Fwd.h"
 #include "Widget/Dialog/DialogLayer.h"
+#include "Widget/Icon/PictureRequest.h"
 
 class TableView;
 struct WebCallbacks;
@@ -47,8 +48,17 @@ class LadderLogCell : public Sprite {
 public:
     LadderLogCell(const LadderLog& entry, const LadderLogLayer::RowLook& look);
 
+    /// Shows another battle in place of the one shown.
+    void updateInfo(const LadderLog& entry);
+    /// Puts the portrait, once it has come, in its frame; nothing for no picture.
+    void showPic(Texture* texture);
+
 private:
     void addRankChange(int change);
     void addPortrait(int gender);
     void addWords(const LadderLog& entry, const LadderLogLayer::RowLook& look);
+
+    LadderLogLayer::RowLook m_look;
+    Sprite* m_portrait = nullptr;
+    PictureRequest m_portraitRequest;
 };
