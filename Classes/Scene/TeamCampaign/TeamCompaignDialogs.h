@@ -3,13 +3,12 @@
 #include "Scene/Shared/Ladder/CrossServerRankLayer.h"
 #include "Scene/Shared/Ladder/LadderLogLayer.h"
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
-#include "Scene/Shared/Ladder/RankCell.h"
 #include "Widget/Dialog/RulesDialog.h"
 
 using TeamCompaignLogLayer = LadderLogLayer;
 using TeamCompaignLogCell = LadderLogCell;
-/// A row of the ranking, to which the ranking adds the grade and the score.
-using TeamCompaignRankCell = RankCell;
+/// A row of the ranking, with the grade and the score of a listed player.
+using TeamCompaignRankCell = CrossServerRankCell;
 using TeamOpponentSearchLayer = OpponentSearchLayer;
 
 class TeamCompaignRankLayer : public CrossServerRankLayer {

@@ -6,7 +6,6 @@
 #include "Widget/Dialog/RulesDialog.h"
 
 class GuildCompaignLayer;
-class RankCell;
 
 /// The rules, with the tables of the grades and their rewards.
 class GuildCompaignRuleLayer : public RulesDialog {
@@ -32,7 +31,7 @@ private:
 };
 
 /// A row of the ranking is the shared ladder's.
-using GuildCompaignRankCell = RankCell;
+using GuildCompaignRankCell = CrossServerRankCell;
 
 class GuildCompaignLogLayer : public LadderLogLayer {
 public:
