@@ -121,8 +121,9 @@ void ExpeditionHeroLayer::onClickFight() {
 
 void ExpeditionHeroLayer::startBattle() {
     const std::vector<int>& ids = m_team;
-    WebApi::startExpeditionBattle(ids[0], ids[1], ids[2], ids[3], ids[4], ids[5],
-                                  {this, &ExpeditionHeroLayer::startExpeditionBattleSuccessed, Reply::offerResend});
+    WebApi::startExpeditionBattle(
+        ids[0], ids[1], ids[2], ids[3], ids[4], ids[5],
+        {this, &ExpeditionHeroLayer::startExpeditionBattleSuccessed, &ExpeditionHeroLayer::apiFailed});
 }
 
 void ExpeditionHeroLayer::startExpeditionBattleSuccessed(const char* body) {
@@ -134,4 +135,8 @@ void ExpeditionHeroLayer::startExpeditionBattleSuccessed(const char* body) {
     TransitionScene::switchTo(SceneIdentifier::expeditionBattle, SceneIdentifier::expedition,
                               {{"HeroArray", m_opponent->getHeroArray()}, {"expeditionId", m_expeditionId}});
     m_opponent = nullptr;
+}
+
+void ExpeditionHeroLayer::apiFailed(HttpResponse* response) {
+    Reply::offerResend(response);
 }

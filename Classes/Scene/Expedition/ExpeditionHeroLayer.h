@@ -32,6 +32,8 @@ private:
     void onClickFight();
     void startBattle();
     void startExpeditionBattleSuccessed(const char* body);
+    /// Offers to send the start again.
+    void apiFailed(HttpResponse* response);
 
     ExpeditionScene* m_scene = nullptr;
     Ref<ExpeditionOpponent> m_opponent;

@@ -169,7 +169,7 @@ void TeamSettingLayer::nextTouched() {
 
 void TeamSettingLayer::doNext() {
     if (m_selected < kLastTeam) return selectTeam(m_selected + 1);
-    saveTeams(m_teams, {this, &TeamSettingLayer::formationSuccessed, Reply::failed});
+    saveTeams(m_teams, {this, &TeamSettingLayer::formationSuccessed, &TeamSettingLayer::apiFailed});
 }
 
 void TeamSettingLayer::formationSuccessed(const char* body) {
@@ -178,6 +178,10 @@ void TeamSettingLayer::formationSuccessed(const char* body) {
     reply->store(keys::playerTeamCompaign);
     if (m_screen) m_screen->updatePlayerCompaign();
     close();
+}
+
+void TeamSettingLayer::apiFailed() {
+    Reply::failed();
 }
 
 void TeamSettingLayer::returnTouched() {

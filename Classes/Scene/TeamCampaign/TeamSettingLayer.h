@@ -45,6 +45,8 @@ private:
     void nextTouched();
     void doNext();
     void formationSuccessed(const char* body);
+    /// The network alert, without sending the teams again.
+    void apiFailed();
     void returnTouched();
 
     /// Closes the editor, through its screen when it has one.

@@ -63,7 +63,7 @@ void CrossServerRankLayer::onactivatedEnd() {
 }
 
 void CrossServerRankLayer::getTop10() {
-    m_mode.request({this, &CrossServerRankLayer::getAllCompaignInfoSuccessed, Reply::failed});
+    m_mode.request({this, &CrossServerRankLayer::getAllCompaignInfoSuccessed, &CrossServerRankLayer::apiFailed});
 }
 
 void CrossServerRankLayer::getAllCompaignInfoSuccessed(const char* body) {
@@ -76,6 +76,10 @@ void CrossServerRankLayer::getAllCompaignInfoSuccessed(const char* body) {
     const auto rank = adoptOwnEntry();
     m_ownRank->setText(rank && *rank <= kListedRanks ? std::to_string(*rank) : tr("STRING_GUILD_COMPAIGN__TIPS_1"));
     m_table->reloadData();
+}
+
+void CrossServerRankLayer::apiFailed() {
+    Reply::failed();
 }
 
 std::optional<int> CrossServerRankLayer::adoptOwnEntry() const {

@@ -40,6 +40,8 @@ private:
     Node* makeRow(int index) const;
     void getTop10();
     void getAllCompaignInfoSuccessed(const char* body);
+    /// The network alert, without sending the request again.
+    void apiFailed();
     /// Nothing for a player who is not listed.
     std::optional<int> adoptOwnEntry() const;
 

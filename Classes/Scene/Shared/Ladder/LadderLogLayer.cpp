@@ -89,7 +89,7 @@ void LadderLogLayer::onactivatedEnd() {
 }
 
 void LadderLogLayer::getLog() {
-    m_request({this, &LadderLogLayer::getLogSuccessed, Reply::failed});
+    m_request({this, &LadderLogLayer::getLogSuccessed, &LadderLogLayer::apiFailed});
 }
 
 void LadderLogLayer::getLogSuccessed(const char* body) {
@@ -98,4 +98,8 @@ void LadderLogLayer::getLogSuccessed(const char* body) {
     m_entries = Reply::recordsOf<LadderLog>(reply->data());
     std::ranges::reverse(m_entries);
     m_table->reloadData();
+}
+
+void LadderLogLayer::apiFailed() {
+    Reply::failed();
 }

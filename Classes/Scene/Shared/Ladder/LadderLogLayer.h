@@ -36,6 +36,8 @@ protected:
 private:
     void getLog();
     void getLogSuccessed(const char* body);
+    /// The network alert, without sending the request again.
+    void apiFailed();
 
     Request m_request;
     RowLook m_look;
