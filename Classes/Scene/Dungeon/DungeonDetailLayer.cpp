@@ -42,7 +42,8 @@ DungeonDetailLayer::DungeonDetailLayer(DungeonScene* scene) : m_scene(scene) {
     addStatus();
     addDrops();
     m_tips = IconTips::addTo(this);
-    m_resetDialog = ui::place(this, make<DungeonResetLayer>(weakCall(this, &DungeonDetailLayer::reset))).z(200);
+    m_resetDialog = ui::place(this, make<DungeonResetLayer>()).z(200);
+    m_resetDialog->setTarget(weakCall(this, &DungeonDetailLayer::reset));
     addReturnButton({this, &DungeonDetailLayer::returnTop});
     schedule(&DungeonDetailLayer::updateTime, 1.0f);
 }
