@@ -92,6 +92,20 @@ TEST_F(Ladder, AShopWithoutItsStateKeepsItsFirstCountdown) {
     EXPECT_TRUE(shown("00:00:00"));
 }
 
+TEST_F(Ladder, AShopCountdownThatLosesItsStateShowsDashesAndStops) {
+    playerData()->setPlayerCompaignShop(fromJson<PlayerCompaignShop>(R"({"shop_item_id_1": 1})"));
+    scene()->add(make<CompaignShopLayer>())->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown("12:00:00")) << "noon of the server's day";
+
+    playerData()->reset();
+    run(0.1f);
+    EXPECT_TRUE(shown("--:--:--"));
+    playerData()->setPlayerCompaignShop(fromJson<PlayerCompaignShop>(R"({"shop_item_id_1": 1})"));
+    run(0.1f);
+    EXPECT_TRUE(shown("--:--:--")) << "the step has stopped";
+}
+
 TEST_F(Ladder, TheArenaRulesRankingsAndLogHangNoOrnament) {
     replyNext(R"({"rank": 5})");
     Director::shared().replaceScene(screens::processCompaign({}));
@@ -135,6 +149,15 @@ TEST_F(Ladder, TheSearchStopsAtTheVerdictAndFinishesAfterThreeSeconds) {
     EXPECT_EQ(verdict->getColor(), GAME_WHITE) << "the verdict is written like the rolling lines";
     run(1);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(Ladder, ASearchWithNothingToStartDoesNotSpin) {
+    assets::loadSheet("image/ui/guild_compaign-0");
+    auto* search = scene()->add(make<OpponentSearchLayer>("guild_compaign", nullptr, 0));
+    search->activate();
+    search->updateInfo(1);
+    run(3.5f);
+    EXPECT_FALSE(shown(tr("STRING_GUILD_COMPAIGN_SEARCH_TIPS_3"))) << "before the campaign screen is set";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(ModeDialogPopIn, ButtonsAnswerOnlyOnceThePopInHasEnded) {
         const char* closeButton;
     };
     const std::vector<Row> dialogs{
-        {"expedition opponent", [] { return make<ExpeditionOpponentTips>(nullptr); }, "tips_close.png"},
+        {"expedition opponent", [] { return make<ExpeditionOpponentTips>(); }, "tips_close.png"},
         {"expedition chest", [] { return make<ExpeditionRewardLayer>(); }, "btn_commit.png"},
         {"expedition rules", [] { return make<ExpeditionRuleLayer>(); }, "tips_close.png"},
         {"arena rules", [] { return make<CompaignRuleLayer>(); }, "tips_close.png"},

@@ -1,3 +1,4 @@
+#include "Manager/Resources/Assets.h"
 #include "Manager/StringManager.h"
 #include "Model/Hero/PlayerHero.h"
 #include "Model/Mode/DungeonRecords.h"
@@ -6,7 +7,10 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Dungeon/DungeonRules.h"
 #include "Scene/Dungeon/DungeonScene.h"
+#include "Scene/Expedition/ExpeditionDialogs.h"
+#include "Scene/Expedition/ExpeditionHeroCard.h"
 #include "Scene/Expedition/ExpeditionRules.h"
+#include "Scene/Expedition/ExpeditionScene.h"
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
 #include "Util/Util.h"
@@ -117,6 +121,63 @@ TEST_F(ModeScreens, TheHeroesBehindARemovedOneMoveUpToTheFirstGap) {
     EXPECT_EQ(withoutPlace({7, 8, 9, 0, 0, 0}, 2), (std::vector{7, 8, 0, 0, 0, 0}));
     EXPECT_EQ(withoutPlace({7, 8, 0, 5, 6, 0}, 0), (std::vector{8, 0, 0, 5, 6, 0}));
     EXPECT_EQ(withoutPlace({7, 8, 9, 4, 5, 6}, 3), (std::vector{7, 8, 9, 5, 6, 0}));
+}
+
+TEST_F(ModeScreens, ADeadHeroOfTheStoredTeamIsDimmedInTheListButNotInItsPlace) {
+    givePlayer(0, 0);
+    for (const int id : {21, 22}) giveHero(id);
+    playerData()->setPlayerExpeditionHero(fromJson<PlayerExpeditionHero>(R"({"hero_id":21,"position":1,"blood":0})"));
+    replyNext(R"({"refresh_times":0})");
+    show(screens::processExpedition({}));
+    static_cast<ExpeditionScene*>(scene())->activateExpeditionHeroLayer(nullptr, 1);
+    run(0.1f);
+
+    std::vector<ExpeditionHeroCard*> cards;
+    int deadTexts = 0;
+    const std::function<void(Node*)> visit = [&](Node* node) {
+        auto* card = dynamic_cast<ExpeditionHeroCard*>(node);
+        if (card && card->getPlayerHeroId() == 21) cards.push_back(card);
+        deadTexts += node->isVisible() && node->getShownText() == tr("STRING_EXPEDITION_TIP_2");
+        for (Node* child : node->getChildren()) visit(child);
+    };
+    visit(scene());
+    ASSERT_EQ(cards.size(), 2u);
+    const auto inPlace = [](const ExpeditionHeroCard* card) {
+        return card->getParent()->getPictureName() == "hero_border_2.png";
+    };
+    ASSERT_NE(inPlace(cards[0]), inPlace(cards[1]));
+    for (const ExpeditionHeroCard* card : cards)
+        EXPECT_EQ(card->getOpacity(), inPlace(card) ? 255 : 100) << "the list dims the frame too";
+    EXPECT_EQ(deadTexts, 1) << "only the list says the hero is dead";
+}
+
+TEST_F(ModeScreens, AnExpeditionOpponentIsReadWhole) {
+    const Ref<ExpeditionOpponent> opponent = fromJson<ExpeditionOpponent>(
+        R"({"player_id":9,"player_name":"Rook","gender":2,"figure":900,"level":33,"hero_team":[{"id":5},{"id":6}]})");
+    EXPECT_EQ(opponent->getId(), 9);
+    EXPECT_EQ(opponent->getGender(), 2);
+    EXPECT_EQ(opponent->getName(), "Rook");
+    EXPECT_EQ(opponent->getFigure(), 900);
+    EXPECT_EQ(opponent->getLevel(), 33);
+    ASSERT_EQ(opponent->getHeroArray().size(), 2u);
+    EXPECT_EQ(opponent->getHeroArray()[1]->getId(), 6);
+
+    const Ref<ExpeditionReward> reward =
+        fromJson<ExpeditionReward>(R"({"coin_count":300,"medal_count":4,"items":[{"type":1,"id":7,"count":2}]})");
+    EXPECT_EQ(reward->getCoinCount(), 300);
+    EXPECT_EQ(reward->getMedalCount(), 4);
+    EXPECT_EQ(reward->getItems(), (std::vector<Goods>{{1, 7, 2}}));
+
+    // The dialog holds the opponent until it is closed.
+    assets::loadSheet("image/ui/expedition-0");
+    auto* tips = scene()->add(make<ExpeditionOpponentTips>());
+    tips->activate();
+    const Ref<PlayerExpedition> stage = fromJson<PlayerExpedition>(R"({"expedition_id":3,"status":0})");
+    const int before = opponent->referenceCount();
+    tips->updateInfo(opponent.get(), *stage);
+    EXPECT_EQ(opponent->referenceCount(), before + 1);
+    tips->onClickClose();
+    EXPECT_EQ(opponent->referenceCount(), before);
 }
 
 TEST_F(ModeScreens, TheArrowStaysAtItsLastPlaceOnceTheChainIsDone) {

@@ -3,7 +3,8 @@
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 
-CompaignLogLayer::CompaignLogLayer() : LadderLogLayer(WebApi::getLog, RowLook{}, frames::kList.withoutOrnament()) {
+CompaignLogLayer::CompaignLogLayer()
+    : LadderLogLayer(WebApi::getLog, {.levelFromLeft = false, .tableFoot = 13}, frames::kList.withoutOrnament()) {
     raiseMenuAfterPopIn();
     raiseAfterPopIn(table(), controlPriority());
 }

@@ -7,3 +7,5 @@ class CompaignLogLayer : public LadderLogLayer {
 public:
     CompaignLogLayer();
 };
+
+using CompaignLogCell = LadderLogCell;

@@ -46,22 +46,26 @@ CompaignOpponent* CompaignRankLayer::playerAt(int rank) const {
 }
 
 Node* CompaignRankLayer::makeTopRow(int rank) const {
-    auto* row = make<RankCell>("compaign_rank_cell_1.png", rank);
+    auto* row = make<CompaignRankCell>("compaign_rank_cell_1.png", rank);
     const CompaignOpponent* player = playerAt(rank);
     row->showPlayer(player ? player->getName() : kNobody, player ? player->getVipLevel() : 0);
     return row;
 }
 
-Node* CompaignRankLayer::makeLuckyRow(int index) const {
-    Sprite* row = Sprite::create("compaign_rank_cell_2.png");
-    const std::vector<int>& ranks = m_screen->getLuckyRank();
-    if (index >= std::ssize(ranks)) return row;
+CompaignLuckyCell::CompaignLuckyCell() : Sprite("compaign_rank_cell_2.png") {}
 
-    const float y = row->getHeight() / 2;
-    const CompaignLuckyReward* reward = masterData()->getCompaignLuckyRewardByRank(index + 1);
-    ui::bitmapLabel(row, std::to_string(ranks[index]), {10, y}).anchor(Anchor::left);
-    ui::sprite(row, "icon_diamond.png", {150, y}).scale(0.75f);
-    ui::bitmapLabel(row, reward ? std::to_string(reward->getDiamond()) : "---", {210, y}).anchor(Anchor::right);
+void CompaignLuckyCell::updateInfo(int rank, int place) {
+    const float y = getHeight() / 2;
+    const CompaignLuckyReward* reward = masterData()->getCompaignLuckyRewardByRank(place + 1);
+    ui::bitmapLabel(this, std::to_string(rank), {10, y}).anchor(Anchor::left);
+    ui::sprite(this, "icon_diamond.png", {150, y}).scale(0.75f);
+    ui::bitmapLabel(this, reward ? std::to_string(reward->getDiamond()) : "---", {210, y}).anchor(Anchor::right);
+}
+
+Node* CompaignRankLayer::makeLuckyRow(int index) const {
+    auto* row = make<CompaignLuckyCell>();
+    const std::vector<int>& ranks = m_screen->getLuckyRank();
+    if (index < std::ssize(ranks)) row->updateInfo(ranks[index], index);
     return row;
 }
 

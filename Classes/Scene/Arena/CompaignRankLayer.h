@@ -1,10 +1,23 @@
 #pragma once
 
 #include "Scene/Arena/CompaignOpponent.h"
+#include "Scene/Shared/Ladder/RankCell.h"
 #include "Widget/Dialog/DialogLayer.h"
 
 class CompaignLayer;
 class TableView;
+
+/// A row of the best fifty.
+using CompaignRankCell = RankCell;
+
+/// A row of today's lucky ranks: the rank and its diamonds, or nothing past the last lucky rank.
+class CompaignLuckyCell : public Sprite {
+public:
+    CompaignLuckyCell();
+
+    /// The lucky rank at that place from 0, with the reward of that place.
+    void updateInfo(int rank, int place);
+};
 
 /// The arena's best fifty players, and today's lucky ranks with their diamonds.
 class CompaignRankLayer : public DialogLayer {

@@ -4,6 +4,7 @@
 #include "Manager/Stores.h"
 #include "Model/Mode/ArenaRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Util/Util.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/CountDown.h"
@@ -46,5 +47,16 @@ CompaignShopLayer::CompaignShopLayer() : MedalShopLayer(arenaShop()) {
 void CompaignShopLayer::updateInfo() {
     MedalShopLayer::updateInfo();
     // Without a shop state the countdown is left as it is.
-    if (getShop()) ui::startCountDown(m_countDown, {.secondsLeft = ui::secondsUntilDailyReset});
+    if (!getShop()) return;
+    unschedule(&CompaignShopLayer::updateCountDown);
+    updateCountDown(0);
+    schedule(&CompaignShopLayer::updateCountDown);
+}
+
+void CompaignShopLayer::updateCountDown(float) {
+    if (!getShop()) {
+        m_countDown->setText("--:--:--");
+        return unschedule(&CompaignShopLayer::updateCountDown);
+    }
+    m_countDown->setText(Util::getFormatTimeStr(ui::secondsUntilDailyReset()));
 }

@@ -11,5 +11,13 @@ public:
     void activateCompaignShopCommitLayer(int slot, int goodsId) { activateCommitLayer(slot, goodsId); }
 
 private:
+    /// Every frame, until the shop state is gone.
+    void updateCountDown(float dt);
+
     Label* m_countDown;
 };
+
+/// The shelves, the purchase dialog and the restock dialog are those every medal shop has.
+using CompaignShopCell = SlotShopCell;
+using CompaignShopCommitLayer = SlotShopCommitLayer;
+using CompaignShopResetLayer = MedalShopResetLayer;

@@ -25,6 +25,7 @@ void DungeonCell::addPictures(bool locked) {
 
     const Sprite* portrait = AplMaker::createAplWith(fmt::format("image/dungeon/dungeon_monster_mini_{}", m_dungeonId));
     if (!portrait) return;
+    // Not flipped: the two-file texture is made upright, and a vertical flip would stand the boss on its head.
     GraySprite* boss = ui::place(this, GraySprite::create(), {57, 133});
     boss->setTexture(portrait->getTexture());
     boss->setIsGray(locked);

@@ -42,7 +42,8 @@ DungeonDetailLayer::DungeonDetailLayer(DungeonScene* scene) : m_scene(scene) {
     addStatus();
     addDrops();
     m_tips = IconTips::addTo(this);
-    m_resetDialog = ui::place(this, make<DungeonResetLayer>(weakCall(this, &DungeonDetailLayer::reset))).z(200);
+    m_resetDialog = ui::place(this, make<DungeonResetLayer>()).z(200);
+    m_resetDialog->setTarget(weakCall(this, &DungeonDetailLayer::reset));
     addReturnButton({this, &DungeonDetailLayer::returnTop});
     schedule(&DungeonDetailLayer::updateTime, 1.0f);
 }
@@ -93,8 +94,8 @@ void DungeonDetailLayer::addDrops() {
     m_dropTable = ui::table(background(), {717, 29, 311, 288}, controlPriority(),
                             {.size = {311, 96},
                              .count = [this] { return static_cast<int>(m_drops.size()); },
-                             .make = [this](int index) { return make<DungeonDropItem>(m_drops[index]); },
-                             .onTap = [this](int index) { dropTouched(index); },
+                             .make = [this](int index) { return tableCellAtIndex(index); },
+                             .onTap = [this](int index) { tableCellTouched(index); },
                              .corner = Vec2()})
                       .z(100);
     ui::sprite(background(), "arrow_top.png", {875, 322}).z(100);
@@ -173,7 +174,11 @@ void DungeonDetailLayer::updateTime() {
     m_countDown->setText(Util::getFormatTimeStr(left));
 }
 
-void DungeonDetailLayer::dropTouched(int index) {
+Node* DungeonDetailLayer::tableCellAtIndex(int index) const {
+    return make<DungeonDropItem>(m_drops[index]);
+}
+
+void DungeonDetailLayer::tableCellTouched(int index) {
     AudioManager::playUIOpenEffect();
     const Goods& drop = m_drops[index];
     const bool isItem = drop.type == GoodsKind::item;

@@ -2,6 +2,7 @@
 
 #include "Model/Shared/Rewards.h"
 #include "Widget/Kit/ScreenLayer.h"
+#include "Widget/Tips/EquipmentPanel.h"
 
 class BasePic;
 class DungeonInfo;
@@ -10,6 +11,9 @@ class DungeonScene;
 class IconTips;
 class PlayerDungeon;
 class TableView;
+
+/// The tooltip of a dropped piece of equipment.
+using DungeonDropEquDetailPanel = EquipmentPanel;
 
 /// One dungeon with its drops and the player's run of it, which is started, continued or reset from here.
 class DungeonDetailLayer : public ScreenLayer {
@@ -34,7 +38,9 @@ private:
     bool showEquipment(int required);
     void showRun(int clearStatus, bool equipped);
     void updateTime();
-    void dropTouched(int index);
+    /// The drop row of that index, equipment first.
+    Node* tableCellAtIndex(int index) const;
+    void tableCellTouched(int index);
     /// Hides the item and the equipment tooltip.
     void hidePanel();
 

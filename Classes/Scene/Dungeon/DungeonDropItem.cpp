@@ -10,10 +10,20 @@
 #include "Widget/Kit/Build.h"
 
 DungeonDropItem::DungeonDropItem(const Goods& drop) : Sprite("dungeon_drop_info.png") {
+    updateInfo(drop);
+}
+
+void DungeonDropItem::updateInfo(const Goods& drop) {
+    removeAllChildren();
+    m_type = drop.type;
+    m_info = nullptr;
     if (drop.type == GoodsKind::item) {
-        if (const ItemInfo* item = masterData()->getItemInfo(drop.id))
+        if (ItemInfo* item = masterData()->getItemInfo(drop.id)) {
+            m_info = item;
             show(ItemIcon::create(item), item->getName(), item->getGrade(), Util::getItemTypeStr(item->getType()));
-    } else if (const EquipmentInfo* piece = masterData()->getEquipmentInfo(drop.id)) {
+        }
+    } else if (EquipmentInfo* piece = masterData()->getEquipmentInfo(drop.id)) {
+        m_info = piece;
         show(EquipmentIcon::create(piece), piece->getName(), piece->getGrade(),
              Util::getEquipmentTypeStr(piece->getType()));
     }

@@ -16,6 +16,7 @@ public:
     /// Whether another screen than the hub sent the player here; kept, and read by nothing.
     void setFrom(bool from) { m_from = from; }
     bool getFrom() const { return m_from; }
+    void setDungeonScene(DungeonScene* scene) { m_scene = scene; }
 
     void guide12_3Touched();
     void returnTouched();

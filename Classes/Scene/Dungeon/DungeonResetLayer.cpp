@@ -63,6 +63,6 @@ void DungeonResetLayer::showNextVip(int limit) {
 
 void DungeonResetLayer::commitTouched() {
     AudioManager::playUIOpenEffect();
-    m_onCommit();
+    if (m_onCommit) m_onCommit();
     deactivate();
 }

@@ -6,8 +6,10 @@
 class DungeonResetLayer : public DialogLayer {
 public:
     /// Make the callback with `weakCall`.
-    explicit DungeonResetLayer(std::function<void()> onCommit);
+    explicit DungeonResetLayer(std::function<void()> onCommit = {});
 
+    /// What the commit button calls; make it with `weakCall`.
+    void setTarget(std::function<void()> onCommit) { m_onCommit = std::move(onCommit); }
     void updateInfo(int dungeonId);
 
 private:

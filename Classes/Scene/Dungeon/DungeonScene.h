@@ -18,6 +18,11 @@ public:
     void activateDungeonDetailLayer(int dungeonId);
     void updateDungeonLayer();
 
+    DungeonLayer* getDungeonLayer() const { return m_list; }
+    void setDungeonLayer(DungeonLayer* layer) { m_list = layer; }
+    DungeonDetailLayer* getDungeonDetailLayer() const { return m_detail; }
+    void setDungeonDetailLayer(DungeonDetailLayer* layer) { m_detail = layer; }
+
     /// For the tutorial: the first dungeon's card, its start button, and the way back to the hub.
     void guide12_3Touched();
     void guide12_5Touched();

@@ -12,7 +12,7 @@
 
 // ---- The opponent
 
-ExpeditionOpponentTips::ExpeditionOpponentTips(ExpeditionScene* scene) : DialogLayer(2), m_scene(scene) {
+ExpeditionOpponentTips::ExpeditionOpponentTips() : DialogLayer(2) {
     DialogFrame frame = frames::kSmall;
     frame.closeInset = {24, 22};
     addFrame(frame, Size(780, 350));
@@ -27,32 +27,45 @@ ExpeditionOpponentTips::ExpeditionOpponentTips(ExpeditionScene* scene) : DialogL
 
 void ExpeditionOpponentTips::addPortrait() {
     Node* frame = ui::sprite(panel(), "hero_border_2.png", {100, 260}).scale(1.2f);
-    m_portrait = ui::remotePicture(frame, "", frame->getContentCenter());
+    m_portrait = ui::place(frame, Sprite::create(), frame->getContentCenter()).hidden();
     Node* plate = ui::sprite(frame, "expedition_icon_level_bg.png", {14, 14});
     m_level = ui::bitmapLabel(plate, "", plate->getContentCenter()).scale(0.8f).color(GAME_YELLOW);
 }
 
-void ExpeditionOpponentTips::updateInfo(ExpeditionOpponent opponent, const PlayerExpedition& stage) {
-    m_opponent = std::move(opponent);
+void ExpeditionOpponentTips::updateInfo(ExpeditionOpponent* opponent, const PlayerExpedition& stage) {
+    m_opponent = opponent;
     m_expeditionId = stage.getExpeditionId();
+    m_portrait->setVisible(false);
     m_fightButton->setVisible(!stage.isDone());
     m_fightButton->setEnabled(!stage.isDone());
-    m_portrait->setPic(pictures::portrait(m_opponent.figure));
-    m_level->setText(std::to_string(m_opponent.level));
-    m_name->setText(m_opponent.name);
+    m_portraitRequest.ask(pictures::portrait(opponent->getFigure()), this,
+                          [this](Texture* texture) { showPic(texture); });
+    m_level->setText(std::to_string(opponent->getLevel()));
+    m_name->setText(opponent->getName());
     const int nodeCount = static_cast<int>(playerData()->getPlayerExpeditionArray().size());
     m_stage->setText(expeditionRules::stageText(m_expeditionId, nodeCount));
 
     m_heroes->removeAllChildren();
-    for (int index = 0; const Ref<PlayerHero>& hero : m_opponent.heroes) {
+    for (int index = 0; const Ref<PlayerHero>& hero : opponent->getHeroArray()) {
         auto* card = make<ExpeditionHeroCard>(hero.get(), stage.getBloodOfHero(hero->getId()),
                                               ExpeditionHeroCard::Marks{.caption = {15, -16}, .fallen = Vec2(50, 70)});
         m_heroes->add(card, {120 * index++, 0});
     }
 }
 
+void ExpeditionOpponentTips::showPic(Texture* texture) {
+    if (!texture) return;
+    m_portrait->setTexture(texture);
+    m_portrait->setVisible(true);
+}
+
+void ExpeditionOpponentTips::onClickClose() {
+    deactivate();
+    m_opponent = nullptr;
+}
+
 void ExpeditionOpponentTips::onClickFight() {
-    m_scene->activateExpeditionHeroLayer(m_opponent, m_expeditionId);
+    if (m_scene && m_opponent) m_scene->activateExpeditionHeroLayer(m_opponent, m_expeditionId);
 }
 
 // ---- Chests
@@ -66,23 +79,24 @@ ExpeditionRewardLayer::ExpeditionRewardLayer() : DialogLayer(10) {
     ui::button(menu(), "btn_commit.png", ui::midline(panel(), 50), [this] { closeTouched(); });
 }
 
-void ExpeditionRewardLayer::updateInfo(const JsonValue& reward) {
-    const auto addCount = [this](const JsonValue& count, Vec2 left) {
-        return ui::label(m_spoils, fmt::format("x{}", count.asInt()), 22, left).anchor(Anchor::left);
+void ExpeditionRewardLayer::updateInfo(const ExpeditionReward* reward) {
+    if (!reward) return;
+    const auto addCount = [this](int count, Vec2 left) {
+        return ui::label(m_spoils, fmt::format("x{}", count), 22, left).anchor(Anchor::left);
     };
     m_spoils->removeAllChildren();
     ui::sprite(m_spoils, "icon_coin.png", {70, 200});
-    addCount(reward["coin_count"], {90, 200});
-    const bool withMedals = reward["medal_count"].asInt() != 0;
+    addCount(reward->getCoinCount(), {90, 200});
+    const bool withMedals = reward->getMedalCount() != 0;
     if (withMedals) {
         ui::sprite(m_spoils, "expediton_are_medal.png", {220, 200});
-        addCount(reward["medal_count"], {250, 200});
+        addCount(reward->getMedalCount(), {250, 200});
     }
-    for (int index = 0; const JsonValue& goods : reward["items"]) {
+    for (int index = 0; const Goods& goods : reward->getItems()) {
         const Vec2 place = expeditionRules::rewardPosition(index++, withMedals);
-        if (const ItemInfo* item = masterData()->getItemInfo(goods["id"].asInt()))
+        if (const ItemInfo* item = masterData()->getItemInfo(goods.id))
             ui::remotePicture(m_spoils, pictures::item(item->getIconNum()), place).scale(0.8f);
-        addCount(goods["count"], place + Vec2(30, 0)).color({233, 221, 169});
+        addCount(goods.count, place + Vec2(30, 0)).color({233, 221, 169});
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "Scene/Expedition/ExpeditionOpponent.h"
 #include "Widget/Dialog/RulesDialog.h"
+#include "Widget/Icon/PictureRequest.h"
 
-class BasePic;
 class MenuItemScaleImage;
 class ExpeditionScene;
 class PlayerExpedition;
@@ -11,19 +11,27 @@ class PlayerExpedition;
 /// The opponent of a fight node, with the health that each of their heroes has left.
 class ExpeditionOpponentTips : public DialogLayer {
 public:
-    explicit ExpeditionOpponentTips(ExpeditionScene* scene);
+    ExpeditionOpponentTips();
 
-    void updateInfo(ExpeditionOpponent opponent, const PlayerExpedition& stage);
-    void closeTouched() override { deactivate(); }
+    /// The scene that opens the choice of heroes.
+    void setExpeditionScene(ExpeditionScene* scene) { m_scene = scene; }
+    /// Holds the opponent until the dialog closes.
+    void updateInfo(ExpeditionOpponent* opponent, const PlayerExpedition& stage);
+    /// Puts the portrait, once it has come, on the frame.
+    void showPic(Texture* texture);
+    /// Closes the dialog and lets go of the opponent.
+    void onClickClose();
+    void closeTouched() override { onClickClose(); }
 
 private:
     void addPortrait();
     void onClickFight();
 
-    ExpeditionScene* m_scene;
-    ExpeditionOpponent m_opponent;
+    ExpeditionScene* m_scene = nullptr;
+    Ref<ExpeditionOpponent> m_opponent;
     int m_expeditionId = 0;
-    BasePic* m_portrait;
+    Sprite* m_portrait;
+    PictureRequest m_portraitRequest;
     Label* m_level;
     Label* m_name;
     Label* m_stage;
@@ -36,8 +44,8 @@ class ExpeditionRewardLayer : public DialogLayer {
 public:
     ExpeditionRewardLayer();
 
-    /// From the "expeditionReward" of a reply.
-    void updateInfo(const JsonValue& reward);
+    /// Nothing for no reward.
+    void updateInfo(const ExpeditionReward* reward);
 
 private:
     Node* m_spoils;

@@ -29,8 +29,9 @@ void setOpacityAll(Node* node, int opacity, const Node* except) {
 ExpeditionHeroCard::ExpeditionHeroCard(const PlayerHero* hero, int blood) : ExpeditionHeroCard(hero, blood, Marks{}) {}
 
 ExpeditionHeroCard::ExpeditionHeroCard(const PlayerHero* hero, int blood, const Marks& marks)
-    : m_dead(blood <= 0), m_wholeCardDims(!marks.fallen),
+    : m_dead(blood <= 0 && !marks.inTeam), m_wholeCardDims(!marks.fallen),
       m_tick(ui::sprite(this, "expedition_icon_select.png", {}).z(1).hidden()) {
+    if (m_wholeCardDims) centreBadgeMarks();
     updateInfo(hero, m_dead && !m_wholeCardDims ? kDimmed : kBright);
     ui::sprite(this, "expedition_lbl_blood.png", marks.caption);
     add(CommonBloodBar::create("expedition_icon_blood_back.png", "expedition_icon_blood.png", kFullExpeditionBlood,
@@ -52,7 +53,8 @@ void ExpeditionHeroCard::setPlaced(bool placed, bool picked) {
     if (m_wholeCardDims) dim(isAvailable() ? kBright : kDimmed);
 }
 
-/// Every part of the card but its tick.
+/// Every part of the card but its tick: its own frame and all that it holds.
 void ExpeditionHeroCard::dim(int opacity) {
+    Sprite::setOpacity(opacity);
     setOpacityAll(this, opacity, m_tick);
 }

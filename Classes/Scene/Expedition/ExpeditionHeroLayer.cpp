@@ -24,14 +24,15 @@ constexpr float kFirstRowDrop = 50;
 
 }  // namespace
 
-ExpeditionHeroLayer::ExpeditionHeroLayer(ExpeditionOpponent opponent, int expeditionId)
-    : ScreenLayer(kTouchPriority), m_opponent(std::move(opponent)), m_expeditionId(expeditionId) {
+ExpeditionHeroLayer::ExpeditionHeroLayer() : ScreenLayer(kTouchPriority) {
     // The menus share the layer's priority; registered after it, they are asked first.
     setMenuPriority(kTouchPriority);
     addFrame();
     addHeroList();
     addTeam();
-    addReturnButton([this] { m_scene->deactivateExpeditionHeroLayer(); });
+    addReturnButton([this] {
+        if (m_scene) m_scene->deactivateExpeditionHeroLayer();
+    });
     updateInfo();
 }
 
@@ -84,7 +85,8 @@ void ExpeditionHeroLayer::updateInfo() {
     for (int slot = 0; slot < kTeamSize; ++slot) {
         m_slots[slot]->removeAllChildren();
         if (const PlayerHero* hero = playerData()->getPlayerHeroById(m_team[slot]))
-            m_slots[slot]->addCentered(make<ExpeditionHeroCard>(hero, expeditionRules::bloodOf(hero->getId())));
+            m_slots[slot]->addCentered(make<ExpeditionHeroCard>(hero, expeditionRules::bloodOf(hero->getId()),
+                                                                ExpeditionHeroCard::Marks{.inTeam = true}));
     }
     updatePower();
 }
@@ -112,14 +114,16 @@ void ExpeditionHeroLayer::onClickHero(int slot) {
 
 void ExpeditionHeroLayer::onClickFight() {
     if (std::ranges::count(m_team, 0) == kTeamSize) return ui::tip("STRING_EXPEDITION_TIP_1");
-    checkHeroResources({borrowed(m_opponent.heroes), ownedHeroes(m_team)},
+    if (!m_opponent) return;
+    checkHeroResources({borrowed(m_opponent->getHeroArray()), ownedHeroes(m_team)},
                        weakCall(this, &ExpeditionHeroLayer::startBattle));
 }
 
 void ExpeditionHeroLayer::startBattle() {
     const std::vector<int>& ids = m_team;
-    WebApi::startExpeditionBattle(ids[0], ids[1], ids[2], ids[3], ids[4], ids[5],
-                                  {this, &ExpeditionHeroLayer::startExpeditionBattleSuccessed, Reply::offerResend});
+    WebApi::startExpeditionBattle(
+        ids[0], ids[1], ids[2], ids[3], ids[4], ids[5],
+        {this, &ExpeditionHeroLayer::startExpeditionBattleSuccessed, &ExpeditionHeroLayer::apiFailed});
 }
 
 void ExpeditionHeroLayer::startExpeditionBattleSuccessed(const char* body) {
@@ -127,6 +131,12 @@ void ExpeditionHeroLayer::startExpeditionBattleSuccessed(const char* body) {
     if (!reply) return;
     for (const auto& hero : Reply::recordsOf<PlayerExpeditionHero>(reply->data()))
         playerData()->setPlayerExpeditionHero(hero.get());
+    if (!m_opponent) return;
     TransitionScene::switchTo(SceneIdentifier::expeditionBattle, SceneIdentifier::expedition,
-                              {{"HeroArray", m_opponent.heroes}, {"expeditionId", m_expeditionId}});
+                              {{"HeroArray", m_opponent->getHeroArray()}, {"expeditionId", m_expeditionId}});
+    m_opponent = nullptr;
+}
+
+void ExpeditionHeroLayer::apiFailed(HttpResponse* response) {
+    Reply::offerResend(response);
 }

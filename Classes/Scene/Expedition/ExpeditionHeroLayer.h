@@ -10,10 +10,14 @@ class ExpeditionScene;
 /// Covers the map while the player picks the heroes for a fight, and starts it.
 class ExpeditionHeroLayer : public ScreenLayer {
 public:
-    ExpeditionHeroLayer(ExpeditionOpponent opponent, int expeditionId);
+    ExpeditionHeroLayer();
 
     /// The scene that closes this layer.
     void setExpeditionScene(ExpeditionScene* scene) { m_scene = scene; }
+    /// The node being attacked.
+    void setExpeditionId(int expeditionId) { m_expeditionId = expeditionId; }
+    /// Without one, the fight button only checks the team.
+    void setExpeditionOpponent(ExpeditionOpponent* opponent) { m_opponent = opponent; }
 
 private:
     void addFrame();
@@ -28,10 +32,12 @@ private:
     void onClickFight();
     void startBattle();
     void startExpeditionBattleSuccessed(const char* body);
+    /// Offers to send the start again.
+    void apiFailed(HttpResponse* response);
 
     ExpeditionScene* m_scene = nullptr;
-    ExpeditionOpponent m_opponent;
-    int m_expeditionId;
+    Ref<ExpeditionOpponent> m_opponent;
+    int m_expeditionId = 0;
     /// The hero id at each place, 0 for an empty one. Picks fill the first empty place.
     std::vector<int> m_team = expeditionRules::storedTeam();
     /// By hero id.

@@ -33,7 +33,7 @@ std::optional<int> resetsLeft() {
 
 }  // namespace
 
-ExpeditionLayer::ExpeditionLayer(ExpeditionScene* scene) : m_scene(scene) {
+ExpeditionLayer::ExpeditionLayer() {
     enableTouch(kTouchPriority);
     setMenuPriority(kTouchPriority);
     addBackground();
@@ -43,10 +43,15 @@ ExpeditionLayer::ExpeditionLayer(ExpeditionScene* scene) : m_scene(scene) {
     addSideBar();
     addReturnButton({this, &ExpeditionLayer::onClickReturn})
         ->setPosition(ui::visiblePoint(Anchor::topLeft) + Vec2(80, -37 * ui::scaleFactor()));
-    m_opponentDialog = ui::place(this, make<ExpeditionOpponentTips>(scene)).z(105);
+    m_opponentDialog = ui::place(this, make<ExpeditionOpponentTips>()).z(105);
     m_rewardDialog = ui::place(this, make<ExpeditionRewardLayer>()).z(110);
     onAnyTouch([this] { m_coinTip->setVisible(false); });
     updateInfo();
+}
+
+void ExpeditionLayer::setExpeditionScene(ExpeditionScene* scene) {
+    m_scene = scene;
+    m_opponentDialog->setExpeditionScene(scene);
 }
 
 void ExpeditionLayer::addMap() {
@@ -148,7 +153,7 @@ void ExpeditionLayer::getExpeditionOpponentSuccessed(const char* body) {
     const PlayerExpedition* stage = playerData()->getPlayerExpeditionById(m_chosenNode);
     if (!stage || !reply->has("opponent")) return;
     m_opponentDialog->activate();
-    m_opponentDialog->updateInfo(ExpeditionOpponent::fromJson(reply->get("opponent")), *stage);
+    m_opponentDialog->updateInfo(ExpeditionOpponent::create(reply->get("opponent")), *stage);
 }
 
 void ExpeditionLayer::getExpeditionRewardSuccessed(const char* body) {
@@ -156,7 +161,7 @@ void ExpeditionLayer::getExpeditionRewardSuccessed(const char* body) {
     if (!reply) return;
     reply->store(keys::playerExpedition, keys::playerExpeditionInfo);
     if (reply->has("expeditionReward")) {
-        m_rewardDialog->updateInfo(reply->get("expeditionReward"));
+        m_rewardDialog->updateInfo(ExpeditionReward::create(reply->get("expeditionReward")));
         m_rewardDialog->activate();
     }
     reply->store(keys::playerInfo.withNotices(), keys::playerItemArray.withNotices(), keys::playerBagItemArray);
@@ -181,7 +186,7 @@ void ExpeditionLayer::resetExpeditionMapSuccessed(const char* body) {
 
 void ExpeditionLayer::onClickRule() {
     AudioManager::playUIOpenEffect();
-    m_scene->activateExpeditionRuleLayer();
+    if (m_scene) m_scene->activateExpeditionRuleLayer();
 }
 
 void ExpeditionLayer::onClickShop() {
@@ -189,6 +194,7 @@ void ExpeditionLayer::onClickShop() {
     // A new shop for each opening; the closed one before it has nothing left to show.
     if (m_shop) m_shop->removeFromParent();
     m_shop = ui::place(this, make<ExpenditonShopLayer>()).z(kDialogZ).get();
+    m_shop->setExpenditonLayer(this);
     masterData()->initAllExpenditionShopList();
     m_shop->activate();
 }

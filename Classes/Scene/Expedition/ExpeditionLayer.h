@@ -13,7 +13,10 @@ class ScrollView;
 /// The expedition's chain of fights and chests on its long map.
 class ExpeditionLayer : public ScreenLayer {
 public:
-    explicit ExpeditionLayer(ExpeditionScene* scene);
+    ExpeditionLayer();
+
+    /// Also hands the scene to the opponent dialog.
+    void setExpeditionScene(ExpeditionScene* scene);
 
     void onEnter() override;
 
@@ -39,7 +42,7 @@ private:
     /// Every call of the map offers to send it again.
     void apiFailed(HttpResponse* response);
 
-    ExpeditionScene* m_scene;
+    ExpeditionScene* m_scene = nullptr;
     int m_chosenNode = 0;
     ScrollView* m_map;
     Menu* m_nodes;

@@ -2,9 +2,13 @@
 
 #include "Manager/Reply.h"
 
-ExpeditionOpponent ExpeditionOpponent::fromJson(const JsonValue& object) {
-    return {.name = object["player_name"].asString(),
-            .figure = object["figure"].asInt(),
-            .level = object["level"].asInt(),
-            .heroes = Reply::recordsOf<PlayerHero>(object["hero_team"])};
+bool ExpeditionOpponent::initWithJson(const JsonValue& json) {
+    m_HeroArray = Reply::recordsOf<PlayerHero>(json["hero_team"]);
+    return Record::initWithJson(json);
+}
+
+bool ExpeditionReward::initWithJson(const JsonValue& json) {
+    m_Items.clear();
+    for (const JsonValue& goods : json["items"]) m_Items.push_back(Goods::fromJson(goods));
+    return Record::initWithJson(json);
 }

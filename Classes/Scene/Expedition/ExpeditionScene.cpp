@@ -10,19 +10,20 @@ Scene* ExpeditionScene::scene() {
 }
 
 ExpeditionScene::ExpeditionScene() {
-    add(make<ExpeditionLayer>(this));
+    add(make<ExpeditionLayer>())->setExpeditionScene(this);
 }
 
 void ExpeditionScene::activateExpeditionRuleLayer() {
     if (m_rules) m_rules->removeFromParent();
-    auto* rules = make<ExpeditionRuleLayer>();
-    m_rules = ui::place(this, rules).get();
-    rules->activate();
+    m_rules = ui::place(this, make<ExpeditionRuleLayer>()).get();
+    m_rules->activate();
 }
 
-void ExpeditionScene::activateExpeditionHeroLayer(const ExpeditionOpponent& opponent, int expeditionId) {
-    m_heroes = ui::place(this, make<ExpeditionHeroLayer>(opponent, expeditionId)).z(100);
+void ExpeditionScene::activateExpeditionHeroLayer(ExpeditionOpponent* opponent, int expeditionId) {
+    m_heroes = ui::place(this, make<ExpeditionHeroLayer>()).z(100);
     m_heroes->setExpeditionScene(this);
+    m_heroes->setExpeditionId(expeditionId);
+    m_heroes->setExpeditionOpponent(opponent);
 }
 
 void ExpeditionScene::deactivateExpeditionHeroLayer() {

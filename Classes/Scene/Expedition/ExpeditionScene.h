@@ -2,8 +2,9 @@
 
 #include "Prelude.h"
 
-struct ExpeditionOpponent;
+class ExpeditionOpponent;
 class ExpeditionHeroLayer;
+class ExpeditionRuleLayer;
 
 /// The expedition screen: the map and, over it, the choice of heroes for a fight.
 class ExpeditionScene : public Scene {
@@ -12,12 +13,17 @@ public:
 
     ExpeditionScene();
 
-    void activateExpeditionHeroLayer(const ExpeditionOpponent& opponent, int expeditionId);
+    void activateExpeditionHeroLayer(ExpeditionOpponent* opponent, int expeditionId);
     void deactivateExpeditionHeroLayer();
     /// A new rules dialog each time, so that it opens at the top of its text.
     void activateExpeditionRuleLayer();
 
+    ExpeditionHeroLayer* getExpeditionHeroLayer() const { return m_heroes; }
+    void setExpeditionHeroLayer(ExpeditionHeroLayer* layer) { m_heroes = layer; }
+    ExpeditionRuleLayer* getExpeditionRuleLayer() const { return m_rules; }
+    void setExpeditionRuleLayer(ExpeditionRuleLayer* layer) { m_rules = layer; }
+
 private:
-    Node* m_rules = nullptr;
+    ExpeditionRuleLayer* m_rules = nullptr;
     ExpeditionHeroLayer* m_heroes = nullptr;
 };

@@ -196,7 +196,8 @@ void MissionDetailLayer::sweepSuccessed(const char* body) {
     if (!reply || !reply->get("result").isInt()) return;
     reply->store(keys::playerRecord, keys::playerInfo);
     if (reply->get("result").asInt() != kSwept) return;
-    ui::lazyChild(this, m_sweepDialog)->updateInfo(m_missionId, *reply);
+    if (!m_sweepDialog) ui::lazyChild(this, m_sweepDialog)->setMissionDetailLayer(this);
+    m_sweepDialog->updateInfo(m_missionId, *reply);
     m_sweepDialog->activate();
 }
 

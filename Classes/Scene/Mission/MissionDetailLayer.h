@@ -2,16 +2,24 @@
 
 #include "Scene/Mission/MissionRules.h"
 #include "Widget/Dialog/DialogLayer.h"
+#include "Widget/Tips/EquipmentPanel.h"
 
 class BaseIcon;
 class IconTips;
 class MissionCdCommitLayer;
+class MissionScene;
 class MissionSweepLayer;
+
+/// The tooltip of a possible drop that is a piece of equipment.
+using MissionDetailEquPanel = EquipmentPanel;
 
 /// One mission with its rewards, from where it is fought or, once it has three stars, swept.
 class MissionDetailLayer : public DialogLayer {
 public:
     MissionDetailLayer();
+
+    /// The screen that holds the detail.
+    void setMissionScene(MissionScene* scene) { m_missionScene = scene; }
 
     /// False, with nothing changed, for an unknown mission.
     bool updateInfo(int missionId);
@@ -39,6 +47,7 @@ private:
     /// The network alert, without sending the sweep again.
     void apiFailed();
 
+    MissionScene* m_missionScene = nullptr;
     int m_missionId = 0;
     Label* m_title;
     std::array<Sprite*, missionRules::kMaxStars> m_stars;

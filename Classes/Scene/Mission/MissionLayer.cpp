@@ -10,6 +10,7 @@
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Util.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Overlay/TipsLayer.h"
 
 using namespace missionRules;
 
@@ -84,6 +85,10 @@ void MissionLayer::addChest() {
     m_chestButton = ui::button(menu(), "mission_chest_1.png", {855, 55}, {this, &MissionLayer::ChestTouched});
 }
 
+void MissionLayer::viewNewGradeTips(const std::string& text) {
+    TipsLayer::TipsOn(text);
+}
+
 void MissionLayer::onEnter() {
     ScreenLayer::onEnter();
     celebrateNewGrade();
@@ -96,7 +101,7 @@ void MissionLayer::celebrateNewGrade() {
     if (grade < 2 || grade > kGrades || !m_gradeButtons[grade - 1]->isVisible()) return;
 
     MenuItem* button = m_gradeButtons[grade - 1];
-    // The new grade may belong to another chapter than the one shown.
+    // The new grade may belong to another chapter than the one shown, where the animation would open a locked grade.
     if (!button->isEnabled()) return;
     button->setEnabled(false);
     Armature* effect = ui::armature(button, "nandukaiqivfx", button->getContentCenter());
@@ -114,7 +119,7 @@ void MissionLayer::updateInfo(int missionId) {
 
     const int newChapter = playerData()->getNewTopMission();
     playerData()->resetNewTopMission();
-    // The end of the last chapter also counts as opening the next.
+    // The end of the last chapter also counts as opening the next, which does not exist: the mission's own shows.
     if (newChapter == 0 || isLastChapter(newChapter - 1))
         return updateInfo(mission->getTopMissionId(), mission->getGrade());
     playerData()->resetNewMissionGrade();

@@ -20,6 +20,10 @@ public:
 
     /// Whether to load the hub's pictures ahead, since the way back to it has no loading screen.
     void setLoadHubResources(bool load) { m_loadHubResources = load; }
+    /// Shows a text as a passing tip.
+    void viewNewGradeTips(const std::string& text);
+    /// Does nothing.
+    void setEnable(bool) {}
 
     void onEnter() override;
     bool onTouchBegan(Touch& touch) override;

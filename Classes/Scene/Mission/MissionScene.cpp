@@ -31,8 +31,13 @@ void MissionScene::updateInfo(int chapter, int grade) {
     m_map->updateInfo(chapter, grade);
 }
 
+MissionDetailLayer* MissionScene::detailLayer() {
+    if (!m_detail) ui::lazyChild(this, m_detail)->setMissionScene(this);
+    return m_detail;
+}
+
 void MissionScene::activateMissionDetailLayer(int missionId) {
-    if (ui::lazyChild(this, m_detail)->updateInfo(missionId)) m_detail->activate();
+    if (detailLayer()->updateInfo(missionId)) m_detail->activate();
 }
 
 void MissionScene::guide2_5Touched() {
@@ -41,5 +46,5 @@ void MissionScene::guide2_5Touched() {
 }
 
 void MissionScene::guide2_6Touched() {
-    ui::lazyChild(this, m_detail)->guide2_6Touched();
+    detailLayer()->guide2_6Touched();
 }

@@ -24,6 +24,9 @@ public:
     void guide2_6Touched();
 
 private:
+    /// Made on first use.
+    MissionDetailLayer* detailLayer();
+
     MissionLayer* m_map;
     MissionDetailLayer* m_detail = nullptr;
 };

@@ -45,6 +45,7 @@ void MissionSweepLayer::updateInfo(int missionId, const Reply& reply) {
 }
 
 void MissionSweepLayer::reset() {
+    unschedule(&MissionSweepLayer::updateNum);
     for (Node* part : std::initializer_list<Node*>{m_title, m_expLabel, m_coinLabel, m_closeButton}) {
         part->stopAllActions();
         part->setVisible(false);
@@ -80,8 +81,21 @@ void MissionSweepLayer::viewHero() {
 }
 
 void MissionSweepLayer::viewExpAndCoin() {
-    spoils::countUp(m_expLabel, m_exp);
-    spoils::countUp(m_coinLabel, m_coin);
+    m_progress = 0;
+    m_expLabel->setVisible(true);
+    m_coinLabel->setVisible(true);
+    schedule(&MissionSweepLayer::updateNum);
+}
+
+void MissionSweepLayer::updateNum(float dt) {
+    m_progress += 100 * dt;
+    if (m_progress >= 100) {
+        m_progress = 100;
+        unschedule(&MissionSweepLayer::updateNum);
+    }
+    const double done = m_progress / 100;
+    m_expLabel->setText(fmt::format("+{:.0f}", done * m_exp));
+    m_coinLabel->setText(fmt::format("+{:.0f}", done * m_coin));
 }
 
 void MissionSweepLayer::viewReward() {

@@ -4,12 +4,16 @@
 
 class HeroResultItem;
 class IconTips;
+class MissionDetailLayer;
 class Reply;
 
 /// What a sweep has paid.
 class MissionSweepLayer : public ActivateLayer {
 public:
     MissionSweepLayer();
+
+    /// The detail under the dialog.
+    void setMissionDetailLayer(MissionDetailLayer* layer) { m_detailLayer = layer; }
 
     /// Takes the heroes and goods of the reply into the store. They show once the dialog has popped in.
     void updateInfo(int missionId, const Reply& reply);
@@ -25,10 +29,15 @@ private:
     void viewHero();
     void viewExpAndCoin();
     void viewReward();
+    /// Every frame: the count-up of the experience and the coin, in 1 s.
+    void updateNum(float dt);
     void closeTouched();
 
+    MissionDetailLayer* m_detailLayer = nullptr;
     int m_exp = 0;
     int m_coin = 0;
+    /// 0 to 100.
+    float m_progress = 0;
     Node* m_title;
     Label* m_expLabel;
     Label* m_coinLabel;

@@ -21,6 +21,8 @@ public:
 
     void updateInfo(int castellanId, const std::vector<int>& team);
     void setLook(Look look);
+    /// The row can be picked: its cards move left and the pick button shows.
+    void showChange() { setLook(Look::pickable); }
 
 private:
     Node* m_row;

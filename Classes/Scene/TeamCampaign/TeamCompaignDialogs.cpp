@@ -81,15 +81,16 @@ TeamCompaignRuleLayer::TeamCompaignRuleLayer()
 }
 
 void TeamCompaignRuleLayer::addGradeTable(bool withRewards) {
-    const auto addLine = [this, withRewards](Node* name, Node* scores, Node* medals, Node* prize) {
+    const auto addLine = [this, withRewards](Node* name, Node* scores, Node* medals, Node* prize, Vec2 anchor) {
         std::vector<ScrollColumn::Cell> cells = {{name, 32}, {scores, 130}};
         if (withRewards) cells.insert(cells.end(), {{medals, 230}, {prize, 320}});
-        page()->addRow(cells, kLineHeight);
+        page()->addRow(cells, kLineHeight, anchor);
     };
     addLine(heading("STRING_TEAM_COMPAIGN_RULE_TIPS_10"), heading("STRING_TEAM_COMPAIGN_RULE_TIPS_11"),
-            heading("STRING_TEAM_COMPAIGN_RULE_TIPS_12"), heading("STRING_TEAM_COMPAIGN_RULE_TIPS_13"));
+            heading("STRING_TEAM_COMPAIGN_RULE_TIPS_12"), heading("STRING_TEAM_COMPAIGN_RULE_TIPS_13"), Anchor::center);
+    // A grade's figures stand centred on their x and hang from the top of their line.
     for (const TeamCompaignJudge* grade : masterData()->getAllTeamCompaignJudge()) {
         addLine(figure(grade->getJudge()), figure(grade->getScore()), figure(std::to_string(grade->getItemCount1())),
-                KrLabelTTF::create(secondRewardName(*grade), 16));
+                KrLabelTTF::create(secondRewardName(*grade), 16), Anchor::top);
     }
 }

@@ -6,6 +6,9 @@
 #include "Widget/Dialog/RulesDialog.h"
 
 using TeamCompaignLogLayer = LadderLogLayer;
+using TeamCompaignLogCell = LadderLogCell;
+/// A row of the ranking, with the grade and the score of a listed player.
+using TeamCompaignRankCell = CrossServerRankCell;
 using TeamOpponentSearchLayer = OpponentSearchLayer;
 
 class TeamCompaignRankLayer : public CrossServerRankLayer {

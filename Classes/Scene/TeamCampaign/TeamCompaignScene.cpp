@@ -82,7 +82,11 @@ void TeamCompaignLayer::addButtons() {
     addButton("team_compaign_btn_rule.png", {558, 530}, opening(make<TeamCompaignRuleLayer>()));
     addButton("team_compaign_btn_rank.png", {748, 530}, opening(make<TeamCompaignRankLayer>()));
     addButton("team_compaign_btn_record.png", {938, 530},
-              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog, GAME_DEFAULT_CONTENT_COLOR_1), true));
+              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog,
+                                                 LadderLogLayer::RowLook{.levelColor = GAME_DEFAULT_CONTENT_COLOR_1,
+                                                                         .levelFromLeft = true,
+                                                                         .tableFoot = 13}),
+                      true));
     m_changeButton =
         addButton("team_compaign_btn_change.png", kChangeButtonPlace, {this, &TeamCompaignLayer::changeTouched});
     addButton("team_compaign_btn_set.png", {768, 452}, {this, &TeamCompaignLayer::activateSettingLayer});
@@ -145,8 +149,15 @@ void TeamCompaignLayer::showTeams(const teamRules::Teams& teams) {
 void TeamCompaignLayer::activateSettingLayer() {
     AudioManager::playUIOpenEffect();
     if (m_editor && m_editor->getParent()) return;
-    auto* editor = make<TeamSettingLayer>(weakCall(this, &TeamCompaignLayer::updatePlayerCompaign));
+    auto* editor = make<TeamSettingLayer>();
+    editor->updateInfo();
+    editor->setTeamCompaignLayer(this);
     m_editor = ui::place(this, editor).z(kDialogZ).get();
+}
+
+void TeamCompaignLayer::deactivateSettingLayer() {
+    if (Node* editor = m_editor.get()) editor->removeFromParent();
+    m_editor = nullptr;
 }
 
 void TeamCompaignLayer::returnTouched() {
@@ -164,7 +175,7 @@ void TeamCompaignLayer::setChanging(bool changing) {
     m_changing = changing;
     m_changeButton->changeImage(changing ? "team_compaign_btn_cancel_change.png" : "team_compaign_btn_change.png");
     m_changeButton->setPosition(changing ? kCancelButtonPlace : kChangeButtonPlace);
-    for (TeamCell* row : m_rows) row->setLook(changing ? TeamCell::Look::pickable : TeamCell::Look::closed);
+    for (TeamCell* row : m_rows) changing ? row->showChange() : row->setLook(TeamCell::Look::closed);
 }
 
 void TeamCompaignLayer::showSelect(int team) {

@@ -20,6 +20,10 @@ public:
 
     /// Redraws from the store.
     void updatePlayerCompaign();
+    /// Opens the team editor, unless it is open already.
+    void activateSettingLayer();
+    /// Removes the team editor.
+    void deactivateSettingLayer();
 
 private:
     void addStanding();
@@ -30,7 +34,6 @@ private:
     void getCompaignInfo();
     void getCompaignInfoSuccessed(const char* body);
     void getCompaignInfoFailed(HttpResponse* response);
-    void activateSettingLayer();
     void returnTouched();
 
     void changeTouched();

@@ -7,6 +7,7 @@
 #include "Model/Battle/MonsterInfo.h"
 #include "Model/Hero/PlayerHero.h"
 #include "Scene/Shared/Ladder/Challenge.h"
+#include "Scene/TeamCampaign/TeamCompaignScene.h"
 #include "Util/RecordLists.h"
 #include "Web/WebApi.h"
 #include "Widget/Button/MenuItemScaleImage.h"
@@ -36,9 +37,7 @@ void saveTeams(const Teams& teams, const WebCallbacks& callbacks) {
     WebApi::saveTeamFormation(formationText(teams[0]), formationText(teams[1]), formationText(teams[2]), callbacks);
 }
 
-TeamSettingLayer::TeamSettingLayer(std::function<void()> onSaved)
-    : ScreenLayer(kTouchPriority), m_onSaved(std::move(onSaved)) {
-    if (const PlayerTeamCompaign* standing = playerData()->getPlayerTeamCompaign()) m_teams = teamsOf(*standing);
+TeamSettingLayer::TeamSettingLayer() : ScreenLayer(kTouchPriority) {
     addBackground();
     ui::sprite(background(), "image/ui/team_compaign_formation_bg.jpg", background()->getContentCenter() - Vec2(0, 35));
     addTopBanner();
@@ -46,7 +45,7 @@ TeamSettingLayer::TeamSettingLayer(std::function<void()> onSaved)
     addHeroList();
     addSlots();
     addReturnButton({this, &TeamSettingLayer::returnTouched});
-    updateInfo();
+    refresh();
 }
 
 void TeamSettingLayer::addTabs() {
@@ -99,6 +98,14 @@ void TeamSettingLayer::addSlots() {
 // ---- Display
 
 void TeamSettingLayer::updateInfo() {
+    const PlayerTeamCompaign* standing = playerData()->getPlayerTeamCompaign();
+    if (!standing) return;
+    m_teams = teamsOf(*standing);
+    m_selected = 0;
+    refresh();
+}
+
+void TeamSettingLayer::refresh() {
     for (int team = 0; team < kTeams; ++team) {
         m_tabs[team].button->changeImage(team == m_selected ? "team_compaign_btn_red.png"
                                                             : "team_compaign_btn_blue.png");
@@ -123,7 +130,7 @@ void TeamSettingLayer::showSlots() {
 
 void TeamSettingLayer::selectTeam(int team) {
     m_selected = team;
-    updateInfo();
+    refresh();
 }
 
 // ---- Editing
@@ -132,7 +139,7 @@ void TeamSettingLayer::heroTouched(int heroId) {
     const auto home = teamOf(m_teams, heroId);
     if (home == m_selected) {
         std::erase(m_teams[m_selected], heroId);
-        return updateInfo();
+        return refresh();
     }
     if (std::ssize(m_teams[m_selected]) >= kTeamSize) return ui::tip("STRING_TEAM_COMPAIGN_TIPS_3");
     if (!home) return changeHero(heroId);
@@ -143,7 +150,7 @@ void TeamSettingLayer::heroTouched(int heroId) {
 void TeamSettingLayer::changeHero(int heroId) {
     for (std::vector<int>& team : m_teams) std::erase(team, heroId);
     m_teams[m_selected].push_back(heroId);
-    updateInfo();
+    refresh();
 }
 
 void TeamSettingLayer::nextTouched() {
@@ -162,18 +169,27 @@ void TeamSettingLayer::nextTouched() {
 
 void TeamSettingLayer::doNext() {
     if (m_selected < kLastTeam) return selectTeam(m_selected + 1);
-    saveTeams(m_teams, {this, &TeamSettingLayer::formationSuccessed, Reply::failed});
+    saveTeams(m_teams, {this, &TeamSettingLayer::formationSuccessed, &TeamSettingLayer::apiFailed});
 }
 
 void TeamSettingLayer::formationSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
     reply->store(keys::playerTeamCompaign);
-    m_onSaved();
-    removeFromParent();
+    if (m_screen) m_screen->updatePlayerCompaign();
+    close();
+}
+
+void TeamSettingLayer::apiFailed() {
+    Reply::failed();
 }
 
 void TeamSettingLayer::returnTouched() {
     AudioManager::playUICloseEffect();
+    close();
+}
+
+void TeamSettingLayer::close() {
+    if (m_screen) return m_screen->deactivateSettingLayer();
     removeFromParent();
 }

@@ -6,15 +6,20 @@
 class LittleHeroViewItem;
 class MenuItemScaleImage;
 class PlayerHero;
+class TeamCompaignLayer;
 struct WebCallbacks;
 
 void saveTeams(const teamRules::Teams& teams, const WebCallbacks& callbacks);
 
-/// Edits a copy of the three teams, one after the other, and saves them together. It removes itself when done.
+/// Edits a copy of the three teams, one after the other, and saves them together. Its screen removes it when done.
 class TeamSettingLayer : public ScreenLayer {
 public:
-    /// Make the callback with `weakCall`.
-    explicit TeamSettingLayer(std::function<void()> onSaved);
+    TeamSettingLayer();
+
+    /// Takes the stored teams to edit, from the first one on; nothing without a stored record.
+    void updateInfo();
+    /// The screen that is refreshed after a save and that removes the editor.
+    void setTeamCompaignLayer(TeamCompaignLayer* screen) { m_screen = screen; }
 
 private:
     struct Tab {
@@ -31,7 +36,7 @@ private:
     void addEntry(Node* row, int column, const PlayerHero& hero);
     void addSlots();
 
-    void updateInfo();
+    void refresh();
     void showSlots();
     void selectTeam(int team);
 
@@ -40,9 +45,14 @@ private:
     void nextTouched();
     void doNext();
     void formationSuccessed(const char* body);
+    /// The network alert, without sending the teams again.
+    void apiFailed();
     void returnTouched();
 
-    std::function<void()> m_onSaved;
+    /// Closes the editor, through its screen when it has one.
+    void close();
+
+    TeamCompaignLayer* m_screen = nullptr;
     teamRules::Teams m_teams;
     int m_selected = 0;
 

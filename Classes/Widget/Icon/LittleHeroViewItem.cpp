@@ -74,6 +74,11 @@ void LittleHeroViewItem::select(bool selected) {
     m_selection->setVisible(selected);
 }
 
+void LittleHeroViewItem::centreBadgeMarks() {
+    m_level->setPosition(m_levelPlate->getContentCenter());
+    m_marks.occupationFlag->setPosition(m_marks.occupationPlate->getContentCenter());
+}
+
 void LittleHeroViewItem::setOpacity(int opacity) {
     for (Node* part : {m_portrait, m_marks.star, m_marks.occupationFlag}) part->setOpacity(opacity);
     m_marks.advance->setOpacity(opacity);

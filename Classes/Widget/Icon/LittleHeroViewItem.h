@@ -22,6 +22,8 @@ public:
     void setSelectImage(const std::string& picture) { m_selection->setPicture(picture); }
     /// Fades the portrait and its marks, but not the border.
     void setOpacity(int opacity) override;
+    /// Puts the level and the occupation flag in the very middles of their badges, for a card that has them there.
+    void centreBadgeMarks();
 
     int getPlayerHeroId() const { return m_heroId; }
     int getMonsterId() const { return m_monsterId; }

@@ -45,8 +45,8 @@ void ScrollColumn::addTexts(const char* keyFormat, int first, int last) {
     for (int number = first; number <= last; ++number) addText(tr(StringUtil::format(keyFormat, number)));
 }
 
-void ScrollColumn::addRow(const std::vector<Cell>& cells, float height) {
-    for (const auto& [node, x] : cells) m_page->add(node, {x, -m_depth - height / 2}, Anchor::center);
+void ScrollColumn::addRow(const std::vector<Cell>& cells, float height, Vec2 anchor) {
+    for (const auto& [node, x] : cells) m_page->add(node, {x, -m_depth - height * (1 - anchor.y)}, anchor);
     addGap(height);
 }
 

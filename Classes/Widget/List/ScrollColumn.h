@@ -23,8 +23,9 @@ public:
     void setTextWidth(float width) { m_textWidth = width; }
     /// The texts whose keys are the printf-style `keyFormat` filled with `first` to `last`.
     void addTexts(const char* keyFormat, int first, int last);
-    /// One line of a table.
-    void addRow(const std::vector<Cell>& cells, float height = 24);
+    /// One line of a table. Each cell stands on its x by `anchor`, at the same height of the line: by default in the
+    /// line's middle, and with `Anchor::top` hung from the line's top.
+    void addRow(const std::vector<Cell>& cells, float height = 24, Vec2 anchor = Anchor::center);
     /// Any node, with its top left corner at `x`, taking its own height.
     void append(Node* node, float x = 0);
     void addGap(float height);

@@ -5,7 +5,7 @@
 #include "Scene/Shared/Shop/MedalShopLayer.h"
 #include "Widget/Dialog/RulesDialog.h"
 
-class RankCell;
+class GuildCompaignLayer;
 
 /// The rules, with the tables of the grades and their rewards.
 class GuildCompaignRuleLayer : public RulesDialog {
@@ -22,15 +22,24 @@ private:
 class GuildCompaignRankLayer : public CrossServerRankLayer {
 public:
     GuildCompaignRankLayer();
+
+    /// The campaign screen that holds the ranking.
+    void setCompaignLayer(GuildCompaignLayer* layer) { m_compaignLayer = layer; }
+
+private:
+    GuildCompaignLayer* m_compaignLayer = nullptr;
 };
 
 /// A row of the ranking is the shared ladder's.
-using GuildCompaignRankCell = RankCell;
+using GuildCompaignRankCell = CrossServerRankCell;
 
 class GuildCompaignLogLayer : public LadderLogLayer {
 public:
     GuildCompaignLogLayer();
 };
+
+/// A row of the log is the shared ladder's.
+using GuildCompaignLogCell = LadderLogCell;
 
 /// Six goods for the campaign's medals, which also pay for restocking.
 class GuildCompaignShopLayer : public MedalShopLayer {

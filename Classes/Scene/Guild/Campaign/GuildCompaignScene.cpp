@@ -57,15 +57,17 @@ void GuildCompaignLayer::addFightControls() {
 /// The log keeps its own order, under the top bar and the return button; the others stand over them.
 void GuildCompaignLayer::addDialogs() {
     m_rules = ui::place(this, make<GuildCompaignRuleLayer>()).z(kDialogZ);
-    m_ranking = ui::place(this, make<GuildCompaignRankLayer>()).z(kDialogZ);
+    auto* ranking = ui::place(this, make<GuildCompaignRankLayer>()).z(kDialogZ).get();
+    ranking->setCompaignLayer(this);
+    m_ranking = ranking;
     m_log = ui::place(this, make<GuildCompaignLogLayer>());
     m_shop = ui::place(this, make<GuildCompaignShopLayer>()).z(kDialogZ);
     addDoor(0, "guild_compaign_btn_rule.png", {this, &GuildCompaignLayer::ruleTouched});
     addDoor(1, "guild_compaign_btn_rank.png", {this, &GuildCompaignLayer::chartsTouched});
     addDoor(2, "guild_compaign_btn_record.png", {this, &GuildCompaignLayer::logTouched});
     addDoor(3, "guild_compaign_btn_shop.png", {this, &GuildCompaignLayer::exchangeTouched});
-    const auto onFound = weakCall(this, &GuildCompaignLayer::battleTouched);
-    m_search = ui::place(this, make<OpponentSearchLayer>("guild_compaign", onFound, 0)).z(kDialogZ);
+    m_search = ui::place(this, make<OpponentSearchLayer>("guild_compaign", nullptr, 0)).z(kDialogZ);
+    m_search->setGuildCompaignLayer(this);
 }
 
 void GuildCompaignLayer::addDoor(int index, const char* picture, MenuCallback touched) {
@@ -150,6 +152,10 @@ void GuildCompaignLayer::searchOpponentSuccessed(const char* body) {
     m_opponent = GuildCompaignOpponent::create(reply->data());
     m_search->activate();
     m_search->updateInfo(m_opponent->getOffset());
+}
+
+void OpponentSearchLayer::setGuildCompaignLayer(GuildCompaignLayer* layer) {
+    m_onFinished = layer ? weakCall(layer, &GuildCompaignLayer::battleTouched) : std::function<void()>{};
 }
 
 void GuildCompaignLayer::battleTouched() {

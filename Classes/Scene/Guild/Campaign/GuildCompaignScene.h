@@ -21,6 +21,8 @@ public:
     ~GuildCompaignLayer() override;
 
     void onEnter() override;
+    /// The fight against the opponent found, once the search has shown how strong they are.
+    void battleTouched();
 
 private:
     void addFightControls();
@@ -42,7 +44,6 @@ private:
     // A fight, step by step.
     void onClickFight();
     void searchOpponentSuccessed(const char* body);
-    void battleTouched();
     /// Downloads the packs that the heroes of both sides need, then starts.
     void checkResource();
     void downloadFail() { hideSearch(); }

@@ -4,7 +4,6 @@
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Shared/Ladder.h"
-#include "Scene/Shared/Ladder/RankCell.h"
 #include "Web/WebCallbacks.h"
 #include "Widget/Kit/Build.h"
 
@@ -42,13 +41,20 @@ void CrossServerRankLayer::addHeadings() {
 }
 
 Node* CrossServerRankLayer::makeRow(int index) const {
-    auto* row = make<RankCell>(m_mode.prefix + "_bg_bottom.png", index + 1, "compaign_rank_", m_mode.rowRise);
-    if (index >= std::ssize(m_entries) || !m_entries[index]) return row;
-    const LadderRank& entry = *m_entries[index];
-    row->showPlayer(entry.getPlayerName(), entry.getVip());
-    ui::label(row, m_mode.gradeName(entry.getScore()), 24, row->column(450), m_mode.gradeColor);
-    ui::bitmapLabel(row, std::to_string(entry.getScore()), row->column(570), "font/ui_font_3.fnt");
+    auto* row = make<CrossServerRankCell>(m_mode, index + 1);
+    if (index < std::ssize(m_entries) && m_entries[index]) row->updateInfo(*m_entries[index], index + 1);
     return row;
+}
+
+CrossServerRankCell::CrossServerRankCell(const CrossServerRankLayer::Mode& mode, int rank)
+    : RankCell(mode.prefix + "_bg_bottom.png", rank, "compaign_rank_", mode.rowRise), m_gradeName(mode.gradeName),
+      m_gradeColor(mode.gradeColor) {}
+
+void CrossServerRankCell::updateInfo(const LadderRank& entry, int rank) {
+    updateInfo(rank);
+    showPlayer(entry.getPlayerName(), entry.getVip());
+    ui::label(this, m_gradeName(entry.getScore()), 24, column(450), m_gradeColor);
+    ui::bitmapLabel(this, std::to_string(entry.getScore()), column(570), "font/ui_font_3.fnt");
 }
 
 void CrossServerRankLayer::onactivatedEnd() {
@@ -57,7 +63,7 @@ void CrossServerRankLayer::onactivatedEnd() {
 }
 
 void CrossServerRankLayer::getTop10() {
-    m_mode.request({this, &CrossServerRankLayer::getAllCompaignInfoSuccessed, Reply::failed});
+    m_mode.request({this, &CrossServerRankLayer::getAllCompaignInfoSuccessed, &CrossServerRankLayer::apiFailed});
 }
 
 void CrossServerRankLayer::getAllCompaignInfoSuccessed(const char* body) {
@@ -70,6 +76,10 @@ void CrossServerRankLayer::getAllCompaignInfoSuccessed(const char* body) {
     const auto rank = adoptOwnEntry();
     m_ownRank->setText(rank && *rank <= kListedRanks ? std::to_string(*rank) : tr("STRING_GUILD_COMPAIGN__TIPS_1"));
     m_table->reloadData();
+}
+
+void CrossServerRankLayer::apiFailed() {
+    Reply::failed();
 }
 
 std::optional<int> CrossServerRankLayer::adoptOwnEntry() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/Fwd.h"
+#include "Scene/Shared/Ladder/RankCell.h"
 #include "Widget/Dialog/DialogLayer.h"
 
 class TableView;
@@ -39,6 +40,8 @@ private:
     Node* makeRow(int index) const;
     void getTop10();
     void getAllCompaignInfoSuccessed(const char* body);
+    /// The network alert, without sending the request again.
+    void apiFailed();
     /// Nothing for a player who is not listed.
     std::optional<int> adoptOwnEntry() const;
 
@@ -47,4 +50,18 @@ private:
     std::vector<Ref<LadderRank>> m_entries;
     TableView* m_table;
     Label* m_ownRank;
+};
+
+/// A row of a cross-server ranking: its rank, and for a listed player their name, grade and score.
+class CrossServerRankCell : public RankCell {
+public:
+    CrossServerRankCell(const CrossServerRankLayer::Mode& mode, int rank);
+
+    using RankCell::updateInfo;
+    /// The player listed at that rank.
+    void updateInfo(const LadderRank& entry, int rank);
+
+private:
+    std::function<std::string(int score)> m_gradeName;
+    Color3 m_gradeColor;
 };

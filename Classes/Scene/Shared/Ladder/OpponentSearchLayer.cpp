@@ -61,6 +61,7 @@ int OpponentSearchLayer::verdictOf(int offset) {
 }
 
 void OpponentSearchLayer::updateInfo(int offset) {
+    if (!m_onFinished) return;
     const int verdict = verdictOf(offset);
     for (int line = 0; line < kLines; ++line) {
         m_lines[line]->setText(verdictText((verdict + line - kStoppingLine + kLines) % kVerdicts));

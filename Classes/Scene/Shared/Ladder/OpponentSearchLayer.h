@@ -2,6 +2,7 @@
 
 #include "Widget/Dialog/DialogLayer.h"
 
+class GuildCompaignLayer;
 class ScrollView;
 
 /// The reel that spins after a cross-server search and stops at how strong the opponent is. It has no controls: its
@@ -9,14 +10,17 @@ class ScrollView;
 class OpponentSearchLayer : public DialogLayer {
 public:
     /// The names of its pictures begin with `prefix`, such as "team_compaign". `onFinished` runs a second after the
-    /// reel has stopped; make it with `weakCall`.
+    /// reel has stopped; make it with `weakCall`. Without it the reel does not spin.
     /// The arrows stand `arrowInset` inside the window's edges.
     OpponentSearchLayer(const std::string& prefix, std::function<void()> onFinished, float arrowInset = 5);
+
+    /// The guild campaign's screen, whose fight starts a second after the reel has stopped. Defined with that screen.
+    void setGuildCompaignLayer(GuildCompaignLayer* layer);
 
     /// Which of the five verdicts goes with an opponent's standing relative to the player.
     static int verdictOf(int offset);
 
-    /// Spins the reel.
+    /// Spins the reel; nothing before there is something to start once it has stopped.
     void updateInfo(int offset);
 
 private:

@@ -4,9 +4,14 @@
 #include "Widget/Kit/Build.h"
 
 RankCell::RankCell(const std::string& background, int rank, const char* rankPrefix, float rise)
-    : Sprite(background), m_rise(rise) {
+    : Sprite(background), m_rankPrefix(rankPrefix), m_rise(rise) {
+    updateInfo(rank);
+}
+
+void RankCell::updateInfo(int rank) {
+    removeAllChildren();
     if (hasPicture(rank)) {
-        ui::sprite(this, fmt::format("{}{}.png", rankPrefix, rank), column(10)).anchor(Anchor::left);
+        ui::sprite(this, fmt::format("{}{}.png", m_rankPrefix, rank), column(10)).anchor(Anchor::left);
     } else {
         ui::bitmapLabel(this, std::to_string(rank), column(10)).anchor(Anchor::left).scale(1.5f);
     }

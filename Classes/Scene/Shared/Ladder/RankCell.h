@@ -11,11 +11,15 @@ public:
 
     static bool hasPicture(int rank) { return rank >= 1 && rank <= 10; }
 
+    /// Shows that rank alone, in place of all that the row showed.
+    void updateInfo(int rank);
+
     /// The name, after the VIP level if there is one.
     void showPlayer(const std::string& name, int vipLevel);
     /// A point on the row's line of words.
     Vec2 column(float x) const { return {x, getHeight() / 2 + m_rise}; }
 
 private:
+    std::string m_rankPrefix;
     float m_rise;
 };
