@@ -24,7 +24,7 @@ public:
         make<ExpeditionResultLayer>(battle, false)->show();
     }
 
-    ExpeditionResultLayer(ExpeditionBattleLayer* battle, bool won) : TwoTeamResultLayer(battle) {
+    ExpeditionResultLayer(ExpeditionBattleLayer* battle, bool won) : TwoTeamResultLayer(battle, Entrance::atFullSize) {
         won ? addVictory(battle->getCurrentHeroBloodMap()) : addDefeat();
     }
 

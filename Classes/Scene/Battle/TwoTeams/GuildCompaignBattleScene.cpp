@@ -16,7 +16,8 @@ public:
         make<GuildCompaignResultLayer>(battle, false, scoreChange)->show();
     }
 
-    GuildCompaignResultLayer(TwoTeamBattleLayer* battle, bool won, int scoreChange) : TwoTeamResultLayer(battle) {
+    GuildCompaignResultLayer(TwoTeamBattleLayer* battle, bool won, int scoreChange)
+        : TwoTeamResultLayer(battle, Entrance::atFullSize) {
         if (won) addGlow(kBannerHeight);
         jumpIn(ui::sprite(this, bannerOf(won)), kBannerHeight);
         const char* picture = won ? "guild_compaign_bg_success.png" : "guild_compaign_bg_lose.png";

@@ -16,7 +16,7 @@ public:
         make<GuildLeagueResultLayer>(battle, false)->show();
     }
 
-    GuildLeagueResultLayer(TwoTeamBattleLayer* battle, bool won) : TwoTeamResultLayer(battle) {
+    GuildLeagueResultLayer(TwoTeamBattleLayer* battle, bool won) : TwoTeamResultLayer(battle, Entrance::atFullSize) {
         won ? addVictory() : addDefeat();
     }
 
