@@ -181,23 +181,31 @@ struct PausingGuide : DungeonGuide {
     void guideBattleResult(bool) override {}
 };
 
-TEST_F(Preparation, TheScriptPassesOverAnAbsentSkillAndEndsWithItsScene) {
+TEST_F(Preparation, TheScriptTeachesEvenAnAbsentSkillAndEndsWithItsScene) {
     playerData()->setPlayerManorSkill(fromJson<PlayerManorSkill>(R"({"skill_id_4": 400})"));
     GuideBattleManager& script = *GuideBattleManager::sharedInstance();
     Director::shared().replaceScene(processGuideDungeonBattle(script));
     run(3);
     tap("guide_circle.png");
     ASSERT_EQ(script.getGuideFlag(), 2);
+    sent();
 
     script.guideBattleStep(5);
     EXPECT_EQ(script.getGuideFlag(), 2) << "a step waits for the one before it";
     script.onGuideCombatFrame(0.97f);
     EXPECT_EQ(script.getGuideFlag(), 2);
     script.onGuideCombatFrame(0.04f);
-    EXPECT_EQ(script.getGuideFlag(), 4) << "the frame that passes the second calls the lesson, here an empty slot's";
-    EXPECT_FALSE(GuideViewLayer::current());
+    EXPECT_EQ(script.getGuideFlag(), 3) << "the frame that passes the second calls the lesson, here an empty slot's";
+    ASSERT_TRUE(GuideViewLayer::current());
+    EXPECT_FALSE(shown("castellan_skill_40.png"));
+    tap("guide_circle.png");
+    EXPECT_EQ(script.getGuideFlag(), 4);
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 25);
+    EXPECT_THAT(sent(), ElementsAre("guideId=10&guideValue=25")) << "the lesson's milestone is sent";
+
     script.guideBattleStep(5);
     EXPECT_EQ(GuideViewLayer::current()->getMark(), Director::shared().getVisibleCenter() + Vec2(568 - 55, -130));
+    EXPECT_TRUE(shown("castellan_skill_40.png"));
 
     Director::shared().replaceScene(Scene::create());
     run(0.1f);
