@@ -24,7 +24,8 @@ public:
 
 private:
     void addBanner();
-    /// The banner takes taps before all that it lies on, so it hides for a panel or the tutorial.
+    /// The manor's hall of heroes is drawn over the banner but takes its taps after it, so the banner hides while the
+    /// hall is up: hidden under the hall, it would still take the taps meant for the hall and lead elsewhere.
     void keepOutOfTheWay();
     void updateTipsInfo();
     void onClick();

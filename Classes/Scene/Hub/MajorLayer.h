@@ -65,7 +65,6 @@ public:
     MainActivityRankLayer* getMainActivityRankLayer();
     MainActivityInitialLayer* getMainActivityInitialLayer();
     MainActivitySpecialLayer* getMainActivitySpecialLayer();
-    bool showsPanel() const;
     /// Hides the panel last opened from the chat button, the menu, an event button or the task board.
     void closeActivateLayer();
 

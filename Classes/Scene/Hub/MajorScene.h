@@ -8,8 +8,8 @@ public:
     static MajorScene* scene();
     MajorScene();
 
-    /// Whether a panel or the heroes' hall lies over the town.
-    bool isTownCovered() const;
+    /// Whether the manor's hall of heroes lies over the town and the hint banner.
+    bool showsManorHeroLayer() const { return m_manorHeroLayer != nullptr; }
 
     /// Shows the sign-in panel, on its level rewards if asked.
     void activateMainSignLayer(bool showLevel);

@@ -1,7 +1,5 @@
 #include "Scene/Guide/Battle/GuideBattleManager.h"
 
-#include "Manager/Stores.h"
-#include "Model/Hero/HeroRecords.h"
 #include "Scene/Battle/Dungeon/DungeonBattleScene.h"
 #include "Scene/Guide/Battle/GuideBattleResultLayer.h"
 #include "Scene/Guide/GuideViewLayer.h"
