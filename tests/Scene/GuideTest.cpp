@@ -140,6 +140,17 @@ TEST_F(Guide, AStepWaitsForItsScreenAndIsShownOnce) {
     EXPECT_THAT(stepsOnShow(), testing::ElementsAre(1100));
 }
 
+TEST_F(Guide, ADelayedCheckRunsOnceAFifthOfASecondLater) {
+    setPlayer(1, {{2, 2}});
+    show(hub);
+    guide().delayCheckGuide();
+    run(0.15f);
+    EXPECT_FALSE(GuideViewLayer::current()) << "not yet";
+    EXPECT_THAT(stepsOnShow(), testing::ElementsAre(202));
+    GuideViewLayer::GuideViewOff();
+    EXPECT_THAT(stepsOnShow(), testing::IsEmpty()) << "and only once";
+}
+
 TEST_F(Guide, AGuideThatIsDroppedForAnotherComesAtTheNextCheck) {
     setPlayer(7, {{9, 0}});
     show(hub);

@@ -34,6 +34,7 @@ void remark(Scene* scene, const std::string& text) {
 }  // namespace
 
 GuideBattleManager* GuideBattleManager::sharedInstance() {
+    Scheduler::shared();  // made first, so that it outlives the script, whose end takes its timer away
     static GuideBattleManager instance;
     return &instance;
 }
