@@ -175,6 +175,16 @@ TEST_F(Guide, TheMarkFollowsTheRecruitAlongTheList) {
     EXPECT_EQ(GuideViewLayer::current()->getMark(), ui::visibleCenter() + Vec2(324, -215));
 }
 
+TEST_F(Guide, ABuildingsCopyIsTheBuildingAsItIsFirstBuilt) {
+    setPlayer(10, {});
+    playerData()->setPlayerManorBuild(fromJson<PlayerManorBuild>(R"({"castle_level": 4})"));
+    show(hub);
+    guide().viewGuide(500);
+    ASSERT_THAT(stepsOnShow(), testing::ElementsAre(500));
+    EXPECT_TRUE(shown("major_build_castle_1.png"));
+    EXPECT_FALSE(shown("major_build_castle_4.png"));
+}
+
 TEST_F(Guide, AStepWhoseSubjectIsGoneLetsThePlayerGo) {
     setPlayer(1, {{3, 4}});
     show(hub);

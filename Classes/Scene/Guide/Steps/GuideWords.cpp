@@ -102,12 +102,7 @@ GuideAct copyScaled(const std::string& picture) {
 }
 
 GuideAct copyBuilding(MAJOR_BUILD building, const GuidePlace& place) {
-    const auto makeBuilding = [=] {
-        MajorBuild* copied = MajorBuild::create(building);
-        copied->updateInfo();
-        return copied;
-    };
-    return copy(makeBuilding, place);
+    return copy([=] { return MajorBuild::create(building); }, place);
 }
 
 // ---- Moving on
