@@ -29,12 +29,13 @@ public:
 
 }  // namespace
 
-Scene* GuildCompaignBattleScene::scene(GuildCompaignBattleEntity* battle, int /*oppServerId*/) {
-    return make<GuildCompaignBattleLayer>(battle)->addTo(make<GuildCompaignBattleScene>());
+Scene* GuildCompaignBattleScene::scene(GuildCompaignBattleEntity* battle, int oppServerId) {
+    return make<GuildCompaignBattleLayer>(battle, oppServerId)->addTo(make<GuildCompaignBattleScene>());
 }
 
-GuildCompaignBattleLayer::GuildCompaignBattleLayer(GuildCompaignBattleEntity* battle)
-    : TwoTeamBattleLayer(battle, {SceneIdentifier::guildCampaignBattle, SceneIdentifier::guildCampaign}) {}
+GuildCompaignBattleLayer::GuildCompaignBattleLayer(GuildCompaignBattleEntity* battle, int oppServerId)
+    : TwoTeamBattleLayer(battle, {SceneIdentifier::guildCampaignBattle, SceneIdentifier::guildCampaign}),
+      m_oppServerId(oppServerId) {}
 
 void GuildCompaignBattleLayer::reportEnd(bool won) {
     WebApi::endGuildCompaignBattle(won, {this, &GuildCompaignBattleLayer::endBattleSuccessed, Reply::offerResend});
