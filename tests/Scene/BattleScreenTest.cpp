@@ -245,6 +245,12 @@ TEST_F(Preparation, ALostTutorialBattleGetsItsResultAndItsMilestone) {
     EXPECT_TRUE(shown("battle_btn_again.png"));
     EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 45);
     EXPECT_FALSE(PreferenceManager::sharedInstance()->getGuideBattle());
+
+    auto* battle = dynamic_cast<GuideLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(battle);
+    battle->backCallback();
+    EXPECT_EQ(battle->getBattleState(), GuideLayer::State::lost) << "going back leaves the battle's state";
+    EXPECT_TRUE(Director::shared().getNextScene());
     Director::shared().end();
 }
 

@@ -38,6 +38,8 @@ public:
     void onEnter() override;
     void update(float dt) override;
     void ancientBloomCallback() override;
+    /// Back to the missions, leaving the battle's state as it is.
+    void backCallback() override;
 
 private:
     GuideMenuLayer* guideHud() const;
