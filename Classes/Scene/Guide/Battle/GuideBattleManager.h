@@ -35,6 +35,18 @@ public:
     // The player's answers to the lessons
     void pickTarget(Vec2 screenPoint);
     void castSkill(int slot);
+
+    // The script's steps by number: the odd ones pause and teach, the even ones resume and act.
+    void guideBattleStep1() { guideBattleStep(1); }
+    void guideBattleStep2(Vec2 screenPoint) { pickTarget(screenPoint); }
+    void guideBattleStep3() { guideBattleStep(3); }
+    void guideBattleStep4() { castSkill(1); }
+    void guideBattleStep5() { guideBattleStep(5); }
+    void guideBattleStep6() { castSkill(4); }
+    void guideBattleStep7() { guideBattleStep(7); }
+    void guideBattleStep8() { castSkill(2); }
+    void guideBattleStep9() { guideBattleStep(9); }
+    void guideBattleStep10() { castSkill(3); }
     /// Leaves the battle for the town.
     void returnTouched();
 

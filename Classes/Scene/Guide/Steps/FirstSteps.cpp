@@ -124,7 +124,7 @@ void guide12CheckResource(GuideViewLayer& overlay) {
 }
 
 void pickTarget(GuideViewLayer& overlay) {
-    GuideBattleManager::sharedInstance()->pickTarget(overlay.getTapPoint());
+    GuideBattleManager::sharedInstance()->guideBattleStep2(overlay.getTapPoint());
 }
 
 /// The picture of the first slot's skill, of the two kinds that it may hold; no picture for any other.
