@@ -36,7 +36,6 @@ private:
 
 // Every mode has the same display.
 using CompaignBattleMenuLayer = TwoTeamMenuLayer;
-using ExpeditionBattleMenuLayer = TwoTeamMenuLayer;
 using GuildCompaignBattleMenuLayer = TwoTeamMenuLayer;
 using TeamCompaignBattleMenuLayer = TwoTeamMenuLayer;
 
@@ -46,4 +45,17 @@ public:
     using TwoTeamMenuLayer::TwoTeamMenuLayer;
 
     void GuildLeagueReturn() { compaignReturn(); }
+};
+
+/// The expedition's keeps the node that is fought, and hands each side's icons on by its own name.
+class ExpeditionBattleMenuLayer : public TwoTeamMenuLayer {
+public:
+    using TwoTeamMenuLayer::TwoTeamMenuLayer;
+
+    void setExpeditionId(int expeditionId) { m_expeditionId = expeditionId; }
+    int getExpeditionId() const { return m_expeditionId; }
+    std::vector<HeroBattleIcon*> getHeroIconDict(BattleSide side) const { return getHeroIcons(side); }
+
+private:
+    int m_expeditionId = 0;
 };
