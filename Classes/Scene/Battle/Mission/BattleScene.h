@@ -22,6 +22,9 @@ public:
     bool isFighting() const override { return getBattleState() == State::fighting; }
 
     void update(float dt) override;
+    /// A movement listener that takes an armature away once its movement has ended or looped; no effect of this
+    /// battle installs it.
+    void callba(Armature* armature, MovementEvent event, const std::string& movement);
 
 private:
     bool acceptsTouches() const override { return isFighting(); }
