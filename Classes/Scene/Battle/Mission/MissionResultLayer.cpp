@@ -178,3 +178,12 @@ void MissionResultLayer::againTouched() {
     PlayerInfo::adjustDate();
     if (ui::requireEnergy(gameConstant(KEY_MISSION_PER_ENERGY_COST))) m_battle->playAgainCallback();
 }
+
+void MissionResultLayer::showAction(Node* node) {
+    node->setVisible(true);
+}
+
+void MissionResultLayer::scaleAction(Node* node) {
+    constexpr float kSeconds = 0.15f;
+    node->runAction(scaleTo(kSeconds, 1));
+}
