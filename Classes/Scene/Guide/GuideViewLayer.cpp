@@ -32,6 +32,12 @@ void GuideViewLayer::GuideViewOff() {
     if (GuideViewLayer* overlay = current()) overlay->removeFromParent();
 }
 
+void GuideViewLayer::delayRemoveFromParent() {
+    setVisible(false);
+    setTouchEnabled(false);
+    runAction(sequence(delay(0), removeSelf()));
+}
+
 GuideViewLayer* GuideViewLayer::current() {
     const Scene* scene = Director::shared().getRunningScene();
     if (!scene) return nullptr;

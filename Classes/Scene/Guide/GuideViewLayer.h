@@ -12,6 +12,8 @@ public:
     /// Shows the step over the running screen; an unknown step shows nothing.
     static void GuideViewOn(int step);
     static void GuideViewOff();
+    /// Hides the overlay and lets no touch through to it; it goes in the next frame.
+    void delayRemoveFromParent();
     /// The running screen's topmost overlay, or null.
     static GuideViewLayer* current();
 
