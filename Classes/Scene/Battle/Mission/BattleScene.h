@@ -17,6 +17,7 @@ public:
 
     static BattleLayer* createWithData(BattleEntity* battle);
     explicit BattleLayer(BattleEntity* battle);
+    void setBattleMenuLayer(OneTeamMenuLayer* hud) { setMenuLayer(hud); }
 
     State getBattleState() const { return hasLeft() ? State::left : m_state; }
     bool isFighting() const override { return getBattleState() == State::fighting; }

@@ -16,6 +16,7 @@ public:
 class StatisticsLayer : public OneTeamBattleLayer {
 public:
     explicit StatisticsLayer(StatisticsBattleEntity* battle);
+    void setStatisticsMenuLayer(OneTeamMenuLayer* hud) { setMenuLayer(hud); }
 
     bool isFighting() const override { return true; }
     /// The fight has the one state, 1, from start to end.

@@ -28,6 +28,7 @@ public:
 
     static GuideLayer* create(GuideBattleEntity* battle);
     explicit GuideLayer(GuideBattleEntity* battle);
+    void setGuideMenuLayer(OneTeamMenuLayer* hud) { setMenuLayer(hud); }
 
     State getBattleState() const { return hasLeft() ? State::left : m_state; }
     bool isFighting() const override { return getBattleState() == State::fighting; }
