@@ -93,7 +93,7 @@ void GuideBattleManager::guideBattleResult(bool won) {
     GuideViewLayer::GuideViewOff();  // a lesson may have begun in the battle's last frame
     auto* result = make<GuideBattleResultLayer>();
     result->updateInfo(won);
-    Director::shared().getRunningScene()->addChild(result, ZORDER_GUIDE);
+    Director::shared().getRunningScene()->addChild(result);
 }
 
 void GuideBattleManager::returnTouched() {
