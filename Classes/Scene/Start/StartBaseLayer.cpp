@@ -125,8 +125,8 @@ void StartBaseLayer::getServerListSuccessed(const char* body) {
     playerData()->setCurrentHost(server->getUrl());
     playerData()->setCurrentServerInfo(server);
 
-    if (m_earlierLogin) {
-        onLoginSuccess(m_earlierLogin->accessCode, {{"userId", m_earlierLogin->userId}});
+    if (m_showStartLayer) {
+        onLoginSuccess(m_earlierLogin.accessCode, {{"userId", m_earlierLogin.userId}});
     } else {
         SdkService::shared()->login();
     }
