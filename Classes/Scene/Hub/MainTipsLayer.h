@@ -10,6 +10,7 @@ class MstTipsInfo;
 class MainTipsLayer : public Layer {
 public:
     explicit MainTipsLayer(MajorScene* scene);
+    void setMajorScene(MajorScene* scene) { m_scene = scene; }
 
     /// The page of the dungeon screen that holds the first dungeon of that opening level.
     static int getDungeonId(int openLevel);
