@@ -20,6 +20,12 @@ public:
     HeroTeamEntity* getHeroTeamEntityTarget(BattleSide side) const;
     std::vector<GameEntity*> getOpponentsOf(const HeroEntity& hero) const override;
 
+    // The screen, attached by the modes' own names.
+    template <class Layer>
+    void setCompaignBattleLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
+
 protected:
     void setTeams(HeroTeamEntity* player, HeroTeamEntity* opponent);
 
