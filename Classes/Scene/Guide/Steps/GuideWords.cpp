@@ -51,6 +51,10 @@ GuidePlace mid(float x, float y) {
     return [=] { return getPointOffsetAnchorMid(x, y); };
 }
 
+Vec2 getPointOffsetAnchorTop2(float x, float y) {
+    return getPointOffsetAnchorTop(x, y) - ui::visibleRect().origin;
+}
+
 GuidePlace top(float x, float y) {
     return [=] { return getPointOffsetAnchorTop(x, y); };
 }
