@@ -36,6 +36,7 @@ public:
 
     /// Opens the place, or tells the player why not.
     void buildTouched(MAJOR_BUILD place);
+    void guideBlackSmith() { buildTouched(MAJOR_BUILD::blacksmith); }
     void menuItemTouched(MenuEntry entry);
     void activateMainUserInfoLayer();
     /// Shows the platform's user centre. No button of this edition leads there.

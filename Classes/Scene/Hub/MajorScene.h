@@ -33,7 +33,7 @@ public:
     void guideCompaign() { m_layer->buildTouched(MAJOR_BUILD::compaign); }
     void guideMarket() { m_layer->buildTouched(MAJOR_BUILD::market); }
     void guideMounts() { m_layer->buildTouched(MAJOR_BUILD::mounts); }
-    void guideBlackSimith() { m_layer->buildTouched(MAJOR_BUILD::blacksmith); }
+    void guideBlackSimith() { m_layer->guideBlackSmith(); }
 
     void guideBagAdjust();
     void guideBagTouchedCard();
