@@ -12,6 +12,8 @@ public:
 
     bool levelUpLayerOn() const { return m_levelUpShown; }
     bool guideLayerOn() const { return m_guideShown; }
+    /// Every overlay may be shown.
+    bool activateEnable(ACTIVATE_TYPE) const { return true; }
 
 private:
     void setShown(ACTIVATE_TYPE type, bool shown);

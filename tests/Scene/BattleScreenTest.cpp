@@ -9,12 +9,14 @@
 #include "AI/Item/GameItem.h"
 #include "Manager/Guide/GuideManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
 #include "Scene/Battle/Dungeon/DungeonBattleScene.h"
 #include "Scene/Battle/Dungeon/DungeonGuide.h"
 #include "Scene/Battle/Dungeon/DungeonResultLayer.h"
+#include "Scene/Battle/Mission/MissionResultLayer.h"
 #include "Scene/Battle/Preparation/Battles.h"
 #include "Scene/Battle/TwoTeams/TwoTeamBattleLayer.h"
 #include "Scene/Guide/Battle/GuideBattleManager.h"
@@ -76,6 +78,15 @@ protected:
         for (const Received& request : takeReceived())
             queries.push_back(request.query.substr(0, request.query.find("&version")));
         return queries;
+    }
+
+    /// The size on screen of a picture that comes in late, against its own, in the first frame in which it shows; -1
+    /// when it never does.
+    static float scaleAsItShows(const std::string& picture) {
+        for (int frame = 0; frame < 200 && !shown(picture); ++frame) run(1.0f / 33);
+        const Node* shownPicture = shown(picture);
+        return shownPicture ? shownPicture->getWorldBoundingBox().size.width / shownPicture->getContentSize().width
+                            : -1;
     }
 
     Ref<TwoTeamBattleEntity> m_battle;
@@ -170,23 +181,31 @@ struct PausingGuide : DungeonGuide {
     void guideBattleResult(bool) override {}
 };
 
-TEST_F(Preparation, TheScriptPassesOverAnAbsentSkillAndEndsWithItsScene) {
+TEST_F(Preparation, TheScriptTeachesEvenAnAbsentSkillAndEndsWithItsScene) {
     playerData()->setPlayerManorSkill(fromJson<PlayerManorSkill>(R"({"skill_id_4": 400})"));
     GuideBattleManager& script = *GuideBattleManager::sharedInstance();
     Director::shared().replaceScene(processGuideDungeonBattle(script));
     run(3);
     tap("guide_circle.png");
     ASSERT_EQ(script.getGuideFlag(), 2);
+    sent();
 
     script.guideBattleStep(5);
     EXPECT_EQ(script.getGuideFlag(), 2) << "a step waits for the one before it";
     script.onGuideCombatFrame(0.97f);
     EXPECT_EQ(script.getGuideFlag(), 2);
     script.onGuideCombatFrame(0.04f);
-    EXPECT_EQ(script.getGuideFlag(), 4) << "the frame that passes the second calls the lesson, here an empty slot's";
-    EXPECT_FALSE(GuideViewLayer::current());
+    EXPECT_EQ(script.getGuideFlag(), 3) << "the frame that passes the second calls the lesson, here an empty slot's";
+    ASSERT_TRUE(GuideViewLayer::current());
+    EXPECT_FALSE(shown("castellan_skill_40.png"));
+    tap("guide_circle.png");
+    EXPECT_EQ(script.getGuideFlag(), 4);
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 25);
+    EXPECT_THAT(sent(), ElementsAre("guideId=10&guideValue=25")) << "the lesson's milestone is sent";
+
     script.guideBattleStep(5);
     EXPECT_EQ(GuideViewLayer::current()->getMark(), Director::shared().getVisibleCenter() + Vec2(568 - 55, -130));
+    EXPECT_TRUE(shown("castellan_skill_40.png"));
 
     Director::shared().replaceScene(Scene::create());
     run(0.1f);
@@ -226,6 +245,32 @@ TEST_F(Preparation, ALostTutorialBattleGetsItsResultAndItsMilestone) {
     EXPECT_TRUE(shown("battle_btn_again.png"));
     EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 45);
     EXPECT_FALSE(PreferenceManager::sharedInstance()->getGuideBattle());
+
+    auto* battle = dynamic_cast<GuideLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(battle);
+    battle->backCallback();
+    EXPECT_EQ(battle->getBattleState(), GuideLayer::State::lost) << "going back leaves the battle's state";
+    EXPECT_TRUE(Director::shared().getNextScene());
+    Director::shared().end();
+}
+
+TEST_F(Preparation, AWonMissionsReturnComesInAtItsFullSizeAndALostOnesGrowsFromNothing) {
+    Director::shared().replaceScene(processGuide(GuideScene::scene));
+    run(0.1f);
+    auto* battle = dynamic_cast<DefenceBattleLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(battle);
+    const auto reply = Reply::accept(sealed(R"({"code": 1, "data": {}})").c_str());
+    ASSERT_TRUE(reply);
+    MissionResultLayer::MissionResultOnWin(battle, *reply);
+    EXPECT_GE(scaleAsItShows("battle_btn_return.png"), 1);
+
+    MissionResultLayer::MissionResultOff();
+    run(0.1f);
+    ASSERT_FALSE(shown("battle_btn_return.png"));
+    MissionResultLayer::MissionResultOnLose(battle);
+    const float lostScale = scaleAsItShows("battle_btn_return.png");
+    EXPECT_GE(lostScale, 0);
+    EXPECT_LT(lostScale, 1);
     Director::shared().end();
 }
 
@@ -511,6 +556,32 @@ TEST_F(TwoTeamScreen, ADoubleKnockOutIsADefeatWhoseHintLeadsToTheHeroes) {
     EXPECT_EQ(layer->getCompaignBattleState(), State::left);
     run(1);
     EXPECT_EQ(runningScreen(), SceneIdentifier::heroes);
+}
+
+TEST_F(TwoTeamScreen, TheArenasButtonsAndHintsComeInAtTheirFullSize) {
+    enter(processCompaignBattle({{"HeroArray", rivals()}}));
+    runUntil(State::fight);
+    replyNext("{}");
+    m_layer->update(90.5f);
+    sent();
+    for (const char* button : {"btn_quit_blue.png", "battle_btn_enhance.png"})
+        EXPECT_GE(scaleAsItShows(button), 1) << button;
+    EXPECT_GE(scaleAsItShows("battle_result_tips_1.png"), 1);
+}
+
+TEST_F(TwoTeamScreen, TheQuitButtonOfAMatchGrowsFromNothing) {
+    playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>("{}"), false);
+    enter(processTeamCompaignBattle(
+        {{"heroArray1", rivals()}, {"heroArray2", rivals()}, {"heroArray3", rivals()}, {"oppServerId", 1}}));
+    replyNext(R"({"addScore": 3})");
+    for (int round = 1; round <= 2; ++round) {
+        runUntil(State::fight);
+        m_layer->update(90.5f);
+    }
+    sent();
+    const float matchScale = scaleAsItShows("btn_quit_blue.png");
+    EXPECT_GE(matchScale, 0);
+    EXPECT_LT(matchScale, 1);
 }
 
 TEST_F(TwoTeamScreen, ARefusedReportOpensNoResult) {

@@ -140,6 +140,17 @@ TEST_F(Guide, AStepWaitsForItsScreenAndIsShownOnce) {
     EXPECT_THAT(stepsOnShow(), testing::ElementsAre(1100));
 }
 
+TEST_F(Guide, ADelayedCheckRunsOnceAFifthOfASecondLater) {
+    setPlayer(1, {{2, 2}});
+    show(hub);
+    guide().delayCheckGuide();
+    run(0.15f);
+    EXPECT_FALSE(GuideViewLayer::current()) << "not yet";
+    EXPECT_THAT(stepsOnShow(), testing::ElementsAre(202));
+    GuideViewLayer::GuideViewOff();
+    EXPECT_THAT(stepsOnShow(), testing::IsEmpty()) << "and only once";
+}
+
 TEST_F(Guide, AGuideThatIsDroppedForAnotherComesAtTheNextCheck) {
     setPlayer(7, {{9, 0}});
     show(hub);
@@ -162,6 +173,16 @@ TEST_F(Guide, TheMarkFollowsTheRecruitAlongTheList) {
     guide().checkGuide3();
     ASSERT_THAT(stepsOnShow(), testing::ElementsAre(306));
     EXPECT_EQ(GuideViewLayer::current()->getMark(), ui::visibleCenter() + Vec2(324, -215));
+}
+
+TEST_F(Guide, ABuildingsCopyIsTheBuildingAsItIsFirstBuilt) {
+    setPlayer(10, {});
+    playerData()->setPlayerManorBuild(fromJson<PlayerManorBuild>(R"({"castle_level": 4})"));
+    show(hub);
+    guide().viewGuide(500);
+    ASSERT_THAT(stepsOnShow(), testing::ElementsAre(500));
+    EXPECT_TRUE(shown("major_build_castle_1.png"));
+    EXPECT_FALSE(shown("major_build_castle_4.png"));
 }
 
 TEST_F(Guide, AStepWhoseSubjectIsGoneLetsThePlayerGo) {

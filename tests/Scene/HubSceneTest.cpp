@@ -1,8 +1,10 @@
 #include "Manager/ActivityState.h"
 #include "Manager/Notifications.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Activity/ActivityRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Model/Player/TipsRecords.h"
 #include "Model/Social/ChatInfo.h"
 #include "Scene/Hub/ChatTicker.h"
 #include "Scene/Hub/MainTipsLayer.h"
@@ -98,6 +100,23 @@ TEST_F(HubScene, TheTickerShowsALineEveryFiveSecondsWithItsAgeOnTheServersClock)
     EXPECT_TRUE(shown("[Ada]:two"));
     ticker->hideNewChatInfo();
     EXPECT_FALSE(shown("[Ada]:two"));
+}
+
+TEST_F(HubScene, TheHintStaysOverAPanelAndHidesOnlyUnderTheHallOfHeroes) {
+    const int tipId = masterData()->getMstTipsInfoArray().front()->getId();
+    Settings::setInt(fmt::format("PLAYER_TIPS_2001_{}", tipId), 1);
+    MajorScene* hub = enterHub();
+    run(0.1f);
+    ASSERT_TRUE(shown("bk_tips.png"));
+    hub->activateMainSignLayer(false);
+    run(0.5f);
+    EXPECT_TRUE(shown("bk_tips.png")) << "over a panel";
+    hub->activateManorHeroLayer();
+    run(0.1f);
+    EXPECT_FALSE(shown("bk_tips.png"));
+    hub->deactivateManorHeroLayer();
+    run(0.1f);
+    EXPECT_TRUE(shown("bk_tips.png"));
 }
 
 TEST_F(HubScene, ADungeonHintNamesThePageOfFour) {

@@ -1,5 +1,7 @@
 #include "Scene/Start/StartScene.h"
 
+#include "Scene/Start/StartServerLayer.h"
+
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
@@ -55,6 +57,30 @@ TEST_F(ServerListReply, ACharacterIsShownOnlyFromASummaryOfFourParts) {
         EXPECT_EQ(shown(tr("STRING_USER_SERVER_OWN")) != nullptr, !shownWhole) << name;
         cell->removeFromParent();
     }
+}
+
+TEST_F(ServerListReply, ARememberedServerThatIsGoneKeepsAnEmptyCellThatSoundsAndPicksNothing) {
+    assets::loadSheet("image/ui/start-0");
+    playerData()->setServerInfo(fromJson<ServerInfo>(R"({"index": 5, "name": "5_Five", "state": 1})"));
+    playerData()->setUserId(77);
+    playerData()->setUserServerArray(77, {9, 5});
+    bool picked = false;
+    auto* picker = scene()->add(make<StartServerLayer>());
+    picker->setTarget([&picked] { picked = true; });
+    picker->activate();
+    run(0.5f);
+    tap(tr("STRING_USER_SERVER_CHARACTER"));
+    ASSERT_TRUE(shown("5"));
+
+    std::vector<std::string> sounds;
+    Audio::setPlayListener([&sounds](const std::string& file) { sounds.push_back(file); });
+    const Rect below = shown("5")->getWorldBoundingBox();
+    TouchDispatcher::shared().tap({below.center().x, below.center().y + 100});
+    run(0.2f);
+    Audio::setPlayListener(nullptr);
+    EXPECT_EQ(sounds.size(), 1u) << "the empty cell above the kept server's";
+    EXPECT_FALSE(picked);
+    EXPECT_TRUE(shown("5")) << "the picker stays open";
 }
 
 }  // namespace

@@ -171,6 +171,14 @@ TEST_F(Widgets, ALevelsRewardShowsEverySlotThatNamesAnItemWithItsCount) {
     EXPECT_FALSE(shown("5"));
 }
 
+TEST_F(Widgets, ARewardsBarePictureNamesEquipmentByItsPlainNumber) {
+    addRows("mst_equipment_info", {{{"id", 9001}, {"icon_num", 7}}, {{"id", 9002}, {"icon_num", 10007}}});
+    EXPECT_EQ(ui::goodsPicture({GoodsKind::equipment, 9001, 1}), "image/equipment/zb7.png");
+    EXPECT_EQ(ui::goodsPicture({GoodsKind::equipment, 9002, 1}), "image/equipment/zb10007.png");
+    EXPECT_EQ(ui::goodsPicture({GoodsKind::equipment, 9999, 1}), "");
+    EXPECT_EQ(ui::goodsPicture({3, 9001, 1}), "");
+}
+
 TEST_F(Widgets, TheExperienceBarHoldsItsAmountsWithinTheLevel) {
     ExpBar* bar = ui::place(scene(), ExpBar::create({300, 20}));
     bar->updateExp(5, 0, 10);

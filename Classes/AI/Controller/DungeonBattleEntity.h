@@ -10,6 +10,10 @@ public:
     ~DungeonBattleEntity() override;
 
     int getDungeonId() const { return m_dungeonId; }
+    template <class Layer>
+    void setDungeonBattleLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
     /// Whether a monster was engaged at the last check, which comes once a second.
     bool inBattle() const { return m_inBattle; }
 

@@ -7,6 +7,10 @@ class StatisticsBattleEntity : public BaseBattleEntity {
 public:
     static StatisticsBattleEntity* create(Map* map, HeroTeamEntity* heroes, MonsterTeamEntity* monsters);
     StatisticsBattleEntity(Map* map, HeroTeamEntity* heroes, MonsterTeamEntity* monsters);
+    template <class Layer>
+    void setStatisticsLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
 
 protected:
     void sweepFallen() override {}

@@ -20,6 +20,12 @@ public:
     HeroTeamEntity* getHeroTeamEntityTarget(BattleSide side) const;
     std::vector<GameEntity*> getOpponentsOf(const HeroEntity& hero) const override;
 
+    // The screen, attached by the modes' own names.
+    template <class Layer>
+    void setCompaignBattleLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
+
 protected:
     void setTeams(HeroTeamEntity* player, HeroTeamEntity* opponent);
 
@@ -45,6 +51,11 @@ public:
     static TeamCompaignBattleEntity* create(Map* map, HeroTeamEntity* player, HeroTeamEntity* opponent);
     TeamCompaignBattleEntity(Map* map, HeroTeamEntity* player, HeroTeamEntity* opponent);
     ~TeamCompaignBattleEntity() override;
+
+    template <class Layer>
+    void setTeamCompaignBattleLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
 
     /// Keeps the opponent's heroes of the later rounds.
     void setHeroArray(const std::vector<PlayerHero*>& round2, const std::vector<PlayerHero*>& round3);

@@ -64,8 +64,13 @@ bool resumeOnOrSkip(int guide, SceneIdentifier screen) {
 }  // namespace
 
 GuideManager* GuideManager::sharedInstance() {
+    Scheduler::shared();  // made first, so that it outlives the manager, whose end takes its timer away
     static GuideManager instance;
     return &instance;
+}
+
+GuideManager::~GuideManager() {
+    Scheduler::shared().unscheduleAll(this);
 }
 
 bool GuideManager::checkGuide() {
@@ -73,6 +78,7 @@ bool GuideManager::checkGuide() {
     checkGuide3();
     checkGuide4();
     checkGuide6();
+    checkGuide10();
     checkGuide12();
     return checkGuide5() || checkGuide8() || checkGuide9() || checkGuide11() || checkGuide15();
 }
@@ -80,6 +86,11 @@ bool GuideManager::checkGuide() {
 void GuideManager::checkGuideImmediate() {
     checkGuide();
     GlobalScheduleManager::sharedInstance()->immediate();
+}
+
+void GuideManager::delayCheckGuide() {
+    constexpr float kDelay = 0.2f;
+    Scheduler::shared().scheduleOnce(this, "delayCheckGuide", kDelay, [this](float) { checkGuide(); });
 }
 
 void GuideManager::checkGuide2() {

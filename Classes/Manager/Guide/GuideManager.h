@@ -5,20 +5,25 @@
 class GuideManager {
 public:
     static GuideManager* sharedInstance();
+    ~GuideManager();
 
     /// Runs the checks of the early guides, then those of the later ones until one of them posts.
     bool checkGuide();
     /// The same, showing a posted step in this frame if its screen is up.
     void checkGuideImmediate();
+    /// Runs the checks once, 0.2 s from now.
+    void delayCheckGuide();
 
-    void checkGuide2();   ///< the first mission
-    void checkGuide3();   ///< recruiting
-    void checkGuide4();   ///< the new hero and the formation
-    bool checkGuide5();   ///< the castle's tax
-    void checkGuide6();   ///< the castle and the gold mine
-    void checkGuide7();   ///< enhancing a hero
-    bool checkGuide8();   ///< assembling a card and levelling a skill
-    bool checkGuide9();   ///< learning a castellan skill
+    void checkGuide2();  ///< the first mission
+    void checkGuide3();  ///< recruiting
+    void checkGuide4();  ///< the new hero and the formation
+    bool checkGuide5();  ///< the castle's tax
+    void checkGuide6();  ///< the castle and the gold mine
+    void checkGuide7();  ///< enhancing a hero
+    bool checkGuide8();  ///< assembling a card and levelling a skill
+    bool checkGuide9();  ///< learning a castellan skill
+    /// The milestones' guide has no step of its own: nothing to check.
+    void checkGuide10() {}
     bool checkGuide11();  ///< the arena
     void checkGuide12();  ///< the scripted dungeon
     void checkGuide13();  ///< the market

@@ -32,6 +32,12 @@ void GuideViewLayer::GuideViewOff() {
     if (GuideViewLayer* overlay = current()) overlay->removeFromParent();
 }
 
+void GuideViewLayer::delayRemoveFromParent() {
+    setVisible(false);
+    setTouchEnabled(false);
+    runAction(sequence(delay(0), removeSelf()));
+}
+
 GuideViewLayer* GuideViewLayer::current() {
     const Scene* scene = Director::shared().getRunningScene();
     if (!scene) return nullptr;
@@ -71,21 +77,29 @@ int GuideViewLayer::getStep() const {
 void GuideViewLayer::updateInfo(int step) {
     m_step = findGuideStep(step);
     if (!m_step) return removeFromParent();
-    removeChildByTag(kCopyTag);
-    for (const GuideAct& act : m_step->show) {
-        act(*this);
-        if (!getParent()) return;  // the step has found that it is not needed
-    }
+    guideStepUpdate(nullptr);
 }
 
-void GuideViewLayer::onTouchEnded(Touch& touch) {
+void GuideViewLayer::guideStepUpdate(Touch* touch) {
     if (!m_step) return;
-    m_tapPoint = touch.getLocation();
+    if (!touch) {
+        removeChildByTag(kCopyTag);
+        for (const GuideAct& act : m_step->show) {
+            act(*this);
+            if (!getParent()) return;  // the step has found that it is not needed
+        }
+        return;
+    }
+    m_tapPoint = touch->getLocation();
     if (const auto& area = m_step->area) {
         const Vec2 center = area->center ? area->center() : getMark();
         if (!Rect(center - area->size.center(), area->size).contains(toNodeSpace(m_tapPoint))) return;
     }
     for (const GuideAct& act : m_step->tap) act(*this);
+}
+
+void GuideViewLayer::onTouchEnded(Touch& touch) {
+    guideStepUpdate(&touch);
 }
 
 // ---- Drawing

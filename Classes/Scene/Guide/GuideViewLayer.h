@@ -12,6 +12,8 @@ public:
     /// Shows the step over the running screen; an unknown step shows nothing.
     static void GuideViewOn(int step);
     static void GuideViewOff();
+    /// Hides the overlay and lets no touch through to it; it goes in the next frame.
+    void delayRemoveFromParent();
     /// The running screen's topmost overlay, or null.
     static GuideViewLayer* current();
 
@@ -20,6 +22,25 @@ public:
     int getStep() const;
     /// Goes on to another step in the same overlay.
     void updateInfo(int step);
+
+    /// The handler of the step's guide: without a touch it lays the step out, with one it answers the tap. One table
+    /// holds every guide's steps, so each guide's handler is this one.
+    void guideStepUpdate(Touch* touch);
+    void guide2StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide2_1StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide3StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide4StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide5StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide6StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide7StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide8StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide9StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide11StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide12StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide13StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide14StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide15StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
+    void guide16StepUpdate(Touch* touch = nullptr) { guideStepUpdate(touch); }
 
     // ---- What the steps are drawn with
 

@@ -8,7 +8,6 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/PlayerRecord.h"
 #include "Scene/Hub/HubRules.h"
-#include "Scene/Recruit/RecruitRules.h"
 #include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Widget/Kit/Build.h"
@@ -19,6 +18,8 @@ constexpr int kMineCastleLevel = 2;
 constexpr int kMarketCastleLevel = 3;
 constexpr int kGuildCompaignLevel = 45;
 constexpr int kMineConditions = 4;
+/// The tavern is flagged while the first kind's free recruits are all left, a fixed number.
+constexpr int kFirstKindFullCount = 5;
 
 std::optional<std::string> unless(bool open, const char* textKey) {
     return open ? std::nullopt : std::optional(tr(textKey));
@@ -32,10 +33,11 @@ std::optional<std::string> belowLevel(int level, const char* textKey) {
 bool hasFreeRecruit() {
     const PlayerRecord* record = playerData()->getPlayerRecord();
     if (!record) return false;
-    for (int kind = 1; kind <= kRecruitKinds; ++kind) {
-        if (FreeRecruit::of(kind, *record, Util::getCurrentTime()).state == FreeRecruit::State::ready) return true;
-    }
-    return false;
+    const int firstKindLeft = record->getRecruitTimes1();
+    if (firstKindLeft == kFirstKindFullCount) return true;
+    const int sinceFirstKind = saturated::difference(Util::getCurrentTime(), record->getRecruitUseTime1());
+    if (firstKindLeft > 0 && sinceFirstKind > gameConstant(KEY_RECRUIT_1_CD)) return true;
+    return record->getRecruitTimes2() > 0 || record->getRecruitTimes3() > 0;
 }
 
 bool hasArenaBattle() {

@@ -1,6 +1,5 @@
 #include "Scene/Hub/MainTipsLayer.h"
 
-#include "Manager/ActivateManager.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Notifications.h"
 #include "Manager/Preferences/PreferenceManager.h"
@@ -98,7 +97,7 @@ void MainTipsLayer::onExit() {
 }
 
 void MainTipsLayer::keepOutOfTheWay() {
-    setVisible(m_hasHint && !m_scene->isTownCovered() && !ActivateManager::sharedInstance()->guideLayerOn());
+    setVisible(m_hasHint && !m_scene->showsManorHeroLayer());
 }
 
 void MainTipsLayer::updateTipsInfo() {

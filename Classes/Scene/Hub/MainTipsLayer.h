@@ -10,6 +10,7 @@ class MstTipsInfo;
 class MainTipsLayer : public Layer {
 public:
     explicit MainTipsLayer(MajorScene* scene);
+    void setMajorScene(MajorScene* scene) { m_scene = scene; }
 
     /// The page of the dungeon screen that holds the first dungeon of that opening level.
     static int getDungeonId(int openLevel);
@@ -24,7 +25,8 @@ public:
 
 private:
     void addBanner();
-    /// The banner takes taps before all that it lies on, so it hides for a panel or the tutorial.
+    /// The manor's hall of heroes is drawn over the banner but takes its taps after it, so the banner hides while the
+    /// hall is up: hidden under the hall, it would still take the taps meant for the hall and lead elsewhere.
     void keepOutOfTheWay();
     void updateTipsInfo();
     void onClick();

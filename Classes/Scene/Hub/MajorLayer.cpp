@@ -223,10 +223,6 @@ ActivateLayer* MajorLayer::showPanel(HubPanel id) {
     return panel;
 }
 
-bool MajorLayer::showsPanel() const {
-    return std::ranges::any_of(m_panels, [](const auto& panel) { return panel.second->isActivate(); });
-}
-
 void MajorLayer::closeActivateLayer() {
     if (m_currentPanel) m_currentPanel->deactivate();
 }

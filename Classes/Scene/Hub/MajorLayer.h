@@ -36,6 +36,7 @@ public:
 
     /// Opens the place, or tells the player why not.
     void buildTouched(MAJOR_BUILD place);
+    void guideBlackSmith() { buildTouched(MAJOR_BUILD::blacksmith); }
     void menuItemTouched(MenuEntry entry);
     void activateMainUserInfoLayer();
     /// Shows the platform's user centre. No button of this edition leads there.
@@ -65,7 +66,6 @@ public:
     MainActivityRankLayer* getMainActivityRankLayer();
     MainActivityInitialLayer* getMainActivityInitialLayer();
     MainActivitySpecialLayer* getMainActivitySpecialLayer();
-    bool showsPanel() const;
     /// Hides the panel last opened from the chat button, the menu, an event button or the task board.
     void closeActivateLayer();
 

@@ -14,6 +14,7 @@ constexpr float kClosedHeight = 147;
 constexpr float kOpenHeight = 780;
 constexpr float kBackgroundSpeed = 3165;
 
+// Behind the button's own picture, which the engine keeps at -1.
 constexpr int kBehindButtonImage = -2;
 constexpr int kOpeningMovement = 1;
 constexpr int kClosingMovement = 2;

@@ -18,6 +18,7 @@ public:
     /// The same two at once.
     void moveOuted();
     void moveIned();
+    void setFunctionEnable() { setEnabled(true); }
     /// Recomputes the red flag.
     void updateEffect();
 

@@ -17,10 +17,6 @@ MajorScene::MajorScene() : m_layer(add(make<MajorLayer>(this))) {
     addChild(make<MainTipsLayer>(this));
 }
 
-bool MajorScene::isTownCovered() const {
-    return m_manorHeroLayer || m_layer->showsPanel();
-}
-
 void MajorScene::activateMainSignLayer(bool showLevel) {
     MainSignLayer* panel = m_layer->getMainSignLayer();
     panel->setShowLevel(showLevel);

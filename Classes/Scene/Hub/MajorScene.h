@@ -8,8 +8,8 @@ public:
     static MajorScene* scene();
     MajorScene();
 
-    /// Whether a panel or the heroes' hall lies over the town.
-    bool isTownCovered() const;
+    /// Whether the manor's hall of heroes lies over the town and the hint banner.
+    bool showsManorHeroLayer() const { return m_manorHeroLayer != nullptr; }
 
     /// Shows the sign-in panel, on its level rewards if asked.
     void activateMainSignLayer(bool showLevel);
@@ -33,7 +33,7 @@ public:
     void guideCompaign() { m_layer->buildTouched(MAJOR_BUILD::compaign); }
     void guideMarket() { m_layer->buildTouched(MAJOR_BUILD::market); }
     void guideMounts() { m_layer->buildTouched(MAJOR_BUILD::mounts); }
-    void guideBlackSimith() { m_layer->buildTouched(MAJOR_BUILD::blacksmith); }
+    void guideBlackSimith() { m_layer->guideBlackSmith(); }
 
     void guideBagAdjust();
     void guideBagTouchedCard();

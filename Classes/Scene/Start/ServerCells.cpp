@@ -37,6 +37,8 @@ ServerItem::ServerItem() : m_content(ui::node(this)) {
 
 void ServerItem::updateInfo(const ServerInfo& server) {
     m_content->removeAllChildren();
+    m_serverId = server.getId();
+    m_status = server.getServerState();
     const ServerName name = ServerName::of(server.getName());
     ui::label(m_content, name.number, 20, {20, 30}, kServerTextColor).anchor(Anchor::left);
     ui::label(m_content, name.title, 20, {140, 30}, kServerTextColor).anchor(Anchor::left);
@@ -47,6 +49,7 @@ void ServerItem::updateInfo(const ServerInfo& server) {
 
 void CharacterItem::updateInfo(int userId, const ServerInfo& server) {
     removeAllChildren();
+    m_serverId = server.getId();
     ui::label(this, numberOf(server), 20, {50, 50}, kServerTextColor);
 
     // Figure, name, level and VIP level, shown as they were kept.

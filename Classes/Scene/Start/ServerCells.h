@@ -29,9 +29,14 @@ public:
     ServerItem();
 
     void updateInfo(const ServerInfo& server);
+    /// Both 0 until the item is filled.
+    int getServerId() const { return m_serverId; }
+    int getStatus() const { return m_status; }
 
 private:
     Node* m_content;
+    int m_serverId = 0;
+    int m_status = 0;
 };
 
 /// A server on which the account has a character, with what this device remembers of that.
@@ -40,4 +45,9 @@ public:
     static constexpr Size kSize{380, 100};
 
     void updateInfo(int userId, const ServerInfo& server);
+    /// 0 until the item is filled.
+    int getServerId() const { return m_serverId; }
+
+private:
+    int m_serverId = 0;
 };

@@ -80,8 +80,7 @@ void StartBaseLayer::addLoginButton() {
 }
 
 void StartBaseLayer::addSmallPrint() {
-    // From the visible corner, like the version line: from the design's corner the lines run off a narrower screen.
-    Vec2 place = ui::visiblePoint(Anchor::bottomLeft) + Vec2(10, 120);
+    Vec2 place{10, 120};
     for (const char* key : kHealthAdvice) {
         ui::label(this, tr(key), 18, place).anchor(Anchor::left);
         place.y -= 24;
@@ -126,8 +125,8 @@ void StartBaseLayer::getServerListSuccessed(const char* body) {
     playerData()->setCurrentHost(server->getUrl());
     playerData()->setCurrentServerInfo(server);
 
-    if (m_earlierLogin) {
-        onLoginSuccess(m_earlierLogin->accessCode, {{"userId", m_earlierLogin->userId}});
+    if (m_showStartLayer) {
+        onLoginSuccess(m_earlierLogin.accessCode, {{"userId", m_earlierLogin.userId}});
     } else {
         SdkService::shared()->login();
     }

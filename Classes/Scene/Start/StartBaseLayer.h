@@ -18,7 +18,15 @@ public:
     ~StartBaseLayer() override;
 
     /// A login that the platform reported while no start scene was running.
-    void setEarlierLogin(PlatformLogin login) { m_earlierLogin = std::move(login); }
+    void setEarlierLogin(PlatformLogin login) {
+        m_earlierLogin = std::move(login);
+        m_showStartLayer = true;
+    }
+    // The same, a part at a time: the flag says whether there was one.
+    void setShowStartLayer(bool shown) { m_showStartLayer = shown; }
+    void setUserId(const std::string& userId) { m_earlierLogin.userId = userId; }
+    void setAccessCode(const std::string& accessCode) { m_earlierLogin.accessCode = accessCode; }
+    void setStartScene(StartScene* scene) { m_scene = scene; }
 
     void onEnter() override;
     void onLoginSuccess(const std::string& accessCode, const SdkParams& params) override;
@@ -40,5 +48,6 @@ private:
     StartScene* m_scene;
     Menu* m_loginMenu = nullptr;
     std::string m_updateUrl;
-    std::optional<PlatformLogin> m_earlierLogin;
+    bool m_showStartLayer = false;
+    PlatformLogin m_earlierLogin;
 };

@@ -102,10 +102,16 @@ void StartLayer::onClickServer() {
     m_scene->activateStartServerLayer(weakCall(this, &StartLayer::checkLoginState));
 }
 
+BindLayer* StartLayer::getBindLayer() {
+    constexpr int kBindDepth = 100;
+    if (!m_bind) m_bind = ui::place(this, make<BindLayer>()).z(kBindDepth);
+    m_bind->updateInfo();
+    return m_bind;
+}
+
 void StartLayer::onClickBind() {
     AudioManager::playUIOpenEffect();
-    ui::lazyChild(this, m_bind)->updateInfo();
-    m_bind->activate();
+    getBindLayer()->activate();
 }
 
 void StartLayer::onClickLogout() {

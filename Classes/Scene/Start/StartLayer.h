@@ -11,7 +11,10 @@ class StartLayer : public ActivateLayer {
 public:
     explicit StartLayer(StartScene* scene);
 
+    void setStartScene(StartScene* scene) { m_scene = scene; }
     void onactivatedEnd() override;
+    /// Made on first use and brought up to date on every one.
+    BindLayer* getBindLayer();
 
 private:
     void addServerPlate();

@@ -63,7 +63,7 @@ void StartServerLayer::addServerBox() {
         .cellSize =
             [this](int) { return m_selectedGroup == kCharacterGroup ? CharacterItem::kSize : ServerItem::kSize; },
         .makeCell = [this](int index) { return makeServerCell(index); },
-        .touched = [this](int index, Node*) { serverTouched(index); },
+        .touched = [this](int, Node* cell) { serverTouched(cell); },
     };
     m_servers = ui::place(m_rightBox, TableView::create(source, {380, 325}), {10, 25});
     m_servers->setTouchPriority(controlPriority());
@@ -99,12 +99,14 @@ std::vector<ServerInfo*> StartServerLayer::shownServers() const {
 
 Node* StartServerLayer::makeServerCell(int index) const {
     const std::vector<ServerInfo*> servers = shownServers();
-    if (index >= std::ssize(servers) || !servers[index]) return nullptr;
+    if (index >= std::ssize(servers)) return nullptr;
     if (m_selectedGroup == kCharacterGroup) {
+        // A remembered server that is no longer on offer keeps its cell, empty.
         auto* cell = make<CharacterItem>();
-        cell->updateInfo(playerData()->getUserId(), *servers[index]);
+        if (servers[index]) cell->updateInfo(playerData()->getUserId(), *servers[index]);
         return cell;
     }
+    if (!servers[index]) return nullptr;
     auto* cell = make<ServerItem>();
     cell->updateInfo(*servers[index]);
     return cell;
@@ -126,13 +128,16 @@ void StartServerLayer::groupTouched(int index) {
     m_servers->reloadData();
 }
 
-void StartServerLayer::serverTouched(int index) {
+void StartServerLayer::serverTouched(Node* cell) {
     AudioManager::playUIOpenEffect();
-    const std::vector<ServerInfo*> servers = shownServers();
-    const ServerInfo* server = index < std::ssize(servers) ? servers[index] : nullptr;
-    if (!server || server->getId() == 0) return;
-    if (m_selectedGroup != kCharacterGroup && server->getServerState() == kServerStateClosed) return;
-    selectServer(server->getId());
+    int serverId = 0;
+    if (const auto* item = dynamic_cast<const ServerItem*>(cell)) {
+        if (item->getStatus() == kServerStateClosed) return;
+        serverId = item->getServerId();
+    } else if (const auto* character = dynamic_cast<const CharacterItem*>(cell)) {
+        serverId = character->getServerId();
+    }
+    if (serverId != 0) selectServer(serverId);
 }
 
 void StartServerLayer::selectServer(int serverId) {

@@ -13,6 +13,11 @@ public:
 
     /// `onPicked` runs after another server has become the current one.
     void setTarget(std::function<void()> onPicked) { m_onPicked = std::move(onPicked); }
+    /// The same, calling the target's member function with no sender.
+    template <class T, class Method>
+    void setTarget(T* target, Method selector) {
+        setTarget([picked = MenuCallback(target, selector)] { picked(nullptr); });
+    }
 
     void onactivatedEnd() override;
     /// A touch beside the three boxes closes the picker and passes on.
@@ -31,7 +36,7 @@ private:
     std::vector<ServerInfo*> shownServers() const;
     Node* makeServerCell(int index) const;
     void groupTouched(int index);
-    void serverTouched(int index);
+    void serverTouched(Node* cell);
     void selectServer(int serverId);
 
     Node* m_topBox = nullptr;

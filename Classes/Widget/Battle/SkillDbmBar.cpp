@@ -135,3 +135,7 @@ void SkillDbmBar::finishSkill() {
 void SkillDbmBar::callBack() {
     if (m_onEnd) m_onEnd(this);
 }
+
+void SkillDbmBar::armatureCB(Armature* armature, MovementEvent /*event*/, const std::string& /*movement*/) {
+    armature->removeFromParent();
+}

@@ -31,6 +31,11 @@ public:
     void setHp(const std::string& skillName, int skillId, float start, float target);
     void updateHpInfo(float health);
 
+    /// Ends the bar as its end does, for a timer.
+    void delayCB(float) { callBack(); }
+    /// A movement listener that takes the armature away at any of its events.
+    static void armatureCB(Armature* armature, MovementEvent event, const std::string& movement);
+
 private:
     void addEnrageCaption();
     void addSkillCaption();

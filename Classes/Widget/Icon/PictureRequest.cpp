@@ -19,6 +19,10 @@ std::string equipment(int iconNumber) {
     return fmt::format("image/equipment/zb{:05}.png", iconNumber);
 }
 
+std::string plainEquipment(int iconNumber) {
+    return fmt::format("image/equipment/zb{}.png", iconNumber);
+}
+
 std::string skill(int iconId) {
     return fmt::format("image/skill/jn{:05}.jpg", iconId);
 }

@@ -21,7 +21,10 @@ private:
 namespace pictures {
 
 std::string item(int iconNumber);
+/// An equipment icon's picture, by its number in five digits.
 std::string equipment(int iconNumber);
+/// The same picture as the reward lists name it, by the number as it stands.
+std::string plainEquipment(int iconNumber);
 std::string skill(int iconId);
 /// All levels of a castellan's skill, which differ in the id's last digit, share a picture.
 std::string castellanSkill(int skillId);

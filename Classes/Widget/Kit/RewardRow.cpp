@@ -22,7 +22,7 @@ std::string goodsPicture(const Goods& goods) {
         if (const ItemInfo* item = masterData()->getItemInfo(goods.id)) return pictures::item(item->getIconNum());
     } else if (goods.type == GoodsKind::equipment) {
         if (const EquipmentInfo* piece = masterData()->getEquipmentInfo(goods.id))
-            return pictures::equipment(piece->getIconNum());
+            return pictures::plainEquipment(piece->getIconNum());
     }
     return {};
 }

@@ -10,7 +10,7 @@ namespace ui {
 
 /// An item icon with its count (unless that is 0) or an equipment icon (with a count above 1).
 BaseIcon* goodsIcon(const Goods& goods);
-/// The file of the bare picture; empty for goods of an unknown kind or id.
+/// The file of the bare picture, equipment by its plain icon number; empty for goods of an unknown kind or id.
 std::string goodsPicture(const Goods& goods);
 /// The filled slots of a reward row, in order.
 std::vector<Goods> goodsOf(const FiveItemReward& reward);

@@ -18,6 +18,7 @@ class DungeonBattleLayer : public BossBattleLayer {
 public:
     static DungeonBattleLayer* createWithData(DungeonBattleEntity* battle, DungeonGuide* guide = nullptr);
     DungeonBattleLayer(DungeonBattleEntity* battle, DungeonGuide* guide);
+    void setDungeonBattleMenuLayer(OneTeamMenuLayer* hud) { setMenuLayer(hud); }
 
     int getDungeonId() const { return m_dungeonId; }
 

@@ -57,13 +57,14 @@ void DungeonResultLayer::addVictory() {
 
 void DungeonResultLayer::addDefeat() {
     addDefeatBanner("battle_fail_flag.png", at(0, 0));
-    addDefeatHints();
-    popIn(ui::sprite(this, "dungeon_fail_label.png", at(0, 140)), kHintDelay);
-    if (!m_battle->isGuideBattle()) addHintButtons();
-    if (isRepeatable()) addLateButton("dungeon_btn_retry.png", againPlace(), [this] { againTouched(); });
+    addDefeatHints(Entrance::fromNothing);
+    popIn(ui::sprite(this, "dungeon_fail_label.png", at(0, 140)), Entrance::fromNothing, kHintDelay);
+    if (!m_battle->isGuideBattle()) addHintButtons(Entrance::fromNothing);
+    if (isRepeatable())
+        addLateButton("dungeon_btn_retry.png", againPlace(), Entrance::fromNothing, [this] { againTouched(); });
     const auto onShown = [this] { guideCheck(); };
     addLateButton(
-        "btn_quit_blue.png", returnPlace(), [this] { returnTouched(); }, onShown);
+        "btn_quit_blue.png", returnPlace(), Entrance::fromNothing, [this] { returnTouched(); }, onShown);
 }
 
 bool DungeonResultLayer::isRepeatable() const {

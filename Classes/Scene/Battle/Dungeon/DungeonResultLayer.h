@@ -16,6 +16,8 @@ public:
     /// Offers the victory to the platform for sharing, which is rewarded with energy. No button does this.
     void share();
     void onShareSuccess() override;
+    /// Does nothing.
+    void winSound() {}
 
 private:
     void addVictory();

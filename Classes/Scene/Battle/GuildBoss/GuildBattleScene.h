@@ -16,6 +16,7 @@ class GuildBattleLayer : public BossBattleLayer, public GuildBattleListener {
 public:
     static GuildBattleLayer* createWithData(GuildBattleEntity* battle);
     explicit GuildBattleLayer(GuildBattleEntity* battle);
+    void setGuildBattleMenuLayer(OneTeamMenuLayer* hud) { setMenuLayer(hud); }
 
     void onEnter() override;
     void onExit() override;

@@ -21,6 +21,8 @@ public:
 
     /// Draws the eye to the quit button, which even a beginner then has: for a battle that gets no result screen.
     void offerQuit();
+    /// Does nothing.
+    void clicked() {}
 
 private:
     void addWavePanel();

@@ -46,3 +46,7 @@ void BattleLayer::fight(float dt) {
         reportVictory();
     }
 }
+
+void BattleLayer::callba(Armature* armature, MovementEvent event, const std::string& /*movement*/) {
+    if (event == MovementEvent::complete || event == MovementEvent::loopComplete) armature->removeFromParent();
+}

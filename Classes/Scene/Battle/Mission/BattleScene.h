@@ -17,11 +17,15 @@ public:
 
     static BattleLayer* createWithData(BattleEntity* battle);
     explicit BattleLayer(BattleEntity* battle);
+    void setBattleMenuLayer(OneTeamMenuLayer* hud) { setMenuLayer(hud); }
 
     State getBattleState() const { return hasLeft() ? State::left : m_state; }
     bool isFighting() const override { return getBattleState() == State::fighting; }
 
     void update(float dt) override;
+    /// A movement listener that takes an armature away once its movement has ended or looped; no effect of this
+    /// battle installs it.
+    void callba(Armature* armature, MovementEvent event, const std::string& movement);
 
 private:
     bool acceptsTouches() const override { return isFighting(); }

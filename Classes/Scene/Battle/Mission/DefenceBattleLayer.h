@@ -18,7 +18,8 @@ public:
     void missionReturn();
     // The result screen's ways on
     void playAgainCallback();
-    void backCallback();
+    /// Back to the missions; a mission battle counts as left from then on.
+    virtual void backCallback();
     void cityReturn();
 
     void addKillCount(int heroId, int count) override;
@@ -38,11 +39,11 @@ protected:
     void reportVictory();
     /// Moves the camera to the building, which explodes and then brings up the result screen.
     void showFall();
+    void closeResultAndLeave(SceneIdentifier target, SceneParams params);
 
 private:
     void missionCompleteSuccessed(const char* body);
     void apiFailed(HttpResponse* response);
-    void closeResultAndLeave(SceneIdentifier target, SceneParams params);
 
     int m_missionId;
     bool m_left = false;

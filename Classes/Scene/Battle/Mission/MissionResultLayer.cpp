@@ -132,7 +132,8 @@ void MissionResultLayer::reveal() {
 
     MenuItem* button =
         ui::button(menu(), "battle_btn_return.png", returnPlace(), withOpenSound([this] { returnTouched(); }));
-    popIn(button, 0.65f, 1, [this] {
+    // Unlike the buttons of a defeat, it comes in at its full size.
+    popIn(button, Entrance::atFullSize, 0.65f, 1, [this] {
         GuideManager::sharedInstance()->checkGuide2_2();
         menu()->setEnabled(true);
     });
@@ -158,15 +159,15 @@ void MissionResultLayer::lightStars() {
 
 void MissionResultLayer::missionFailed() {
     addDefeatBanner("battle_result_tips_0.png", ui::visiblePoint(Anchor::top));
-    addDefeatHints();
-    addHintButtons();
-    addLateButton("battle_btn_again.png", againPlace(), [this] { againTouched(); });
+    addDefeatHints(Entrance::fromNothing);
+    addHintButtons(Entrance::fromNothing);
+    addLateButton("battle_btn_again.png", againPlace(), Entrance::fromNothing, [this] { againTouched(); });
     const auto onShown = [this] {
         GuideManager::sharedInstance()->checkGuide7();
         menu()->setEnabled(true);
     };
     addLateButton(
-        "battle_btn_return.png", returnPlace(), [this] { returnTouched(); }, onShown);
+        "battle_btn_return.png", returnPlace(), Entrance::fromNothing, [this] { returnTouched(); }, onShown);
 }
 
 void MissionResultLayer::returnTouched() {
@@ -176,4 +177,13 @@ void MissionResultLayer::returnTouched() {
 void MissionResultLayer::againTouched() {
     PlayerInfo::adjustDate();
     if (ui::requireEnergy(gameConstant(KEY_MISSION_PER_ENERGY_COST))) m_battle->playAgainCallback();
+}
+
+void MissionResultLayer::showAction(Node* node) {
+    node->setVisible(true);
+}
+
+void MissionResultLayer::scaleAction(Node* node) {
+    constexpr float kSeconds = 0.15f;
+    node->runAction(scaleTo(kSeconds, 1));
 }

@@ -19,6 +19,11 @@ public:
 
     void onTouchEnded(Touch& touch) override;
 
+    // Two steps that the screen does not use.
+    static void showAction(Node* node);
+    /// To its own size in 0.15 s.
+    static void scaleAction(Node* node);
+
 private:
     void missionSucceed(const Reply& reply);
     void addBanner();

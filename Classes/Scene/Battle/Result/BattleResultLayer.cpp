@@ -36,10 +36,12 @@ Vec2 BattleResultLayer::wideAt(float dx, float dy) {
     return at(dx * ui::scaleFactor(), dy);
 }
 
-void BattleResultLayer::popIn(Node* node, float seconds, float scale, std::function<void()> onShown) {
+void BattleResultLayer::popIn(Node* node, Entrance entrance, float seconds, float scale,
+                              std::function<void()> onShown) {
     node->setVisible(false);
-    node->runAction(sequence(scaleTo(0, 0), delay(seconds), showSelf(), scaleTo(0.15f, 1.2f * scale),
-                             scaleTo(0.05f, scale), callIfAny(std::move(onShown))));
+    node->setScale(entrance == Entrance::fromNothing ? 0 : scale);
+    node->runAction(sequence(delay(seconds), showSelf(), scaleTo(0.15f, 1.2f * scale), scaleTo(0.05f, scale),
+                             callIfAny(std::move(onShown))));
 }
 
 MenuCallback BattleResultLayer::withOpenSound(std::function<void()> callback) {
@@ -49,10 +51,10 @@ MenuCallback BattleResultLayer::withOpenSound(std::function<void()> callback) {
     };
 }
 
-MenuItem* BattleResultLayer::addLateButton(const std::string& picture, Vec2 position, std::function<void()> onTouched,
-                                           std::function<void()> onShown) {
+MenuItem* BattleResultLayer::addLateButton(const std::string& picture, Vec2 position, Entrance entrance,
+                                           std::function<void()> onTouched, std::function<void()> onShown) {
     MenuItem* button = ui::button(m_menu, picture, position, withOpenSound(std::move(onTouched)));
-    popIn(button, kButtonDelay, 1, std::move(onShown));
+    popIn(button, entrance, kButtonDelay, 1, std::move(onShown));
     return button;
 }
 
@@ -78,14 +80,14 @@ void BattleResultLayer::addDefeatBanner(const std::string& picture, Vec2 from, f
             sequence(moveTo(0.2f, at(0, height - 20)), moveTo(0.15f, at(0, height + 10)), moveTo(0.1f, at(0, height))));
 }
 
-void BattleResultLayer::addDefeatHints() {
-    popIn(ui::sprite(this, "battle_result_tips_1.png", wideAt(-210, -74)), kHintDelay);
-    popIn(ui::sprite(this, "battle_result_tips_2.png", wideAt(160, -74)), kHintDelay);
+void BattleResultLayer::addDefeatHints(Entrance entrance) {
+    popIn(ui::sprite(this, "battle_result_tips_1.png", wideAt(-210, -74)), entrance, kHintDelay);
+    popIn(ui::sprite(this, "battle_result_tips_2.png", wideAt(160, -74)), entrance, kHintDelay);
 }
 
-void BattleResultLayer::addHintButtons() {
-    addLateButton("battle_btn_enhance.png", wideAt(-210, -186), [this] { enhanceTouched(); });
-    addLateButton("battle_btn_level_up.png", wideAt(167, -186), [this] { levelUpTouched(); });
+void BattleResultLayer::addHintButtons(Entrance entrance) {
+    addLateButton("battle_btn_enhance.png", wideAt(-210, -186), entrance, [this] { enhanceTouched(); });
+    addLateButton("battle_btn_level_up.png", wideAt(167, -186), entrance, [this] { levelUpTouched(); });
 }
 
 void BattleResultLayer::enhanceTouched() {

@@ -31,13 +31,17 @@ protected:
     static Vec2 returnPlace() { return wideAt(400, 50); }
     static Vec2 againPlace() { return wideAt(400, -60); }
 
-    /// Hides the node, and after that many seconds lets it swell a little beyond `scale` and settle there.
-    static void popIn(Node* node, float seconds, float scale = 1, std::function<void()> onShown = {});
+    /// How a piece that shows late comes in: growing from nothing, or at its full size.
+    enum class Entrance { fromNothing, atFullSize };
+
+    /// Hides the node, and after that many seconds shows it, lets it swell a little beyond `scale` and settle there.
+    static void popIn(Node* node, Entrance entrance, float seconds, float scale = 1,
+                      std::function<void()> onShown = {});
     /// The callback of a button that plays the open sound first.
     static MenuCallback withOpenSound(std::function<void()> callback);
-    /// A button that pops in after half a second. It plays the open sound before its callback.
-    MenuItem* addLateButton(const std::string& picture, Vec2 position, std::function<void()> onTouched,
-                            std::function<void()> onShown = {});
+    /// A button that comes in after half a second. It plays the open sound before its callback.
+    MenuItem* addLateButton(const std::string& picture, Vec2 position, Entrance entrance,
+                            std::function<void()> onTouched, std::function<void()> onShown = {});
 
     /// Lights the glow of victory and lets `banner`, a child of this layer, jump into it.
     void celebrate(Node* banner, std::function<void()> onLanded = {});
@@ -48,9 +52,9 @@ protected:
     /// Drops the picture into its place, which is above the hints unless another height is given.
     void addDefeatBanner(const std::string& picture, Vec2 from, float height = 200);
     /// The two pictures that advise stronger heroes.
-    void addDefeatHints();
+    void addDefeatHints(Entrance entrance);
     /// The buttons under those, which lead to the hero screen.
-    void addHintButtons();
+    void addHintButtons(Entrance entrance);
     /// One of those buttons has asked for the hero screen.
     virtual void onHeroesOpened() {}
 

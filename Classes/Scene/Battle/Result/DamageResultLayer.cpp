@@ -21,7 +21,7 @@ Sprite* DamageResultLayer::addPanel(const std::string& picture) {
     ui::sprite(m_panel, picture, ui::midline(m_panel, 244));
     frames::kWide.decorate(m_panel, "dungeon_battle_label_count.png");
     m_panelMenu = ui::menu(m_panel, controlPriority()).z(10);
-    popIn(m_panel, kPanelDelay, ui::scaleFactor());
+    popIn(m_panel, Entrance::fromNothing, kPanelDelay, ui::scaleFactor());
     return m_panel;
 }
 

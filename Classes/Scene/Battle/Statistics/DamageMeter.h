@@ -6,6 +6,11 @@
 struct CDPS {
     int time = 0;
     int damage = 0;
+
+    int getTime() const { return time; }
+    void setTime(int seconds) { time = seconds; }
+    int getDamage() const { return damage; }
+    void setDamage(int amount) { damage = amount; }
 };
 
 /// One hero's damage a second, over the last ten seconds.

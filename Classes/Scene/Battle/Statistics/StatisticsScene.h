@@ -16,11 +16,16 @@ public:
 class StatisticsLayer : public OneTeamBattleLayer {
 public:
     explicit StatisticsLayer(StatisticsBattleEntity* battle);
+    void setStatisticsMenuLayer(OneTeamMenuLayer* hud) { setMenuLayer(hud); }
 
     bool isFighting() const override { return true; }
+    /// The fight has the one state, 1, from start to end.
+    int getStatisticsBattleState() const { return 1; }
     void addBattleCount(int heroId, int damage) override;
     void update(float dt) override { battle()->updateGame(dt); }
     void back() { leaveTo(SceneIdentifier::hub); }
+    /// Does nothing: the quit button leaves by itself.
+    void statisticeRetun() {}
 
 private:
     void updateMapPosition(float, bool) override {}

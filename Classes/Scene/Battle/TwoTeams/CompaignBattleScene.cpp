@@ -13,7 +13,7 @@ public:
     static void CompaignResultSucceedOn(TwoTeamBattleLayer* battle) { make<CompaignResultLayer>(battle, true)->show(); }
     static void CompaignResultFailOn(TwoTeamBattleLayer* battle) { make<CompaignResultLayer>(battle, false)->show(); }
 
-    CompaignResultLayer(TwoTeamBattleLayer* battle, bool won) : TwoTeamResultLayer(battle) {
+    CompaignResultLayer(TwoTeamBattleLayer* battle, bool won) : TwoTeamResultLayer(battle, Entrance::atFullSize) {
         won ? addVictory() : addDefeat();
     }
 

@@ -24,7 +24,7 @@ public:
         make<ExpeditionResultLayer>(battle, false)->show();
     }
 
-    ExpeditionResultLayer(ExpeditionBattleLayer* battle, bool won) : TwoTeamResultLayer(battle) {
+    ExpeditionResultLayer(ExpeditionBattleLayer* battle, bool won) : TwoTeamResultLayer(battle, Entrance::atFullSize) {
         won ? addVictory(battle->getCurrentHeroBloodMap()) : addDefeat();
     }
 
@@ -57,10 +57,21 @@ Scene* ExpeditionBattleScene::scene(ExpeditionBattleEntity* battle, int expediti
 }
 
 ExpeditionBattleLayer::ExpeditionBattleLayer(ExpeditionBattleEntity* battle, int expeditionId)
-    : TwoTeamBattleLayer(battle, {SceneIdentifier::expeditionBattle, SceneIdentifier::expedition}),
+    : TwoTeamBattleLayer(battle, {SceneIdentifier::expeditionBattle, SceneIdentifier::expedition},
+                         &makeHud<ExpeditionBattleMenuLayer>),
       m_expeditionId(expeditionId) {
+    hud()->setExpeditionId(expeditionId);
     // This battle cannot be paused.
     Notifications::removeAll(this);
+}
+
+ExpeditionBattleMenuLayer* ExpeditionBattleLayer::hud() const {
+    return static_cast<ExpeditionBattleMenuLayer*>(menuLayer());
+}
+
+void ExpeditionBattleLayer::backClicked() {
+    switchHome();
+    ExpeditionRetun();
 }
 
 HeroBattleIcon* ExpeditionBattleLayer::makeHeroIcon(BattleSide side, const PlayerHero& hero) const {
@@ -78,7 +89,7 @@ int ExpeditionBattleLayer::carriedBlood(BattleSide side, int heroId) const {
 // player's heroes would be reported as that hero.
 BloodMap ExpeditionBattleLayer::bloodMapOf(BattleSide side) const {
     BloodMap blood;
-    for (const HeroBattleIcon* icon : menuLayer()->getHeroIcons(side)) {
+    for (const HeroBattleIcon* icon : hud()->getHeroIconDict(side)) {
         blood[icon->getHeroId()] = icon->isAlive() ? icon->getPecentageX() : 0;
     }
     return blood;

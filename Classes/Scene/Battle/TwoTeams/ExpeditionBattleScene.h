@@ -16,15 +16,21 @@ public:
 
     ExpeditionBattleLayer(ExpeditionBattleEntity* battle, int expeditionId);
 
+    State getExpeditionBattleState() const { return getCompaignBattleState(); }
+    void setExpeditionId(int expeditionId) { m_expeditionId = expeditionId; }
+    /// The battle has been left; the switch to the expedition has been asked for.
+    void ExpeditionRetun() { markLeft(); }
+
     /// Takes both sides' health from their icons.
     void updateBloodMap();
     /// What was reported of the player's heroes, and of the opponent's.
     BloodMap getCurrentHeroBloodMap() const { return m_currentBlood; }
     BloodMap getOpponentHeroBloodMap() const { return m_opponentBlood; }
     /// Leaves without asking.
-    void backClicked() override { compaignRetun(); }
+    void backClicked() override;
 
 private:
+    ExpeditionBattleMenuLayer* hud() const;
     HeroBattleIcon* makeHeroIcon(BattleSide side, const PlayerHero& hero) const override;
     int carriedBlood(BattleSide side, int heroId) const;
     BloodMap bloodMapOf(BattleSide side) const;

@@ -16,7 +16,8 @@ public:
         make<GuildCompaignResultLayer>(battle, false, scoreChange)->show();
     }
 
-    GuildCompaignResultLayer(TwoTeamBattleLayer* battle, bool won, int scoreChange) : TwoTeamResultLayer(battle) {
+    GuildCompaignResultLayer(TwoTeamBattleLayer* battle, bool won, int scoreChange)
+        : TwoTeamResultLayer(battle, Entrance::atFullSize) {
         if (won) addGlow(kBannerHeight);
         jumpIn(ui::sprite(this, bannerOf(won)), kBannerHeight);
         const char* picture = won ? "guild_compaign_bg_success.png" : "guild_compaign_bg_lose.png";
@@ -28,12 +29,13 @@ public:
 
 }  // namespace
 
-Scene* GuildCompaignBattleScene::scene(GuildCompaignBattleEntity* battle, int /*oppServerId*/) {
-    return make<GuildCompaignBattleLayer>(battle)->addTo(make<GuildCompaignBattleScene>());
+Scene* GuildCompaignBattleScene::scene(GuildCompaignBattleEntity* battle, int oppServerId) {
+    return make<GuildCompaignBattleLayer>(battle, oppServerId)->addTo(make<GuildCompaignBattleScene>());
 }
 
-GuildCompaignBattleLayer::GuildCompaignBattleLayer(GuildCompaignBattleEntity* battle)
-    : TwoTeamBattleLayer(battle, {SceneIdentifier::guildCampaignBattle, SceneIdentifier::guildCampaign}) {}
+GuildCompaignBattleLayer::GuildCompaignBattleLayer(GuildCompaignBattleEntity* battle, int oppServerId)
+    : TwoTeamBattleLayer(battle, {SceneIdentifier::guildCampaignBattle, SceneIdentifier::guildCampaign}),
+      m_oppServerId(oppServerId) {}
 
 void GuildCompaignBattleLayer::reportEnd(bool won) {
     WebApi::endGuildCompaignBattle(won, {this, &GuildCompaignBattleLayer::endBattleSuccessed, Reply::offerResend});

@@ -16,7 +16,7 @@ public:
         make<GuildLeagueResultLayer>(battle, false)->show();
     }
 
-    GuildLeagueResultLayer(TwoTeamBattleLayer* battle, bool won) : TwoTeamResultLayer(battle) {
+    GuildLeagueResultLayer(TwoTeamBattleLayer* battle, bool won) : TwoTeamResultLayer(battle, Entrance::atFullSize) {
         won ? addVictory() : addDefeat();
     }
 
@@ -39,7 +39,8 @@ Scene* GuildLeagueBattleScene::scene(GuildLeagueBattleEntity* battle) {
 
 GuildLeagueBattleLayer::GuildLeagueBattleLayer(GuildLeagueBattleEntity* battle)
     : TwoTeamBattleLayer(
-          battle, {SceneIdentifier::guildLeagueBattle, SceneIdentifier::guild, {{"originalPanel", kLeagueMapPanel}}}) {}
+          battle, {SceneIdentifier::guildLeagueBattle, SceneIdentifier::guild, {{"originalPanel", kLeagueMapPanel}}},
+          &makeHud<GuildLeagueBattleMenuLayer>) {}
 
 void GuildLeagueBattleLayer::reportEnd(bool won) {
     won ? GuildLeagueResultLayer::GuildLeagueResultSucceedOn(this)
@@ -48,8 +49,10 @@ void GuildLeagueBattleLayer::reportEnd(bool won) {
 }
 
 void GuildLeagueBattleLayer::compaignReturn() {
-    // The fight goes on behind the question, and may have sent its result meanwhile.
-    const bool unreported = getCompaignBattleState() < State::ended;
-    compaignRetun();
+    // The fight goes on behind the question, and may have sent its result meanwhile: a second, contrary message
+    // would follow it.
+    const bool unreported = getGuildLeagueBattleState() < State::ended;
+    switchHome();
     if (unreported) sendResult(false);
+    GuildLeagueRetun();
 }

@@ -13,7 +13,12 @@ class GuildLeagueBattleLayer : public TwoTeamBattleLayer {
 public:
     explicit GuildLeagueBattleLayer(GuildLeagueBattleEntity* battle);
 
+    State getGuildLeagueBattleState() const { return getCompaignBattleState(); }
+    /// The battle has been left; the switch to the guild screen has been asked for.
+    void GuildLeagueRetun() { markLeft(); }
+
 private:
+    bool endsBeforeReport(bool) const override { return true; }
     void reportEnd(bool won) override;
     void compaignReturn() override;
 };

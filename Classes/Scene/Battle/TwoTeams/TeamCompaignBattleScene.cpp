@@ -14,12 +14,13 @@ constexpr float kRoundBannerSeconds = 1.5f;
 constexpr float kSecondsBetweenRounds = 5.6f;
 }  // namespace
 
-Scene* TeamCompaignBattleScene::scene(TeamCompaignBattleEntity* battle, int /*oppServerId*/) {
-    return make<TeamCompaignBattleLayer>(battle)->addTo(make<TeamCompaignBattleScene>());
+Scene* TeamCompaignBattleScene::scene(TeamCompaignBattleEntity* battle, int oppServerId) {
+    return make<TeamCompaignBattleLayer>(battle, oppServerId)->addTo(make<TeamCompaignBattleScene>());
 }
 
-TeamCompaignBattleLayer::TeamCompaignBattleLayer(TeamCompaignBattleEntity* match)
-    : TwoTeamBattleLayer(match, {SceneIdentifier::teamCampaignBattle, SceneIdentifier::teamCampaign}), m_match(match) {
+TeamCompaignBattleLayer::TeamCompaignBattleLayer(TeamCompaignBattleEntity* match, int oppServerId)
+    : TwoTeamBattleLayer(match, {SceneIdentifier::teamCampaignBattle, SceneIdentifier::teamCampaign}), m_match(match),
+      m_oppServerId(oppServerId) {
     menuLayer()->setScore(0, 0);
 }
 
@@ -39,7 +40,7 @@ void TeamCompaignBattleLayer::onRoundOver() {
     showScore();
     m_match->nextRound();
     restartIntro(kSecondsBetweenRounds);
-    m_match->isWin() ? TeamCompaignRoundLayer::RoundSuccess(this) : TeamCompaignRoundLayer::RoundFail(this);
+    m_match->isWin() ? TeamCompaignResultLayer::RoundSuccess(this) : TeamCompaignResultLayer::RoundFail(this);
 }
 
 void TeamCompaignBattleLayer::showSwithLayer() {

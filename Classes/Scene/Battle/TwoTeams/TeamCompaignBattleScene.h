@@ -5,14 +5,14 @@
 /// The screen of a match in the team campaign.
 class TeamCompaignBattleScene : public Scene {
 public:
-    /// The match needs nothing of the opponent's server, which the loading screen hands on.
     static Scene* scene(TeamCompaignBattleEntity* battle, int oppServerId);
 };
 
 /// Plays rounds until a side has won two, each after its banner and before its result, and reports the match.
 class TeamCompaignBattleLayer : public TwoTeamBattleLayer {
 public:
-    explicit TeamCompaignBattleLayer(TeamCompaignBattleEntity* match);
+    /// The match needs nothing of the opponent's server, which the loading screen hands on.
+    TeamCompaignBattleLayer(TeamCompaignBattleEntity* match, int oppServerId);
 
     /// Lets the next round open as soon as its teams are there.
     void resetDelay() { skipIntroWait(); }
@@ -30,4 +30,5 @@ private:
     void endBattleSuccessed(const char* body);
 
     TeamCompaignBattleEntity* m_match;  // owned by the base
+    int m_oppServerId;
 };

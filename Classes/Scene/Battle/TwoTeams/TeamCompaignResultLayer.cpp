@@ -63,7 +63,7 @@ void TeamCompaignResultLayer::TeamCompaignResultFailOn(TwoTeamBattleLayer* battl
 }
 
 TeamCompaignResultLayer::TeamCompaignResultLayer(TwoTeamBattleLayer* battle, bool won, int scoreChange)
-    : TwoTeamResultLayer(battle) {
+    : TwoTeamResultLayer(battle, Entrance::fromNothing) {
     jumpIn(ui::sprite(this, bannerOf(won)), kBannerHeight);
     m_panel = ui::sprite(this, "team_compaign_result_bg.png", at(0, -100));
     addGrade();

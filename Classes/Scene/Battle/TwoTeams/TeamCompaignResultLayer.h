@@ -26,6 +26,10 @@ private:
 /// The result of a match: the player's grade with its rewards, and what the match has brought.
 class TeamCompaignResultLayer : public TwoTeamResultLayer {
 public:
+    /// The result of a round, which is a `TeamCompaignRoundLayer`.
+    static void RoundSuccess(TeamCompaignBattleLayer* battle) { TeamCompaignRoundLayer::RoundSuccess(battle); }
+    static void RoundFail(TeamCompaignBattleLayer* battle) { TeamCompaignRoundLayer::RoundFail(battle); }
+
     static void TeamCompaignResultSucceedOn(TwoTeamBattleLayer* battle, int scoreChange);
     static void TeamCompaignResultFailOn(TwoTeamBattleLayer* battle, int scoreChange);
 

@@ -31,9 +31,10 @@ std::vector<PlayerHero*> recordsOf(HeroTeamEntity* team) {
 
 }  // namespace
 
-TwoTeamBattleLayer::TwoTeamBattleLayer(TwoTeamBattleEntity* battle, Route route)
+TwoTeamBattleLayer::TwoTeamBattleLayer(TwoTeamBattleEntity* battle, Route route, HudMaker makeDisplay)
     : BattleBaseLayer(battle, route.screen, kTouchPriority), m_battle(battle), m_route(std::move(route)),
-      m_hud(make<TwoTeamMenuLayer>(weakCall(this, &TwoTeamBattleLayer::backClicked))) {
+      m_hud(makeDisplay(weakCall(this, &TwoTeamBattleLayer::backClicked),
+                        weakCall(this, &TwoTeamBattleLayer::compaignReturn))) {
     centerMap();
     setFightClock(0);
 }
@@ -102,7 +103,12 @@ void TwoTeamBattleLayer::showTime(std::size_t step) {
 
     if (step == 0) add(kCountDownGlow.play(), windowCenter(), kGlowZ)->setTag(kGlowTag);
     if (step == kCountDownMovements.size() - 1) getChildByTag(kGlowTag)->setScale(2);
-    Armature* number = kCountDown.playing(kCountDownMovements[step]).playOnce([this, step] { showTime(step + 1); });
+    static constexpr std::array kStepEnded{
+        &TwoTeamBattleLayer::timeShowCallback0, &TwoTeamBattleLayer::timeShowCallback1,
+        &TwoTeamBattleLayer::timeShowCallback2, &TwoTeamBattleLayer::timeShowCallback3};
+    static_assert(kStepEnded.size() == kCountDownMovements.size());
+    Armature* number =
+        kCountDown.playing(kCountDownMovements[step]).playOnce([this, step] { (this->*kStepEnded[step])(); });
     add(number, windowCenter(), kCountDownZ)->setTag(kCountDownTag);
 }
 
@@ -126,18 +132,23 @@ void TwoTeamBattleLayer::restartIntro(float wait) {
 
 void TwoTeamBattleLayer::endWith(bool won) {
     m_won = won;
-    if (won) enterState(State::ended);
+    const bool endedFirst = endsBeforeReport(won);
+    if (endedFirst) enterState(State::ended);
     reportEnd(won);
-    if (!won) enterState(State::ended);
+    if (!endedFirst) enterState(State::ended);
 }
 
 // ---- Leaving
 
 void TwoTeamBattleLayer::backClicked() {
-    CommitLayer::CommitOn(tr("STRING_COMPAIGN_RETURN_TIPS"), weakCall(this, &TwoTeamBattleLayer::compaignReturn));
+    CommitLayer::CommitOn(tr("STRING_COMPAIGN_RETURN_TIPS"), weakCall(m_hud.get(), &TwoTeamMenuLayer::compaignReturn));
+}
+
+void TwoTeamBattleLayer::switchHome() const {
+    leaveTo(m_route.home, m_route.homeParams);
 }
 
 void TwoTeamBattleLayer::compaignRetun() {
-    leaveTo(m_route.home, m_route.homeParams);
+    switchHome();
     markLeft();
 }

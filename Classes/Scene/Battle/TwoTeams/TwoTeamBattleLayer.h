@@ -24,6 +24,8 @@ public:
     Scene* addTo(Scene* scene);
 
     TwoTeamBattleEntity* getBattle() const { return m_battle; }
+    /// The scene's display; the layer makes its own, which this replaces.
+    void setCompaignBattleMenuLayer(TwoTeamMenuLayer* hud) { m_hud = hud; }
     State getCompaignBattleState() const { return m_state; }
     bool isFighting() const override { return m_state > State::countDown; }
     void update(float dt) override;
@@ -37,10 +39,18 @@ public:
     void markLeft() { enterState(State::left); }
 
 protected:
-    TwoTeamBattleLayer(TwoTeamBattleEntity* battle, Route route);
+    using HudMaker = Ref<TwoTeamMenuLayer> (*)(MenuCallback onQuit, MenuCallback onReturn);
+    template <class Hud>
+    static Ref<TwoTeamMenuLayer> makeHud(MenuCallback onQuit, MenuCallback onReturn) {
+        return make<Hud>(std::move(onQuit), std::move(onReturn));
+    }
+
+    TwoTeamBattleLayer(TwoTeamBattleEntity* battle, Route route, HudMaker makeDisplay = &makeHud<TwoTeamMenuLayer>);
 
     /// Called once, in the frame in which the battle ends.
     virtual void reportEnd(bool won) = 0;
+    /// Whether the battle has ended by the time its outcome is reported: a victory has, a defeat not yet.
+    virtual bool endsBeforeReport(bool won) const { return won; }
     /// The player has confirmed the question of the quit button.
     virtual void compaignReturn() { compaignRetun(); }
     virtual HeroBattleIcon* makeHeroIcon(BattleSide side, const PlayerHero& hero) const;
@@ -54,6 +64,13 @@ protected:
 
     /// Plays the count-down from that step on; the fight begins after its last.
     void showTime(std::size_t step);
+    // Each step of the count-down has ended.
+    void timeShowCallback0() { showTime(1); }
+    void timeShowCallback1() { showTime(2); }
+    void timeShowCallback2() { showTime(3); }
+    void timeShowCallback3() { showTime(4); }
+    /// Switches to the mode's screen, without leaving the battle's state.
+    void switchHome() const;
     void endWith(bool won);
     /// Goes back to the opening, for the teams that come within that many seconds.
     void restartIntro(float wait);

@@ -8,10 +8,11 @@ namespace {
 constexpr float kIconSpacing = 90;
 }  // namespace
 
-TwoTeamMenuLayer::TwoTeamMenuLayer(MenuCallback onQuit) {
+TwoTeamMenuLayer::TwoTeamMenuLayer(MenuCallback onQuit, MenuCallback onReturn)
+    : m_onQuit(std::move(onQuit)), m_onReturn(std::move(onReturn)) {
     m_clock = ui::bitmapLabel(this, "", ui::visiblePoint(Anchor::top) + Vec2(0, -37), "font/battle_number_yellow.fnt");
     ui::button(ui::menu(this), "btn_quit_red.png", ui::visiblePoint(Anchor::topLeft) + Vec2(76, -37),
-               std::move(onQuit));
+               {this, &TwoTeamMenuLayer::backClicked});
 }
 
 void TwoTeamMenuLayer::addHeroIcon(BattleSide side, HeroBattleIcon* icon) {

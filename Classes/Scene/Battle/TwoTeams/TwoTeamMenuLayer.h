@@ -9,7 +9,11 @@ class HeroBattleIcon;
 /// clock and the way out. The two sides may have the same hero ids.
 class TwoTeamMenuLayer : public Layer {
 public:
-    explicit TwoTeamMenuLayer(MenuCallback onQuit);
+    /// `onQuit` is the quit button's, which may ask first; `onReturn` leaves once the player has confirmed.
+    TwoTeamMenuLayer(MenuCallback onQuit, MenuCallback onReturn);
+
+    void backClicked() { m_onQuit(nullptr); }
+    void compaignReturn() { m_onReturn(nullptr); }
 
     /// Under the icons that the side has already.
     void addHeroIcon(BattleSide side, HeroBattleIcon* icon);
@@ -23,6 +27,8 @@ public:
     void setScore(int rounds, int wins);
 
 private:
+    MenuCallback m_onQuit;
+    MenuCallback m_onReturn;
     std::map<BattleSide, std::vector<HeroBattleIcon*>> m_icons;
     Label* m_clock;
     Label* m_score = nullptr;
@@ -30,7 +36,26 @@ private:
 
 // Every mode has the same display.
 using CompaignBattleMenuLayer = TwoTeamMenuLayer;
-using ExpeditionBattleMenuLayer = TwoTeamMenuLayer;
 using GuildCompaignBattleMenuLayer = TwoTeamMenuLayer;
-using GuildLeagueBattleMenuLayer = TwoTeamMenuLayer;
 using TeamCompaignBattleMenuLayer = TwoTeamMenuLayer;
+
+/// The guild league's names its confirmed way out after the league.
+class GuildLeagueBattleMenuLayer : public TwoTeamMenuLayer {
+public:
+    using TwoTeamMenuLayer::TwoTeamMenuLayer;
+
+    void GuildLeagueReturn() { compaignReturn(); }
+};
+
+/// The expedition's keeps the node that is fought, and hands each side's icons on by its own name.
+class ExpeditionBattleMenuLayer : public TwoTeamMenuLayer {
+public:
+    using TwoTeamMenuLayer::TwoTeamMenuLayer;
+
+    void setExpeditionId(int expeditionId) { m_expeditionId = expeditionId; }
+    int getExpeditionId() const { return m_expeditionId; }
+    std::vector<HeroBattleIcon*> getHeroIconDict(BattleSide side) const { return getHeroIcons(side); }
+
+private:
+    int m_expeditionId = 0;
+};

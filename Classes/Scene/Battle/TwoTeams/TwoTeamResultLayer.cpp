@@ -5,9 +5,10 @@
 #include "Widget/Battle/HeroResultItem.h"
 #include "Widget/Kit/Build.h"
 
-TwoTeamResultLayer::TwoTeamResultLayer(TwoTeamBattleLayer* battle)
+TwoTeamResultLayer::TwoTeamResultLayer(TwoTeamBattleLayer* battle, Entrance quitEntrance)
     : BattleResultLayer(battle->getScreen()), m_battle(battle) {
-    addLateButton("btn_quit_blue.png", returnPlace(), weakCall(battle, &TwoTeamBattleLayer::compaignRetun));
+    addLateButton("btn_quit_blue.png", returnPlace(), quitEntrance,
+                  weakCall(battle, &TwoTeamBattleLayer::compaignRetun));
 }
 
 void TwoTeamResultLayer::onHeroesOpened() {
@@ -31,6 +32,6 @@ void TwoTeamResultLayer::addFormationCards() {
 
 void TwoTeamResultLayer::addDefeat() {
     addDefeatBanner(bannerOf(false), ui::visiblePoint(Anchor::top));
-    addDefeatHints();
-    addHintButtons();
+    addDefeatHints(Entrance::atFullSize);
+    addHintButtons(Entrance::atFullSize);
 }

@@ -7,7 +7,8 @@ class TwoTeamBattleLayer;
 /// The result of a battle of two teams. It begins with only the button that leaves; a mode adds the rest.
 class TwoTeamResultLayer : public BattleResultLayer {
 public:
-    explicit TwoTeamResultLayer(TwoTeamBattleLayer* battle);
+    /// The modes differ in how the button comes in.
+    TwoTeamResultLayer(TwoTeamBattleLayer* battle, Entrance quitEntrance);
 
 protected:
     static const char* bannerOf(bool won) { return won ? "battle_result_win.png" : "battle_fail_flag.png"; }
@@ -20,7 +21,7 @@ protected:
     static void addFigure(Node* parent, const std::string& text, float fontSize, Vec2 left, Color3 color);
     void addVictoryBanner();
     void addFormationCards();
-    /// The flag, the two hints and their buttons.
+    /// The flag, the two hints and their buttons, which come in at their full size.
     void addDefeat();
 
 private:

@@ -1,7 +1,5 @@
 #include "Scene/Guide/Battle/GuideBattleManager.h"
 
-#include "Manager/Stores.h"
-#include "Model/Hero/HeroRecords.h"
 #include "Scene/Battle/Dungeon/DungeonBattleScene.h"
 #include "Scene/Guide/Battle/GuideBattleResultLayer.h"
 #include "Scene/Guide/GuideViewLayer.h"
@@ -22,11 +20,6 @@ constexpr int kTargetPicked = 2;
 constexpr float kSecondsToFirstSkill = 1;
 constexpr float kRemarkSeconds = 3;
 
-bool hasSkill(int slot) {
-    const PlayerManorSkill* skills = playerData()->getPlayerManorSkill();
-    return skills && skills->getSkillId(slot) != 0;
-}
-
 /// A small guide in the corner, who does not hold the battle up.
 void remark(Scene* scene, const std::string& text) {
     Sprite* figure = ui::sprite(scene, "guide_guider.png", ui::visiblePoint(Anchor::bottomRight) + Vec2(-40, 40))
@@ -41,28 +34,30 @@ void remark(Scene* scene, const std::string& text) {
 }  // namespace
 
 GuideBattleManager* GuideBattleManager::sharedInstance() {
+    Scheduler::shared();  // made first, so that it outlives the script, whose end takes its timer away
     static GuideBattleManager instance;
     return &instance;
 }
 
+GuideBattleManager::~GuideBattleManager() {
+    Scheduler::shared().unschedule(this, &GuideBattleManager::updateNotice);
+}
+
 bool GuideBattleManager::getInGuideBattle() const {
-    return m_layer && m_layer->isRunning();
+    return m_inGuideBattle && m_layer && m_layer->isRunning();
 }
 
 void GuideBattleManager::registerDungeonBattleLayer(DungeonBattleLayer* layer) {
     m_layer = layer;
     m_guideFlag = 0;
     m_inBattleTime = 0;
+    // The battle's preparation reaches the script only here.
+    setInGuideBattle(true);
 }
 
 void GuideBattleManager::guideBattleStep(int step) {
     const auto lesson = std::ranges::find(kLessons, step, &Lesson::step);
     if (!getInGuideBattle() || lesson == std::end(kLessons) || m_guideFlag != step - 1) return;
-    // A lesson on an empty slot would show a button that the player lacks and whose tap casts nothing.
-    if (lesson->skillSlot && !hasSkill(*lesson->skillSlot)) {
-        m_guideFlag = step + 1;
-        return;
-    }
     m_guideFlag = step;
     m_layer->pauseGame();
     if (lesson->skillSlot) m_layer->hud()->showSkillBtn(*lesson->skillSlot);
@@ -94,11 +89,11 @@ void GuideBattleManager::castSkill(int slot) {
 }
 
 void GuideBattleManager::guideBattleResult(bool won) {
-    m_won = won;
+    setBattleResult(won);
     GuideViewLayer::GuideViewOff();  // a lesson may have begun in the battle's last frame
     auto* result = make<GuideBattleResultLayer>();
     result->updateInfo(won);
-    Director::shared().getRunningScene()->addChild(result, ZORDER_GUIDE);
+    Director::shared().getRunningScene()->addChild(result);
 }
 
 void GuideBattleManager::returnTouched() {

@@ -64,4 +64,5 @@ void GuideBattleResultLayer::commitTouched() {
     GuideManager::sharedInstance()->raiseGuideStep(kResultSeenMilestone);
     GuideManager::sharedInstance()->checkGuide2();
     GuideBattleManager::sharedInstance()->returnTouched();
+    GuideBattleManager::sharedInstance()->setInGuideBattle(false);
 }

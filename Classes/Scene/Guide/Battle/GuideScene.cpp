@@ -120,6 +120,10 @@ void GuideLayer::ancientBloomCallback() {
     GuideManager::sharedInstance()->raiseGuideStep(kBattleLost);
 }
 
+void GuideLayer::backCallback() {
+    closeResultAndLeave(SceneIdentifier::missions, {{"missionId", getMissionId()}});
+}
+
 // ---- The two lessons
 
 bool GuideLayer::acceptsTouches() const {

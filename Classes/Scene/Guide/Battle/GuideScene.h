@@ -28,6 +28,7 @@ public:
 
     static GuideLayer* create(GuideBattleEntity* battle);
     explicit GuideLayer(GuideBattleEntity* battle);
+    void setGuideMenuLayer(OneTeamMenuLayer* hud) { setMenuLayer(hud); }
 
     State getBattleState() const { return hasLeft() ? State::left : m_state; }
     bool isFighting() const override { return getBattleState() == State::fighting; }
@@ -38,6 +39,8 @@ public:
     void onEnter() override;
     void update(float dt) override;
     void ancientBloomCallback() override;
+    /// Back to the missions, leaving the battle's state as it is.
+    void backCallback() override;
 
 private:
     GuideMenuLayer* guideHud() const;

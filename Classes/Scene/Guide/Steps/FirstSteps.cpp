@@ -124,18 +124,24 @@ void guide12CheckResource(GuideViewLayer& overlay) {
 }
 
 void pickTarget(GuideViewLayer& overlay) {
-    GuideBattleManager::sharedInstance()->pickTarget(overlay.getTapPoint());
+    GuideBattleManager::sharedInstance()->guideBattleStep2(overlay.getTapPoint());
+}
+
+/// The picture of the first slot's skill, of the two kinds that it may hold; no picture for any other.
+std::string firstSkillPicture() {
+    const PlayerManorSkill* skills = playerData()->getPlayerManorSkill();
+    const int kind = skills ? skills->getSkillId1() / 10 : 0;
+    return kind == 10 || kind == 11 ? fmt::format("castellan_skill_{}.png", kind) : "";
 }
 
 /// The battle has paused to teach the castellan's skill of a slot.
-GuideStep skillLesson(int id, int slot, const char* key, int milestoneNumber) {
+GuideStep skillLesson(int id, int slot, const char* key, int milestoneNumber, std::function<std::string()> pictureOf) {
     // At the slot's own button: slots 4 and 3 lie 130 and 30 below the middle, where the lessons 1404 and 1408 would
     // otherwise point at empty space above it.
     const GuidePlace button = from(Anchor::right, -55, 170 - (slot - 1) * 100);
-    // The copy is of the button that it covers, whichever kind of skill the slot holds.
-    const auto picture = [slot] {
-        return Sprite::create(
-            fmt::format("castellan_skill_{}.png", playerData()->getPlayerManorSkill()->getSkillId(slot) / 10));
+    const auto picture = [pictureOf] {
+        const std::string name = pictureOf();
+        return name.empty() ? Sprite::create() : Sprite::create(name);
     };
     const auto cast = [slot](GuideViewLayer&) { GuideBattleManager::sharedInstance()->castSkill(slot); };
     return {id,
@@ -225,10 +231,10 @@ Steps firstSteps() {
         {1400, shownDirectly,
          {sayLeft("STRING_GUIDE_LABEL_14_0", center(160, -50)), markBelow(center(-200, 70)), milestone(23)},
          Area{{100, 100}}, {pickTarget, close, milestone(24)}},
-        skillLesson(1402, 1, "STRING_GUIDE_LABEL_14_1", 25),
-        skillLesson(1404, 4, "STRING_GUIDE_LABEL_14_2", 26),
-        skillLesson(1406, 2, "STRING_GUIDE_LABEL_14_3", 27),
-        skillLesson(1408, 3, "STRING_GUIDE_LABEL_14_4", 28),
+        skillLesson(1402, 1, "STRING_GUIDE_LABEL_14_1", 25, firstSkillPicture),
+        skillLesson(1404, 4, "STRING_GUIDE_LABEL_14_2", 26, [] { return "castellan_skill_40.png"; }),
+        skillLesson(1406, 2, "STRING_GUIDE_LABEL_14_3", 27, [] { return "castellan_skill_20.png"; }),
+        skillLesson(1408, 3, "STRING_GUIDE_LABEL_14_4", 28, [] { return "castellan_skill_30.png"; }),
         {1410, shownDirectly,
          {sayRight("STRING_GUIDE_LABEL_14_6", leave + Vec2(-360, -120)), hideMask, markAbove(leave),
           ifWon(copyScaled("btn_know.png"), copyPicture("btn_know.png"))},

@@ -51,6 +51,10 @@ GuidePlace mid(float x, float y) {
     return [=] { return getPointOffsetAnchorMid(x, y); };
 }
 
+Vec2 getPointOffsetAnchorTop2(float x, float y) {
+    return getPointOffsetAnchorTop(x, y) - ui::visibleRect().origin;
+}
+
 GuidePlace top(float x, float y) {
     return [=] { return getPointOffsetAnchorTop(x, y); };
 }
@@ -102,12 +106,7 @@ GuideAct copyScaled(const std::string& picture) {
 }
 
 GuideAct copyBuilding(MAJOR_BUILD building, const GuidePlace& place) {
-    const auto makeBuilding = [=] {
-        MajorBuild* copied = MajorBuild::create(building);
-        copied->updateInfo();
-        return copied;
-    };
-    return copy(makeBuilding, place);
+    return copy([=] { return MajorBuild::create(building); }, place);
 }
 
 // ---- Moving on

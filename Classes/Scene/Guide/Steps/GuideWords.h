@@ -34,6 +34,8 @@ GuidePlace center(float x, float y);
 /// `top` on one that hangs from the top edge.
 GuidePlace mid(float x, float y);
 GuidePlace top(float x, float y);
+/// The point of `top` inside a picture of the visible area, whose corner is its origin.
+Vec2 getPointOffsetAnchorTop2(float x, float y);
 GuidePlace operator+(const GuidePlace& place, Vec2 offset);
 
 // ---- Showing

@@ -117,9 +117,13 @@ void MainUserInfoLayer::onClickChangeFigure() {
     ChooseFigureLayer::CommitOn(weakCall(this, &MainUserInfoLayer::setFigure));
 }
 
+MainSettingLayer* MainUserInfoLayer::getMainSettingLayer() {
+    return ui::lazyChild(this, m_settings);
+}
+
 void MainUserInfoLayer::onClickSetting() {
     AudioManager::playUIOpenEffect();
-    ui::lazyChild(this, m_settings)->activate();
+    getMainSettingLayer()->activate();
 }
 
 void MainUserInfoLayer::onClickLogout() {

@@ -14,6 +14,8 @@ public:
     void closeTouched() override;
     /// Shows the figure as the avatar, and asks the server to keep it.
     void setFigure(int figure);
+    /// The settings panel, made on first use.
+    MainSettingLayer* getMainSettingLayer();
 
 private:
     void addHeader();

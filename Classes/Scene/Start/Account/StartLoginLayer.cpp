@@ -25,8 +25,9 @@ StartLoginCell::StartLoginCell() : Sprite("start_input_bg.png") {}
 void StartLoginCell::updateInfo(const RememberedLogin& entry, int touchPriority, MenuCallback onRemove) {
     ui::sprite(this, "start_game_icon.png", {32, kSize.height / 2});
     ui::label(this, shownName(entry, "@"), 24, {64, kSize.height / 2}).anchor(Anchor::left);
+    m_onRemove = std::move(onRemove);
     ui::button(ui::menu(this, touchPriority), "start_delete_account.png", {kSize.width - 32, kSize.height / 2},
-               std::move(onRemove));
+               {this, &StartLoginCell::removeTouched});
 }
 
 void StartLoginCell::updateInfoOthers() {

@@ -14,6 +14,11 @@ public:
 
     void updateInfo(const RememberedLogin& entry, int touchPriority, MenuCallback onRemove);
     void updateInfoOthers();
+    /// The delete button's.
+    void removeTouched() { m_onRemove(nullptr); }
+
+private:
+    MenuCallback m_onRemove;
 };
 
 /// Logs in with a remembered account, or as a visitor.
