@@ -83,7 +83,7 @@ void RecruitDetailLayer::startClock() {
         m_recruitId = 0;
         deactivate();
     };
-    ui::startCountDown(m_timeLeft, {.secondsLeft = secondsLeft, .onZero = expire, .interval = 1});
+    ui::startCountDown(m_timeLeft, {.secondsLeft = secondsLeft, .onZero = expire, .interval = 1, .endsAtOnce = true});
 }
 
 /// Its own dialogs go with it: out of sight, they would still take every touch.

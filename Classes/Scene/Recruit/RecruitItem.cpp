@@ -20,11 +20,13 @@ void RecruitItem::setInfo(const PlayerRecruit* entry) {
     m_card->updateInfo(m_monsterId);
     ui::startCountDown(m_timeLeft, {.secondsLeft = [expiry = expiryOf(*entry)] { return ui::secondsUntil(expiry); },
                                     .onZero = [this] { expire(); },
-                                    .interval = 1});
+                                    .interval = 1,
+                                    .endsAtOnce = true});
 }
 
 void RecruitItem::expire() {
     if (!playerData()->getPlayerRecruitById(m_id)) return;
     playerData()->removePlayerRecruitById(m_id);
+    setInfo(nullptr);
     if (m_onExpired) m_onExpired();
 }

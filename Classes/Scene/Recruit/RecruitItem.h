@@ -9,9 +9,9 @@ class RecruitItem : public Node {
 public:
     RecruitItem();
 
-    /// Null shows an empty card.
+    /// Null shows an empty card. An entry that has run out already goes at once, as at any tick of its clock.
     void setInfo(const PlayerRecruit* entry);
-    /// `onExpired` runs once the entry has run out and been dropped from the store.
+    /// `onExpired` runs once the entry has run out and been dropped from the store, and the place shows an empty card.
     void setTarget(std::function<void()> onExpired) { m_onExpired = std::move(onExpired); }
     int getId() const { return m_id; }
     int getMonsterId() const { return m_monsterId; }

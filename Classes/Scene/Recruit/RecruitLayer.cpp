@@ -152,7 +152,10 @@ void RecruitLayer::updateInfo() {
 }
 
 void RecruitLayer::updateTime() {
-    for (RecruitKindPanel* kind : m_kinds) kind->updateTime();
+    // A refill ends the tick: the kinds after it wait for the next.
+    for (RecruitKindPanel* kind : m_kinds) {
+        if (!kind->updateTime()) return;
+    }
 }
 
 // ---- The recruited list
@@ -167,9 +170,17 @@ void RecruitLayer::updateRecuitItem(bool keepOffset) {
 Node* RecruitLayer::makeEntry(int index) {
     Node* place = Node::create();
     RecruitItem* item = ui::place(place, make<RecruitItem>(), kCell.center());
+    item->setTarget([this] { entryExpired(); });
+    m_makingEntry = true;
     item->setInfo(index < std::ssize(m_entries) ? m_entries[index].get() : nullptr);
-    item->setTarget([this] { updateRecuitItem(true); });
+    m_makingEntry = false;
     return place;
+}
+
+void RecruitLayer::entryExpired() {
+    // The table cannot be built again while it is asking for a cell.
+    if (m_makingEntry) return scheduleOnce("rebuild list", 0, [this](float) { updateRecuitItem(true); });
+    updateRecuitItem(true);
 }
 
 void RecruitLayer::openEntry(int index) {

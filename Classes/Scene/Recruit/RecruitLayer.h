@@ -55,6 +55,8 @@ private:
 
     void updateTime();
     Node* makeEntry(int index);
+    /// Rebuilds the list without an entry that has run out.
+    void entryExpired();
     void openEntry(int index);
     /// Scrolls so that the entry is the last in view, or to the start if it is in view there.
     void scrollToEntry(int index);
@@ -79,6 +81,7 @@ private:
 
     bool m_fromHub = false;
     bool m_busy = false;
+    bool m_makingEntry = false;
     Gains m_gains;
     std::vector<Ref<PlayerRecruit>> m_entries;
 
