@@ -36,6 +36,18 @@ public:
     void updateTopInfo();
     void updateGuildStatus();
 
+    // ---- The dialogs, each made on first use and kept
+
+    GuildLeagueArrangeLayer* getGuildLeagueArrangeLayer();
+    GuildLeagueDefenderLayer* getGuildLeagueDefenderLayer();
+    GuildFriendTips* getGuildFriendTips();
+    GuildLeagueCastleLayer* getGuildLeagueCastleLayer();
+    GuildLeagueBattleRankLayer* getGuildLeagueBattleRankLayer();
+    GuildLeagueLogLayer* getGuildLeagueLogLayer();
+    GuildLeagueTipsLayer* getGuildLeagueTipsLayer();
+    /// Loads the goods table before it makes the shop.
+    GuildLeagueShopLayer* getGuildLeagueShopLayer();
+
 private:
     void addTopBar();
     void addNotOpenPanel();
