@@ -223,6 +223,7 @@ void GuildLeagueCastleLayer::stopWaiting() {
 
 void GuildLeagueCastleLayer::getOpponentInfo(int playerId, int logId) {
     stopWaiting();
+    // Not only 0: a negative id would fetch the defender kept from before, whom the server did not name.
     if (playerId <= 0) return;
     m_attempts = 0;
     m_opponentId = playerId;
