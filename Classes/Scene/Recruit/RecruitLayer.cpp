@@ -329,6 +329,7 @@ void RecruitLayer::guide3_4Touched() {
 }
 
 void RecruitLayer::guide3_6Adjust() {
+    // The tutorial's own recruit, which the next step opens: heroes it never gives would scroll that one out of view.
     const auto entry = std::ranges::find_if(m_entries, isTutorialRecruit,
                                             [](const auto& candidate) { return candidate->getMonsterId(); });
     const int index = static_cast<int>(entry - m_entries.begin());
