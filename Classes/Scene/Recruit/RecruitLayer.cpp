@@ -231,7 +231,9 @@ bool RecruitLayer::requireListRoom() const {
 void RecruitLayer::recruitGo(int kind, bool guided) {
     m_effects->setKind(kind);
     setBusy(true);
-    WebApi::recruit(kind, {this, &RecruitLayer::recruitSuccess, &RecruitLayer::apiFailed}, guided);
+    WebApi::recruit(
+        kind, {this, &RecruitLayer::recruitSuccess, guided ? &RecruitLayer::apiFailedGuide : &RecruitLayer::apiFailed},
+        guided);
 }
 
 void RecruitLayer::setBusy(bool busy) {

@@ -70,6 +70,8 @@ private:
     void recruitSuccess(const char* body);
     void noteGains(const Reply& reply);
     void apiFailed(HttpResponse* response);
+    /// The guided recruit's, the same.
+    void apiFailedGuide(HttpResponse* response) { apiFailed(response); }
     /// The show for a hero, or for 0 that of a failed attempt.
     void playResult(int monsterId);
     Vec2 revealNewEntry();

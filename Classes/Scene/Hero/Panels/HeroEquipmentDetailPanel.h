@@ -19,6 +19,8 @@ public:
     void setEnabled(bool enabled);
     void setTouchPriority(int priority) override;
 
+    /// Puts the comparison against the main description's left edge.
+    void setLeft();
     Size getPanelSize() const;
     Size getPanelSize2() const;
     bool isPanel2Visible() const;
