@@ -33,6 +33,8 @@ public:
     explicit BagHeroCardTipsLayer(BagHeroCardLayer* cardPanel);
 
     void updateInfo(int monsterId);
+    /// The card panel that it reports to.
+    void setBagHeroCardLayer(BagHeroCardLayer* cardPanel) { m_cardPanel = cardPanel; }
 
 private:
     Label* addAmount(const char* icon, float x);

@@ -45,6 +45,8 @@ public:
 
     /// Once, on a new cell: the guild, and whether the player has applied to it.
     void updateInfo(const GuildInfo& info, bool applied);
+    /// The list that sends the application.
+    void setGuildApplyLayer(GuildApplyLayer* list) { m_list = list; }
 
 private:
     void addIdentity(const GuildInfo& info);

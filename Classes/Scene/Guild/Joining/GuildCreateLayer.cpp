@@ -25,6 +25,10 @@ GuildCreateLayer::GuildCreateLayer(GuildNewLayer* screen) : DialogLayer(kLevel),
     ui::button(menu(), "guild_btn_create_2.png", {385, 56}, {this, &GuildCreateLayer::createTouched});
 }
 
+void GuildCreateLayer::setGuildNewLayer(GuildNewLayer* screen) {
+    m_screen = screen;
+}
+
 void GuildCreateLayer::addNameRow() {
     ui::sprite(panel(), "guild_label_name.png", {85, 250});
     Sprite* field = ui::sprite(panel(), "guild_input_bg.png", {295, 250});

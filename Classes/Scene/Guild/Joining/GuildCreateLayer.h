@@ -11,6 +11,8 @@ class GuildCreateLayer : public DialogLayer {
 public:
     explicit GuildCreateLayer(GuildNewLayer* screen);
 
+    /// The no-guild screen, which a founded guild leaves.
+    void setGuildNewLayer(GuildNewLayer* screen);
     void activate() override;
     void selectFlagId(int flagId);
     GuildCreateFlagLayer* getGuildCreateFlagLayer();
@@ -35,6 +37,9 @@ private:
 class GuildCreateFlagLayer : public GuildFlagPicker {
 public:
     explicit GuildCreateFlagLayer(GuildCreateLayer* owner) : m_owner(owner) {}
+
+    /// The founding dialog that takes the flag.
+    void setGuildCreateLayer(GuildCreateLayer* owner) { m_owner = owner; }
 
 protected:
     void flagPicked(int flagId) override;

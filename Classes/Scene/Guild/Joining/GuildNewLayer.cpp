@@ -49,6 +49,10 @@ void GuildNewLayer::createTouched() {
     getGuildCreateLayer()->activate();
 }
 
+void GuildNewLayer::inviteTouched() {
+    AudioManager::playUIOpenEffect();
+}
+
 void GuildNewLayer::applyTouched() {
     AudioManager::playUIOpenEffect();
     getGuildApplyLayer()->activate();

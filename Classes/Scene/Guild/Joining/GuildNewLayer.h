@@ -15,6 +15,8 @@ public:
 
     GuildCreateLayer* getGuildCreateLayer();
     GuildApplyLayer* getGuildApplyLayer();
+    /// Invitations are not offered: no control calls it, and it only sounds.
+    void inviteTouched();
 
 private:
     void getGuildInfoSuccessed(const char* body);
