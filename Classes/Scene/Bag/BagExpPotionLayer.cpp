@@ -41,6 +41,10 @@ BagExpPotionLayer::BagExpPotionLayer(MainBagLayer* bag) : DialogLayer(2), m_bag(
     raiseAfterPopIn(m_list, controlPriority());
 }
 
+void BagExpPotionLayer::setMainBagLayer(MainBagLayer* bag) {
+    m_bag = bag;
+}
+
 void BagExpPotionLayer::onactivatedEnd() {
     DialogLayer::onactivatedEnd();
     updateHero();

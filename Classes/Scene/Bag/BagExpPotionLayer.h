@@ -12,6 +12,8 @@ class CardGrid;
 class BagExpPotionLayer : public DialogLayer {
 public:
     explicit BagExpPotionLayer(MainBagLayer* bag);
+    /// The bag whose tab is refreshed after a feeding.
+    void setMainBagLayer(MainBagLayer* bag);
 
     /// Sets the potion.
     void updateInfo(int itemId) { m_itemId = itemId; }

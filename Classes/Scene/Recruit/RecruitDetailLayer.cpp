@@ -25,7 +25,7 @@ RecruitDetailLayer::RecruitDetailLayer(RecruitLayer* recruitLayer) : DialogLayer
     addButtons();
     m_itemTips = IconTips::addTo(this);
     m_lackTips = ui::place(this, make<RecruitLackTips>());
-    m_disbandTips = ui::place(this, make<RecruitDisbandTips>([this] { disband(); }));
+    m_disbandTips = ui::place(this, make<RecruitDisbandTips>(this));
 }
 
 void RecruitDetailLayer::addCostLine() {

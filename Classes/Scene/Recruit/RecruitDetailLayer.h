@@ -16,6 +16,8 @@ struct WebCallbacks;
 class RecruitDetailLayer : public DialogLayer {
 public:
     explicit RecruitDetailLayer(RecruitLayer* recruitLayer);
+    /// The recruit screen, which a taken or dropped entry refreshes.
+    void setRecruitLayer(RecruitLayer* recruitLayer) { m_recruitLayer = recruitLayer; }
 
     void updateInfo(const PlayerRecruit* entry);
     /// 0 once the offer has ended.
@@ -23,6 +25,8 @@ public:
     void guide3_9Touched() { recruitTouched(); }
 
     void deactivate() override;
+    /// Lets the entry go, as its confirmation asks.
+    void disband();
 
 private:
     void addCostLine();
@@ -38,7 +42,6 @@ private:
     void createContract();
     void createRequest();
     void disbandTouched();
-    void disband();
 
     WebCallbacks replyTo(void (RecruitDetailLayer::*handler)(const char*));
     void employSuccessed(const char* body);
