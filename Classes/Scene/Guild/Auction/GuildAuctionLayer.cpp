@@ -44,6 +44,10 @@ GuildAuctionLayer::GuildAuctionLayer(GuildDungeonListLayer* list) : DialogLayer(
     onAnyTouch(weakCall(m_tips, &IconTips::hide));
 }
 
+void GuildAuctionLayer::setGuildDungeonListLayer(GuildDungeonListLayer* list) {
+    m_list = list;
+}
+
 Node* GuildAuctionLayer::makeCell(int index) {
     auto* cell = make<GuildAuctionCell>(this);
     cell->setTag(guild::kRowTag);

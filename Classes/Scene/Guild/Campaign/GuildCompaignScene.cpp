@@ -59,7 +59,9 @@ void GuildCompaignLayer::addDialogs() {
     m_rules = ui::place(this, make<GuildCompaignRuleLayer>()).z(kDialogZ);
     m_ranking = ui::place(this, make<GuildCompaignRankLayer>()).z(kDialogZ);
     m_log = ui::place(this, make<GuildCompaignLogLayer>());
-    m_shop = ui::place(this, make<GuildCompaignShopLayer>()).z(kDialogZ);
+    GuildCompaignShopLayer* shop = ui::place(this, make<GuildCompaignShopLayer>()).z(kDialogZ);
+    shop->setCompaignLayer(this);
+    m_shop = shop;
     addDoor(0, "guild_compaign_btn_rule.png", {this, &GuildCompaignLayer::ruleTouched});
     addDoor(1, "guild_compaign_btn_rank.png", {this, &GuildCompaignLayer::chartsTouched});
     addDoor(2, "guild_compaign_btn_record.png", {this, &GuildCompaignLayer::logTouched});

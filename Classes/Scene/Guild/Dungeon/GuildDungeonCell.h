@@ -13,6 +13,9 @@ public:
     GuildDungeonCell(GuildDungeonListLayer* list, GuildDungeon* dungeon, PlayerGuildDungeonInfo* state,
                      int bloodBefore);
 
+    /// The list, which opens the auction and the drops.
+    void setGuildDungeonListLayer(GuildDungeonListLayer* list) { m_list = list; }
+
 private:
     /// Once, from the constructor.
     void updateInfo(GuildDungeon* dungeon, PlayerGuildDungeonInfo* state, int bloodBefore);

@@ -10,6 +10,8 @@ class TableView;
 class GuildRecordLayer : public DialogLayer {
 public:
     GuildRecordLayer(GuildDungeonListLayer* list, int topDungeonId);
+    /// The dungeon list, which closes the records.
+    void setGuildDungeonListLayer(GuildDungeonListLayer* list) { m_list = list; }
 
     void updateInfo();
     void onactivatedEnd() override;

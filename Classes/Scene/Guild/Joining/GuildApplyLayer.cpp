@@ -36,6 +36,10 @@ GuildApplyLayer::GuildApplyLayer(GuildNewLayer* screen) : DialogLayer(kLevel), m
                          .make = [this](int index) { return makeCell(index); }});
 }
 
+void GuildApplyLayer::setGuildNewLayer(GuildNewLayer* screen) {
+    m_screen = screen;
+}
+
 void GuildApplyLayer::addSearchRow() {
     constexpr float kY = 378;
     ui::sprite(panel(), "guild_label_id.png", {95, kY});

@@ -10,6 +10,8 @@ class TableView;
 class GuildApplyLayer : public DialogLayer {
 public:
     explicit GuildApplyLayer(GuildNewLayer* screen);
+    /// The no-guild screen, which a joined guild leaves.
+    void setGuildNewLayer(GuildNewLayer* screen);
 
     void activate() override;
     /// Fetches the list.

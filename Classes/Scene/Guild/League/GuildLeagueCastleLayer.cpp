@@ -54,6 +54,10 @@ GuildLeagueCastleLayer::GuildLeagueCastleLayer(GuildLeagueLayer* screen) : Dialo
                                 {this, &GuildLeagueCastleLayer::plunderTouched});
 }
 
+void GuildLeagueCastleLayer::setGuildLeagueLayer(GuildLeagueLayer* screen) {
+    m_screen = screen;
+}
+
 GuildLeagueCastleLayer::~GuildLeagueCastleLayer() = default;
 
 Label* GuildLeagueCastleLayer::addFact(const char* captionPicture, Vec2 position) {

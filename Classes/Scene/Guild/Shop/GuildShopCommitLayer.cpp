@@ -26,6 +26,10 @@ void GuildShopCommitLayer::updateInfo(GuildShopInfo* entry, GuildShopRecord* pur
                                     [this] { buy(); });
 }
 
+void GuildShopCommitLayer::setGuildShopLayer(GuildShopLayer* screen) {
+    m_screen = screen;
+}
+
 void GuildShopCommitLayer::buy() {
     if (!ui::require(m_entry->getStockCount() >= 1, "STRING_GUILD_SHOP_TIP5")) return;
     const GuildShopItem* goods = masterData()->getGuildShopItem(m_entry->getItemId());

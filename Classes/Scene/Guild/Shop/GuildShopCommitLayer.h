@@ -9,6 +9,8 @@ class GuildShopLayer;
 class GuildShopCommitLayer : public SlotShopCommitLayer {
 public:
     explicit GuildShopCommitLayer(GuildShopLayer* screen);
+    /// The shop, whose stock a purchase replaces.
+    void setGuildShopLayer(GuildShopLayer* screen);
 
     /// Without an entry nothing changes.
     void updateInfo(GuildShopInfo* entry, GuildShopRecord* purchases);
