@@ -54,7 +54,7 @@ void RecruitDetailLayer::updateInfo(const PlayerRecruit* entry) {
     m_employButton->setVisible(!owned);
     m_contractButton->setVisible(owned);
     showCost(entry->getMonsterId());
-    startClock();
+    updateTime();
 }
 
 void RecruitDetailLayer::showCost(int monsterId) {
@@ -77,7 +77,7 @@ void RecruitDetailLayer::showCost(int monsterId) {
     }
 }
 
-void RecruitDetailLayer::startClock() {
+void RecruitDetailLayer::updateTime() {
     const auto secondsLeft = [this] { return entry() ? ui::secondsUntil(expiryOf(*entry())) : 0; };
     const auto expire = [this] {
         m_recruitId = 0;

@@ -32,7 +32,8 @@ private:
     void addCostLine();
     void addButtons();
     void showCost(int monsterId);
-    void startClock();
+    /// The time left, now and every second; the dialog closes once the offer has ended.
+    void updateTime();
 
     const PlayerRecruit* entry() const;
     /// Whether the entry is still there and the player can pay for it; they are told what is short.
