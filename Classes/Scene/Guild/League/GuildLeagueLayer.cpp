@@ -316,7 +316,8 @@ void GuildLeagueLayer::shopTouched() {
 }
 
 GuildLeagueArrangeLayer* GuildLeagueLayer::getGuildLeagueArrangeLayer() {
-    return ui::lazyChild(this, m_arrangement, weakCall(this, &GuildLeagueLayer::updateGuildStatus));
+    if (!m_arrangement) ui::lazyChild(this, m_arrangement, nullptr)->setGuildLeagueLayer(this);
+    return m_arrangement;
 }
 
 GuildLeagueDefenderLayer* GuildLeagueLayer::getGuildLeagueDefenderLayer() {
@@ -346,7 +347,15 @@ GuildLeagueTipsLayer* GuildLeagueLayer::getGuildLeagueTipsLayer() {
 GuildLeagueShopLayer* GuildLeagueLayer::getGuildLeagueShopLayer() {
     if (!m_shop) {
         masterData()->initAllGuildLeagueShopList();
-        ui::lazyChild(this, m_shop)->setOnChanged(weakCall(this, &GuildLeagueLayer::updateTopInfo));
+        ui::lazyChild(this, m_shop)->setGuildLeagueLayer(this);
     }
     return m_shop;
+}
+
+GuildLeagueBattleCastle* GuildLeagueLayer::getGuildLeagueBattleCastle(int number) const {
+    return m_map ? m_map->getGuildLeagueBattleCastle(number) : nullptr;
+}
+
+Vec2 GuildLeagueLayer::getPosInfo(int number) {
+    return GuildLeagueMap::getPosInfo(number);
 }
