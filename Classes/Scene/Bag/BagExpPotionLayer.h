@@ -23,6 +23,8 @@ public:
     void onTouchEnded(Touch& touch) override;
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     /// Potions that have been previewed on one hero and are not sent yet.
     struct Feeding {
         int heroId = 0;

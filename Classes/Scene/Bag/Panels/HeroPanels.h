@@ -37,6 +37,8 @@ public:
     void setBagHeroCardLayer(BagHeroCardLayer* cardPanel) { m_cardPanel = cardPanel; }
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     Label* addAmount(const char* icon, float x);
     void commitTouched();
     void cancelTouched() { closeTouched(); }

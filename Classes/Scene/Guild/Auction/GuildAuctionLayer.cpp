@@ -59,7 +59,7 @@ void GuildAuctionLayer::onactivatedEnd() {
     DialogLayer::onactivatedEnd();
     if (guild::ownId() == 0 || m_bossId == 0) return;
     WebApi::getGuildAuctionList(guild::ownId(), m_bossId,
-                                {this, &GuildAuctionLayer::getAuctionListSuccess, Reply::failed});
+                                {this, &GuildAuctionLayer::getAuctionListSuccess, &GuildAuctionLayer::apiFailed});
 }
 
 void GuildAuctionLayer::getAuctionListSuccess(const char* body) {
@@ -150,4 +150,8 @@ void GuildAuctionLayer::closeTouched() {
 void GuildAuctionLayer::leaveGuild() {
     deactivate();
     if (m_list) m_list->viewGuildNewLayer();
+}
+
+void GuildAuctionLayer::apiFailed() {
+    Reply::failed();
 }

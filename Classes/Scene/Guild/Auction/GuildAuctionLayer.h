@@ -37,6 +37,8 @@ public:
     void leaveGuild();
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     Node* makeCell(int index);
     void getAuctionListSuccess(const char* body);
     void setCountDown(int latestStart);

@@ -17,6 +17,8 @@ public:
     void setGuildDungeonListLayer(GuildDungeonListLayer* list) { m_list = list; }
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     /// Once, from the constructor.
     void updateInfo(GuildDungeon* dungeon, PlayerGuildDungeonInfo* state, int bloodBefore);
     void addPicture();

@@ -73,7 +73,7 @@ void GuildDungeonListLayer::updateInfo() {
     }
     m_table->reloadData();
     WebApi::getGuildBossInfo(guild::ownId(), m_topDungeonId,
-                             {this, &GuildDungeonListLayer::getBossInfoSuccess, Reply::failed});
+                             {this, &GuildDungeonListLayer::getBossInfoSuccess, &GuildDungeonListLayer::apiFailed});
 }
 
 void GuildDungeonListLayer::updateTopInfo() {
@@ -135,4 +135,8 @@ void GuildDungeonListLayer::onClickHurt() {
 void GuildDungeonListLayer::onClickReturn() {
     AudioManager::playUICloseEffect();
     getGuildScene()->viewGuildLayerAndShowDungeon();
+}
+
+void GuildDungeonListLayer::apiFailed() {
+    Reply::failed();
 }

@@ -29,6 +29,8 @@ public:
     void deactivateGuildRecordLayer();
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void addTopBar();
     void addButtons();
     void addTable();

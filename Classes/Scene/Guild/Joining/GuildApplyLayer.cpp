@@ -64,14 +64,14 @@ void GuildApplyLayer::activate() {
 
 void GuildApplyLayer::onactivatedEnd() {
     DialogLayer::onactivatedEnd();
-    WebApi::getGuildList({this, &GuildApplyLayer::getGuildListSuccessed, Reply::failed});
+    WebApi::getGuildList({this, &GuildApplyLayer::getGuildListSuccessed, &GuildApplyLayer::apiFailed});
 }
 
 void GuildApplyLayer::searchTouched() {
     AudioManager::playUIOpenEffect();
     const int guildId = StringUtil::toInt(m_search->getText());
     if (guildId == 0) return ui::tip(kEnterIdText);
-    WebApi::searchGuild(guildId, {this, &GuildApplyLayer::searchGuildSuccessed, Reply::failed});
+    WebApi::searchGuild(guildId, {this, &GuildApplyLayer::searchGuildSuccessed, &GuildApplyLayer::apiFailed});
 }
 
 void GuildApplyLayer::getGuildListSuccessed(const char* body) {
@@ -168,4 +168,8 @@ void GuildApplyCell::addButton(const GuildInfo& info, bool applied) {
 void GuildApplyCell::applyTouched() {
     AudioManager::playUIOpenEffect();
     m_list->applyGuild(m_guildId);
+}
+
+void GuildApplyLayer::apiFailed() {
+    Reply::failed();
 }

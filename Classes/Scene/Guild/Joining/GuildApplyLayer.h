@@ -19,6 +19,8 @@ public:
     void applyGuild(int guildId);
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void addSearchRow();
     Node* makeCell(int index);
     void searchTouched();

@@ -80,7 +80,8 @@ void GuildCreateLayer::createTouched() {
     if (!ui::require(!m_name->getText().empty(), "STRING_GUILD_LABEL_6")) return;
     if (!guild::requirePlayerLevel(gameConstant(KEY_GUILD_CREATE_LEVEL), "STRING_GUILD_LABEL_7")) return;
     if (!ui::requireDiamonds(gameConstant(KEY_GUILD_CREATE_COST))) return;
-    WebApi::createGuild(m_name->getText(), m_flagId, {this, &GuildCreateLayer::createGuildSuccessed, Reply::failed});
+    WebApi::createGuild(m_name->getText(), m_flagId,
+                        {this, &GuildCreateLayer::createGuildSuccessed, &GuildCreateLayer::apiFailed});
 }
 
 void GuildCreateLayer::createGuildSuccessed(const char* body) {
@@ -99,4 +100,8 @@ void GuildCreateLayer::createGuildSuccessed(const char* body) {
 void GuildCreateFlagLayer::flagPicked(int flagId) {
     m_owner->selectFlagId(flagId);
     deactivate();
+}
+
+void GuildCreateLayer::apiFailed() {
+    Reply::failed();
 }

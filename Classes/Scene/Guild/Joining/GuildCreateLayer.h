@@ -18,6 +18,8 @@ public:
     GuildCreateFlagLayer* getGuildCreateFlagLayer();
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void addNameRow();
     void addFlagRow();
     void addCostRow();

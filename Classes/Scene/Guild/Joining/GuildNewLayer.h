@@ -19,6 +19,8 @@ public:
     void inviteTouched();
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void getGuildInfoSuccessed(const char* body);
     void createTouched();
     void applyTouched();

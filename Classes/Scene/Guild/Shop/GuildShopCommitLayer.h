@@ -16,6 +16,8 @@ public:
     void updateInfo(GuildShopInfo* entry, GuildShopRecord* purchases);
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void buy();
     void buyItemSuccessed(const char* body);
 
