@@ -258,7 +258,7 @@ void RecruitLayer::recruitSuccess(const char* body) {
         updateRecuitItem(false);
         reset();
     } else {
-        playResult(monsterId);
+        action1(monsterId);
     }
     GlobalScheduleManager::sharedInstance()->start(GLOBAL_EVENT_TYPE::recruitCoolDown);
 }
@@ -278,7 +278,7 @@ void RecruitLayer::apiFailed(HttpResponse* response) {
     ResultManager::sharedInstance()->handleFailed(response, false, false);
 }
 
-void RecruitLayer::playResult(int monsterId) {
+void RecruitLayer::action1(int monsterId) {
     setBusy(true);  // a request that was sent again finds the screen idle
     m_backdrop->setZOrder(kCoveringZ);
     const auto stop = [this] { recruitStop(); };

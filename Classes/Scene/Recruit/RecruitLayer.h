@@ -73,7 +73,7 @@ private:
     /// The guided recruit's, the same.
     void apiFailedGuide(HttpResponse* response) { apiFailed(response); }
     /// The show for a hero, or for 0 that of a failed attempt.
-    void playResult(int monsterId);
+    void action1(int monsterId);
     Vec2 revealNewEntry();
     void recruitStop();
 
