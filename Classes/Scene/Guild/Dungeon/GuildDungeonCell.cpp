@@ -135,7 +135,7 @@ void GuildDungeonCell::onClickAuction() {
 
 void GuildDungeonCell::onClickView() {
     AudioManager::playUIOpenEffect();
-    m_list->activateGuildDropLayer(*m_dungeon);
+    m_list->activateGuildDropLayer(m_dungeon.get());
 }
 
 void GuildDungeonCell::apiFailed() {

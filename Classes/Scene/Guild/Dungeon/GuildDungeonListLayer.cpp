@@ -109,9 +109,10 @@ void GuildDungeonListLayer::activateGuildAuctionLayer(int bossId) {
     m_auction->setInfo(bossId);
 }
 
-void GuildDungeonListLayer::activateGuildDropLayer(const GuildDungeon& dungeon) {
+void GuildDungeonListLayer::activateGuildDropLayer(GuildDungeon* dungeon) {
     if (!m_drops) m_drops = getGuildScene()->add(make<GuildDropLayer>(), {}, kSceneDialogZ);
-    m_drops->updateInfo(dungeon);
+    m_drops->setGuildDungeon(dungeon);
+    m_drops->updateInfo();
     m_drops->activate();
 }
 

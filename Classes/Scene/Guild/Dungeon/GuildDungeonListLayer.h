@@ -23,7 +23,7 @@ public:
     void updateTopInfo();
 
     void activateGuildAuctionLayer(int bossId);
-    void activateGuildDropLayer(const GuildDungeon& dungeon);
+    void activateGuildDropLayer(GuildDungeon* dungeon);
     /// The damage records are made anew for each opening.
     void activateGuildRecordLayer();
     void deactivateGuildRecordLayer();
