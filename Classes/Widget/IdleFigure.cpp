@@ -6,11 +6,21 @@
 #include "Model/Battle/ModelInfo.h"
 
 void IdleFigure::show(int modelId) {
-    if (std::exchange(m_modelId, modelId) == modelId) return;
+    if (m_modelId == modelId) return;
+    removeIdel();
+    loadIdle(modelId);
+}
+
+void IdleFigure::removeIdel() {
+    m_modelId = 0;
     stopAllActions();
     setFrame(nullptr);
     if (!m_sheet.empty()) SpriteFrameCache::removeSheet(std::exchange(m_sheet, {}) + ".plist");
+}
 
+void IdleFigure::loadIdle(int modelId) {
+    if (!m_sheet.empty()) removeIdel();
+    m_modelId = modelId;
     const ModelInfo* model = masterData()->getModelInfo(modelId);
     if (!model || model->getIdleTexturePackCount() <= 0) return;
     m_sheet = fmt::format("image/model/idle_action/idle_{:03}-0", modelId);

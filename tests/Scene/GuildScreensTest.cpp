@@ -4,12 +4,15 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
+#include "Scene/Arena/CompaignShopLayer.h"
+#include "Scene/Expedition/ExpenditonShopLayer.h"
 #include "Scene/Guild/Buildings/GuildBuildItems.h"
 #include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildRecordLayer.h"
 #include "Scene/Guild/Joining/GuildApplyLayer.h"
+#include "Scene/Guild/League/GuildLeagueShopLayer.h"
 #include "Scene/Guild/Shop/GuildShopLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
 #include "Widget/GraySprite.h"
@@ -35,6 +38,22 @@ protected:
         playerData()->addGuildMemberInfo(fromJson<PlayerGuildInfo>(fmt::format(R"({{"player_id":{}}})", playerId)));
         playerData()->addGuildPlayerInfo(
             fromJson<PlayerInfo>(fmt::format(R"({{"id":{},"player_name":"{}"}})", playerId, name)));
+    }
+
+    /// Slot 1 offers goods of price 4321 whose item the master data lacks.
+    template <class Shop>
+    void expectItemlessGoodsSell(const char* table, const std::function<void()>& stock) {
+        addRow(table, {{"id", 99}, {"item_id", 999}, {"count", 1}, {"medal", 4321}});
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"reputation": 9999, "max_bag_capacity": 10})"), false);
+        stock();
+        scene()->add(make<Shop>())->activate();
+        run(0.5f);
+        ASSERT_TRUE(shown("4321"));
+        takeReceived();
+        tap("4321");
+        tap("btn_commit.png");
+        deliverAll();
+        EXPECT_EQ(takeReceived().size(), 1U);
     }
 
     static constexpr int kChapter = 3;
@@ -185,6 +204,44 @@ TEST_F(GuildScreensTest, ACampaignShelfWithoutAMasterRowKeepsWhatItShowedAndStil
     tap("btn_commit.png");
     deliverAll();
     EXPECT_THAT(takeReceived(), testing::IsEmpty()) << "the shelf sells nothing";
+}
+
+// Every medal shop sells goods that have their row, even when the master data lacks the row's item.
+TEST_F(GuildScreensTest, LeagueGoodsWhoseItemIsUnknownShowTheirPriceAndSell) {
+    assets::loadSheet("image/ui/guild_league-1");
+    assets::loadSheet("image/ui/guild_league_2");
+    expectItemlessGoodsSell<GuildLeagueShopLayer>("mst_guild_league_shop_list", [] {
+        masterData()->initAllGuildLeagueShopList();
+        playerData()->setPlayerGuildLeagueShop(fromJson<PlayerGuildLeagueShop>(R"({"shop_item_id_1": 99})"));
+        playerData()->setPlayerGuildLeagueInfo(fromJson<PlayerGuildLeagueInfo>(R"({"league_money": 9999})"));
+    });
+}
+
+TEST_F(GuildScreensTest, CampaignGoodsWhoseItemIsUnknownShowTheirPriceAndSell) {
+    screens::processGuildCompaign({});
+    expectItemlessGoodsSell<GuildCompaignShopLayer>("mst_guild_compaign_shop_list", [] {
+        masterData()->initAllGuildCompaignShopList();
+        playerData()->setPlayerGuildCompaignShop(fromJson<PlayerGuildCompaignShop>(R"({"shop_item_id_1": 99})"));
+        playerData()->setPlayerGuildCompaign(fromJson<PlayerGuildCompaign>(R"({"medal": 9999})"));
+    });
+}
+
+TEST_F(GuildScreensTest, ArenaGoodsWhoseItemIsUnknownShowTheirPriceAndSell) {
+    screens::loadArenaSheets();
+    expectItemlessGoodsSell<CompaignShopLayer>("mst_compaign_shop_list", [] {
+        masterData()->initAllCompaignShopList();
+        playerData()->setPlayerCompaignShop(fromJson<PlayerCompaignShop>(R"({"shop_item_id_1": 99})"));
+    });
+}
+
+TEST_F(GuildScreensTest, ExpeditionGoodsWhoseItemIsUnknownShowTheirPriceAndSell) {
+    assets::loadSheet("image/ui/expedition-0");
+    assets::loadAplSheet("image/ui/expedition_apl-0");
+    expectItemlessGoodsSell<ExpenditonShopLayer>("mst_expedition_shop_list", [] {
+        masterData()->initAllExpenditionShopList();
+        playerData()->setPlayerExpenditionShop(fromJson<PlayerExpeditionShop>(R"({"shop_item_id_1": 99})"));
+        playerData()->setPlayerExpeditionInfo(fromJson<PlayerExpeditionInfo>(R"({"medal": 9999})"));
+    });
 }
 
 TEST_F(GuildScreensTest, TheHallAndTheShopStartInColourAndTheFortressGrey) {

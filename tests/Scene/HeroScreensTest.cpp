@@ -3,6 +3,8 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
+#include "Scene/Recruit/RecruitDetailLayer.h"
+#include "Scene/Recruit/RecruitLayer.h"
 #include "Scene/Recruit/RecruitScene.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Widget/Overlay/LoadingFlagLayer.h"
@@ -70,6 +72,41 @@ TEST_F(HeroScreens, TheTutorialFindsItsRecruitFarDownTheList) {
 
     screen->guide3_7Touched();
     EXPECT_TRUE(shown("Dame Isolde"));
+}
+
+TEST_F(HeroScreens, ARecruitThatHasRunOutGoesAtOnce) {
+    constexpr int kOverdue = 259200;
+    playerData()->setPlayerRecruit(
+        fromJson<PlayerRecruit>(fmt::format(R"({{"id": 1, "monster_id": 111, "create_time": {}}})", kNow - kOverdue)));
+    playerData()->setPlayerRecruit(fromJson<PlayerRecruit>(
+        fmt::format(R"({{"id": 2, "monster_id": 137, "create_time": {}}})", kNow - kOverdue + 5)));
+    open(SceneIdentifier::recruit, {});
+    EXPECT_FALSE(playerData()->getPlayerRecruitById(1)) << "the list drops it as it is built";
+    EXPECT_FALSE(shown("image/hero/hbs111.png"));
+    ASSERT_TRUE(shown("image/hero/hbs137.png"));
+
+    // The detail of an offer that has ended as it opens lets it go at once.
+    RecruitDetailLayer* detail = dynamic_cast<RecruitScene*>(scene())->getRecruitLayer()->getRecruitDetailLayer();
+    detail->updateInfo(playerData()->getPlayerRecruitById(2));
+    detail->activate();
+    run(0.5f);
+    ASSERT_TRUE(shown("recruit_btn_employ.png"));
+    setClock(kNow + 5);
+    detail->updateInfo(playerData()->getPlayerRecruitById(2));
+    EXPECT_EQ(detail->getRecruitId(), 0);
+    run(0.5f);
+    EXPECT_FALSE(shown("recruit_btn_employ.png"));
+}
+
+TEST_F(HeroScreens, ARefillDueEndsTheTickOfTheFreeRecruits) {
+    playerData()->setPlayerRecord(fromJson<PlayerRecord>(fmt::format(
+        R"({{"recruit_times_1": 0, "recruit_update_time_1": {}, "recruit_times_2": 1, "recruit_times_3": 1}})",
+        kNow - 86401)));
+    open(SceneIdentifier::recruit, {});
+    EXPECT_FALSE(shown("1/1")) << "the later kinds wait for the next tick";
+    run(1.05f);
+    EXPECT_TRUE(shown("5/5"));
+    EXPECT_TRUE(shown("1/1"));
 }
 
 TEST_F(HeroScreens, ARecruitSentAgainAfterAFailedTransferGoesWithoutTheSpinner) {

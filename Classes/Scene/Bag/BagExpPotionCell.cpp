@@ -125,5 +125,5 @@ void BagExpPotionCell::update(float dt) {
 void BagExpPotionCell::showLevelUp() {
     ui::sprite(this, "icon_level_up.png", {56, 28})
         ->runAction(sequence(scaleTo(0.15f, 1.1f), scaleTo(0.15f, 1), together(moveBy(0.2f, {0, 20}), fadeOut(0.2f)),
-                             removeSelf()));
+                             callWithNode(&BagExpPotionCell::removeLevelUp)));
 }

@@ -29,6 +29,8 @@ private:
     void showFedCount();
     void showMaximum();
     void showLevelUp();
+    /// Ends the level-up mark.
+    static void removeLevelUp(Node* mark) { mark->removeFromParent(); }
 
     int m_heroId = 0;
     /// With all previewed potions.

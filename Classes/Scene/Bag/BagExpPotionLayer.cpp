@@ -41,6 +41,10 @@ BagExpPotionLayer::BagExpPotionLayer(MainBagLayer* bag) : DialogLayer(2), m_bag(
     raiseAfterPopIn(m_list, controlPriority());
 }
 
+void BagExpPotionLayer::setMainBagLayer(MainBagLayer* bag) {
+    m_bag = bag;
+}
+
 void BagExpPotionLayer::onactivatedEnd() {
     DialogLayer::onactivatedEnd();
     updateHero();
@@ -137,7 +141,7 @@ void BagExpPotionLayer::sendExpPotion() {
     const int count = std::min(feeding.count, ownedCount(feeding.itemId));
     if (count == 0) return;
     WebApi::useExpPotionByCount(feeding.heroId, feeding.itemId, count,
-                                {this, &BagExpPotionLayer::useExpPotionSuccessed, Reply::failed});
+                                {this, &BagExpPotionLayer::useExpPotionSuccessed, &BagExpPotionLayer::apiFailed});
 }
 
 void BagExpPotionLayer::useExpPotionSuccessed(const char* body) {
@@ -152,4 +156,8 @@ void BagExpPotionLayer::useExpPotionSuccessed(const char* body) {
     if (!m_bag) return;
     m_bag->updateInfo(BAG_TYPE::refresh);
     m_bag->updateActivateLayer();
+}
+
+void BagExpPotionLayer::apiFailed() {
+    Reply::failed();
 }

@@ -12,6 +12,8 @@ class CardGrid;
 class BagExpPotionLayer : public DialogLayer {
 public:
     explicit BagExpPotionLayer(MainBagLayer* bag);
+    /// The bag whose tab is refreshed after a feeding.
+    void setMainBagLayer(MainBagLayer* bag);
 
     /// Sets the potion.
     void updateInfo(int itemId) { m_itemId = itemId; }
@@ -21,6 +23,8 @@ public:
     void onTouchEnded(Touch& touch) override;
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     /// Potions that have been previewed on one hero and are not sent yet.
     struct Feeding {
         int heroId = 0;

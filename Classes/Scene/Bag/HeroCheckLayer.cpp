@@ -55,6 +55,10 @@ HeroCheckLayer::HeroCheckLayer(MainBagLayer* bag) : DialogLayer(10), m_bag(bag) 
     raiseAfterPopIn(m_list, controlPriority());
 }
 
+void HeroCheckLayer::setMainBagLayer(MainBagLayer* bag) {
+    m_bag = bag;
+}
+
 void HeroCheckLayer::updateInfo(int packItemId) {
     clearChoice();
     m_packItemId = packItemId;

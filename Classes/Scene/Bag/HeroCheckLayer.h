@@ -34,6 +34,8 @@ private:
 class HeroCheckLayer : public DialogLayer {
 public:
     explicit HeroCheckLayer(MainBagLayer* bag);
+    /// The bag that the chosen hero's reply refreshes.
+    void setMainBagLayer(MainBagLayer* bag);
 
     /// Lists the pack's entries and chooses the first.
     void updateInfo(int packItemId);

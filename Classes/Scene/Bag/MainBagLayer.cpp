@@ -216,7 +216,7 @@ std::optional<int> MainBagLayer::scrapsIndex() {
 void MainBagLayer::clickBagItem(BagItemIcon* cell) {
     AudioManager::playUIOpenEffect();
     if (cell->getStatus() == BAG_ITEM_STATUS::buyable) {
-        ui::lazyChild(this, m_expandDialog, this)->activate();
+        getBagExpandLayer()->activate();
         m_expandDialog->updateInfo(cell->getIdx());
     } else if (cell->getStatus() == BAG_ITEM_STATUS::filled) {
         const PlayerBagItem* entry = playerData()->getPlayerBagItemById(cell->getPlayerBagItemId());
@@ -242,24 +242,24 @@ Panel* MainBagLayer::sidePanel() {
 }
 
 BagBaseActivateLayer* MainBagLayer::sidePanelFor(const PlayerBagItem& entry) {
-    if (entry.getType() == GoodsKind::equipment) return sidePanel<BagEquipmentLayer>();
+    if (entry.getType() == GoodsKind::equipment) return getBagEquipmentLayer();
     const ItemInfo* item = entry.getType() == GoodsKind::item ? masterData()->getItemInfo(entry.getRealId()) : nullptr;
     if (!item) return nullptr;
     switch (item->getType()) {
-    case ItemKind::material: return sidePanel<BagMaterialLayer>();
-    case ItemKind::recipe: return sidePanel<BagRecipeLayer>();
-    case ItemKind::consumable: return sidePanel<BagConsumableLayer>();
-    case ItemKind::chest: return sidePanel<BagChestLayer>();
-    case ItemKind::pack: return sidePanel<BagPackLayer>();
-    case ItemKind::dungeonChest: return sidePanel<BagDungeonChestLayer>();
-    case ItemKind::mountItem: return sidePanel<BagMountsLayer>();
-    case ItemKind::heroPack: return sidePanel<HeroPackLayer>();
-    case ItemKind::fateStone: return sidePanel<BagFateLayer>();
-    case ItemKind::fateBox: return sidePanel<BagFateBoxLayer>();
+    case ItemKind::material: return getBagMaterialLayer();
+    case ItemKind::recipe: return getBagRecipeLayer();
+    case ItemKind::consumable: return getBagConsumableLayer();
+    case ItemKind::chest: return getBagChestLayer();
+    case ItemKind::pack: return getBagPackLayer();
+    case ItemKind::dungeonChest: return getBagDungeonChestLayer();
+    case ItemKind::mountItem: return getBagMountsLayer();
+    case ItemKind::heroPack: return getHeroPackLayer();
+    case ItemKind::fateStone: return getBagFateLayer();
+    case ItemKind::fateBox: return getBagFateBoxLayer();
     case ItemKind::heroCard:
     case ItemKind::advancedHeroCard:
-        sidePanel<BagHeroCardLayer>()->setAnvanced(item->getType() == ItemKind::advancedHeroCard);
-        return sidePanel<BagHeroCardLayer>();
+        getBagHeroCardLayer()->setAnvanced(item->getType() == ItemKind::advancedHeroCard);
+        return getBagHeroCardLayer();
     default: return nullptr;
     }
 }
@@ -299,8 +299,7 @@ void MainBagLayer::explainIconAt(Vec2 point) {
             m_tips->show(icon);
             return;
         }
-        ui::lazyChild(this, m_dropMap)->setZOrder(kDropMapZ);
-        m_dropMap->updateInfo(static_cast<ItemIcon*>(icon)->getItemId());
+        getDropMapLayer()->updateInfo(static_cast<ItemIcon*>(icon)->getItemId());
         return m_dropMap->activate();
     }
 }
@@ -308,22 +307,21 @@ void MainBagLayer::explainIconAt(Vec2 point) {
 // ---- The dialogs
 
 void MainBagLayer::activateSoldCommitLayer(int kind, int id) {
-    ui::lazyChild(this, m_saleDialog, this)->updateInfo(kind, id);
+    getBagSoldCommitLayer()->updateInfo(kind, id);
     m_saleDialog->activate();
 }
 
 void MainBagLayer::activateExpPotionLayer(int itemId) {
-    ui::lazyChild(this, m_potionDialog, this)->updateInfo(itemId);
+    getBagExpPotionLayer()->updateInfo(itemId);
     m_potionDialog->activate();
 }
 
 void MainBagLayer::showHeroCardResult(const PlayerHero* newHero) {
-    ui::lazyChild(this, m_newHero)->updateInfo(newHero);
+    getBagHeroCardSuccessLayer()->updateInfo(newHero);
 }
 
 void MainBagLayer::showHeroCardResult(int monsterId) {
-    ui::lazyChild(this, m_noHero)->setZOrder(kResultZ);
-    m_noHero->activate();
+    getBagHeroCardFailureLayer()->activate();
     m_noHero->updateInfo(monsterId);
 }
 
@@ -331,6 +329,80 @@ HeroCheckLayer* MainBagLayer::getHeroCheckLayer(int itemId) {
     ui::lazyChild(this, m_heroChooser, this)->setZOrder(kResultZ);
     m_heroChooser->updateInfo(itemId);
     return m_heroChooser;
+}
+
+BagEquipmentLayer* MainBagLayer::getBagEquipmentLayer() {
+    return sidePanel<BagEquipmentLayer>();
+}
+
+BagMaterialLayer* MainBagLayer::getBagMaterialLayer() {
+    return sidePanel<BagMaterialLayer>();
+}
+
+BagRecipeLayer* MainBagLayer::getBagRecipeLayer() {
+    return sidePanel<BagRecipeLayer>();
+}
+
+BagConsumableLayer* MainBagLayer::getBagConsumableLayer() {
+    return sidePanel<BagConsumableLayer>();
+}
+
+BagChestLayer* MainBagLayer::getBagChestLayer() {
+    return sidePanel<BagChestLayer>();
+}
+
+BagDungeonChestLayer* MainBagLayer::getBagDungeonChestLayer() {
+    return sidePanel<BagDungeonChestLayer>();
+}
+
+BagPackLayer* MainBagLayer::getBagPackLayer() {
+    return sidePanel<BagPackLayer>();
+}
+
+HeroPackLayer* MainBagLayer::getHeroPackLayer() {
+    return sidePanel<HeroPackLayer>();
+}
+
+BagHeroCardLayer* MainBagLayer::getBagHeroCardLayer() {
+    return sidePanel<BagHeroCardLayer>();
+}
+
+BagMountsLayer* MainBagLayer::getBagMountsLayer() {
+    return sidePanel<BagMountsLayer>();
+}
+
+BagFateLayer* MainBagLayer::getBagFateLayer() {
+    return sidePanel<BagFateLayer>();
+}
+
+BagFateBoxLayer* MainBagLayer::getBagFateBoxLayer() {
+    return sidePanel<BagFateBoxLayer>();
+}
+
+BagSoldCommitLayer* MainBagLayer::getBagSoldCommitLayer() {
+    return ui::lazyChild(this, m_saleDialog, this);
+}
+
+BagExpandLayer* MainBagLayer::getBagExpandLayer() {
+    return ui::lazyChild(this, m_expandDialog, this);
+}
+
+BagExpPotionLayer* MainBagLayer::getBagExpPotionLayer() {
+    return ui::lazyChild(this, m_potionDialog, this);
+}
+
+BagHeroCardSuccessLayer* MainBagLayer::getBagHeroCardSuccessLayer() {
+    return ui::lazyChild(this, m_newHero);
+}
+
+BagHeroCardFailureLayer* MainBagLayer::getBagHeroCardFailureLayer() {
+    ui::lazyChild(this, m_noHero)->setZOrder(kResultZ);
+    return m_noHero;
+}
+
+DropMapLayer* MainBagLayer::getDropMapLayer() {
+    ui::lazyChild(this, m_dropMap)->setZOrder(kDropMapZ);
+    return m_dropMap;
 }
 
 bag::Price MainBagLayer::getUnlockSumCost(int targetCapacity) const {
@@ -345,10 +417,10 @@ void MainBagLayer::guide8_2Adjust() {
 
 void MainBagLayer::guide8_3Touched() {
     AudioManager::playUIOpenEffect();
-    openSidePanel(sidePanel<BagMaterialLayer>(), kCardScrapItem);
+    openSidePanel(getBagMaterialLayer(), kCardScrapItem);
 }
 
 void MainBagLayer::guide8_5Touched() {
-    sidePanel<BagMaterialLayer>()->guide8_5Touched();
+    getBagMaterialLayer()->guide8_5Touched();
     deactivate();
 }

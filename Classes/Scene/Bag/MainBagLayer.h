@@ -7,16 +7,28 @@
 #include <typeindex>
 
 class BagBaseActivateLayer;
+class BagChestLayer;
+class BagConsumableLayer;
+class BagDungeonChestLayer;
+class BagEquipmentLayer;
 class BagExpandLayer;
 class BagExpPotionLayer;
+class BagFateBoxLayer;
+class BagFateLayer;
 class BagHeroCardFailureLayer;
+class BagHeroCardLayer;
 class BagHeroCardSuccessLayer;
 class BagItemIcon;
+class BagMaterialLayer;
+class BagMountsLayer;
+class BagPackLayer;
+class BagRecipeLayer;
 class BagSoldCommitLayer;
 class CardGrid;
 class DropMapLayer;
 class HeroCheckLayer;
 class HeroDestinyPanel;
+class HeroPackLayer;
 class IconTips;
 class RadioMenu;
 
@@ -66,6 +78,27 @@ public:
     void showHeroCardResult(int monsterId);
     /// The chooser, filled for that hero pack.
     HeroCheckLayer* getHeroCheckLayer(int itemId);
+
+    // ---- The side panels and dialogs, each made on first use and kept
+
+    BagEquipmentLayer* getBagEquipmentLayer();
+    BagMaterialLayer* getBagMaterialLayer();
+    BagRecipeLayer* getBagRecipeLayer();
+    BagConsumableLayer* getBagConsumableLayer();
+    BagChestLayer* getBagChestLayer();
+    BagDungeonChestLayer* getBagDungeonChestLayer();
+    BagPackLayer* getBagPackLayer();
+    HeroPackLayer* getHeroPackLayer();
+    BagHeroCardLayer* getBagHeroCardLayer();
+    BagMountsLayer* getBagMountsLayer();
+    BagFateLayer* getBagFateLayer();
+    BagFateBoxLayer* getBagFateBoxLayer();
+    BagSoldCommitLayer* getBagSoldCommitLayer();
+    BagExpandLayer* getBagExpandLayer();
+    BagExpPotionLayer* getBagExpPotionLayer();
+    BagHeroCardSuccessLayer* getBagHeroCardSuccessLayer();
+    BagHeroCardFailureLayer* getBagHeroCardFailureLayer();
+    DropMapLayer* getDropMapLayer();
     bag::Price getUnlockSumCost(int targetCapacity) const;
 
     // ---- The tutorial's lesson on card scraps

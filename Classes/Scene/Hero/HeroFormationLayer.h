@@ -16,6 +16,8 @@ public:
     explicit HeroFormationLayer(HeroLayer* heroLayer);
     ~HeroFormationLayer() override;
 
+    /// The hero screen, which sends the formation.
+    void setHeroLayer(HeroLayer* heroLayer) { m_heroLayer = heroLayer; }
     void activate() override;
     void onactivatedEnd() override;
     void closeTouched() override;

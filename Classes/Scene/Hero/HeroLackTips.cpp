@@ -4,7 +4,6 @@
 #include "Widget/Kit/Build.h"
 
 HeroLackTips::HeroLackTips() : DialogLayer(2) {
-    setZOrder(200);
     addFrame(frames::kNarrow);
     ui::paragraph(panel(), tr("STRING_SKILL_LACK_TIPS_0"), 18, 370, {34, 510}, GAME_DEFAULT_TIPS_COLOR_1);
     Sprite* plate = ui::sprite(panel(), "lack_info_bg.png", ui::midline(panel(), 456));

@@ -47,7 +47,6 @@ ManorMarketLayer::ManorMarketLayer()
     : SlotShopLayer({.title = "manor_market_label_market.png",
                      .pricePlate = "count_bg.png",
                      .emptySlotsAct = true,
-                     .itemlessGoodsSell = true,
                      .frameCornersCentred = true,
                      .severalCurrencies = true}) {
     ui::aplSprite(panel(), "image/npc/npc500", {146, 18}).anchor(Anchor::bottom);

@@ -11,7 +11,9 @@ public:
 
     void showSelected();
     int getPlayerMountsId() const { return m_playerMountsId; }
+    void setPlayerMountsId(int id) { m_playerMountsId = id; }
     int getMountsId() const { return m_mountsId; }
+    void setMountsId(int id) { m_mountsId = id; }
 
 private:
     int m_playerMountsId;

@@ -273,8 +273,7 @@ void MountsLayer::levelMaterialTouched(ItemIcon* icon) {
         const MountsLevelInfo* next = mount.levelRow(1);
         if (!next) return;
         if (!hasItems(next->getItemId(), next->getItemCount()) && masterData()->getDropMapInfo(next->getItemId())) {
-            ui::lazyChild(this, m_dropMap)->setZOrder(200);
-            m_dropMap->updateInfo(next->getItemId());
+            getDropMapLayer()->updateInfo(next->getItemId());
             m_dropMap->activate();
             return;
         }
@@ -296,7 +295,20 @@ void MountsLayer::showTip(ItemIcon* icon) {
 
 void MountsLayer::statisticsTouched() {
     AudioManager::playUIOpenEffect();
-    ui::lazyChild(this, m_statistics)->activate();
+    getMountsStatisticsLayer()->activate();
+}
+
+MountsStatisticsLayer* MountsLayer::getMountsStatisticsLayer() {
+    return ui::lazyChild(this, m_statistics);
+}
+
+DropMapLayer* MountsLayer::getDropMapLayer() {
+    ui::lazyChild(this, m_dropMap)->setZOrder(200);
+    return m_dropMap;
+}
+
+void MountsLayer::hideTips() {
+    m_tips->hide();
 }
 
 void MountsLayer::returnMain() {

@@ -18,6 +18,13 @@ public:
     void onEnter() override;
     void guideRide() { rideTouched(); }
 
+    // ---- The dialogs, each made on first use and kept at z 200
+
+    MountsStatisticsLayer* getMountsStatisticsLayer();
+    DropMapLayer* getDropMapLayer();
+    IconTips* getItemTips() const { return m_tips; }
+    void hideTips();
+
 private:
     void addTopMenu();
     void addList();

@@ -25,7 +25,7 @@ RecruitDetailLayer::RecruitDetailLayer(RecruitLayer* recruitLayer) : DialogLayer
     addButtons();
     m_itemTips = IconTips::addTo(this);
     m_lackTips = ui::place(this, make<RecruitLackTips>());
-    m_disbandTips = ui::place(this, make<RecruitDisbandTips>([this] { disband(); }));
+    m_disbandTips = ui::place(this, make<RecruitDisbandTips>(this));
 }
 
 void RecruitDetailLayer::addCostLine() {
@@ -54,7 +54,7 @@ void RecruitDetailLayer::updateInfo(const PlayerRecruit* entry) {
     m_employButton->setVisible(!owned);
     m_contractButton->setVisible(owned);
     showCost(entry->getMonsterId());
-    startClock();
+    updateTime();
 }
 
 void RecruitDetailLayer::showCost(int monsterId) {
@@ -77,13 +77,13 @@ void RecruitDetailLayer::showCost(int monsterId) {
     }
 }
 
-void RecruitDetailLayer::startClock() {
+void RecruitDetailLayer::updateTime() {
     const auto secondsLeft = [this] { return entry() ? ui::secondsUntil(expiryOf(*entry())) : 0; };
     const auto expire = [this] {
         m_recruitId = 0;
         deactivate();
     };
-    ui::startCountDown(m_timeLeft, {.secondsLeft = secondsLeft, .onZero = expire, .interval = 1});
+    ui::startCountDown(m_timeLeft, {.secondsLeft = secondsLeft, .onZero = expire, .interval = 1, .endsAtOnce = true});
 }
 
 /// Its own dialogs go with it: out of sight, they would still take every touch.

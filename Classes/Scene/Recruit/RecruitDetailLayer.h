@@ -16,6 +16,8 @@ struct WebCallbacks;
 class RecruitDetailLayer : public DialogLayer {
 public:
     explicit RecruitDetailLayer(RecruitLayer* recruitLayer);
+    /// The recruit screen, which a taken or dropped entry refreshes.
+    void setRecruitLayer(RecruitLayer* recruitLayer) { m_recruitLayer = recruitLayer; }
 
     void updateInfo(const PlayerRecruit* entry);
     /// 0 once the offer has ended.
@@ -23,12 +25,15 @@ public:
     void guide3_9Touched() { recruitTouched(); }
 
     void deactivate() override;
+    /// Lets the entry go, as its confirmation asks.
+    void disband();
 
 private:
     void addCostLine();
     void addButtons();
     void showCost(int monsterId);
-    void startClock();
+    /// The time left, now and every second; the dialog closes once the offer has ended.
+    void updateTime();
 
     const PlayerRecruit* entry() const;
     /// Whether the entry is still there and the player can pay for it; they are told what is short.
@@ -38,7 +43,6 @@ private:
     void createContract();
     void createRequest();
     void disbandTouched();
-    void disband();
 
     WebCallbacks replyTo(void (RecruitDetailLayer::*handler)(const char*));
     void employSuccessed(const char* body);

@@ -2,6 +2,7 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
+#include "Scene/Recruit/RecruitDetailLayer.h"
 #include "Scene/Recruit/RecruitRules.h"
 #include "Widget/HeroParts.h"
 #include "Widget/Kit/Build.h"
@@ -49,8 +50,7 @@ void RecruitLackTips::updateInfo(const RecruitCostInfo& cost) {
     }
 }
 
-RecruitDisbandTips::RecruitDisbandTips(std::function<void()> onCommit)
-    : DialogLayer(2), m_onCommit(std::move(onCommit)) {
+RecruitDisbandTips::RecruitDisbandTips(RecruitDetailLayer* detail) : DialogLayer(2), m_detail(detail) {
     setZOrder(kAboveDetailZ);
     addAlertPanel({460, 200});
     m_question = ui::label(panel(), "", 20, ui::midline(panel(), 156), GAME_DEFAULT_CONTENT_COLOR_1);
@@ -74,5 +74,5 @@ void RecruitDisbandTips::closeTouched() {
 
 void RecruitDisbandTips::commitTouched() {
     closeTouched();
-    m_onCommit();
+    if (m_detail) m_detail->disband();
 }

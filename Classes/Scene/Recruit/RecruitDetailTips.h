@@ -3,6 +3,8 @@
 #include "Model/Fwd.h"
 #include "Widget/Dialog/DialogLayer.h"
 
+class RecruitDetailLayer;
+
 // The two small dialogs that the recruit detail opens.
 
 /// Says which materials of a hero's price are missing, and where materials come from.
@@ -21,7 +23,10 @@ private:
 /// Asks whether to let a recruited hero go, and says what that returns.
 class RecruitDisbandTips : public DialogLayer {
 public:
-    explicit RecruitDisbandTips(std::function<void()> onCommit);
+    /// `detail` lets the entry go once the player agrees.
+    explicit RecruitDisbandTips(RecruitDetailLayer* detail);
+
+    void setRecruitDetailLayer(RecruitDetailLayer* detail) { m_detail = detail; }
 
     void updateInfo(const std::string& heroName, int refund);
     void closeTouched() override;
@@ -29,7 +34,7 @@ public:
 private:
     void commitTouched();
 
-    std::function<void()> m_onCommit;
+    RecruitDetailLayer* m_detail;
     Label* m_question = nullptr;
     Label* m_refund = nullptr;
 };

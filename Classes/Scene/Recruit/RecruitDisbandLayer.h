@@ -8,6 +8,8 @@ class RecruitLayer;
 class RecruitDisbandLayer : public DialogLayer {
 public:
     explicit RecruitDisbandLayer(RecruitLayer* recruitLayer);
+    /// The recruit screen, which the dropped entries refresh.
+    void setRecruitLayer(RecruitLayer* recruitLayer) { m_recruitLayer = recruitLayer; }
 
     void activate() override;
 

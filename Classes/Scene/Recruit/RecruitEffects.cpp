@@ -61,7 +61,7 @@ void RecruitEffects::setKind(int kind) {
     for (ColorSprite* half : m_circle) half->setAddColor(ColorSprite::AddColor::of(kTints[kind - 1]));
 }
 
-void RecruitEffects::playCircle() {
+void RecruitEffects::action2() {
     AudioManager::playUIRecruitEffect();
     for (const int half : {0, 1}) {
         m_circle[half]->stopAllActions();
@@ -73,23 +73,20 @@ void RecruitEffects::playCircle() {
 
 void RecruitEffects::playSuccess(const MonsterInfo* monster, Cues cues) {
     m_cues = std::move(cues);
-    playCircle();
+    action2();
     if (monster) m_landing->setAddColor(ColorSprite::AddColor::of(Util::getLevelColor(monster->getStar())));
     m_card->updateInfo(monster);
     m_card->setVisible(false);
     m_card->setPosition(stageCenter());
 
-    const auto flyToList = [this] {
-        fly(m_card, 2, 1, sequence(call([this] { cardLanded(); }), delay(1.002f), call(m_cues.onEnd), hideSelf()));
-    };
     m_card->runAction(sequence(delay(0.668f), showSelf(), call([this] { recruitSuccessEffect(); }),
-                               delay(kPrizeSeconds), call(flyToList)));
+                               delay(kPrizeSeconds), call([this] { action3(); })));
 }
 
 void RecruitEffects::playFailure(Cues cues) {
     constexpr float kAppearance = 0.5678f;
     m_cues = std::move(cues);
-    playCircle();
+    action2();
     m_failBanner->stopAllActions();
     m_failBanner->setOpacity(255);
     m_failBanner->runAction(
@@ -97,11 +94,8 @@ void RecruitEffects::playFailure(Cues cues) {
     m_points->setScale(1);
     m_points->setPosition(stageCenter());
 
-    const auto flyToCounter = [this] {
-        fly(m_points, 1.2f, 0.5f, sequence(call([this] { pointsLanded(); }), call(m_cues.onEnd), hideSelf()));
-    };
     m_points->runAction(sequence(delay(kAppearance), showSelf(), call([this] { recruitFailEffect(); }),
-                                 delay(kPrizeSeconds), call(flyToCounter)));
+                                 delay(kPrizeSeconds), call([this] { action4(); })));
 }
 
 void RecruitEffects::recruitSuccessEffect() {
@@ -124,14 +118,22 @@ void RecruitEffects::fly(Node* prize, float peakScale, float landingScale, Actio
     prize->runAction(sequence(together(jumpTo(0.334f, m_cues.onFlight(), 60), swell), then));
 }
 
-void RecruitEffects::cardLanded() {
+void RecruitEffects::action3() {
+    fly(m_card, 2, 1, sequence(call([this] { action5(); }), delay(1.002f), call(m_cues.onEnd), hideSelf()));
+}
+
+void RecruitEffects::action4() {
+    fly(m_points, 1.2f, 0.5f, sequence(call([this] { action6(); }), call(m_cues.onEnd), hideSelf()));
+}
+
+void RecruitEffects::action5() {
     m_landing->stopAllActions();
     m_landing->setPosition(m_card->getPosition());
     m_landing->runAction(m_landingAction);
     scatterSparks(m_card->getPosition() + Vec2(10, 0), 1);
 }
 
-void RecruitEffects::pointsLanded() {
+void RecruitEffects::action6() {
     scatterSparks(m_points->getPosition(), 0.5f);
 }
 

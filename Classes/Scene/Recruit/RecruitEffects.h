@@ -26,14 +26,19 @@ public:
 
 private:
     void setEffect();
-    void playCircle();
+    /// The summoning circle and its flash, with the recruit's sound.
+    void action2();
     void recruitSuccessEffect();
     void recruitFailEffect();
     void showGlory(int movement);
     /// Sends `prize` on its way, swelling to one scale and landing at the other; `then` follows the landing.
     void fly(Node* prize, float peakScale, float landingScale, Action* then);
-    void cardLanded();
-    void pointsLanded();
+    /// The prize takes flight: the card to the list, the points to the counter.
+    void action3();
+    void action4();
+    /// The prize has landed.
+    void action5();
+    void action6();
     void scatterSparks(Vec2 position, float scale);
 
     Cues m_cues;

@@ -18,13 +18,22 @@ void RecruitItem::setInfo(const PlayerRecruit* entry) {
     if (!entry) return m_card->setEmpty();
 
     m_card->updateInfo(m_monsterId);
+    updateTime();
+}
+
+void RecruitItem::updateTime() {
+    if (m_id == 0) return;
+    const PlayerRecruit* entry = playerData()->getPlayerRecruitById(m_id);
+    if (!entry) return ui::stopCountDown(m_timeLeft);
     ui::startCountDown(m_timeLeft, {.secondsLeft = [expiry = expiryOf(*entry)] { return ui::secondsUntil(expiry); },
                                     .onZero = [this] { expire(); },
-                                    .interval = 1});
+                                    .interval = 1,
+                                    .endsAtOnce = true});
 }
 
 void RecruitItem::expire() {
     if (!playerData()->getPlayerRecruitById(m_id)) return;
     playerData()->removePlayerRecruitById(m_id);
+    setInfo(nullptr);
     if (m_onExpired) m_onExpired();
 }

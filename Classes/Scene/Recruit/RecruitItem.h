@@ -9,10 +9,12 @@ class RecruitItem : public Node {
 public:
     RecruitItem();
 
-    /// Null shows an empty card.
+    /// Null shows an empty card. An entry that has run out already goes at once, as at any tick of its clock.
     void setInfo(const PlayerRecruit* entry);
-    /// `onExpired` runs once the entry has run out and been dropped from the store.
+    /// `onExpired` runs once the entry has run out and been dropped from the store, and the place shows an empty card.
     void setTarget(std::function<void()> onExpired) { m_onExpired = std::move(onExpired); }
+    /// The entry's clock, from now on and every second: the time left, or, once it has run out, the entry goes.
+    void updateTime();
     int getId() const { return m_id; }
     int getMonsterId() const { return m_monsterId; }
 

@@ -27,11 +27,14 @@ void RecruitKindPanel::showAffordable(int summonPoints) {
     m_cost->setColor(ui::enoughColor(summonPoints >= recruitCost(m_kind)));
 }
 
-void RecruitKindPanel::updateTime() {
+bool RecruitKindPanel::updateTime() {
     const PlayerRecord* record = playerData()->getPlayerRecord();
-    if (!record) return;
+    if (!record) return true;
     const FreeRecruit free = FreeRecruit::of(m_kind, *record, Util::getCurrentTime());
-    if (free.state == FreeRecruit::State::refillDue) return PlayerRecord::adjustDate();
+    if (free.state == FreeRecruit::State::refillDue) {
+        PlayerRecord::adjustDate();
+        return false;
+    }
 
     m_free = free.state == FreeRecruit::State::ready;
     if (m_free) {
@@ -40,6 +43,7 @@ void RecruitKindPanel::updateTime() {
     } else {
         showFreeUse(Util::getFormatTimeStr(free.secondsLeft), GAME_WHITE, tr("STRING_RECRUIT_TIPS_2"), GAME_FLAG_GREEN);
     }
+    return true;
 }
 
 void RecruitKindPanel::showFreeUse(const std::string& status, Color3 statusColor, const std::string& count,

@@ -8,8 +8,9 @@ public:
     void showStarRange(int lowest, int highest);
     /// Colours the price by whether the points cover it.
     void showAffordable(int summonPoints);
-    /// Shows the free uses as they stand now.
-    void updateTime();
+    /// Shows the free uses as they stand now. False when it has asked for the refill that is due instead, which ends
+    /// the clock's tick.
+    bool updateTime();
     bool isFree() const { return m_free; }
 
 private:

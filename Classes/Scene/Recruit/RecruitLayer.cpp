@@ -152,7 +152,10 @@ void RecruitLayer::updateInfo() {
 }
 
 void RecruitLayer::updateTime() {
-    for (RecruitKindPanel* kind : m_kinds) kind->updateTime();
+    // A refill ends the tick: the kinds after it wait for the next.
+    for (RecruitKindPanel* kind : m_kinds) {
+        if (!kind->updateTime()) return;
+    }
 }
 
 // ---- The recruited list
@@ -167,9 +170,17 @@ void RecruitLayer::updateRecuitItem(bool keepOffset) {
 Node* RecruitLayer::makeEntry(int index) {
     Node* place = Node::create();
     RecruitItem* item = ui::place(place, make<RecruitItem>(), kCell.center());
+    item->setTarget([this] { entryExpired(); });
+    m_makingEntry = true;
     item->setInfo(index < std::ssize(m_entries) ? m_entries[index].get() : nullptr);
-    item->setTarget([this] { updateRecuitItem(true); });
+    m_makingEntry = false;
     return place;
+}
+
+void RecruitLayer::entryExpired() {
+    // The table cannot be built again while it is asking for a cell.
+    if (m_makingEntry) return scheduleOnce("rebuild list", 0, [this](float) { updateRecuitItem(true); });
+    updateRecuitItem(true);
 }
 
 void RecruitLayer::openEntry(int index) {
@@ -220,7 +231,9 @@ bool RecruitLayer::requireListRoom() const {
 void RecruitLayer::recruitGo(int kind, bool guided) {
     m_effects->setKind(kind);
     setBusy(true);
-    WebApi::recruit(kind, {this, &RecruitLayer::recruitSuccess, &RecruitLayer::apiFailed}, guided);
+    WebApi::recruit(
+        kind, {this, &RecruitLayer::recruitSuccess, guided ? &RecruitLayer::apiFailedGuide : &RecruitLayer::apiFailed},
+        guided);
 }
 
 void RecruitLayer::setBusy(bool busy) {
@@ -245,7 +258,7 @@ void RecruitLayer::recruitSuccess(const char* body) {
         updateRecuitItem(false);
         reset();
     } else {
-        playResult(monsterId);
+        action1(monsterId);
     }
     GlobalScheduleManager::sharedInstance()->start(GLOBAL_EVENT_TYPE::recruitCoolDown);
 }
@@ -265,7 +278,7 @@ void RecruitLayer::apiFailed(HttpResponse* response) {
     ResultManager::sharedInstance()->handleFailed(response, false, false);
 }
 
-void RecruitLayer::playResult(int monsterId) {
+void RecruitLayer::action1(int monsterId) {
     setBusy(true);  // a request that was sent again finds the screen idle
     m_backdrop->setZOrder(kCoveringZ);
     const auto stop = [this] { recruitStop(); };
@@ -318,6 +331,7 @@ void RecruitLayer::guide3_4Touched() {
 }
 
 void RecruitLayer::guide3_6Adjust() {
+    // The tutorial's own recruit, which the next step opens: heroes it never gives would scroll that one out of view.
     const auto entry = std::ranges::find_if(m_entries, isTutorialRecruit,
                                             [](const auto& candidate) { return candidate->getMonsterId(); });
     const int index = static_cast<int>(entry - m_entries.begin());

@@ -55,6 +55,8 @@ private:
 
     void updateTime();
     Node* makeEntry(int index);
+    /// Rebuilds the list without an entry that has run out.
+    void entryExpired();
     void openEntry(int index);
     /// Scrolls so that the entry is the last in view, or to the start if it is in view there.
     void scrollToEntry(int index);
@@ -68,8 +70,10 @@ private:
     void recruitSuccess(const char* body);
     void noteGains(const Reply& reply);
     void apiFailed(HttpResponse* response);
+    /// The guided recruit's, the same.
+    void apiFailedGuide(HttpResponse* response) { apiFailed(response); }
     /// The show for a hero, or for 0 that of a failed attempt.
-    void playResult(int monsterId);
+    void action1(int monsterId);
     Vec2 revealNewEntry();
     void recruitStop();
 
@@ -79,6 +83,7 @@ private:
 
     bool m_fromHub = false;
     bool m_busy = false;
+    bool m_makingEntry = false;
     Gains m_gains;
     std::vector<Ref<PlayerRecruit>> m_entries;
 

@@ -22,7 +22,7 @@ RecruitSkillItem::RecruitSkillItem(const SkillInfo& skill) {
     setContentSize(icon->getContentSize());
     setAnchorPoint(Anchor::center);
     addCentered(icon);
-    ui::label(this, skill.getName(), 16, ui::midline(this, -10), GAME_DEFAULT_CONTENT_COLOR_1);
+    ui::label(this, skill.getName(), 16, getContentCenter() - Vec2(0, 10), GAME_DEFAULT_CONTENT_COLOR_1);
 }
 
 RecruitSkillTips::RecruitSkillTips() : RecruitSkillTips(Widths{}) {}

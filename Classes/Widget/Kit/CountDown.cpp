@@ -19,6 +19,7 @@ int showTimeLeft(Label* label, const CountDown& countDown) {
 void startCountDown(Label* label, CountDown countDown) {
     stopCountDown(label);
     if (!countDown.startsEmpty) showTimeLeft(label, countDown);
+    if (countDown.endsAtOnce && countDown.onZero && countDown.secondsLeft() <= 0) return countDown.onZero();
     const float interval = countDown.interval;
     label->schedule(kTimer, interval, [label, countDown = std::move(countDown)](float) {
         if (showTimeLeft(label, countDown) > 0 || !countDown.onZero) return;

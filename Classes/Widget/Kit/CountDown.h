@@ -16,10 +16,12 @@ struct CountDown {
     float interval = 0;
     /// Shows nothing until the first update, instead of the time at once.
     bool startsEmpty = false;
+    /// Whether a time already spent at the start calls `onZero` at once; otherwise the first update does.
+    bool endsAtOnce = false;
 };
 
-/// Shows the time at once (unless told otherwise), and replaces any count-down that the label has. `onZero` is never
-/// called from here.
+/// Shows the time at once (unless told otherwise), and replaces any count-down that the label has. `onZero` is called
+/// from here only when `endsAtOnce` says so; it may take the label away.
 void startCountDown(Label* label, CountDown countDown);
 void stopCountDown(Label* label);
 

@@ -56,6 +56,7 @@ void BagItemLayer::updateInfo(int itemId) {
     if (!owned && m_unowned == Unowned::stopsAfterName) return;
     if (owned || m_unowned == Unowned::shown) m_owned->setCount(ownedCount(itemId));
     if (m_description) m_description->setText(shown->getDescription());
+    // Before the recipe, if any, is looked up: a recipe item without one would keep the last item's sale price.
     if (m_salePrice) m_salePrice->setPrice(shown->getCost());
     showItem(*shown);
 }

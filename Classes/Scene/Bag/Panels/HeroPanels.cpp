@@ -95,7 +95,8 @@ void BagHeroCardTipsLayer::updateInfo(int monsterId) {
 void BagHeroCardTipsLayer::commitTouched() {
     AudioManager::playUICloseEffect();
     if (!requireHeroRoom()) return;
-    WebApi::useItem(m_cardPanel->getItemId(), {this, &BagHeroCardTipsLayer::openSuccessed, Reply::failed});
+    WebApi::useItem(m_cardPanel->getItemId(),
+                    {this, &BagHeroCardTipsLayer::openSuccessed, &BagHeroCardTipsLayer::apiFailed});
 }
 
 void BagHeroCardTipsLayer::openSuccessed(const char* body) {
@@ -117,4 +118,8 @@ void HeroPackLayer::showItem(const ItemInfo& pack) {
 void HeroPackLayer::openTouched() {
     AudioManager::playUIOpenEffect();
     if (item()) m_bag->getHeroCheckLayer(getItemId())->activate();
+}
+
+void BagHeroCardTipsLayer::apiFailed() {
+    Reply::failed();
 }

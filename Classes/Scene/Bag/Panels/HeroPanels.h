@@ -33,8 +33,12 @@ public:
     explicit BagHeroCardTipsLayer(BagHeroCardLayer* cardPanel);
 
     void updateInfo(int monsterId);
+    /// The card panel that it reports to.
+    void setBagHeroCardLayer(BagHeroCardLayer* cardPanel) { m_cardPanel = cardPanel; }
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     Label* addAmount(const char* icon, float x);
     void commitTouched();
     void cancelTouched() { closeTouched(); }

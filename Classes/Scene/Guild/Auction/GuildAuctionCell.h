@@ -21,6 +21,8 @@ public:
     explicit GuildAuctionCell(GuildAuctionLayer* auction);
 
     void updateInfo(GuildAuction* lot);
+    /// The auction that opens the bid.
+    void setGuildAuctionLayer(GuildAuctionLayer* auction) { m_auction = auction; }
     GuildAuction* getGuildAuction() const { return m_lot; }
     /// The lot's description goes to the right of this.
 

@@ -30,6 +30,10 @@ GuildAuctionDetailLayer::GuildAuctionDetailLayer(GuildAuctionLayer* auction) : D
                {this, &GuildAuctionDetailLayer::auctionTouched});
 }
 
+void GuildAuctionDetailLayer::setGuildAuctionLayer(GuildAuctionLayer* auction) {
+    m_auction = auction;
+}
+
 void GuildAuctionDetailLayer::addPriceRow() {
     ui::sprite(panel(), "guild_label_cur_price.png", {140, 150});
     Sprite* plate = ui::sprite(panel(), "count_bg.png", {313, 150});

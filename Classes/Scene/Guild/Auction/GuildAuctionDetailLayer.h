@@ -14,6 +14,8 @@ struct BidTerms;
 class GuildAuctionDetailLayer : public DialogLayer {
 public:
     explicit GuildAuctionDetailLayer(GuildAuctionLayer* auction);
+    /// The auction, which a bid refreshes.
+    void setGuildAuctionLayer(GuildAuctionLayer* auction);
 
     /// Starts from the least bid that would be accepted.
     void updateInfo(GuildAuction* lot);

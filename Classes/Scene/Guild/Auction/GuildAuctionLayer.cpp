@@ -45,6 +45,10 @@ GuildAuctionLayer::GuildAuctionLayer(GuildDungeonListLayer* list) : DialogLayer(
     onAnyTouch(weakCall(m_tips, &IconTips::hide));
 }
 
+void GuildAuctionLayer::setGuildDungeonListLayer(GuildDungeonListLayer* list) {
+    m_list = list;
+}
+
 Node* GuildAuctionLayer::makeCell(int index) {
     auto* cell = make<GuildAuctionCell>(this);
     cell->setTag(guild::kRowTag);
@@ -56,7 +60,7 @@ void GuildAuctionLayer::onactivatedEnd() {
     DialogLayer::onactivatedEnd();
     if (guild::ownId() == 0 || m_bossId == 0) return;
     WebApi::getGuildAuctionList(guild::ownId(), m_bossId,
-                                {this, &GuildAuctionLayer::getAuctionListSuccess, Reply::failed});
+                                {this, &GuildAuctionLayer::getAuctionListSuccess, &GuildAuctionLayer::apiFailed});
 }
 
 void GuildAuctionLayer::getAuctionListSuccess(const char* body) {
@@ -147,4 +151,8 @@ void GuildAuctionLayer::closeTouched() {
 void GuildAuctionLayer::leaveGuild() {
     deactivate();
     if (m_list) m_list->viewGuildNewLayer();
+}
+
+void GuildAuctionLayer::apiFailed() {
+    Reply::failed();
 }

@@ -14,6 +14,8 @@ class TableView;
 class GuildAuctionLayer : public DialogLayer {
 public:
     explicit GuildAuctionLayer(GuildDungeonListLayer* list);
+    /// The dungeon list, whose top bar a bid refreshes.
+    void setGuildDungeonListLayer(GuildDungeonListLayer* list);
 
     void setInfo(int bossId) { m_bossId = bossId; }
     /// Null once the list has gone.
@@ -35,6 +37,8 @@ public:
     void leaveGuild();
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     Node* makeCell(int index);
     void getAuctionListSuccess(const char* body);
     void setCountDown(int latestStart);

@@ -14,6 +14,8 @@ public:
 
     /// Redraws from the stored guild.
     virtual void updateInfo() {}
+    /// The screen that shows the investment dialog.
+    void setGuildBuildLayer(GuildBuildLayer* screen) { m_screen = screen; }
 
 protected:
     void addInvestButton();

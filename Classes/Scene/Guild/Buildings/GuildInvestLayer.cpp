@@ -100,6 +100,10 @@ GuildInvestCommitLayer::GuildInvestCommitLayer(GuildBuildLayer* screen)
                {this, &GuildInvestCommitLayer::cancelTouched});
 }
 
+void GuildInvestCommitLayer::setGuildBuildLayer(GuildBuildLayer* screen) {
+    m_screen = screen;
+}
+
 GuildInvestCommitLayer::Row GuildInvestCommitLayer::addRow(const char* captionKey, const std::string& icon, float y) {
     Node* line = ui::node(panel(), ui::midline(panel(), y));
     ui::label(line, tr(captionKey), 18, {-68, 0}, GAME_DEFAULT_CONTENT_COLOR_1);

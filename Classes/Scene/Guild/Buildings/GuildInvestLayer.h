@@ -10,6 +10,8 @@ class Reply;
 class GuildInvestLayer : public DialogLayer {
 public:
     explicit GuildInvestLayer(GuildBuildLayer* screen);
+    /// The buildings screen, which shows the confirmation.
+    void setGuildBuildLayer(GuildBuildLayer* screen) { m_screen = screen; }
 
     /// Marks the prices that the player cannot pay.
     void activate() override;
@@ -34,6 +36,8 @@ private:
 class GuildInvestCommitLayer : public DialogLayer {
 public:
     explicit GuildInvestCommitLayer(GuildBuildLayer* screen);
+    /// The buildings screen, which an investment refreshes.
+    void setGuildBuildLayer(GuildBuildLayer* screen);
 
     void updateInfo(GUILD_BUILD_TYPE type, int investId);
 

@@ -49,6 +49,11 @@ public:
     /// Nothing changes before the campaign state has come.
     void updateInfo() override;
     void activateCompaignShopCommitLayer(int slot, int goodsId) { activateCommitLayer(slot, goodsId); }
+    /// The campaign screen; a purchase leaves its own widgets as they are.
+    void setCompaignLayer(GuildCompaignLayer* layer) { m_compaignLayer = layer; }
+
+private:
+    GuildCompaignLayer* m_compaignLayer = nullptr;
 };
 
 /// The shelves, the purchase dialog and the restock dialog are those every medal shop has.

@@ -61,7 +61,9 @@ void GuildCompaignLayer::addDialogs() {
     ranking->setCompaignLayer(this);
     m_ranking = ranking;
     m_log = ui::place(this, make<GuildCompaignLogLayer>());
-    m_shop = ui::place(this, make<GuildCompaignShopLayer>()).z(kDialogZ);
+    GuildCompaignShopLayer* shop = ui::place(this, make<GuildCompaignShopLayer>()).z(kDialogZ);
+    shop->setCompaignLayer(this);
+    m_shop = shop;
     addDoor(0, "guild_compaign_btn_rule.png", {this, &GuildCompaignLayer::ruleTouched});
     addDoor(1, "guild_compaign_btn_rank.png", {this, &GuildCompaignLayer::chartsTouched});
     addDoor(2, "guild_compaign_btn_record.png", {this, &GuildCompaignLayer::logTouched});

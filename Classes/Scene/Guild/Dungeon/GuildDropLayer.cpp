@@ -25,6 +25,14 @@ GuildDropLayer::GuildDropLayer() : DialogLayer(kLevel) {
     raiseAfterPopIn(m_grid, controlPriority(2));
 }
 
+void GuildDropLayer::setGuildDungeon(GuildDungeon* dungeon) {
+    m_dungeon = dungeon;
+}
+
+void GuildDropLayer::updateInfo() {
+    if (m_dungeon) updateInfo(*m_dungeon);
+}
+
 void GuildDropLayer::updateInfo(const GuildDungeon& dungeon) {
     m_grid->getContainer()->removeAllChildren();
     const std::vector<BaseIcon*> icons = makeIcons(dungeon);

@@ -12,6 +12,9 @@ class GuildDropLayer : public DialogLayer {
 public:
     GuildDropLayer();
 
+    /// The boss whose drops `updateInfo` shows.
+    void setGuildDungeon(GuildDungeon* dungeon);
+    void updateInfo();
     void updateInfo(const GuildDungeon& dungeon);
     /// Hides the description.
     void hidePanel();
@@ -22,6 +25,7 @@ private:
     std::vector<BaseIcon*> makeIcons(const GuildDungeon& dungeon);
     void describe(Node* tip, const Node* icon, bool isItem);
 
+    Ref<GuildDungeon> m_dungeon;
     ScrollView* m_grid;
     IconTips* m_tips;
 };

@@ -98,7 +98,7 @@ void GuildDungeonCell::onClickStart() {
     if (!ui::require(m_bloodBefore == 0 || m_bloodBefore == guild::kNoBossBefore, "STRING_GUILD_DUNGEON_LIMIT")) return;
     const PlayerGuildInfo* membership = playerData()->getPlayerGuildInfo();
     if (!ui::require(membership && membership->getGuildValue() > 0, "STRING_GUILD_VALUE_NOT_ENOUGH")) return;
-    WebApi::checkCDTime({this, &GuildDungeonCell::checkCDTimeSuccess, Reply::failed});
+    WebApi::checkCDTime({this, &GuildDungeonCell::checkCDTimeSuccess, &GuildDungeonCell::apiFailed});
 }
 
 void GuildDungeonCell::checkCDTimeSuccess(const char* body) {
@@ -135,5 +135,9 @@ void GuildDungeonCell::onClickAuction() {
 
 void GuildDungeonCell::onClickView() {
     AudioManager::playUIOpenEffect();
-    m_list->activateGuildDropLayer(*m_dungeon);
+    m_list->activateGuildDropLayer(m_dungeon.get());
+}
+
+void GuildDungeonCell::apiFailed() {
+    Reply::failed();
 }

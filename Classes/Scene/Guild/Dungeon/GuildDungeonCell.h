@@ -13,7 +13,12 @@ public:
     GuildDungeonCell(GuildDungeonListLayer* list, GuildDungeon* dungeon, PlayerGuildDungeonInfo* state,
                      int bloodBefore);
 
+    /// The list, which opens the auction and the drops.
+    void setGuildDungeonListLayer(GuildDungeonListLayer* list) { m_list = list; }
+
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     /// Once, from the constructor.
     void updateInfo(GuildDungeon* dungeon, PlayerGuildDungeonInfo* state, int bloodBefore);
     void addPicture();

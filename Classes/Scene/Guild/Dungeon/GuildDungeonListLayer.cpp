@@ -74,7 +74,7 @@ void GuildDungeonListLayer::updateInfo() {
     }
     m_table->reloadData();
     WebApi::getGuildBossInfo(guild::ownId(), m_topDungeonId,
-                             {this, &GuildDungeonListLayer::getBossInfoSuccess, Reply::failed});
+                             {this, &GuildDungeonListLayer::getBossInfoSuccess, &GuildDungeonListLayer::apiFailed});
 }
 
 void GuildDungeonListLayer::updateTopInfo() {
@@ -110,9 +110,10 @@ void GuildDungeonListLayer::activateGuildAuctionLayer(int bossId) {
     m_auction->setInfo(bossId);
 }
 
-void GuildDungeonListLayer::activateGuildDropLayer(const GuildDungeon& dungeon) {
+void GuildDungeonListLayer::activateGuildDropLayer(GuildDungeon* dungeon) {
     if (!m_drops) m_drops = getGuildScene()->add(make<GuildDropLayer>(), {}, kSceneDialogZ);
-    m_drops->updateInfo(dungeon);
+    m_drops->setGuildDungeon(dungeon);
+    m_drops->updateInfo();
     m_drops->activate();
 }
 
@@ -136,4 +137,8 @@ void GuildDungeonListLayer::onClickHurt() {
 void GuildDungeonListLayer::onClickReturn() {
     AudioManager::playUICloseEffect();
     getGuildScene()->viewGuildLayerAndShowDungeon();
+}
+
+void GuildDungeonListLayer::apiFailed() {
+    Reply::failed();
 }

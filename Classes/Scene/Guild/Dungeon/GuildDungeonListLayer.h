@@ -23,12 +23,14 @@ public:
     void updateTopInfo();
 
     void activateGuildAuctionLayer(int bossId);
-    void activateGuildDropLayer(const GuildDungeon& dungeon);
+    void activateGuildDropLayer(GuildDungeon* dungeon);
     /// The damage records are made anew for each opening.
     void activateGuildRecordLayer();
     void deactivateGuildRecordLayer();
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void addTopBar();
     void addButtons();
     void addTable();

@@ -30,6 +30,7 @@ const MonsterInfo* bossMonster(int bossId) {
 }
 
 std::string percentText(double part, double whole) {
+    // A monster row without health would divide by zero.
     return fmt::format("{:.2f}%", whole > 0 ? part * 100 / whole : 0.0);
 }
 

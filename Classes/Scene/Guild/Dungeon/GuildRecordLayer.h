@@ -10,6 +10,10 @@ class TableView;
 class GuildRecordLayer : public DialogLayer {
 public:
     GuildRecordLayer(GuildDungeonListLayer* list, int topDungeonId);
+    /// The dungeon list, which closes the records.
+    void setGuildDungeonListLayer(GuildDungeonListLayer* list) { m_list = list; }
+    /// The chapter whose bosses the pages show.
+    void setTopDungeonId(int topDungeonId) { m_topDungeonId = topDungeonId; }
 
     void updateInfo();
     void onactivatedEnd() override;

@@ -36,6 +36,10 @@ GuildApplyLayer::GuildApplyLayer(GuildNewLayer* screen) : DialogLayer(kLevel), m
                          .make = [this](int index) { return makeCell(index); }});
 }
 
+void GuildApplyLayer::setGuildNewLayer(GuildNewLayer* screen) {
+    m_screen = screen;
+}
+
 void GuildApplyLayer::addSearchRow() {
     constexpr float kY = 378;
     ui::sprite(panel(), "guild_label_id.png", {95, kY});
@@ -61,14 +65,14 @@ void GuildApplyLayer::activate() {
 
 void GuildApplyLayer::onactivatedEnd() {
     DialogLayer::onactivatedEnd();
-    WebApi::getGuildList({this, &GuildApplyLayer::getGuildListSuccessed, Reply::failed});
+    WebApi::getGuildList({this, &GuildApplyLayer::getGuildListSuccessed, &GuildApplyLayer::apiFailed});
 }
 
 void GuildApplyLayer::searchTouched() {
     AudioManager::playUIOpenEffect();
     const int guildId = StringUtil::toInt(m_search->getText());
     if (guildId == 0) return ui::tip(kEnterIdText);
-    WebApi::searchGuild(guildId, {this, &GuildApplyLayer::searchGuildSuccessed, Reply::failed});
+    WebApi::searchGuild(guildId, {this, &GuildApplyLayer::searchGuildSuccessed, &GuildApplyLayer::apiFailed});
 }
 
 void GuildApplyLayer::getGuildListSuccessed(const char* body) {
@@ -165,4 +169,8 @@ void GuildApplyCell::addButton(const GuildInfo& info, bool applied) {
 void GuildApplyCell::applyTouched() {
     AudioManager::playUIOpenEffect();
     m_list->applyGuild(m_guildId);
+}
+
+void GuildApplyLayer::apiFailed() {
+    Reply::failed();
 }

@@ -10,6 +10,8 @@ class TableView;
 class GuildApplyLayer : public DialogLayer {
 public:
     explicit GuildApplyLayer(GuildNewLayer* screen);
+    /// The no-guild screen, which a joined guild leaves.
+    void setGuildNewLayer(GuildNewLayer* screen);
 
     void activate() override;
     /// Fetches the list.
@@ -17,6 +19,8 @@ public:
     void applyGuild(int guildId);
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void addSearchRow();
     Node* makeCell(int index);
     void searchTouched();
@@ -45,6 +49,8 @@ public:
 
     /// Once, on a new cell: the guild, and whether the player has applied to it.
     void updateInfo(const GuildInfo& info, bool applied);
+    /// The list that sends the application.
+    void setGuildApplyLayer(GuildApplyLayer* list) { m_list = list; }
 
 private:
     void addIdentity(const GuildInfo& info);

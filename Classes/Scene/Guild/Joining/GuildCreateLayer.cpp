@@ -25,6 +25,10 @@ GuildCreateLayer::GuildCreateLayer(GuildNewLayer* screen) : DialogLayer(kLevel),
     ui::button(menu(), "guild_btn_create_2.png", {385, 56}, {this, &GuildCreateLayer::createTouched});
 }
 
+void GuildCreateLayer::setGuildNewLayer(GuildNewLayer* screen) {
+    m_screen = screen;
+}
+
 void GuildCreateLayer::addNameRow() {
     ui::sprite(panel(), "guild_label_name.png", {85, 250});
     Sprite* field = ui::sprite(panel(), "guild_input_bg.png", {295, 250});
@@ -77,7 +81,8 @@ void GuildCreateLayer::createTouched() {
     if (!ui::require(!m_name->getText().empty(), "STRING_GUILD_LABEL_6")) return;
     if (!guild::requirePlayerLevel(gameConstant(KEY_GUILD_CREATE_LEVEL), "STRING_GUILD_LABEL_7")) return;
     if (!ui::requireDiamonds(gameConstant(KEY_GUILD_CREATE_COST))) return;
-    WebApi::createGuild(m_name->getText(), m_flagId, {this, &GuildCreateLayer::createGuildSuccessed, Reply::failed});
+    WebApi::createGuild(m_name->getText(), m_flagId,
+                        {this, &GuildCreateLayer::createGuildSuccessed, &GuildCreateLayer::apiFailed});
 }
 
 void GuildCreateLayer::createGuildSuccessed(const char* body) {
@@ -96,4 +101,8 @@ void GuildCreateLayer::createGuildSuccessed(const char* body) {
 void GuildCreateFlagLayer::flagPicked(int flagId) {
     m_owner->selectFlagId(flagId);
     deactivate();
+}
+
+void GuildCreateLayer::apiFailed() {
+    Reply::failed();
 }

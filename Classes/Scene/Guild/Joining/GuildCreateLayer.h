@@ -11,11 +11,15 @@ class GuildCreateLayer : public DialogLayer {
 public:
     explicit GuildCreateLayer(GuildNewLayer* screen);
 
+    /// The no-guild screen, which a founded guild leaves.
+    void setGuildNewLayer(GuildNewLayer* screen);
     void activate() override;
     void selectFlagId(int flagId);
     GuildCreateFlagLayer* getGuildCreateFlagLayer();
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void addNameRow();
     void addFlagRow();
     void addCostRow();
@@ -35,6 +39,9 @@ private:
 class GuildCreateFlagLayer : public GuildFlagPicker {
 public:
     explicit GuildCreateFlagLayer(GuildCreateLayer* owner) : m_owner(owner) {}
+
+    /// The founding dialog that takes the flag.
+    void setGuildCreateLayer(GuildCreateLayer* owner) { m_owner = owner; }
 
 protected:
     void flagPicked(int flagId) override;

@@ -25,7 +25,7 @@ GuildNewLayer::GuildNewLayer() {
 
 void GuildNewLayer::onEnter() {
     GuildScreen::onEnter();
-    WebApi::getGuildInfo({this, &GuildNewLayer::getGuildInfoSuccessed, Reply::failed});
+    WebApi::getGuildInfo({this, &GuildNewLayer::getGuildInfoSuccessed, &GuildNewLayer::apiFailed});
 }
 
 void GuildNewLayer::getGuildInfoSuccessed(const char* body) {
@@ -49,7 +49,15 @@ void GuildNewLayer::createTouched() {
     getGuildCreateLayer()->activate();
 }
 
+void GuildNewLayer::inviteTouched() {
+    AudioManager::playUIOpenEffect();
+}
+
 void GuildNewLayer::applyTouched() {
     AudioManager::playUIOpenEffect();
     getGuildApplyLayer()->activate();
+}
+
+void GuildNewLayer::apiFailed() {
+    Reply::failed();
 }

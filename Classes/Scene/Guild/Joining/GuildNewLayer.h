@@ -15,8 +15,12 @@ public:
 
     GuildCreateLayer* getGuildCreateLayer();
     GuildApplyLayer* getGuildApplyLayer();
+    /// Invitations are not offered: no control calls it, and it only sounds.
+    void inviteTouched();
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void getGuildInfoSuccessed(const char* body);
     void createTouched();
     void applyTouched();

@@ -4,6 +4,7 @@
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Scene/Guild/GuildRules.h"
+#include "Scene/Guild/League/GuildLeagueLayer.h"
 #include "Web/WebApi.h"
 #include "Widget/Button/ShiftBtn.h"
 #include "Widget/Kit/Build.h"
@@ -18,6 +19,10 @@ GuildLeagueArrangeLayer::GuildLeagueArrangeLayer(std::function<void()> onChanged
     for (const char* name : {"tue", "thur", "sta"}) addDay(name);
     ui::button(menu(), "guild_league_btn_commit.png", ui::midline(panel(), 54),
                {this, &GuildLeagueArrangeLayer::commitTouched});
+}
+
+void GuildLeagueArrangeLayer::setGuildLeagueLayer(GuildLeagueLayer* screen) {
+    m_onChanged = weakCall(screen, &GuildLeagueLayer::updateGuildStatus);
 }
 
 void GuildLeagueArrangeLayer::addDay(const char* name) {

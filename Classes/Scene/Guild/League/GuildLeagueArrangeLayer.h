@@ -3,6 +3,8 @@
 #include "Scene/Guild/League/LeagueRules.h"
 #include "Widget/Dialog/DialogLayer.h"
 
+class GuildLeagueLayer;
+
 class ShiftBtn;
 
 /// The choice of the days on which the guild fights.
@@ -10,6 +12,9 @@ class GuildLeagueArrangeLayer : public DialogLayer {
 public:
     /// `onChanged` runs once the server has taken new days. Make it with `weakCall`.
     explicit GuildLeagueArrangeLayer(std::function<void()> onChanged);
+
+    /// New days then redraw that league screen's status line.
+    void setGuildLeagueLayer(GuildLeagueLayer* screen);
 
     void activate() override;
 

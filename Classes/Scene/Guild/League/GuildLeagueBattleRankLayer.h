@@ -15,6 +15,11 @@ struct GuildLeagueRankInfo {
     int playerId = 0;
     int resource = 0;
 
+    int getPlayerId() const { return playerId; }
+    void setPlayerId(int id) { playerId = id; }
+    int getResource() const { return resource; }
+    void setResource(int amount) { resource = amount; }
+
     /// From an object of amounts by player id, the highest first.
     static std::vector<GuildLeagueRankInfo> ranking(const JsonValue& amounts);
 };

@@ -54,6 +54,10 @@ GuildLeagueCastleLayer::GuildLeagueCastleLayer(GuildLeagueLayer* screen) : Dialo
                                 {this, &GuildLeagueCastleLayer::plunderTouched});
 }
 
+void GuildLeagueCastleLayer::setGuildLeagueLayer(GuildLeagueLayer* screen) {
+    m_screen = screen;
+}
+
 GuildLeagueCastleLayer::~GuildLeagueCastleLayer() = default;
 
 Label* GuildLeagueCastleLayer::addFact(const char* captionPicture, Vec2 position) {
@@ -223,6 +227,7 @@ void GuildLeagueCastleLayer::stopWaiting() {
 
 void GuildLeagueCastleLayer::getOpponentInfo(int playerId, int logId) {
     stopWaiting();
+    // Not only 0: a negative id would fetch the defender kept from before, whom the server did not name.
     if (playerId <= 0) return;
     m_attempts = 0;
     m_opponentId = playerId;

@@ -15,6 +15,8 @@ class LeagueGroup;
 class GuildLeagueCastleLayer : public DialogLayer, public GuildLeagueCastleListener {
 public:
     explicit GuildLeagueCastleLayer(GuildLeagueLayer* screen);
+    /// The league map, which the popup's actions refresh.
+    void setGuildLeagueLayer(GuildLeagueLayer* screen);
     ~GuildLeagueCastleLayer() override;
 
     /// A null status changes nothing.

@@ -51,12 +51,6 @@ void GuildLeagueRosterLayer::hideHeroInfoTips() {
     if (m_heroPanel) m_heroPanel->setVisible(false);
 }
 
-Node* GuildLeagueRosterLayer::makeRow(int index) {
-    Sprite* row = Sprite::create("guild_league_cell_bg.png");
-    fillRow(row, index);
-    return row;
-}
-
 void GuildLeagueRosterLayer::showTeam(Node* row, const FriendInfo& player) {
     GuildLeagueMember* portrait = ui::place(row, make<GuildLeagueMember>(), kPortraitPosition);
     portrait->updateInfo(&player);
@@ -130,14 +124,11 @@ void GuildLeagueDefenderLayer2::initInfo() {
     table()->reloadData();
 }
 
-void GuildLeagueDefenderLayer2::fillRow(Node* row, int index) {
-    const int playerId = m_members.at(index)->getPlayerId();
-    if (chosenDefenders().contains(playerId)) {
-        markAsDefender(row);
-    } else {
-        addRowButton(row, "guild_league_btn_battle.png", [this, playerId] { changeBattlePlayer(playerId); });
-    }
-    if (const FriendInfo* player = playerData()->getGuildFriendInfo(playerId)) showTeam(row, *player);
+Node* GuildLeagueDefenderLayer2::makeRow(int index) {
+    GuildLeagueDefenderCell2* row = make<GuildLeagueDefenderCell2>();
+    row->setGuildLeagueDefenderLayer2(this);
+    row->updateInfo(index < std::ssize(m_members) ? m_members[index].get() : nullptr);
+    return row;
 }
 
 void GuildLeagueDefenderLayer2::changeBattlePlayer(int playerId) {
@@ -177,22 +168,14 @@ int GuildLeagueDefenderLayer::countRows() const {
     return GuildLeagueDefender::kPosts;
 }
 
-void GuildLeagueDefenderLayer::fillRow(Node* row, int index) {
-    row->setTag(guild::kRowTag);
+Node* GuildLeagueDefenderLayer::makeRow(int index) {
     const int post = index + 1;
-    const auto choose = [this, post] { activateMemberLayer(post); };
     const GuildLeagueDefender* posts = playerData()->getGuildLeagueDefender();
-    const int playerId = posts ? posts->getDefenderSet(post) : 0;
-    if (!playerData()->isGuildMember(playerId)) {
-        ui::place(row, make<GuildLeagueMember>(), kPortraitPosition);
-        ui::label(row, tr("STRING_GUILD_LEAGUE_TIPS10"), 20, {122, 136}, GAME_DEFAULT_TIPS_COLOR_1)
-            .anchor(Anchor::left);
-        addRowButton(row, "guild_league_btn_battle.png", choose, post);
-    } else if (const FriendInfo* player = playerData()->getGuildFriendInfo(playerId)) {
-        markAsDefender(row);
-        showTeam(row, *player);
-        addRowButton(row, "guild_league_btn_change.png", choose, post);
-    }
+    GuildLeagueDefenderCell1* row = make<GuildLeagueDefenderCell1>();
+    row->setTag(guild::kRowTag);
+    row->setGuildLeagueDefenderLayer(this);
+    row->updateInfo(posts ? playerData()->getGuildPlayerGuildInfo(posts->getDefenderSet(post)) : nullptr, post);
+    return row;
 }
 
 void GuildLeagueDefenderLayer::apiFailed() {
@@ -219,4 +202,58 @@ void GuildLeagueDefenderLayer::closeTouched() {
         return deactivate();
     }
     CommitLayer::CommitOn(tr("STRING_GUILD_LEAGUE_TIPS21"), weakCall(this, &GuildLeagueDefenderLayer::close));
+}
+
+// ---- The rows
+
+GuildLeagueDefenderCell1::GuildLeagueDefenderCell1() : Sprite("guild_league_cell_bg.png") {}
+
+void GuildLeagueDefenderCell1::updateInfo(const PlayerGuildInfo* member, int post) {
+    if (!m_dialog) return;
+    const auto choose = [this, post] { changeTouched(post); };
+    if (!member) {
+        ui::place(this, make<GuildLeagueMember>(), kPortraitPosition);
+        ui::label(this, tr("STRING_GUILD_LEAGUE_TIPS10"), 20, {122, 136}, GAME_DEFAULT_TIPS_COLOR_1)
+            .anchor(Anchor::left);
+        return m_dialog->addRowButton(this, "guild_league_btn_battle.png", choose, post);
+    }
+    m_playerId = member->getPlayerId();
+    const FriendInfo* player = playerData()->getGuildFriendInfo(m_playerId);
+    if (!player) return;
+    m_dialog->markAsDefender(this);
+    m_dialog->showTeam(this, *player);
+    m_dialog->addRowButton(this, "guild_league_btn_change.png", choose, post);
+}
+
+void GuildLeagueDefenderCell1::heroTouched(int heroId) {
+    if (m_dialog) m_dialog->heroTouched(heroId);
+}
+
+void GuildLeagueDefenderCell1::changeTouched(int post) {
+    if (m_dialog) m_dialog->activateMemberLayer(post);
+}
+
+GuildLeagueDefenderCell2::GuildLeagueDefenderCell2() : Sprite("guild_league_cell_bg.png") {}
+
+void GuildLeagueDefenderCell2::updateInfo(const PlayerGuildInfo* member) {
+    if (!member) {
+        ui::sprite(this, "hero_border_2.png", kPortraitPosition).scale(0.75f);
+        return;
+    }
+    if (!m_dialog) return;
+    m_playerId = member->getPlayerId();
+    if (chosenDefenders().contains(m_playerId)) {
+        m_dialog->markAsDefender(this);
+    } else {
+        m_dialog->addRowButton(this, "guild_league_btn_battle.png", [this] { battleTouched(); });
+    }
+    if (const FriendInfo* player = playerData()->getGuildFriendInfo(m_playerId)) m_dialog->showTeam(this, *player);
+}
+
+void GuildLeagueDefenderCell2::heroTouched(int heroId) {
+    if (m_dialog) m_dialog->heroTouched(heroId);
+}
+
+void GuildLeagueDefenderCell2::battleTouched() {
+    if (m_dialog) m_dialog->changeBattlePlayer(m_playerId);
 }

@@ -15,22 +15,25 @@ public:
     /// The hero detail popup, made hidden on first use.
     BaseHeroInfoTips* getBaseHeroInfoTips();
     void viewHeroInfoTips(SimpleHeroInfo* hero);
+    /// Shows the hero's details; 0 shows nothing.
+    void heroTouched(int heroId);
+
+    // ---- What the rows are made of
+
+    void showTeam(Node* row, const FriendInfo& player);
+    void markAsDefender(Node* row);
+    void addRowButton(Node* row, const char* picture, std::function<void()> touched, int tag = Node::kNoTag);
 
 protected:
     GuildLeagueRosterLayer(int level, const char* title);
 
     virtual int countRows() const = 0;
-    virtual void fillRow(Node* row, int index) = 0;
+    virtual Node* makeRow(int index) = 0;
     virtual void apiFailed() = 0;
 
-    void showTeam(Node* row, const FriendInfo& player);
-    void markAsDefender(Node* row);
-    void addRowButton(Node* row, const char* picture, std::function<void()> touched, int tag = Node::kNoTag);
     TableView* table() const { return m_table; }
 
 private:
-    Node* makeRow(int index);
-    void heroTouched(int heroId);
     void getHeroSimpleInfoSuccessed(const char* body);
     void hideHeroInfoTips();
 
@@ -48,13 +51,14 @@ public:
     void onactivatedEnd() override;
     /// Lists the guild's members, those already chosen and then the strongest first.
     void initInfo();
+    /// Puts the member on the post.
+    void changeBattlePlayer(int playerId);
 
 private:
     int countRows() const override { return static_cast<int>(m_members.size()); }
-    void fillRow(Node* row, int index) override;
+    Node* makeRow(int index) override;
     void apiFailed() override {}
 
-    void changeBattlePlayer(int playerId);
     void changeBattlePlayerSuccessed(const char* body);
 
     int m_post = 0;
@@ -72,14 +76,46 @@ public:
     void close() { deactivate(); }
     /// The member chooser, made on first use.
     GuildLeagueDefenderLayer2* getGuildLeagueDefenderLayer2();
+    void activateMemberLayer(int post);
 
 private:
     int countRows() const override;
-    void fillRow(Node* row, int index) override;
+    Node* makeRow(int index) override;
     void apiFailed() override;
 
     void updateMember();
-    void activateMemberLayer(int post);
 
     GuildLeagueDefenderLayer2* m_chooser = nullptr;
+};
+
+/// One post of the formation: its defender and his team, or, while it is empty, the button that chooses one.
+class GuildLeagueDefenderCell1 : public Sprite {
+public:
+    GuildLeagueDefenderCell1();
+
+    void setGuildLeagueDefenderLayer(GuildLeagueDefenderLayer* dialog) { m_dialog = dialog; }
+    /// Once, on a new row; null for an empty post.
+    void updateInfo(const PlayerGuildInfo* member, int post);
+    void heroTouched(int heroId);
+    void changeTouched(int post);
+
+private:
+    GuildLeagueDefenderLayer* m_dialog = nullptr;
+    int m_playerId = 0;
+};
+
+/// One member in the chooser: his team, and the button that puts him on the post unless he holds one already.
+class GuildLeagueDefenderCell2 : public Sprite {
+public:
+    GuildLeagueDefenderCell2();
+
+    void setGuildLeagueDefenderLayer2(GuildLeagueDefenderLayer2* dialog) { m_dialog = dialog; }
+    /// Once, on a new row; null leaves the row bare.
+    void updateInfo(const PlayerGuildInfo* member);
+    void heroTouched(int heroId);
+    void battleTouched();
+
+private:
+    GuildLeagueDefenderLayer2* m_dialog = nullptr;
+    int m_playerId = 0;
 };

@@ -268,7 +268,7 @@ void GuildLeagueLayer::updateGuildLeagueDefender() {
 void GuildLeagueLayer::defenderTouched(int playerId) {
     const FriendInfo* player = playerData()->getGuildFriendInfo(playerId);
     if (!player) return;
-    ui::lazyChild(this, m_memberPopup)->updateInfo(player, false);
+    getGuildFriendTips()->updateInfo(player, false);
     m_memberPopup->activate();
 }
 
@@ -277,7 +277,7 @@ void GuildLeagueLayer::castleTouched(int number) {
     const GuildLeagueStatus* status = m_group.statusAt(number);
     // A castle without a guild opens nothing: the popup would show, and act on, the guild it showed last.
     if (!status) return;
-    ui::lazyChild(this, m_castlePopup, this)->activate();
+    getGuildLeagueCastleLayer()->activate();
     channel()->enterCastleLayer(m_castlePopup);
     m_castlePopup->updateInfo(status, number == LeagueGroup::kOwnCastle);
 }
@@ -286,35 +286,76 @@ void GuildLeagueLayer::changeFormationTouched() {
     AudioManager::playUIOpenEffect();
     if (!requireOfficer() || !ui::require(channel()->isSocketEnter(), "STRING_NETWORK_CONNECTING")) return;
     if (!ui::require(!m_fighting, "STRING_GUILD_LEAGUE_TIPS18")) return;
-    ui::lazyChild(this, m_formation)->activate();
+    getGuildLeagueDefenderLayer()->activate();
 }
 
 void GuildLeagueLayer::applyTouched() {
     AudioManager::playUIOpenEffect();
     if (!requireOfficer()) return;
-    ui::lazyChild(this, m_arrangement, weakCall(this, &GuildLeagueLayer::updateGuildStatus))->activate();
+    getGuildLeagueArrangeLayer()->activate();
 }
 
 void GuildLeagueLayer::rankTouched() {
     AudioManager::playUIOpenEffect();
-    ui::lazyChild(this, m_ranking)->activate();
+    getGuildLeagueBattleRankLayer()->activate();
 }
 
 void GuildLeagueLayer::logTouched() {
     AudioManager::playUIOpenEffect();
-    ui::lazyChild(this, m_log, m_group)->activate();
+    getGuildLeagueLogLayer()->activate();
 }
 
 void GuildLeagueLayer::tipsTouched() {
     AudioManager::playUIOpenEffect();
-    ui::lazyChild(this, m_rules)->activate();
+    getGuildLeagueTipsLayer()->activate();
 }
 
 void GuildLeagueLayer::shopTouched() {
     AudioManager::playUIOpenEffect();
+    getGuildLeagueShopLayer()->activate();
+}
+
+GuildLeagueArrangeLayer* GuildLeagueLayer::getGuildLeagueArrangeLayer() {
+    if (!m_arrangement) ui::lazyChild(this, m_arrangement, nullptr)->setGuildLeagueLayer(this);
+    return m_arrangement;
+}
+
+GuildLeagueDefenderLayer* GuildLeagueLayer::getGuildLeagueDefenderLayer() {
+    return ui::lazyChild(this, m_formation);
+}
+
+GuildFriendTips* GuildLeagueLayer::getGuildFriendTips() {
+    return ui::lazyChild(this, m_memberPopup);
+}
+
+GuildLeagueCastleLayer* GuildLeagueLayer::getGuildLeagueCastleLayer() {
+    return ui::lazyChild(this, m_castlePopup, this);
+}
+
+GuildLeagueBattleRankLayer* GuildLeagueLayer::getGuildLeagueBattleRankLayer() {
+    return ui::lazyChild(this, m_ranking);
+}
+
+GuildLeagueLogLayer* GuildLeagueLayer::getGuildLeagueLogLayer() {
+    return ui::lazyChild(this, m_log, m_group);
+}
+
+GuildLeagueTipsLayer* GuildLeagueLayer::getGuildLeagueTipsLayer() {
+    return ui::lazyChild(this, m_rules);
+}
+
+GuildLeagueShopLayer* GuildLeagueLayer::getGuildLeagueShopLayer() {
     if (!m_shop) {
         masterData()->initAllGuildLeagueShopList();
-        ui::lazyChild(this, m_shop)->setOnChanged(weakCall(this, &GuildLeagueLayer::updateTopInfo));
+        ui::lazyChild(this, m_shop)->setGuildLeagueLayer(this);
     }
-    m_shop->activate();
+    return m_shop;
+}
+
+GuildLeagueBattleCastle* GuildLeagueLayer::getGuildLeagueBattleCastle(int number) const {
+    return m_map ? m_map->getGuildLeagueBattleCastle(number) : nullptr;
+}
+
+Vec2 GuildLeagueLayer::getPosInfo(int number) {
+    return GuildLeagueMap::getPosInfo(number);
 }

@@ -5,6 +5,7 @@
 
 class GuildFriendTips;
 class GuildLeagueArrangeLayer;
+class GuildLeagueBattleCastle;
 class GuildLeagueBattleRankLayer;
 class GuildLeagueCastleLayer;
 class GuildLeagueDefenderLayer;
@@ -28,6 +29,26 @@ public:
     bool isBattleOn() const { return m_fighting; }
     const LeagueGroup& getGroup() const { return m_group; }
 
+    // ---- What the castle popup and the log look up, from the group and the map
+
+    GuildLeagueStatus* getGuildLeagueStatus(int serverId, int guildId) const {
+        return m_group.getGuildLeagueStatus({serverId, guildId});
+    }
+    GuildLeagueDefender* getGuildLeagueDefender(int serverId, int guildId) const {
+        return m_group.getGuildLeagueDefender({serverId, guildId});
+    }
+    PlayerInfo* getGuildLeagueMember(int serverId, int guildId, int playerId) const {
+        return m_group.getGuildLeagueMember({serverId, guildId}, playerId);
+    }
+    int getGuildLeagueMemberPower(int serverId, int guildId, int playerId) const {
+        return m_group.getGuildLeagueMemberPower({serverId, guildId}, playerId);
+    }
+    int getGuildLeagueLogCount() const { return m_group.getGuildLeagueLogCount(); }
+    GuildLeagueLog* getGuildLeagueLogAtIdx(int index) const { return m_group.getGuildLeagueLogAtIdx(index); }
+    /// Castles 1 to 4, else null.
+    GuildLeagueBattleCastle* getGuildLeagueBattleCastle(int number) const;
+    static Vec2 getPosInfo(int number);
+
     void updateBattleStatus(bool startDayFight, bool startFight, const Standings& standings, const Logs& logs,
                             const Defenders& defenders, const Members& members, const Powers& powers) override;
     void updateBattleStatus(const Standings& standings, const Logs& logs, const Defenders& defenders) override;
@@ -35,6 +56,18 @@ public:
 
     void updateTopInfo();
     void updateGuildStatus();
+
+    // ---- The dialogs, each made on first use and kept
+
+    GuildLeagueArrangeLayer* getGuildLeagueArrangeLayer();
+    GuildLeagueDefenderLayer* getGuildLeagueDefenderLayer();
+    GuildFriendTips* getGuildFriendTips();
+    GuildLeagueCastleLayer* getGuildLeagueCastleLayer();
+    GuildLeagueBattleRankLayer* getGuildLeagueBattleRankLayer();
+    GuildLeagueLogLayer* getGuildLeagueLogLayer();
+    GuildLeagueTipsLayer* getGuildLeagueTipsLayer();
+    /// Loads the goods table before it makes the shop.
+    GuildLeagueShopLayer* getGuildLeagueShopLayer();
 
 private:
     void addTopBar();

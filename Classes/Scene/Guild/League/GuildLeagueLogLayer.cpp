@@ -13,10 +13,13 @@ constexpr int kRowsInView = 6;
 
 class GuildLeagueLogCell : public Node {
 public:
-    /// Without an entry the row is blank.
-    explicit GuildLeagueLogCell(const GuildLeagueLog* log) {
+    GuildLeagueLogCell() {
         setContentSize(kRowSize);
         guild::addSeparator(this, 2.6f);
+    }
+
+    /// Once, on a new row; without an entry the row stays blank.
+    void updateInfo(const GuildLeagueLog* log) {
         if (!log) return;
         const float y = kRowSize.height / 2;
         ui::label(this, makeLog(log), 16, {24, y}, GAME_DEFAULT_CONTENT_COLOR_1).anchor(Anchor::left).wrap(520);
@@ -29,11 +32,15 @@ public:
 
 GuildLeagueLogLayer::GuildLeagueLogLayer(const LeagueGroup& group) : DialogLayer(kLevel) {
     addFrame(guild::bare(frames::kList), "guild_league_label_log.png");
-    m_table = ui::table(
-        panel(), {12, 26, kRowSize.width, kRowSize.height * kRowsInView}, controlPriority(),
-        {.size = kRowSize,
-         .count = [&group] { return std::max(kRowsInView, group.getGuildLeagueLogCount()); },
-         .make = [&group](int index) { return make<GuildLeagueLogCell>(group.getGuildLeagueLogAtIdx(index)); }});
+    m_table = ui::table(panel(), {12, 26, kRowSize.width, kRowSize.height * kRowsInView}, controlPriority(),
+                        {.size = kRowSize,
+                         .count = [&group] { return std::max(kRowsInView, group.getGuildLeagueLogCount()); },
+                         .make =
+                             [&group](int index) {
+                                 GuildLeagueLogCell* row = make<GuildLeagueLogCell>();
+                                 row->updateInfo(group.getGuildLeagueLogAtIdx(index));
+                                 return row;
+                             }});
 }
 
 void GuildLeagueLogLayer::onactivatedEnd() {

@@ -102,5 +102,6 @@ void GuildLeagueMap::createAction(const GuildLeagueLog& log) {
     raider->setFlipX(rightwards);
     const float away = rightwards ? -20 : 20;
     Action* blow = sequence(moveBy(0.5f, {away, 0}), moveBy(0.05f, {-away, 0}));
-    raider->runAction(sequence(jumpTo(3, to, 20, 10), repeat(blow, kRaiderBlows), removeSelf()));
+    raider->runAction(
+        sequence(jumpTo(3, to, 20, 10), repeat(blow, kRaiderBlows), callWithNode(&GuildLeagueMap::removeAction)));
 }

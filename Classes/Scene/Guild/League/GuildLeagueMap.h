@@ -38,6 +38,8 @@ public:
     void setTruce(bool truce) { m_truce->setVisible(truce); }
     /// For a plunder, sends the raider from one castle to the other.
     void createAction(const GuildLeagueLog& log);
+    /// Takes a raider off the map once it is done.
+    static void removeAction(Node* node) { node->removeFromParent(); }
 
 private:
     const LeagueGroup& m_group;

@@ -3,6 +3,7 @@
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Guild/GuildLeagueRecords.h"
+#include "Scene/Guild/League/GuildLeagueLayer.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 
@@ -45,4 +46,8 @@ MedalShopLayer::Mode leagueShop() {
 GuildLeagueShopLayer::GuildLeagueShopLayer() : MedalShopLayer(leagueShop()) {
     ui::sprite(panel(), "image/npc/npctree.png", {100, 18});
     ui::sprite(panel(), "guild_league_label_shop_refresh.png", {680, 45});
+}
+
+void GuildLeagueShopLayer::setGuildLeagueLayer(GuildLeagueLayer* screen) {
+    setOnChanged(weakCall(screen, &GuildLeagueLayer::updateTopInfo));
 }

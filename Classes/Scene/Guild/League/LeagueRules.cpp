@@ -93,6 +93,7 @@ void clearDefenderPost(int post) {
     const auto own = ownGuild();
     if (!defenders || !own) return;
     WebApi::setGuildLeagueDefenderBackground(own->serverId, own->guildId, post, 0);
+    // Here too, or the formation would ask on closing about a post whose row it shows empty.
     defenders->setDefenderSet(post, 0);
 }
 

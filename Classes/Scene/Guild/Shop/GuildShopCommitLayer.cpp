@@ -26,6 +26,10 @@ void GuildShopCommitLayer::updateInfo(GuildShopInfo* entry, GuildShopRecord* pur
                                     [this] { buy(); });
 }
 
+void GuildShopCommitLayer::setGuildShopLayer(GuildShopLayer* screen) {
+    m_screen = screen;
+}
+
 void GuildShopCommitLayer::buy() {
     if (!ui::require(m_entry->getStockCount() >= 1, "STRING_GUILD_SHOP_TIP5")) return;
     const GuildShopItem* goods = masterData()->getGuildShopItem(m_entry->getItemId());
@@ -33,7 +37,8 @@ void GuildShopCommitLayer::buy() {
     if (m_purchases && m_purchases->getBuyCount() >= goods->getLimitCount()) return ui::tip("STRING_GUILD_SHOP_TIP4");
     if (!playerData()->getPlayerGuildInfo()) return;
     if (!ui::require(guild::ownMoney() >= goods->getCoin(), "STRING_GUILD_SHOP_TIP6") || !ui::requireBagRoom()) return;
-    WebApi::guildShopBuyItem(m_entry->getItemId(), {this, &GuildShopCommitLayer::buyItemSuccessed, Reply::failed});
+    WebApi::guildShopBuyItem(m_entry->getItemId(),
+                             {this, &GuildShopCommitLayer::buyItemSuccessed, &GuildShopCommitLayer::apiFailed});
 }
 
 void GuildShopCommitLayer::buyItemSuccessed(const char* body) {
@@ -49,4 +54,8 @@ void GuildShopCommitLayer::buyItemSuccessed(const char* body) {
                  keys::playerBagItemArray, keys::annexArray);
     Notifications::post(Topic::kUpdateGuildShopInfo);
     deactivate();
+}
+
+void GuildShopCommitLayer::apiFailed() {
+    Reply::failed();
 }

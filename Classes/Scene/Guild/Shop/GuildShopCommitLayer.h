@@ -9,11 +9,15 @@ class GuildShopLayer;
 class GuildShopCommitLayer : public SlotShopCommitLayer {
 public:
     explicit GuildShopCommitLayer(GuildShopLayer* screen);
+    /// The shop, whose stock a purchase replaces.
+    void setGuildShopLayer(GuildShopLayer* screen);
 
     /// Without an entry nothing changes.
     void updateInfo(GuildShopInfo* entry, GuildShopRecord* purchases);
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void buy();
     void buyItemSuccessed(const char* body);
 

@@ -81,7 +81,7 @@ void GuildShopLayer::onExit() {
 }
 
 void GuildShopLayer::initData() {
-    WebApi::getGuildShop(guild::ownId(), {this, &GuildShopLayer::getShopSuccessed, Reply::failed});
+    WebApi::getGuildShop(guild::ownId(), {this, &GuildShopLayer::getShopSuccessed, &GuildShopLayer::apiFailed});
 }
 
 void GuildShopLayer::getShopSuccessed(const char* body) {
@@ -150,4 +150,8 @@ void GuildShopLayer::onClickShowDetail(Node* item) {
 void GuildShopLayer::activateGuildShopCommitLayer(GuildShopInfo* entry, GuildShopRecord* purchases) {
     ui::lazyChild(this, m_confirmation, this)->activate();
     m_confirmation->updateInfo(entry, purchases);
+}
+
+void GuildShopLayer::apiFailed() {
+    Reply::failed();
 }

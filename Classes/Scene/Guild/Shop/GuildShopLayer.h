@@ -32,6 +32,8 @@ public:
     void onExit() override;
 
 private:
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void addCounters();
     void addRestockClock();
     void addShelves();

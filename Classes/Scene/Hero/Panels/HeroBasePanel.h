@@ -14,6 +14,8 @@ public:
     virtual void setEnabled(bool enabled);
     /// The list, if there is one, takes that priority and the menu the one ahead of it.
     void setTouchPriority(int priority) override;
+    /// The screen whose selected hero the panel shows.
+    void setHeroLayer(HeroLayer* heroLayer) { m_heroLayer = heroLayer; }
 
 protected:
     explicit HeroBasePanel(HeroLayer* heroLayer);

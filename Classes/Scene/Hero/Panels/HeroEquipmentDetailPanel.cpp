@@ -60,6 +60,10 @@ void HeroEquipmentDetailPanel::fitPanels(bool comparing, bool widened) {
         fit(m_comparison, {other.width, main.height});
     }
     fit(m_main, {main.width + (widened ? kExtraWidth : 0), main.height});
+    setLeft();
+}
+
+void HeroEquipmentDetailPanel::setLeft() {
     m_comparison->setPositionX(-getPanelSize2().width / 2 - getPanelSize().width / 2);
 }
 

@@ -12,6 +12,7 @@ public:
     /// `equipmentPanel` performs what the buttons ask for.
     explicit HeroEquipmentDetailPanel(HeroEquipmentPanel* equipmentPanel);
 
+    void setHeroEquipmentPanel(HeroEquipmentPanel* equipmentPanel) { m_equipmentPanel = equipmentPanel; }
     /// Either piece may be null, but not both.
     void updateInfo(const PlayerEquipment* listed, const PlayerEquipment* worn, const PlayerHero* hero);
     /// Enables the panel and places it by the icon that was tapped.
@@ -19,6 +20,8 @@ public:
     void setEnabled(bool enabled);
     void setTouchPriority(int priority) override;
 
+    /// Puts the comparison against the main description's left edge.
+    void setLeft();
     Size getPanelSize() const;
     Size getPanelSize2() const;
     bool isPanel2Visible() const;

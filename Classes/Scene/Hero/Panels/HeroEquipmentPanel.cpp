@@ -41,12 +41,14 @@ void HeroEquipmentPanel::updateEquipment(const PlayerHero& hero) {
     const int count = static_cast<int>(pieces.size());
     const int rows = (std::max(count, kFewestCells) + kColumns - 1) / kColumns;
     clearList(rows * kCell.height);
+    m_icons.clear();
 
     const Vec2 first(0, (rows - 1) * kCell.height);
     for (int index = 0; index < rows * kColumns; ++index) {
         EquipmentIcon* icon =
             ui::place(list(), EquipmentIcon::create(), ui::gridPosition(index, kColumns, first, kCell))
                 .anchor(Anchor::bottomLeft);
+        m_icons.push_back(icon);
         if (index < count) showPiece(icon, *pieces[index], hero);
     }
 }

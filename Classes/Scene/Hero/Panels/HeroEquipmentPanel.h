@@ -14,6 +14,10 @@ public:
     void equip(int pieceId);
     void unload(int pieceId);
 
+    /// The list, and every icon on it (the empty ones too), as the hero screen tests touches against them.
+    ScrollView* getEquipmentScroll() const { return list(); }
+    const std::vector<EquipmentIcon*>& getEquipmentVector() const { return m_icons; }
+
 private:
     void updateEquipment(const PlayerHero& hero);
     void showPiece(EquipmentIcon* icon, const PlayerEquipment& piece, const PlayerHero& hero);
@@ -21,4 +25,6 @@ private:
     void equipSuccessed(const char* body);
     /// The same as an equip's.
     void unloadSuccessed(const char* body) { equipSuccessed(body); }
+
+    std::vector<EquipmentIcon*> m_icons;
 };

@@ -38,6 +38,7 @@ void HeroSkillPanel::updateInfo(const PlayerHero* hero, bool keepScroll, int row
     const Vec2 previousOffset = list()->getContentOffset();
     int rows = static_cast<int>(hero->getSkillArray().size()) + (hero->getIsCastellan() ? kCastellanRows : 0);
     clearList(rows * kRowHeight);
+    m_cells.clear();
     for (const SkillInfo* skill : hero->getSkillArray()) addCell(--rows)->updateInfo(skill);
     if (hero->getIsCastellan()) addCastellanCells();
 
@@ -49,6 +50,7 @@ SkillCell* HeroSkillPanel::addCell(int rowFromBottom) {
     SkillCell* cell =
         ui::place(list(), make<SkillCell>(this), {0, rowFromBottom * kRowHeight}).anchor(Anchor::bottomLeft);
     heroLayer()->onTap(cell, [this, cell] { heroLayer()->activeSkillDetail(cell); });
+    m_cells.push_back(cell);
     return cell;
 }
 

@@ -20,6 +20,10 @@ public:
     void guide9_3Adjust();
     void guide9_4Touched();
 
+    /// The list, and its cells from the top, as the hero screen tests touches against them.
+    ScrollView* getSkillScroll() const { return list(); }
+    const std::vector<SkillCell*>& getSkillCellVector() const { return m_cells; }
+
 private:
     SkillCell* addCell(int rowFromBottom);
     void addCastellanCells();
@@ -27,4 +31,6 @@ private:
     void learn(int castellanSkillId);
     void skillLevelUpSuccessed(const char* body);
     void skillLearnSuccessed(const char* body);
+
+    std::vector<SkillCell*> m_cells;
 };

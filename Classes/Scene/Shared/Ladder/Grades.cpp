@@ -13,3 +13,9 @@ std::string getGuildCompaignJudgeName(int score) {
     const auto* grade = gradeOf(masterData()->getAllGuildCompaignJudge(), score);
     return grade ? grade->getJudge() : std::string();
 }
+
+int getGuildCompaignJudgeMaxScore(int score) {
+    constexpr int kTopWithoutGrade = 9999;
+    const auto* grade = gradeOf(masterData()->getAllGuildCompaignJudge(), score);
+    return grade ? grade->getScoreRange()->highest : kTopWithoutGrade;
+}

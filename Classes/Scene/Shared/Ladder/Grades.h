@@ -15,3 +15,5 @@ Judge* gradeOf(const std::vector<Judge*>& grades, int score) {
 /// The name of a score's grade; empty for a score outside every range.
 std::string getTeamCompaignJudgeName(int score);
 std::string getGuildCompaignJudgeName(int score);
+/// The top of the campaign grade that holds the score; 9999 for a score outside every range.
+int getGuildCompaignJudgeMaxScore(int score);

@@ -37,9 +37,6 @@ public:
         /// Whether a slot without goods still shows its sold mark, and opens a purchase dialog that shows what it
         /// showed before and cannot buy. The medal shops of the arena and the campaigns do neither.
         bool emptySlotsAct = false;
-        /// Whether goods whose item the master data lacks are still sold, with their price and without a name or
-        /// picture. Elsewhere they count as no goods.
-        bool itemlessGoodsSell = false;
         /// Whether the two corner pieces stand centred on (17, 467) and, mirrored, (821, 467), rather than where the
         /// wide frame hangs them by their outer corners.
         bool centredCorners = false;
@@ -53,7 +50,7 @@ public:
         /// For the market, whose prices are in one of several currencies: the price stands at x 95 of its plate from
         /// the start, and a price in no known currency empties a shelf's currency picture.
         bool severalCurrencies = false;
-        /// Whether a price with a currency icon moves from the plate's middle to beside the icon.
+        /// Whether a price with a currency icon moves beside the icon; if not, the price stands in the plate's middle.
         bool priceBesideIcon = true;
     };
 

@@ -21,8 +21,10 @@ PricePlate::PricePlate(const char* picture, bool withCurrencies, Unknown unknown
     : Sprite(picture), m_unknown(withCurrencies ? unknown : Unknown::hidden), m_priceBesideIcon(priceBesideIcon) {
     const float middle = getHeight() / 2;
     m_currency = ui::place(this, Sprite::create(), {35, middle}).scale(0.85f);
+    // A medal plate's price stands 12 points right of its middle.
+    const float medalPlatePrice = getWidth() / 2 + (priceBesideIcon ? 12 : 0);
     m_price = withCurrencies ? ui::bitmapLabel(this, "", {95, middle}).scale(0.85f).get()
-                             : ui::bitmapLabel(this, "", {getWidth() / 2 + 12, middle}).scale(0.8f).get();
+                             : ui::bitmapLabel(this, "", {medalPlatePrice, middle}).scale(0.8f).get();
     m_price->setColor(GAME_DEFAULT_CONTENT_COLOR_1);
 }
 
@@ -43,8 +45,7 @@ void PricePlate::updateInfo(const SlotOffer& offer) {
 // ---- A shelf
 
 SlotShopCell::SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouched)
-    : MenuItemSprite(Sprite::create("image/ui/shop_cell.png"), nullptr, nullptr, std::move(onTouched)),
-      m_itemlessGoodsSell(look.itemlessGoodsSell) {
+    : MenuItemSprite(Sprite::create("image/ui/shop_cell.png"), nullptr, nullptr, std::move(onTouched)) {
     m_name = ui::label(this, "", look.cellNameSize, ui::midline(this, 144));
     m_icon = ui::place(this, ItemIcon::create(), ui::midline(this, 88));
     m_price = ui::place(this, make<PricePlate>(look.pricePlate, look.severalCurrencies, PricePlate::Unknown::empty),
@@ -54,16 +55,15 @@ SlotShopCell::SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouch
 
 void SlotShopCell::updateInfo(int goodsId, const std::optional<SlotOffer>& offer, bool sold, bool markEmpty) {
     if (m_locked) return;
-    // An item that the master data lacks has no name or picture to show.
-    const ItemInfo* item = offer ? masterData()->getItemInfo(offer->itemId) : nullptr;
-    const bool selling = item || (offer && m_itemlessGoodsSell);
-    m_goodsId = selling ? goodsId : 0;
-    if (!selling && !markEmpty) return;
-    if (item) {
+    // Goods are sold whenever they have their row; an item that the master data lacks only has no name or picture
+    // to show.
+    m_goodsId = offer ? goodsId : 0;
+    if (!offer && !markEmpty) return;
+    if (const ItemInfo* item = offer ? masterData()->getItemInfo(offer->itemId) : nullptr) {
         showItem(m_icon, m_name, *item, offer->count);
         m_name->setText(item->getName());
     }
-    if (selling) m_price->updateInfo(*offer);
+    if (offer) m_price->updateInfo(*offer);
     m_soldOut->setVisible(sold);
     setEnabled(!sold);
 }

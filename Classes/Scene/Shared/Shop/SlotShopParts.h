@@ -11,8 +11,8 @@ public:
     enum class Unknown { hidden, empty, unchanged };
 
     /// A plate of several currencies has their picture at its left and the price at x 95 from the start; any other
-    /// plate moves its price there once it is given a currency picture.
-    /// A price may also keep to the plate's middle beside its currency picture.
+    /// plate moves its price there once it is given a currency picture, unless `priceBesideIcon` is false: then the
+    /// price stands in the plate's middle and stays there.
     PricePlate(const char* picture, bool withCurrencies, Unknown unknown = Unknown::hidden,
                bool priceBesideIcon = true);
 
@@ -43,7 +43,6 @@ public:
 private:
     int m_goodsId = 0;
     bool m_locked = false;
-    bool m_itemlessGoodsSell;
     Label* m_name;
     ItemIcon* m_icon;
     PricePlate* m_price;
