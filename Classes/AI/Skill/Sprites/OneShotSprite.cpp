@@ -21,8 +21,7 @@ void OneShotSprite::doUpdateAction(float dt) {
         m_deed.reset();
         if (act) act();
     }
-    // On a view that has left the map, the art would never finish.
-    if (m_artOver || m_kind.ending == Ending::deed || !isRunning()) endArt();
+    if (m_artOver || m_kind.ending == Ending::deed) endArt();
 }
 
 void OneShotSprite::after(float seconds, Edge edge, std::function<void()> deed) {
