@@ -115,6 +115,15 @@ TEST_F(SkillRules, ChaosChargeAndArcaneBeamsSpareTheTargetWhileThereAreOthers) {
     EXPECT_EQ(watch([&] { cast(134, {200, 1, 8}); }), "target -200");
 }
 
+TEST_F(SkillRules, ArcaneBeamsPutTheTargetLastInTheMonsterTeamsOwnList) {
+    std::vector<MonsterEntity*> order = m_monsters->getMonsterEntityArray();
+    const auto target = std::ranges::find(order, m_target);
+    ASSERT_NE(target, order.end() - 1);
+    std::iter_swap(target, order.end() - 1);
+    cast(134, {200, 1, 1});
+    EXPECT_EQ(m_monsters->getMonsterEntityArray(), order);
+}
+
 // Timing
 
 TEST_F(SkillRules, DelayedBlowsLandOnTheirFrames) {

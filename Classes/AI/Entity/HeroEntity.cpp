@@ -98,6 +98,10 @@ std::vector<GameEntity*> HeroEntity::getOpponents() const {
     return controller ? controller->getOpponentsOf(*this) : std::vector<GameEntity*>();
 }
 
+void HeroEntity::swapOpponentWithLast(EntityId opponentId) const {
+    if (BattleController* controller = getController()) controller->swapOpponentWithLast(*this, opponentId);
+}
+
 HeroEntity* HeroEntity::getMajorHero() const {
     return m_team ? m_team->getMajorHeroEntity() : nullptr;
 }

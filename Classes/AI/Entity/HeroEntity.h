@@ -37,6 +37,7 @@ public:
     BattleController* getController() const override;
     std::vector<GameEntity*> getAllies() const override;
     std::vector<GameEntity*> getOpponents() const override;
+    void swapOpponentWithLast(EntityId opponentId) const override;
     /// Its team's major hero, which may be this one; null while there is none.
     HeroEntity* getMajorHero() const;
     bool isLeader() const { return getMajorHero() == this; }

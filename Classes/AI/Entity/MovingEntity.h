@@ -38,6 +38,8 @@ public:
     virtual std::vector<GameEntity*> getAllies() const = 0;
     /// The opposing team. Members may be out of the game.
     virtual std::vector<GameEntity*> getOpponents() const = 0;
+    /// Swaps that opponent with the last in the opposing team's own list, where the team hands out that list itself.
+    virtual void swapOpponentWithLast(EntityId /*opponentId*/) const {}
 
     // Target
 
