@@ -180,9 +180,10 @@ void HeroEntity::onBuffRecover(int amount, EntityId /*sourceId*/) {
 
 void HeroEntity::showHitEffect(int effect) {
     if (m_hitEffect || effect == HitEffect::kPlain || effect == HitEffect::kSpark) return;
-    Armature* armature = HitEffectManager::getHitEffect(effect);
+    // The next may start as soon as this one has played, not only once it is gone.
+    Armature* armature = HitEffectManager::getHitEffect(effect, whileAlive(this, [this] { m_hitEffect = nullptr; }));
     if (!armature) return;
-    armature->setScale(armature->getScale() * kHitEffectScale);
+    armature->setScale(kHitEffectScale);
     attachTo(*this, armature, BodyPoint::middle, Depth::kBody);
     m_hitEffect = armature;
 }
