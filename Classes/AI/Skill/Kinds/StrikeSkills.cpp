@@ -51,8 +51,10 @@ void playSkill8(const Cast& cast, GameEntity& target, int percent, int flat, int
 
 constexpr float kCullingDelay = 0.48f;
 constexpr OneShot SkillSpriteTTZR{Art("1000taotaizhiren", kBlendAdditive), "taotaizhiren callback"};
-constexpr OneShot SkillSpriteTTZR2{Art("1000taotaizhiren_b", kBlendBurn), "taotaizhiren2 callback",
-                                   Shown::whileHostStands};
+constexpr OneShot SkillSpriteTTZR2{.art = Art("1000taotaizhiren_b", kBlendBurn),
+                                   .log = "taotaizhiren2 callback",
+                                   .shown = Shown::whileHostStands,
+                                   .standsUnplayed = true};
 
 /// Culling blade: may raise the attack of a hero's whole team.
 void playSkill10(const Cast& cast, GameEntity& target, int percent, int flat, int bonus, int seconds, int chance) {
