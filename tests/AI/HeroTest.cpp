@@ -232,6 +232,22 @@ TEST_F(Hero, FollowsAWalkingLeaderOnceTheModesLeashIsTaut) {
     }
 }
 
+TEST_F(Hero, NotesThatItHasJustFollowedUntilItSetsOutAfterAMonster) {
+    prepare(BattleType::mission);
+    addHero({300, 1000}, {.moveSpeed = 300});
+    const HeroEntity* follower = addHero({300, 1000}, {.moveSpeed = 300});
+    addMonster({1200, 1000}, kPost);
+    start();
+    step();
+    battle().moveTeamToPointInMap({1000, 1000});
+    ASSERT_TRUE(runUntil([&] { return follower->isInState(HeroFollowState::sharedInstance()); }));
+    EXPECT_FALSE(follower->getJustExitedFollow());
+    ASSERT_TRUE(runUntil([&] { return !follower->isInState(HeroFollowState::sharedInstance()); }));
+    EXPECT_TRUE(follower->getJustExitedFollow());
+    ASSERT_TRUE(runUntil([&] { return follower->isInState(HeroChaseState::sharedInstance()); }));
+    EXPECT_FALSE(follower->getJustExitedFollow());
+}
+
 TEST_F(Hero, AFullTeamLinesUpByRankAndTheSixthFindsItsWayBack) {
     prepare(BattleType::statistics);
     addHero({300, 1000});

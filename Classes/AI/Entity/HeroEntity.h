@@ -68,6 +68,9 @@ public:
     /// The way covered by the current leap since its last trail effect.
     float getLeapDistance() const { return m_leapDistance; }
     void setLeapDistance(float distance) { m_leapDistance = distance; }
+    /// Set when the hero stops following its major hero, and cleared when it next sets out after a monster.
+    bool getJustExitedFollow() const { return m_justExitedFollow; }
+    void setJustExitedFollow(bool exited) { m_justExitedFollow = exited; }
 
     // Fighting
 
@@ -133,4 +136,5 @@ private:
     int m_attackCount = 0;
     float m_leapDistance = 0;
     float m_reviveTime = 0;
+    bool m_justExitedFollow = false;
 };
