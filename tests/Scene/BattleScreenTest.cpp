@@ -180,10 +180,11 @@ TEST_F(Preparation, TheScriptPassesOverAnAbsentSkillAndEndsWithItsScene) {
 
     script.guideBattleStep(5);
     EXPECT_EQ(script.getGuideFlag(), 2) << "a step waits for the one before it";
-    script.onGuideCombatFrame(0.97f);
-    EXPECT_EQ(script.getGuideFlag(), 2);
-    script.onGuideCombatFrame(0.04f);
-    EXPECT_EQ(script.getGuideFlag(), 4) << "the frame that passes the second calls the lesson, here an empty slot's";
+    // The heroes have fought for a few frames since the tap.
+    script.onGuideCombatFrame(1.5f);
+    EXPECT_EQ(script.getGuideFlag(), 2) << "the frame that passes the second only counts it";
+    script.onGuideCombatFrame(0.01f);
+    EXPECT_EQ(script.getGuideFlag(), 4) << "the frame after it calls the lesson, here an empty slot's";
     EXPECT_FALSE(GuideViewLayer::current());
     script.guideBattleStep(5);
     EXPECT_EQ(GuideViewLayer::current()->getMark(), Director::shared().getVisibleCenter() + Vec2(568 - 55, -130));
