@@ -98,8 +98,8 @@ TEST_F(Hero, AMeleeStrikeAtADyingTargetIsStillRolled) {
     EXPECT_GT(draws, 0);
 }
 
-/// A hero shows every hit effect at half size; a monster keeps the large fire burst 1.4 times the plain one.
-TEST_F(Hero, AHitEffectIsHalfSizeOnAHeroAndKeepsItsOwnSizeUnderAMonstersScale) {
+/// Whatever size a hit effect is made at, a hero shows it at half size and a monster against its own scale.
+TEST_F(Hero, AHitEffectIsHalfSizeOnAHeroAndOfTheCounterScaleOnAMonster) {
     prepare(BattleType::mission);
     HeroEntity* hero = addHero({300, 300});
     MonsterEntity* monster = addMonster({900, 300}, kPost);
@@ -115,8 +115,8 @@ TEST_F(Hero, AHitEffectIsHalfSizeOnAHeroAndKeepsItsOwnSizeUnderAMonstersScale) {
     hero->onAttack({.damage = 1, .effect = HitEffect::kBigFire}, monster);
     for (MonsterEntity* target : {monster, small}) target->onAttack({.damage = 1, .effect = HitEffect::kBigFire}, hero);
     EXPECT_FLOAT_EQ(burstOn(hero), 0.5f);
-    EXPECT_FLOAT_EQ(burstOn(monster), 1.4f);
-    EXPECT_FLOAT_EQ(burstOn(small), 2.8f);
+    EXPECT_FLOAT_EQ(burstOn(monster), 1.0f);
+    EXPECT_FLOAT_EQ(burstOn(small), 2.0f);
 }
 
 TEST_F(Hero, ShowsOneHitEffectAtATimeAndTheNextAsSoonAsItHasPlayed) {

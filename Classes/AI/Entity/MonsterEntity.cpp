@@ -204,7 +204,7 @@ void MonsterEntity::showHit(const Hit& hit, GameEntity& attacker) {
     showMarks(hit);
     if (hit.critical) attacker.onCritical();
     if (Armature* armature = HitEffectManager::getHitEffect(hit.effect)) {
-        armature->setScale(armature->getScale() * getGameItem()->getCounterScale());
+        armature->setScale(getGameItem()->getCounterScale());
         attachTo(*this, armature, BodyPoint::middle, Depth::kBody);
     }
     playOnAttackSound(hit.effect);
