@@ -145,6 +145,9 @@ void playSkill64(const Cast& cast, GameEntity& target, int percent, int flat, in
     playSound("jn11");
 }
 
+/// The heavy strike again.
+constexpr auto& playSkill140 = playSkill64;
+
 constexpr OneShot SkillSpriteZMYJ{Art("7900zhimingyiji", kBlendAdditive)};
 
 /// Fatal blow.
@@ -152,6 +155,9 @@ void playSkill68(const Cast& cast, GameEntity& target, int percent) {
     cast.hit(target, cast.blow(percent));
     cast.showOn(target, SkillSpriteZMYJ, BodyPoint::middle, Depth::kFront).setRotation(Util::rand(0.0f, 360.0f));
 }
+
+/// The fatal blow again.
+constexpr auto& playSkill79 = playSkill68;
 
 constexpr OneShot SkillSpriteHYTX{Art("9300huanyingtuxi", kBlendSolid), "9300huanyingtuxi callback"};
 constexpr OneShot SkillSpriteHYTX2{Art("9300huanyingtuxi_up", kBlendAdditive), "9300huanyingtuxi_up callback"};
@@ -268,8 +274,10 @@ SkillTable strikeSkills() {
         {{28}, playSkill28, {"2800/2800shenshengchengji"}, {"jn21"}},
         {{34}, playSkill34, {"3400/3400jianwu"}, {"jn22", "sj02"}},
         {{44}, playSkill44, {"4400/4400lieyanzhichui", "4400/4400lieyanzhichui_b"}, {"jn30"}},
-        {{64, 140}, playSkill64, {"6400/6400zhongji"}, {"jn11"}},
-        {{68, 79}, playSkill68, {"7900/7900zhimingyiji"}},
+        {{64}, playSkill64, {"6400/6400zhongji"}, {"jn11"}},
+        {{140}, playSkill140, {"6400/6400zhongji"}, {"jn11"}},
+        {{68}, playSkill68, {"7900/7900zhimingyiji"}},
+        {{79}, playSkill79, {"7900/7900zhimingyiji"}},
         {{93}, playSkill93, {"9300/9300huanyingtuxi_up", "9300/9300huanyingtuxi"}, {"jn73"}},
         {{97}, playSkill97, {"9700/9700shizijundaji"}, {"jn03"}},
         {{118}, playSkill118, {"11800/11800aoshuguanzhu_d", "11800/11800aoshuguanzhu"}},
