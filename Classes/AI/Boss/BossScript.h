@@ -25,6 +25,9 @@ public:
     void initGuildBossData();
     /// Starts the script afresh, for the two bosses that forget the fight when they fall idle.
     void resetSkillValues();
+    /// The same, by the names of those two bosses.
+    void resetHKSkillValue() { resetSkillValues(); }
+    void resetHYZWSkillValue() { resetSkillValues(); }
 
     /// The skill to cast in place of a normal attack, or null. A routine that aims at a hero sets `targetId`.
     SkillInfo* calcBossSkill(EntityId& targetId);

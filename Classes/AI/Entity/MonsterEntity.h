@@ -124,6 +124,15 @@ public:
     /// The hero that a leaping boss is jumping at.
     EntityId getLeapTargetId() const { return m_leapTargetId; }
     void setLeapTargetId(EntityId id) { m_leapTargetId = id; }
+    // The same, by the names of the bosses that use them.
+    float getStandTimeHK() const { return m_standTime; }
+    void setStandTimeHK(float seconds) { m_standTime = seconds; }
+    float getStandTimeHYZW() const { return m_standTime; }
+    void setStandTimeHYZW(float seconds) { m_standTime = seconds; }
+    EntityId getLeapTargetIdMGMD() const { return m_leapTargetId; }
+    void setLeapTargetIdMGMD(EntityId id) { m_leapTargetId = id; }
+    EntityId getLeapTargetIdATM() const { return m_leapTargetId; }
+    void setLeapTargetIdATM(EntityId id) { m_leapTargetId = id; }
 
 protected:
     /// The state that this monster uses in place of an ordinary one.
