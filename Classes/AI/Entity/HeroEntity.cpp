@@ -241,7 +241,7 @@ void HeroEntity::buffEnd(BuffNode* buff) {
 void HeroEntity::attack() {
     int attackNumber = ++m_attackCount;
     SkillInfo* replacement = SkillManager::selectSkill4(m_hero->getSkillArray());
-    if (!playPassiveSkill(replacement, getTargetEntityId(), attackNumber)) MovingEntity::attack();
+    if (!playPassiveSkill2(replacement, getTargetEntityId(), attackNumber)) MovingEntity::attack();
 }
 
 void HeroEntity::playSkill(SkillInfo* skill) {

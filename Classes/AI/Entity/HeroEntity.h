@@ -46,6 +46,10 @@ public:
     void setIndex(int index) { m_index = index; }
     BattleSide getSide() const { return m_side; }
     void setSide(BattleSide side) { m_side = side; }
+    // The side by the names of the modes that read it.
+    CompaignTeam getCompaignTeam() const { return m_side; }
+    ExpeditionTeam getExpeditionTeam() const { return m_side; }
+    GuildLeagueTeam getGuildLeagueTeam() const { return m_side; }
 
     // States
 
@@ -117,6 +121,10 @@ protected:
 private:
     /// Casts a skill that may change `value`, and restarts its cool-down if it fired. Null does not fire.
     bool playPassiveSkill(SkillInfo* skill, EntityId targetId, int& value);
+    /// The same, for a skill that may take the place of a normal attack.
+    bool playPassiveSkill2(SkillInfo* skill, EntityId targetId, int& attackCount) {
+        return playPassiveSkill(skill, targetId, attackCount);
+    }
     void playHaloSkills();
     std::vector<HeroEntity*> getLivingTeam() const;
     void showHitEffect(int effect);
