@@ -218,6 +218,13 @@ void MonsterEntity::playOnAttackSound(int hitEffect) {
     }
 }
 
+void MonsterEntity::playAttackSound() {
+    const std::vector<std::string>& sounds = getGameItem()->getModelInfo()->getAttackSoundArray();
+    if (m_attackSoundCoolDown > 0 || sounds.empty()) return;
+    m_attackSoundCoolDown = kSoundCoolDown;
+    AudioManager::playEffect(sounds[Util::rand(0, static_cast<int>(sounds.size()))]);
+}
+
 void MonsterEntity::countDamage(int damage, GameEntity& attacker) {
     const HeroEntity* hero = attacker.asHero();
     const bool isCounted = isDungeonBoss() || isGuildBoss() || currentBattleType() == BattleType::statistics;

@@ -94,6 +94,8 @@ public:
     void setVisible(bool visible);
     /// About twice a second, shows the monster exactly when it is on the screen.
     void checkVisible(float dt);
+    /// One of its model's attack sounds at random, at most one in half a second. Nothing in the battle asks for it.
+    void playAttackSound();
     /// Goes after a hero within the warning distance, and in a dungeon takes its group along.
     void checkWarningDistance();
 

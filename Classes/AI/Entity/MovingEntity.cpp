@@ -231,7 +231,7 @@ Hit MovingEntity::rollAttack(const GameEntity& target) const {
 // Leaving the battle
 
 void MovingEntity::disappear() {
-    m_item->disappear(weakCall(this, &MovingEntity::clear));
+    m_item->disappear(weakCall(this, &MovingEntity::disappearCallback));
 }
 
 void MovingEntity::clear() {

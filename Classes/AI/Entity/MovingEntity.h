@@ -108,6 +108,7 @@ public:
     Vec2 getAttackPosition() const { return m_attackPosition; }
     void setAttackPosition(Vec2 position) { m_attackPosition = position; }
     bool isAdjustingAttackPosition() const { return m_adjusting; }
+    void setIsAdjustingAttackPosition(bool adjusting) { m_adjusting = adjusting; }
     /// The walk to the attack position is over.
     void finishAdjusting();
     /// Gives back the place held on the target.
@@ -126,8 +127,10 @@ public:
 
     /// Whether an attack or skill animation is playing.
     bool isAttacking() const { return m_attacking; }
+    void setIsAttacking(bool attacking) { m_attacking = attacking; }
     /// Whether the idle pose between two attacks is playing.
     bool isAttackingStand() const { return m_attackingStand; }
+    void setIsAttackingStand(bool standing) { m_attackingStand = standing; }
     void startAttackingStand();
     void stopAttackingStand();
     /// Breaks off the attack, skill or pose being played.
@@ -139,6 +142,8 @@ public:
 
     /// Fades the view out, then clears the fighter.
     void disappear();
+    /// The end of the fade-out: the fighter is cleared.
+    void disappearCallback() { clear(); }
     /// Takes the view off the map and lets the controller drop the fighter.
     virtual void clear();
 
