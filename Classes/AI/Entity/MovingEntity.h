@@ -162,6 +162,9 @@ protected:
 private:
     void attackCallback();
     void endAttacking() { m_attacking = false; }
+    /// The ends of a ranged attack's animation and of a skill's.
+    void attackRemoteCallback() { endAttacking(); }
+    void playSkillCallback() { endAttacking(); }
     Hit rollAttack(const GameEntity& target) const;
 
     GameItem* m_item;  // owned as the base's view
