@@ -5,6 +5,8 @@
 
 class BaseBattleEntity;
 class BattleController;
+class TeamCompaignBattleEntity;
+class TwoTeamBattleEntity;
 class Map;
 
 /// The heroes of one side: the major hero, who takes the player's orders, and up to five who keep near it.
@@ -19,6 +21,13 @@ public:
     void setController(BattleController* controller);
     /// The controller of a battle against monsters; null in a two-team battle.
     BaseBattleEntity* getBaseBattleEntity() const;
+    // The controller of a two-team battle, by the names of its modes; null in a battle against monsters.
+    TwoTeamBattleEntity* getCompaignBattleEntity() const;
+    TwoTeamBattleEntity* getExpeditionBattleEntity() const { return getCompaignBattleEntity(); }
+    TwoTeamBattleEntity* getGuildLeagueBattleEntity() const { return getCompaignBattleEntity(); }
+    TwoTeamBattleEntity* getGuildCompaignBattleEntity() const { return getCompaignBattleEntity(); }
+    /// Null unless the battle is a team campaign's.
+    TeamCompaignBattleEntity* getTeamCompaignBattleEntity() const;
     Map* getMap() const { return m_map; }
     void setMap(Map* map);
 
