@@ -19,6 +19,12 @@ public:
     BattleController* getController() const { return m_controller; }
     /// The team also takes the controller's map.
     void setController(BattleController* controller);
+    // The same, by the names of the two-team modes.
+    void setCompaignBattleEntity(BattleController* controller) { setController(controller); }
+    void setExpeditionBattleEntity(BattleController* controller) { setController(controller); }
+    void setGuildLeagueBattleEntity(BattleController* controller) { setController(controller); }
+    void setGuildCompaignBattleEntity(BattleController* controller) { setController(controller); }
+    void setTeamCompaignBattleEntity(BattleController* controller) { setController(controller); }
     /// The controller of a battle against monsters; null in a two-team battle.
     BaseBattleEntity* getBaseBattleEntity() const;
     // The controller of a two-team battle, by the names of its modes; null in a battle against monsters.
