@@ -21,6 +21,42 @@ protected:
     static std::size_t projectileCount() { return AttackRemoteNodeManager::sharedInstance()->count(); }
 };
 
+/// Counts its steps; its first step may end another effect and start one that is over from the start.
+class Probe : public SteppedEffect {
+public:
+    void doUpdateAction(float) override {
+        ++steps;
+        if (ends) ends->stop();
+        if (list && starts) list->add(std::exchange(starts, nullptr));
+    }
+    void stop() { finish(); }
+
+    int steps = 0;
+    Probe* ends = nullptr;
+    EffectList* list = nullptr;
+    Probe* starts = nullptr;
+};
+
+TEST(EffectWalk, StepsEveryEffectOnceOverOrNotAlsoThoseStartedOnTheWay) {
+    EffectList list;
+    const engine::Ref<Probe> first = make<Probe>(), ended = make<Probe>(), started = make<Probe>();
+    started->stop();
+    first->ends = ended.get();
+    first->list = &list;
+    first->starts = started.get();
+    list.add(first.get());
+    list.add(ended.get());
+
+    list.step(0.1f);
+    EXPECT_EQ(first->steps, 1);
+    EXPECT_EQ(ended->steps, 1);
+    EXPECT_EQ(started->steps, 1);
+    EXPECT_EQ(list.sweep(), 2);
+    list.step(0.1f);
+    EXPECT_EQ(first->steps, 2);
+    EXPECT_EQ(ended->steps + started->steps, 2);
+}
+
 TEST_F(BattleEffects, EveryProjectileWaitsFliesAndDeliversItsBlow) {
     struct Flight {
         float wait;

@@ -481,6 +481,26 @@ TEST_F(BossScripts, YSLMRalliesOnceButNotFromDeath) {
     EXPECT_EQ(healthOf(m_boss), 0);
 }
 
+TEST_F(BossScripts, AMonsterNotMarkedAsBossRunsItsRoutineWithItsValuesAtNothing) {
+    const struct {
+        int id;
+        float health;
+        int skillId;
+    } monsters[] = {
+        {2408, 50, 1400},    // a repeating cast below 60%, with no cool-down
+        {2705, 100, 400},    // the first of two timed steps
+        {5300, 100, 13405},  // no summons and a burst of none, so the step after them
+    };
+    for (const auto& [id, health, skillId] : monsters) {
+        SCOPED_TRACE(id);
+        engage(id);
+        // As the constructor leaves a monster whose set-up never ran. It has no boss phase, so its timers stand.
+        script().resetBossSkillFlag();
+        setHealth(health);
+        for (int again = 0; again < 3; ++again) EXPECT_EQ(turn().skillId, skillId) << again;
+    }
+}
+
 TEST_F(BossScripts, AStationaryBossStartsAfresh) {
     engage(1267);
     const std::string first = fight();

@@ -98,8 +98,8 @@ TEST_F(Hero, AMeleeStrikeAtADyingTargetIsStillRolled) {
     EXPECT_GT(draws, 0);
 }
 
-/// The large fire burst stays 1.4 times the size of the plain one on every fighter.
-TEST_F(Hero, AHitEffectKeepsItsOwnSizeUnderTheFightersScale) {
+/// Whatever size a hit effect is made at, a hero shows it at half size and a monster against its own scale.
+TEST_F(Hero, AHitEffectIsHalfSizeOnAHeroAndOfTheCounterScaleOnAMonster) {
     prepare(BattleType::mission);
     HeroEntity* hero = addHero({300, 300});
     MonsterEntity* monster = addMonster({900, 300}, kPost);
@@ -114,9 +114,33 @@ TEST_F(Hero, AHitEffectKeepsItsOwnSizeUnderTheFightersScale) {
     };
     hero->onAttack({.damage = 1, .effect = HitEffect::kBigFire}, monster);
     for (MonsterEntity* target : {monster, small}) target->onAttack({.damage = 1, .effect = HitEffect::kBigFire}, hero);
-    EXPECT_FLOAT_EQ(burstOn(hero), 0.7f);
-    EXPECT_FLOAT_EQ(burstOn(monster), 1.4f);
-    EXPECT_FLOAT_EQ(burstOn(small), 2.8f);
+    EXPECT_FLOAT_EQ(burstOn(hero), 0.5f);
+    EXPECT_FLOAT_EQ(burstOn(monster), 1.0f);
+    EXPECT_FLOAT_EQ(burstOn(small), 2.0f);
+}
+
+TEST_F(Hero, ShowsOneHitEffectAtATimeAndTheNextAsSoonAsItHasPlayed) {
+    prepare(BattleType::mission);
+    HeroEntity* hero = addHero({300, 300});
+    MonsterEntity* monster = addMonster({900, 300}, kPost);
+    start();
+    const auto effectsOn = [&] {
+        std::vector<engine::Ref<Armature>> effects;
+        for (const auto& part : hero->getGameItem()->getChildren()) {
+            if (auto* armature = dynamic_cast<Armature*>(part.get());
+                armature && armature->getPictureName() == "iceboo")
+                effects.emplace_back(armature);
+        }
+        return effects;
+    };
+    hero->onAttack({.damage = 1, .effect = HitEffect::kIce}, monster);
+    hero->onAttack({.damage = 1, .effect = HitEffect::kIce}, monster);
+    const std::vector first = effectsOn();
+    ASSERT_THAT(first, SizeIs(1));
+    // Held here as the frame's release pool holds it until the frame ends.
+    ASSERT_TRUE(runUntil([&] { return !first[0]->getParent(); }, 5));
+    hero->onAttack({.damage = 1, .effect = HitEffect::kIce}, monster);
+    EXPECT_THAT(effectsOn(), SizeIs(1));
 }
 
 TEST_F(Hero, LaterAttackersSpreadOutAndGiveTheirPlacesBack) {
@@ -206,6 +230,22 @@ TEST_F(Hero, FollowsAWalkingLeaderOnceTheModesLeashIsTaut) {
         ASSERT_TRUE(runUntil([&] { return follower->isInState(HeroFollowState::sharedInstance()); }));
         EXPECT_EQ(leader->getPosition().x - 300, leash + 4);
     }
+}
+
+TEST_F(Hero, NotesThatItHasJustFollowedUntilItSetsOutAfterAMonster) {
+    prepare(BattleType::mission);
+    addHero({300, 1000}, {.moveSpeed = 300});
+    const HeroEntity* follower = addHero({300, 1000}, {.moveSpeed = 300});
+    addMonster({1200, 1000}, kPost);
+    start();
+    step();
+    battle().moveTeamToPointInMap({1000, 1000});
+    ASSERT_TRUE(runUntil([&] { return follower->isInState(HeroFollowState::sharedInstance()); }));
+    EXPECT_FALSE(follower->getJustExitedFollow());
+    ASSERT_TRUE(runUntil([&] { return !follower->isInState(HeroFollowState::sharedInstance()); }));
+    EXPECT_TRUE(follower->getJustExitedFollow());
+    ASSERT_TRUE(runUntil([&] { return follower->isInState(HeroChaseState::sharedInstance()); }));
+    EXPECT_FALSE(follower->getJustExitedFollow());
 }
 
 TEST_F(Hero, AFullTeamLinesUpByRankAndTheSixthFindsItsWayBack) {

@@ -29,78 +29,37 @@ public:
         return RouteManager::makePointSmooth(convertCellArrayToPointArray(cells, start, end), m_grid);
     }
 
+    /// With the pieces that the search offers one step at a time.
     std::vector<GridCell> search(GridCell startCell, GridCell endCell) {
-        m_cells = {{startCell}};
-        std::vector<int> open{0};
-        std::vector<int> closed;
-        int goal = kNone;
-        while (!open.empty() && goal == kNone) {
-            const int current = findMinFCell(open);
-            std::erase(open, current);
+        const engine::Ref<RouteCell> start = RouteCell::create(), goalCell = RouteCell::create();
+        start->setXY(startCell);
+        goalCell->setXY(endCell);
+        RouteManager::RouteCells open{start}, closed;
+        engine::Ref<RouteCell> goal;
+        while (!open.empty() && !goal) {
+            const engine::Ref<RouteCell> current = RouteManager::findMinFCell(open);
+            std::erase_if(open, [&](const engine::Ref<RouteCell>& cell) { return cell.get() == current.get(); });
             closed.push_back(current);
-            for (const int next : findSurroundCellArray(current, endCell)) {
-                if (checkRouteCellExistInArray(m_cells[next], closed) != kNone) continue;
-                const int known = checkRouteCellExistInArray(m_cells[next], open);
-                if (known == kNone) {
-                    open.push_back(next);
-                } else if (m_cells[next].G < m_cells[known].G) {
-                    m_cells[known].G = m_cells[next].G;
-                    m_cells[known].parent = current;
+            for (RouteCell* next :
+                 RouteManager::findSurroundCellArray(current.get(), m_grid, start.get(), goalCell.get())) {
+                if (RouteManager::checkRouteCellExistInArray(next, closed)) continue;
+                RouteCell* known = RouteManager::checkRouteCellExistInArray(next, open);
+                if (!known) {
+                    open.emplace_back(next);
+                } else if (next->getG() < known->getG()) {
+                    known->setG(next->getG());
+                    known->setParentCell(current.get());
                 }
             }
-            goal = checkRouteCellExistInArray({endCell}, open);
+            goal = RouteManager::checkRouteCellExistInArray(goalCell.get(), open);
         }
         std::vector<GridCell> way;
-        for (int cell = goal; cell != kNone; cell = m_cells[cell].parent) way.insert(way.begin(), m_cells[cell].place);
+        for (const RouteCell* cell = goal.get(); cell; cell = cell->getParentCell())
+            way.insert(way.begin(), cell->getPlace());
         return way;
     }
 
 private:
-    static constexpr int kNone = -1;
-
-    struct RouteCell {
-        GridCell place;
-        int G = 0;
-        int H = 0;
-        int parent = kNone;
-
-        int getF() const { return G + H; }
-    };
-
-    std::vector<int> findSurroundCellArray(int cell, GridCell goal) {
-        const GridCell from = m_cells[cell].place;
-        const GridCell offsets[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
-        const auto isFree = [&](int i) {
-            const GridCell offset = offsets[(i + 8) % 8];
-            return m_grid.isXYThrough(from.x + offset.x, from.y + offset.y);
-        };
-        std::vector<int> found;
-        for (int i = 0; i < 8; ++i) {
-            const bool diagonal = i % 2 == 1;
-            if (!isFree(i) || (diagonal && !(isFree(i - 1) && isFree(i + 1)))) continue;
-            const GridCell place{from.x + offsets[i].x, from.y + offsets[i].y};
-            const int H = 10 * (std::abs(place.x - goal.x) + std::abs(place.y - goal.y));
-            m_cells.push_back({place, m_cells[cell].G + (diagonal ? 14 : 10), H, cell});
-            found.push_back(static_cast<int>(m_cells.size()) - 1);
-        }
-        return found;
-    }
-
-    int findMinFCell(const std::vector<int>& cells) const {
-        int least = kNone;
-        for (const int cell : cells) {
-            if (least == kNone || m_cells[cell].getF() < m_cells[least].getF()) least = cell;
-        }
-        return least;
-    }
-
-    int checkRouteCellExistInArray(const RouteCell& cell, const std::vector<int>& cells) const {
-        for (const int other : cells) {
-            if (m_cells[other].place == cell.place) return other;
-        }
-        return kNone;
-    }
-
     std::vector<Vec2> convertCellArrayToPointArray(const std::vector<GridCell>& cells, Vec2 start, Vec2 end) const {
         std::vector<Vec2> points;
         if (start != m_grid.getPointOfXY(cells.front().x, cells.front().y)) points.push_back(start);
@@ -110,8 +69,21 @@ private:
     }
 
     const Grid& m_grid;
-    std::vector<RouteCell> m_cells;
 };
+
+TEST_F(Route, ACellWeighsItsWayAndLogsItsPlace) {
+    const engine::Ref<RouteCell> cell = RouteCell::create();
+    cell->setXY({3, 7});
+    cell->setG(24);
+    cell->setH(50);
+    EXPECT_EQ(cell->getF(), 74);
+    std::vector<std::string> lines;
+    engine::setLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    cell->dump();
+    engine::setLogSink(nullptr);
+    const std::string rule(52, '=');
+    EXPECT_THAT(lines, ElementsAre(rule, "m_iX: 3", "m_iY: 7", rule));
+}
 
 TEST_F(Route, KeepsOnlyTheWayPointsThatItNeeds) {
     const Grid corner = gridOf({"....", ".#.."});

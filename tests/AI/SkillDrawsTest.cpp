@@ -127,9 +127,8 @@ TEST_F(SkillDraws, ACastDrawsTheCastersAttackFirstAndOnlyOnce) {
     // clang-format off
     const Strike strikes[] = {
         {{9, 62, 103, 104, 129, 147}, {100, 2, 200, 10}, "close 2x -210"},
-        // The burn ticks and every fire come from the blow's attack.
+        // The burn ticks come from the blow's attack.
         {{11, 19, 48}, {100, 2, 200, 10, 50, 99, 3}, "target -360; near -360"},
-        {{124}, {200, 10, 0, 10000, 0, 0, 1, 100}, "target -420"},
     };
     // clang-format on
     for (const Strike& strike : strikes) {
@@ -142,6 +141,13 @@ TEST_F(SkillDraws, ACastDrawsTheCastersAttackFirstAndOnlyOnce) {
             EXPECT_EQ(watch([&] { cast(kind, strike.values); }), strike.outcome);
         }
     }
+}
+
+TEST_F(SkillDraws, MultipleFireRollsTheTargetsFiresBeforeItDrawsTheCastersAttackForEveryFire) {
+    // The first roll makes two fires; the attack comes after it, at its most, and serves both.
+    stats(m_caster).setRealAttackPointMax(300);
+    scriptRolls({0}, 1);
+    EXPECT_EQ(watch([&] { cast(124, {200, 10, 0, 10000, 0, 0, 1, 100}); }), "target -1220");
 }
 
 TEST_F(SkillDraws, EachBurningMarkDrawsTheCastersAttackAfterTheVictimsAreChosen) {

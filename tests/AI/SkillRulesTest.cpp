@@ -115,6 +115,15 @@ TEST_F(SkillRules, ChaosChargeAndArcaneBeamsSpareTheTargetWhileThereAreOthers) {
     EXPECT_EQ(watch([&] { cast(134, {200, 1, 8}); }), "target -200");
 }
 
+TEST_F(SkillRules, ArcaneBeamsPutTheTargetLastInTheMonsterTeamsOwnList) {
+    std::vector<MonsterEntity*> order = m_monsters->getMonsterEntityArray();
+    const auto target = std::ranges::find(order, m_target);
+    ASSERT_NE(target, order.end() - 1);
+    std::iter_swap(target, order.end() - 1);
+    cast(134, {200, 1, 1});
+    EXPECT_EQ(m_monsters->getMonsterEntityArray(), order);
+}
+
 // Timing
 
 TEST_F(SkillRules, DelayedBlowsLandOnTheirFrames) {
@@ -309,6 +318,30 @@ TEST_F(SkillRules, DelayedArtStartsOnItsOwnEdgeAndAStarfallsByTheEnginesClock) {
     const auto atTheCast = armatures();
     for (int frame = 0; frame < 8; ++frame) Director::shared().step(m_frame);
     EXPECT_EQ(armatures(), atTheCast + 4) << "two for the target and two for its neighbour";
+}
+
+TEST_F(SkillRules, TheCullingsGroundArtStandsFromTheCastButItsBladeComesAfterTheDelay) {
+    const auto shown = [&](const std::string& name) {
+        const std::vector<Weak<Node>> nodes = allNodes(*m_screen);
+        return std::ranges::count_if(nodes, [&](const Weak<Node>& node) {
+            const auto* armature = dynamic_cast<Armature*>(node.get());
+            return armature && armature->getPictureName() == name;
+        });
+    };
+    cast(10, {100, 0, 0, 0, 0});
+    EXPECT_EQ(shown("1000taotaizhiren_b"), 1);
+    EXPECT_EQ(shown("1000taotaizhiren"), 0);
+    runEffects(0.5f);
+    EXPECT_EQ(shown("1000taotaizhiren"), 1);
+
+    // Its target gone within the delay, the ground art ends without playing.
+    layOut();
+    cast(10, {100, 0, 0, 0, 0});
+    kill(m_target, m_caster);
+    runEffects(0.5f);
+    EXPECT_EQ(shown("1000taotaizhiren_b"), 1) << "ended in the step that passed the delay";
+    runEffects(m_frame);
+    EXPECT_EQ(shown("1000taotaizhiren_b"), 0);
 }
 
 TEST_F(SkillRules, AStrikeThatFellsItsTargetShowsNoFlameOnIt) {

@@ -195,7 +195,9 @@ TEST_F(Preparation, TheScriptTeachesEvenAnAbsentSkillAndEndsWithItsScene) {
     script.onGuideCombatFrame(0.97f);
     EXPECT_EQ(script.getGuideFlag(), 2);
     script.onGuideCombatFrame(0.04f);
-    EXPECT_EQ(script.getGuideFlag(), 3) << "the frame that passes the second calls the lesson, here an empty slot's";
+    EXPECT_EQ(script.getGuideFlag(), 2) << "the frame that passes the second only counts it";
+    script.onGuideCombatFrame(0.01f);
+    EXPECT_EQ(script.getGuideFlag(), 3) << "the frame after it calls the lesson, here an empty slot's";
     ASSERT_TRUE(GuideViewLayer::current());
     EXPECT_FALSE(shown("castellan_skill_40.png"));
     tap("guide_circle.png");

@@ -59,7 +59,7 @@ Minions inSquare(int id) {
 
 // Bosses of dungeons alone
 
-BossRoutine calcBossSkillSLFS() {
+BossRoutine calcBossSkillSLFS(Values) {
     return {enrage(),
             HealthStep(7105, 70, 50),
             HealthStep(1305, 62, 42),
@@ -68,38 +68,38 @@ BossRoutine calcBossSkillSLFS() {
             Roll(1205, kUsualDraw)};
 }
 
-BossRoutine calcBossSkillHLD() {
+BossRoutine calcBossSkillHLD(Values) {
     return {enrage(),
             healthWarning(below(35), 305, 35, 15),
             RepeatWhile(below(15), 305, whirlwindSeconds()).unannounced(),
             Roll(405, kUsualDraw)};
 }
 
-BossRoutine calcBossSkillYSLM() {
+BossRoutine calcBossSkillYSLM(Values) {
     return {Roll(6305, kBetterDraw)};
 }
 
-BossRoutine calcBossSkillDJCG() {
+BossRoutine calcBossSkillDJCG(Values) {
     return {enrage(),
             Roll(2705, kBetterDraw).onlyWhile(below(60)),
             Roll(2805, kUsualDraw)};
 }
 
-BossRoutine calcBossSkillHANW() {
+BossRoutine calcBossSkillHANW(Values) {
     return {enrage("zhdt5"),
             healthWarning(below(100), 1105, 100, 80),
             RepeatWhile(below(80), 1105, 7),
             wakeMinions(below(50), 602, 632, "zhdt3")};
 }
 
-BossRoutine calcBossSkillTF() {
+BossRoutine calcBossSkillTF(Values) {
     return {enrage("xedt4"),
             healthWarning(below(35), 505, 35, 15),
             RepeatWhile(below(15), 505, 2).unannounced(),
             Roll(605, kUsualDraw)};
 }
 
-BossRoutine calcBossSkillHAYZ() {
+BossRoutine calcBossSkillHAYZ(Values) {
     return {enrage("yzs6"),
             Roll(2005, kUsualDraw).resting(coolDownOf(2005)).aimed({anyHero, nextStep}),
             healthWarning(below(50), 1505, 50, 30),
@@ -107,7 +107,7 @@ BossRoutine calcBossSkillHAYZ() {
             Roll(1605, kUsualDraw).aimed({anyHero, normalAttack})};
 }
 
-BossRoutine calcBossSkillHK() {
+BossRoutine calcBossSkillHK(Values) {
     const Aim bystander{otherHero, normalAttack};
     return {enrage("slsm6"),
             HealthStep(4711, 80, 60, bystander, "slsm2"),
@@ -118,25 +118,25 @@ BossRoutine calcBossSkillHK() {
             RepeatWhile(below(90), 4611, 7)};
 }
 
-BossRoutine calcBossSkillKLS() {
+BossRoutine calcBossSkillKLS(Values) {
     return {enrage(),
             healthWarning(below(80), 1400, 80, 60),
             RepeatWhile(below(60), 1400, 5)};
 }
 
-BossRoutine calcBossSkillSKM() {
+BossRoutine calcBossSkillSKM(Values) {
     return {enrage(),
             healthWarning(below(80), 6311, 80, 60),
             RepeatWhile(below(60), 6311, 5)};
 }
 
-BossRoutine calcBossSkillHLDXS() {
+BossRoutine calcBossSkillHLDXS(Values) {
     return {enrage(), Timed(400, 8), Timed(11500, 15)};
 }
 
 // Bosses that fight differently in a dungeon and for a guild
 
-BossRoutine calcBossSkillMGMD() {
+BossRoutine calcBossSkillMGMD(Values) {
     return {enrage(),
             HealthStep(4911, 95, 75),
             HealthStep(4911, 70, 50),
@@ -147,23 +147,23 @@ BossRoutine calcBossSkillMGMD() {
             Roll(5011, kUsualDraw)};
 }
 
-BossRoutine calcGuildBossSkillMGMD() {
+BossRoutine calcGuildBossSkillMGMD(Values) {
     return {enrage(),
             Timed(4911, 12).from(below(50)).strictly(),
             Timed(4811, 7),
             Timed(5011, 10)};
 }
 
-BossRoutine calcBossSkillJE() {
+BossRoutine calcBossSkillJE(Values) {
     return {enrage(), castOnce(5205), Roll(5111, kUsualDraw)};
 }
 
-BossRoutine calcGuildBossSkillJE() {
+BossRoutine calcGuildBossSkillJE(Values) {
     return {enrage(),
             Timed(5111, 6).yieldingTo({summonOnce(inRing(20039, 8, 100)), castOnce(5205)})};
 }
 
-BossRoutine calcBossSkillJDNJ() {
+BossRoutine calcBossSkillJDNJ(Values) {
     return {enrage(),
             HealthStep(5311, 95, 75),
             HealthStep(5311, 45, 25),
@@ -174,25 +174,25 @@ BossRoutine calcBossSkillJDNJ() {
             RepeatWhile(below(90), 5411, 5).aimed({otherHero, normalAttack})};
 }
 
-BossRoutine calcGuildBossSkillJDNJ() {
+BossRoutine calcGuildBossSkillJDNJ(Values) {
     return {enrage(),
             Timed(5511, 8).from(atMost(35)).castingAtOnce(),
             Timed(5311, 10).from(above(35).andAtMost(70)).until(atMost(35)),
             Timed(5411, 4).from(below(90)).aimed({otherHero, normalAttack})};
 }
 
-BossRoutine calcBossSkillGLGM() {
+BossRoutine calcBossSkillGLGM(Values) {
     return {enrage(),
             healthWarning(kAnyHealth, 5602, 100, 90),
             RepeatWhile(below(90), 5602, 7).aimed({anyHero, nextStep}),
             Roll(5104, kUsualDraw)};
 }
 
-BossRoutine calcGuildBossSkillGLGM() {
+BossRoutine calcGuildBossSkillGLGM(Values) {
     return {enrage(), Timed(5602, 5).from(atMost(70)), Timed(5104, 7)};
 }
 
-BossRoutine calcBossSkillHYZW() {
+BossRoutine calcBossSkillHYZW(Values) {
     return {enrage("hyzwkb"),
             HealthStep(4511, 110, 90),
             HealthStep(4511, 90, 70),
@@ -204,7 +204,7 @@ BossRoutine calcBossSkillHYZW() {
             Roll(4411, kUsualDraw)};
 }
 
-BossRoutine calcGuildBossSkillHYZW() {
+BossRoutine calcGuildBossSkillHYZW(Values) {
     return {enrage("hyzwkb"),
             Timed(4511, 7).from(above(60).andAtMost(80)).until(atMost(60)),
             Timed(5511, 7).from(atMost(40)),
@@ -222,11 +222,11 @@ BossRoutine routineOfLZGE(Minions minions) {
             Timed(9511, 6)};
 }
 
-BossRoutine calcBossSkillLZGE() {
+BossRoutine calcBossSkillLZGE(Values) {
     return routineOfLZGE(atFourGates(20087, 20088));
 }
 
-BossRoutine calcGuildBossSkillLZGE() {
+BossRoutine calcGuildBossSkillLZGE(Values) {
     return routineOfLZGE({besideBoss(20067), besideBoss(20067), besideBoss(20068), besideBoss(20068)});
 }
 
@@ -237,58 +237,60 @@ BossRoutine routineOfWSQ(int minionId) {
             Timed(13405, 17)};
 }
 
-BossRoutine calcBossSkillWSQ() {
+BossRoutine calcBossSkillWSQ(Values) {
     return routineOfWSQ(20119);
 }
 
-BossRoutine calcGuildBossSkillWSQ() {
+BossRoutine calcGuildBossSkillWSQ(Values) {
     return routineOfWSQ(20106);
 }
 
 // Bosses that fight alike in both
 
-BossRoutine calcBossSkillGLK() {
+BossRoutine calcBossSkillGLK(Values) {
     return {enrage(), ClockStep(9211, 40), ClockStep(9211, 80), Timed(9505, 7)};
 }
 
-BossRoutine calcBossSkillWLSTZ() {
+BossRoutine calcBossSkillWLSTZ(Values) {
     return {enrage(), Timed(10211, 11), Timed(10111, 4)};
 }
 
-BossRoutine calcBossSkillLSLE() {
+BossRoutine calcBossSkillLSLE(Values) {
     return {enrage(), Timed(10311, 11), Timed(10411, 6)};
 }
 
-BossRoutine calcBossSkillKLMGS() {
+BossRoutine calcBossSkillKLMGS(Values values) {
     constexpr std::array kBreaths{10811, 10911, 11011, 11111};
-    const std::vector<int> drawn = Util::confound(kBreaths.size());
+    // The pair is drawn by the set-up alone; without it both are none.
+    const std::vector<int> drawn = values == Values::setUp ? Util::confound(kBreaths.size()) : std::vector<int>();
+    const auto breath = [&](std::size_t index) { return index < drawn.size() ? kBreaths[drawn[index]] : 0; };
     return {enrage(),
             Timed(10511, 21),
-            Timed(kBreaths[drawn[0]], 11).alternatingWith(kBreaths[drawn[1]]),
+            Timed(breath(0), 11).alternatingWith(breath(1)),
             Timed(10711, 7),
             Timed(10611, 17)};
 }
 
-BossRoutine calcBossSkillNFLA() {
+BossRoutine calcBossSkillNFLA(Values) {
     return {enrage(), Timed(11311, 13), Timed(11211, 23), Timed(11411, 7)};
 }
 
-BossRoutine calcBossSkillATM() {
+BossRoutine calcBossSkillATM(Values) {
     return {enrage(),
             Timed(5011, 13).from(above(20).andAtMost(75)).until(atMost(20)),
             Timed(10411, 4),
             Timed(9511, 11)};
 }
 
-BossRoutine calcBossSkillZJSN() {
+BossRoutine calcBossSkillZJSN(Values) {
     return {enrage("zjsn04"), Timed(11611, 11), Timed(2805, 7)};
 }
 
-BossRoutine calcBossSkillGZ() {
+BossRoutine calcBossSkillGZ(Values) {
     return {enrage("klzgz06"), Timed(11911, 20), Timed(11711, 17).from(atMost(75)), Timed(11811, 7)};
 }
 
-BossRoutine calcBossSkillALZY() {
+BossRoutine calcBossSkillALZY(Values) {
     return {enrage(),
             Timed(9111, 27).from(atMost(50)),
             Timed(1311, 23),
@@ -296,30 +298,30 @@ BossRoutine calcBossSkillALZY() {
             Timed(5600, 3)};
 }
 
-BossRoutine calcBossSkillMKZE() {
+BossRoutine calcBossSkillMKZE(Values) {
     return {enrage(), Timed(11311, 13), Timed(11211, 23).aimed({anyHero}), Timed(12002, 9)};
 }
 
-BossRoutine calcBossSkillGLE() {
+BossRoutine calcBossSkillGLE(Values) {
     return {enrage(), Timed(12111, 20), Timed(5100, 13).inBurstsOf(5)};
 }
 
-BossRoutine calcBossSkillHDS() {
+BossRoutine calcBossSkillHDS(Values) {
     return {enrage("hdskb"),
             Timed(10905, 16).from(atMost(60)).aimed({farthestHero}),
             Timed(12805, 19),
             Timed(1305, 11).aimed({preferablyOtherHero})};
 }
 
-BossRoutine calcBossSkillMLGL() {
+BossRoutine calcBossSkillMLGL(Values) {
     return {enrage("tczkb"), SinglesThenBursts(13005, 17, 23, 5), Timed(12905, 7)};
 }
 
-BossRoutine calcBossSkillLOSLS() {
+BossRoutine calcBossSkillLOSLS(Values) {
     return {enrage("myzkb"), Timed(13105, 23), Timed(13205, 7)};
 }
 
-BossRoutine calcBossSkillKESS() {
+BossRoutine calcBossSkillKESS(Values) {
     return {enrage("kesskb"), Timed(13505, 27), Timed(9105, 17), Timed(6905, 7).aimed({preferablyOtherHero})};
 }
 
@@ -341,14 +343,14 @@ constexpr auto calcGuildBossSkillKESS = calcBossSkillKESS;
 
 // Bosses of guilds alone
 
-BossRoutine calcGuildBossSkillLJDH() {
+BossRoutine calcGuildBossSkillLJDH(Values) {
     return {enrage("lgdh5"),
             Summons(atFourGates(20112, 20113), 21),
             Timed(13911, 13),
             Timed(13811, 9).from(atMost(60))};
 }
 
-BossRoutine calcGuildBossSkillKZLJ() {
+BossRoutine calcGuildBossSkillKZLJ(Values) {
     return {enrage("kzlj5"),
             Summons(atFourGates(20112, 20113), 21),
             Timed(14011, 15),
@@ -356,7 +358,7 @@ BossRoutine calcGuildBossSkillKZLJ() {
             Timed(14111, 11).from(atMost(50)).aimed({livingHero, normalAttack}).announcedAlways()};
 }
 
-BossRoutine calcGuildBossSkillAKMD() {
+BossRoutine calcGuildBossSkillAKMD(Values) {
     return {enrage("akmd7"),
             Summons(atFourGates(20112, 20113), 21),
             Timed(14311, 20).aimed({livingHero, normalAttack}).announcedAlways(),
@@ -364,11 +366,11 @@ BossRoutine calcGuildBossSkillAKMD() {
             Timed(14411, 9).from(atMost(50))};
 }
 
-BossRoutine calcGuildBossSkillSHLS() {
+BossRoutine calcGuildBossSkillSHLS(Values) {
     return {enrage("shls7"), Timed(14611, 7), Timed(14511, 17), Timed(14711, 11)};
 }
 
-BossRoutine calcGuildBossSkillYLD() {
+BossRoutine calcGuildBossSkillYLD(Values) {
     return {enrage("yld10"),
             Summons({{20120, kWestGate}, {20120, kWestGate}}, 31, Summons::Times::once),
             Timed(14811, 23),
@@ -412,6 +414,12 @@ const BossPlan* findPlan(std::span<const BossPlan> plans, int monsterId) {
 }
 
 }  // namespace
+
+BossRoutine BossPlan::makeRoutineWithoutValues() const {
+    BossRoutine routine = makeRoutine(Values::none);
+    routine.clearValues();
+    return routine;
+}
 
 const BossPlan* findDungeonBossPlan(int dungeonMonsterId) {
     return findPlan(kDungeonPlans, dungeonMonsterId);

@@ -55,7 +55,11 @@ void BossScript::initGuildBossData() {
 }
 
 void BossScript::adopt(const BossPlan* plan) {
-    m_routine = plan ? plan->makeRoutine() : BossRoutine();
+    m_routine = plan ? plan->makeRoutine(Values::setUp) : BossRoutine();
+}
+
+void BossScript::adoptWithoutValues(const BossPlan* plan) {
+    m_routine = plan ? plan->makeRoutineWithoutValues() : BossRoutine();
 }
 
 void BossScript::resetSkillValues() {
@@ -66,15 +70,14 @@ void BossScript::resetSkillValues() {
 
 // Attack turns
 
-// A monster not marked as a boss whose id has a routine gets the routine's own values: with none, its timed steps and
-// summons would come at every one of its attack turns.
+// A monster not marked as a boss whose id has a routine was not set up: its routine runs with all its values at 0.
 SkillInfo* BossScript::calcBossSkill(EntityId& targetId) {
-    if (!m_routine) initBossData();
+    if (!m_routine) adoptWithoutValues(findDungeonBossPlan(dungeonMonsterId()));
     return playTurn(getBossKBStartTime(), targetId);
 }
 
 SkillInfo* BossScript::calcGuildBossSkill(EntityId& targetId) {
-    if (!m_routine) initGuildBossData();
+    if (!m_routine) adoptWithoutValues(findGuildBossPlan(guildMonsterId()));
     return playTurn(getGuildBossKBStartTime(), targetId);
 }
 

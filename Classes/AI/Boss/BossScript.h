@@ -20,11 +20,14 @@ public:
 
     /// Forgets the steps taken and the lines spoken.
     void resetBossSkillFlag();
-    /// Sets up the boss's routine; one that was not set up begins with its first attack turn.
+    /// Sets up the boss's routine. One that was not set up begins with its first attack turn, with its values at 0.
     void initBossData();
     void initGuildBossData();
     /// Starts the script afresh, for the two bosses that forget the fight when they fall idle.
     void resetSkillValues();
+    /// The same, by the names of those two bosses.
+    void resetHKSkillValue() { resetSkillValues(); }
+    void resetHYZWSkillValue() { resetSkillValues(); }
 
     /// The skill to cast in place of a normal attack, or null. A routine that aims at a hero sets `targetId`.
     SkillInfo* calcBossSkill(EntityId& targetId);
@@ -56,6 +59,7 @@ private:
     int dungeonMonsterId() const;
     int guildMonsterId() const;
     void adopt(const BossPlan* plan);
+    void adoptWithoutValues(const BossPlan* plan);
     SkillInfo* playTurn(float enrageStart, EntityId& targetId);
     void advance(float dt);
     void rallyWhenNearDeath();

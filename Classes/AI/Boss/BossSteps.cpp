@@ -39,6 +39,10 @@ void BossRoutine::advance(float dt) {
     for (const auto& step : m_steps) step->advance(dt);
 }
 
+void BossRoutine::clearValues() {
+    for (const auto& step : m_steps) step->clearValues();
+}
+
 // Steps that happen once
 
 Decision Once::attempt(BossTurn& turn) {
@@ -153,6 +157,7 @@ Timed& Timed::strictly() {
 
 Timed& Timed::inBurstsOf(int casts) {
     m_burstSize = casts;
+    m_bursts = true;
     return *this;
 }
 
@@ -195,6 +200,10 @@ Decision Timed::fire(BossTurn& turn) {
     const int skillId = m_skillIds.front();
     std::ranges::rotate(m_skillIds, m_skillIds.begin() + 1);
     m_timer = 0;
+    if (m_burstSize == 0) {
+        announce(turn);
+        return kUndecided;
+    }
     m_pendingCasts = m_burstSize - 1;
     const Decision decision = turn.cast(skillId, m_aim);
     if (decision == skillId || m_announcedAlways) announce(turn);
@@ -204,6 +213,13 @@ Decision Timed::fire(BossTurn& turn) {
 void Timed::advance(float dt) {
     if (m_phase == Phase::running) m_timer += dt;
     m_precedingSteps.advance(dt);
+}
+
+void Timed::clearValues() {
+    m_coolDown = m_timer = 0;
+    if (m_bursts) m_burstSize = 0;
+    m_pendingCasts = 0;
+    m_precedingSteps.clearValues();
 }
 
 // Summons
@@ -253,6 +269,11 @@ Decision SinglesThenBursts::attempt(BossTurn& turn) {
     m_timer = 0;
     turn.warnOfSkill(m_skillId, m_coolDown);
     return turn.cast(m_skillId, {Aim::Choice::preferablyOtherLivingHero});
+}
+
+void SinglesThenBursts::clearValues() {
+    m_singleCoolDown = m_burstCoolDown = m_coolDown = m_timer = 0;
+    m_burstSize = m_pendingCasts = 0;
 }
 
 void SinglesThenBursts::advance(float dt) {

@@ -12,6 +12,8 @@ public:
     virtual Decision attempt(BossTurn& turn) = 0;
     /// Called in every frame, also while the boss is idle.
     virtual void advance(float /*dt*/) {}
+    /// Sets the values that the boss's set-up gives, its cool-downs, timers and burst sizes, to 0.
+    virtual void clearValues() {}
 };
 
 /// The ordered steps of one boss in one fight.
@@ -23,6 +25,8 @@ public:
 
     Decision attempt(BossTurn& turn);
     void advance(float dt);
+    /// For a monster whose routine no set-up has given its values.
+    void clearValues();
 
 private:
     std::vector<std::shared_ptr<BossStep>> m_steps;
@@ -56,6 +60,7 @@ class HealthStep final : public BossStep {
 public:
     HealthStep(int skillId, int warningPercent, int castPercent, Aim aim = {}, const char* line = nullptr);
     Decision attempt(BossTurn& turn) override { return m_steps.attempt(turn); }
+    void clearValues() override { m_steps.clearValues(); }
 
 private:
     BossRoutine m_steps;
@@ -66,6 +71,7 @@ class ClockStep final : public BossStep {
 public:
     ClockStep(int skillId, float second);
     Decision attempt(BossTurn& turn) override { return m_steps.attempt(turn); }
+    void clearValues() override { m_steps.clearValues(); }
 
 private:
     BossRoutine m_steps;
@@ -83,6 +89,7 @@ public:
 
     Decision attempt(BossTurn& turn) override;
     void advance(float dt) override { m_timer += dt; }
+    void clearValues() override { m_coolDown = m_timer = 0; }
 
 private:
     int m_skillId;
@@ -105,6 +112,7 @@ public:
 
     Decision attempt(BossTurn& turn) override;
     void advance(float dt) override { m_timer += dt; }
+    void clearValues() override { m_coolDown = m_timer = 0; }
 
 private:
     HealthBand m_health;
@@ -140,6 +148,7 @@ public:
 
     Decision attempt(BossTurn& turn) override;
     void advance(float dt) override;
+    void clearValues() override;
 
 private:
     enum class Phase { waiting, running, stopped };
@@ -155,7 +164,9 @@ private:
     bool m_castsAtOnce = false;
     bool m_strict = false;
     bool m_announcedAlways = false;
+    /// Casts on firing; a burst step that casts none only counts down.
     int m_burstSize = 1;
+    bool m_bursts = false;
     Aim m_aim;
     BossRoutine m_precedingSteps;
 
@@ -174,6 +185,7 @@ public:
 
     Decision attempt(BossTurn& turn) override;
     void advance(float dt) override;
+    void clearValues() override { m_coolDown = m_timer = 0; }
 
 private:
     Minions m_minions;
@@ -195,6 +207,7 @@ public:
 
     Decision attempt(BossTurn& turn) override;
     void advance(float dt) override;
+    void clearValues() override;
 
 private:
     enum class Singles { waiting, running, over };

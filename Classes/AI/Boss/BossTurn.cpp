@@ -105,6 +105,7 @@ void BossTurn::summon(const Minions& minions) {
         MonsterEntity* monster = MonsterEntity::createWithData(info, MonsterItem::createFor(*info, position));
         monster->setTargetEntityId(m_boss.getTargetEntityId());
         monster->setIsSummoned(currentBattleType() == BattleType::dungeon);
+        // Through the battle, not the team alone: a minion missing from the battle's list would never be cleared.
         m_boss.getBaseBattleEntity()->addMonsterEntity(monster);
         monster->chase(m_boss.getTargetEntityId());
     }

@@ -48,6 +48,10 @@ std::vector<GameEntity*> BaseBattleEntity::getOpponentsOf(const HeroEntity& /*he
     return {monsters.begin(), monsters.end()};
 }
 
+void BaseBattleEntity::swapOpponentWithLast(const HeroEntity& /*hero*/, EntityId opponentId) {
+    m_monsters->swapMonsterWithLast(opponentId);
+}
+
 void BaseBattleEntity::addMonsterEntity(MonsterEntity* monster) {
     EntityManager::sharedInstance()->registerEntity(monster);
     m_monsters->addMonsterEntity(monster);

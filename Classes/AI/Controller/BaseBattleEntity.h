@@ -17,6 +17,8 @@ public:
     AncientEntity* getAncientEntity() const { return m_building; }
     HeroEntity* getMajorHeroEntity() const;
     std::vector<GameEntity*> getOpponentsOf(const HeroEntity& hero) const override;
+    /// The monster team hands out its own list, which this reorders.
+    void swapOpponentWithLast(const HeroEntity& hero, EntityId opponentId) override;
 
     /// Lets a monster join the running battle: it gets the map and its team, is registered, and its view is added.
     void addMonsterEntity(MonsterEntity* monster);

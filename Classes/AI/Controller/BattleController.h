@@ -37,6 +37,9 @@ public:
 
     /// The team that the hero fights; its members may be out of the game.
     virtual std::vector<GameEntity*> getOpponentsOf(const HeroEntity& hero) const = 0;
+    /// Reorders the list of the team that the hero fights, where that is the team's own list. A list of heroes is
+    /// made anew for each asking, so it has nothing to reorder.
+    virtual void swapOpponentWithLast(const HeroEntity& /*hero*/, EntityId /*opponentId*/) {}
 
     // What heroes report for the display
 

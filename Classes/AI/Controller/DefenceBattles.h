@@ -58,6 +58,12 @@ public:
     GuideBattleEntity(Map* map, AncientEntity* building, HeroTeamEntity* heroes, MonsterTeamEntity* monsters,
                       MonsterCreatorEntity* spawner, const std::vector<PlayerHero*>& formation);
     ~GuideBattleEntity() override;
+    // The screen, by the name of this mode.
+    template <class Layer>
+    void setGuideLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
+    Node* getGuideLayer() const { return getBattleLayer(); }
 
     /// The record of the major hero, or null.
     PlayerHero* getMajorHero() const;

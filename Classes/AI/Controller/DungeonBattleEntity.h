@@ -8,12 +8,14 @@ public:
     static DungeonBattleEntity* create(int dungeonId, Map* map, HeroTeamEntity* heroes, MonsterTeamEntity* monsters);
     DungeonBattleEntity(int dungeonId, Map* map, HeroTeamEntity* heroes, MonsterTeamEntity* monsters);
     ~DungeonBattleEntity() override;
-
-    int getDungeonId() const { return m_dungeonId; }
+    // The screen, by the name of this mode.
     template <class Layer>
     void setDungeonBattleLayer(Layer* layer) {
         setBattleLayer(layer);
     }
+    Node* getDungeonBattleLayer() const { return getBattleLayer(); }
+
+    int getDungeonId() const { return m_dungeonId; }
     /// Whether a monster was engaged at the last check, which comes once a second.
     bool inBattle() const { return m_inBattle; }
 

@@ -9,6 +9,12 @@ public:
                                      HeroTeamEntity* heroes, MonsterTeamEntity* monsters);
     GuildBattleEntity(int guildId, int topDungeonId, int bossId, int guildMonsterId, Map* map, HeroTeamEntity* heroes,
                       MonsterTeamEntity* monsters);
+    // The screen, by the name of this mode.
+    template <class Layer>
+    void setGuildBattleLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
+    Node* getGuildBattleLayer() const { return getBattleLayer(); }
 
     int getGuildId() const { return m_guildId; }
     int getTopDungeonId() const { return m_topDungeonId; }

@@ -7,10 +7,12 @@ class StatisticsBattleEntity : public BaseBattleEntity {
 public:
     static StatisticsBattleEntity* create(Map* map, HeroTeamEntity* heroes, MonsterTeamEntity* monsters);
     StatisticsBattleEntity(Map* map, HeroTeamEntity* heroes, MonsterTeamEntity* monsters);
+    // The screen, by the name of this mode.
     template <class Layer>
     void setStatisticsLayer(Layer* layer) {
         setBattleLayer(layer);
     }
+    Node* getStatisticsLayer() const { return getBattleLayer(); }
 
 protected:
     void sweepFallen() override {}

@@ -19,10 +19,28 @@ public:
     /// The team that a side fights; null for no side.
     HeroTeamEntity* getHeroTeamEntityTarget(BattleSide side) const;
     std::vector<GameEntity*> getOpponentsOf(const HeroEntity& hero) const override;
-
-    // The screen, attached by the modes' own names.
+    // The screen, by the names of the modes.
     template <class Layer>
     void setCompaignBattleLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
+    Node* getCompaignBattleLayer() const { return getBattleLayer(); }
+    template <class Layer>
+    void setExpeditionBattleLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
+    Node* getExpeditionBattleLayer() const { return getBattleLayer(); }
+    template <class Layer>
+    void setGuildLeagueBattleLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
+    Node* getGuildLeagueBattleLayer() const { return getBattleLayer(); }
+    template <class Layer>
+    void setGuildCompaignBattleLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
+    template <class Layer>
+    void setTeamCompaignBattleLayer(Layer* layer) {
         setBattleLayer(layer);
     }
 

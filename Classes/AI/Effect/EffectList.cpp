@@ -17,10 +17,11 @@ int EffectList::sweep() {
 }
 
 void EffectList::step(float dt) {
-    // By index, because a step may start further effects.
+    // By index, because a step may start further effects. Only the sweep looks at whether an effect is over: one that
+    // another's step ended, or that started already over, is still stepped in this walk.
     for (std::size_t index = 0; index < m_effects.size(); ++index) {
         const Ref<SteppedEffect> effect = m_effects[index];
-        if (!effect->isWaitingForClear()) effect->doUpdateAction(dt);
+        effect->doUpdateAction(dt);
     }
 }
 

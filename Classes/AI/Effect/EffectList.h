@@ -23,7 +23,7 @@ public:
     void remove(SteppedEffect* effect);
     /// Takes the finished effects out of the list and out of the scene, and says how many there were.
     int sweep();
-    /// Steps every effect, also those that are added on the way.
+    /// Steps every effect, over or not, also those that are added on the way.
     void step(float dt);
     /// Forgets every effect, but leaves it in the scene.
     void clear();

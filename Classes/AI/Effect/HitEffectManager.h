@@ -25,4 +25,21 @@ public:
     /// The playing armature of a hit effect, for the caller to place, or null if the id shows nothing. When it has
     /// played it removes itself from its parent and calls `played`, which may be empty.
     static Armature* getHitEffect(int hitEffectId, std::function<void()> played = {});
+
+    /// The hit effect of one id.
+    template <int kHitEffectId>
+    static Armature* getHitEffectOf(std::function<void()> played = {}) {
+        return getHitEffect(kHitEffectId, std::move(played));
+    }
+    static constexpr auto getHitEffect14 = &getHitEffectOf<HitEffect::kSpark>;
+    static constexpr auto getHitEffect15 = &getHitEffectOf<HitEffect::kSlowSpark>;
+    static constexpr auto getHitEffect16 = &getHitEffectOf<HitEffect::kFire>;
+    static constexpr auto getHitEffect17 = &getHitEffectOf<HitEffect::kIce>;
+    static constexpr auto getHitEffect18 = &getHitEffectOf<HitEffect::kLightning>;
+    static constexpr auto getHitEffect20 = &getHitEffectOf<HitEffect::kPoison>;
+    static constexpr auto getHitEffect30 = &getHitEffectOf<HitEffect::kHoly>;
+    static constexpr auto getHitEffect31 = &getHitEffectOf<HitEffect::kSonic>;
+    static constexpr auto getHitEffect33 = &getHitEffectOf<HitEffect::kShadow>;
+    static constexpr auto getHitEffect34 = &getHitEffectOf<HitEffect::kRock>;
+    static constexpr auto getHitEffect35 = &getHitEffectOf<HitEffect::kBigFire>;
 };

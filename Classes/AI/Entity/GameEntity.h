@@ -71,6 +71,8 @@ public:
     void addBuff(BuffNode* buff);
     /// Ends the newest buff of that origin.
     virtual void removeBuff(int skillId, int subId);
+    /// Does nothing: a halo ends by itself once its source is gone.
+    void removeHaloBuff(int /*skillId*/) {}
     /// The oldest buff of that origin, or null.
     BuffNode* getRealBuff(int skillId, int subId) const;
     /// A buff has run out and is about to end.

@@ -98,6 +98,10 @@ std::vector<GameEntity*> HeroEntity::getOpponents() const {
     return controller ? controller->getOpponentsOf(*this) : std::vector<GameEntity*>();
 }
 
+void HeroEntity::swapOpponentWithLast(EntityId opponentId) const {
+    if (BattleController* controller = getController()) controller->swapOpponentWithLast(*this, opponentId);
+}
+
 HeroEntity* HeroEntity::getMajorHero() const {
     return m_team ? m_team->getMajorHeroEntity() : nullptr;
 }
@@ -176,9 +180,10 @@ void HeroEntity::onBuffRecover(int amount, EntityId /*sourceId*/) {
 
 void HeroEntity::showHitEffect(int effect) {
     if (m_hitEffect || effect == HitEffect::kPlain || effect == HitEffect::kSpark) return;
-    Armature* armature = HitEffectManager::getHitEffect(effect);
+    // The next may start as soon as this one has played, not only once it is gone.
+    Armature* armature = HitEffectManager::getHitEffect(effect, whileAlive(this, [this] { m_hitEffect = nullptr; }));
     if (!armature) return;
-    armature->setScale(armature->getScale() * kHitEffectScale);
+    armature->setScale(kHitEffectScale);
     attachTo(*this, armature, BodyPoint::middle, Depth::kBody);
     m_hitEffect = armature;
 }
@@ -236,7 +241,7 @@ void HeroEntity::buffEnd(BuffNode* buff) {
 void HeroEntity::attack() {
     int attackNumber = ++m_attackCount;
     SkillInfo* replacement = SkillManager::selectSkill4(m_hero->getSkillArray());
-    if (!playPassiveSkill(replacement, getTargetEntityId(), attackNumber)) MovingEntity::attack();
+    if (!playPassiveSkill2(replacement, getTargetEntityId(), attackNumber)) MovingEntity::attack();
 }
 
 void HeroEntity::playSkill(SkillInfo* skill) {

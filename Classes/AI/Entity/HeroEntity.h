@@ -37,6 +37,7 @@ public:
     BattleController* getController() const override;
     std::vector<GameEntity*> getAllies() const override;
     std::vector<GameEntity*> getOpponents() const override;
+    void swapOpponentWithLast(EntityId opponentId) const override;
     /// Its team's major hero, which may be this one; null while there is none.
     HeroEntity* getMajorHero() const;
     bool isLeader() const { return getMajorHero() == this; }
@@ -45,6 +46,10 @@ public:
     void setIndex(int index) { m_index = index; }
     BattleSide getSide() const { return m_side; }
     void setSide(BattleSide side) { m_side = side; }
+    // The side by the names of the modes that read it.
+    CompaignTeam getCompaignTeam() const { return m_side; }
+    ExpeditionTeam getExpeditionTeam() const { return m_side; }
+    GuildLeagueTeam getGuildLeagueTeam() const { return m_side; }
 
     // States
 
@@ -67,6 +72,9 @@ public:
     /// The way covered by the current leap since its last trail effect.
     float getLeapDistance() const { return m_leapDistance; }
     void setLeapDistance(float distance) { m_leapDistance = distance; }
+    /// Set when the hero stops following its major hero, and cleared when it next sets out after a monster.
+    bool getJustExitedFollow() const { return m_justExitedFollow; }
+    void setJustExitedFollow(bool exited) { m_justExitedFollow = exited; }
 
     // Fighting
 
@@ -113,6 +121,10 @@ protected:
 private:
     /// Casts a skill that may change `value`, and restarts its cool-down if it fired. Null does not fire.
     bool playPassiveSkill(SkillInfo* skill, EntityId targetId, int& value);
+    /// The same, for a skill that may take the place of a normal attack.
+    bool playPassiveSkill2(SkillInfo* skill, EntityId targetId, int& attackCount) {
+        return playPassiveSkill(skill, targetId, attackCount);
+    }
     void playHaloSkills();
     std::vector<HeroEntity*> getLivingTeam() const;
     void showHitEffect(int effect);
@@ -132,4 +144,5 @@ private:
     int m_attackCount = 0;
     float m_leapDistance = 0;
     float m_reviveTime = 0;
+    bool m_justExitedFollow = false;
 };

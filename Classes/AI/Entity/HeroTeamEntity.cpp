@@ -1,6 +1,7 @@
 #include "AI/Entity/HeroTeamEntity.h"
 
 #include "AI/Controller/BaseBattleEntity.h"
+#include "AI/Controller/TwoTeamBattles.h"
 #include "AI/Entity/MonsterEntity.h"
 #include "AI/Grid/Map.h"
 #include "AI/Rules/AttackPriorityManager.h"
@@ -35,6 +36,14 @@ void HeroTeamEntity::setController(BattleController* controller) {
 
 BaseBattleEntity* HeroTeamEntity::getBaseBattleEntity() const {
     return dynamic_cast<BaseBattleEntity*>(getController());
+}
+
+TwoTeamBattleEntity* HeroTeamEntity::getCompaignBattleEntity() const {
+    return dynamic_cast<TwoTeamBattleEntity*>(getController());
+}
+
+TeamCompaignBattleEntity* HeroTeamEntity::getTeamCompaignBattleEntity() const {
+    return dynamic_cast<TeamCompaignBattleEntity*>(getController());
 }
 
 void HeroTeamEntity::setMap(Map* map) {

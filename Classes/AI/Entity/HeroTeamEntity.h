@@ -5,6 +5,8 @@
 
 class BaseBattleEntity;
 class BattleController;
+class TeamCompaignBattleEntity;
+class TwoTeamBattleEntity;
 class Map;
 
 /// The heroes of one side: the major hero, who takes the player's orders, and up to five who keep near it.
@@ -17,8 +19,21 @@ public:
     BattleController* getController() const { return m_controller; }
     /// The team also takes the controller's map.
     void setController(BattleController* controller);
+    // The same, by the names of the two-team modes.
+    void setCompaignBattleEntity(BattleController* controller) { setController(controller); }
+    void setExpeditionBattleEntity(BattleController* controller) { setController(controller); }
+    void setGuildLeagueBattleEntity(BattleController* controller) { setController(controller); }
+    void setGuildCompaignBattleEntity(BattleController* controller) { setController(controller); }
+    void setTeamCompaignBattleEntity(BattleController* controller) { setController(controller); }
     /// The controller of a battle against monsters; null in a two-team battle.
     BaseBattleEntity* getBaseBattleEntity() const;
+    // The controller of a two-team battle, by the names of its modes; null in a battle against monsters.
+    TwoTeamBattleEntity* getCompaignBattleEntity() const;
+    TwoTeamBattleEntity* getExpeditionBattleEntity() const { return getCompaignBattleEntity(); }
+    TwoTeamBattleEntity* getGuildLeagueBattleEntity() const { return getCompaignBattleEntity(); }
+    TwoTeamBattleEntity* getGuildCompaignBattleEntity() const { return getCompaignBattleEntity(); }
+    /// Null unless the battle is a team campaign's.
+    TeamCompaignBattleEntity* getTeamCompaignBattleEntity() const;
     Map* getMap() const { return m_map; }
     void setMap(Map* map);
 

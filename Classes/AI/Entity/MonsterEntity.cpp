@@ -204,7 +204,7 @@ void MonsterEntity::showHit(const Hit& hit, GameEntity& attacker) {
     showMarks(hit);
     if (hit.critical) attacker.onCritical();
     if (Armature* armature = HitEffectManager::getHitEffect(hit.effect)) {
-        armature->setScale(armature->getScale() * getGameItem()->getCounterScale());
+        armature->setScale(getGameItem()->getCounterScale());
         attachTo(*this, armature, BodyPoint::middle, Depth::kBody);
     }
     playOnAttackSound(hit.effect);
@@ -216,6 +216,13 @@ void MonsterEntity::playOnAttackSound(int hitEffect) {
         m_attackSoundCoolDown = kSoundCoolDown;
         AudioManager::playEffect(*sound);
     }
+}
+
+void MonsterEntity::playAttackSound() {
+    const std::vector<std::string>& sounds = getGameItem()->getModelInfo()->getAttackSoundArray();
+    if (m_attackSoundCoolDown > 0 || sounds.empty()) return;
+    m_attackSoundCoolDown = kSoundCoolDown;
+    AudioManager::playEffect(sounds[Util::rand(0, static_cast<int>(sounds.size()))]);
 }
 
 void MonsterEntity::countDamage(int damage, GameEntity& attacker) {

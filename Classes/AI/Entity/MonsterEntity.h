@@ -94,6 +94,8 @@ public:
     void setVisible(bool visible);
     /// About twice a second, shows the monster exactly when it is on the screen.
     void checkVisible(float dt);
+    /// One of its model's attack sounds at random, at most one in half a second. Nothing in the battle asks for it.
+    void playAttackSound();
     /// Goes after a hero within the warning distance, and in a dungeon takes its group along.
     void checkWarningDistance();
 
@@ -124,6 +126,15 @@ public:
     /// The hero that a leaping boss is jumping at.
     EntityId getLeapTargetId() const { return m_leapTargetId; }
     void setLeapTargetId(EntityId id) { m_leapTargetId = id; }
+    // The same, by the names of the bosses that use them.
+    float getStandTimeHK() const { return m_standTime; }
+    void setStandTimeHK(float seconds) { m_standTime = seconds; }
+    float getStandTimeHYZW() const { return m_standTime; }
+    void setStandTimeHYZW(float seconds) { m_standTime = seconds; }
+    EntityId getLeapTargetIdMGMD() const { return m_leapTargetId; }
+    void setLeapTargetIdMGMD(EntityId id) { m_leapTargetId = id; }
+    EntityId getLeapTargetIdATM() const { return m_leapTargetId; }
+    void setLeapTargetIdATM(EntityId id) { m_leapTargetId = id; }
 
 protected:
     /// The state that this monster uses in place of an ordinary one.

@@ -86,6 +86,11 @@ std::vector<MonsterEntity*> MonsterTeamEntity::getMonsterEntityArray() const {
     return borrowed(m_monsters);
 }
 
+void MonsterTeamEntity::swapMonsterWithLast(EntityId monsterId) {
+    const auto found = std::ranges::find(m_monsters, monsterId, &MonsterEntity::getEntityId);
+    if (found != m_monsters.end()) std::iter_swap(found, m_monsters.end() - 1);
+}
+
 /// Monsters that are summoned during the step take their first in the next frame.
 void MonsterTeamEntity::updateGame(float dt) {
     m_machine.updateGame(dt);

@@ -23,6 +23,9 @@ public:
     void removeUselessEntity(BaseEntity* entity);
     /// In the order of arrival. Monsters may be out of the game.
     std::vector<MonsterEntity*> getMonsterEntityArray() const;
+    /// Swaps the monster with the last of the list, if it is in it. The team's step walks the list as it was at the
+    /// step's start, so a swap during the step takes effect in the next.
+    void swapMonsterWithLast(EntityId monsterId);
     bool isEmpty() const { return m_monsters.empty(); }
 
     void updateGame(float dt);

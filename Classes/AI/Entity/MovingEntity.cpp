@@ -196,7 +196,7 @@ void MovingEntity::attack() {
     m_attackingStand = false;
     if (isMelee()) return m_item->playAttackAction(weakCall(this, &MovingEntity::attackCallback));
 
-    m_item->playAttackAction(weakCall(this, &MovingEntity::endAttacking));
+    m_item->playAttackAction(weakCall(this, &MovingEntity::attackRemoteCallback));
     if (const GameEntity* target = getTargetEntity()) {
         const Hit hit = rollAttack(*target);
         AttackRemoteManager::attackRemote(getAttackEffectId(), getEntityId(), m_targetId, hit.damage, hit.critical,
@@ -211,7 +211,7 @@ void MovingEntity::countDownAttackTimers(float dt) {
 
 void MovingEntity::playSkillAnimation(const SkillInfo& skill) {
     m_attacking = true;
-    m_item->playSkillAction(skill.getActionNum(), weakCall(this, &MovingEntity::endAttacking));
+    m_item->playSkillAction(skill.getActionNum(), weakCall(this, &MovingEntity::playSkillCallback));
 }
 
 void MovingEntity::attackCallback() {
@@ -231,7 +231,7 @@ Hit MovingEntity::rollAttack(const GameEntity& target) const {
 // Leaving the battle
 
 void MovingEntity::disappear() {
-    m_item->disappear(weakCall(this, &MovingEntity::clear));
+    m_item->disappear(weakCall(this, &MovingEntity::disappearCallback));
 }
 
 void MovingEntity::clear() {

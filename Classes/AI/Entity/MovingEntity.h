@@ -38,6 +38,8 @@ public:
     virtual std::vector<GameEntity*> getAllies() const = 0;
     /// The opposing team. Members may be out of the game.
     virtual std::vector<GameEntity*> getOpponents() const = 0;
+    /// Swaps that opponent with the last in the opposing team's own list, where the team hands out that list itself.
+    virtual void swapOpponentWithLast(EntityId /*opponentId*/) const {}
 
     // Target
 
@@ -106,6 +108,7 @@ public:
     Vec2 getAttackPosition() const { return m_attackPosition; }
     void setAttackPosition(Vec2 position) { m_attackPosition = position; }
     bool isAdjustingAttackPosition() const { return m_adjusting; }
+    void setIsAdjustingAttackPosition(bool adjusting) { m_adjusting = adjusting; }
     /// The walk to the attack position is over.
     void finishAdjusting();
     /// Gives back the place held on the target.
@@ -124,8 +127,10 @@ public:
 
     /// Whether an attack or skill animation is playing.
     bool isAttacking() const { return m_attacking; }
+    void setIsAttacking(bool attacking) { m_attacking = attacking; }
     /// Whether the idle pose between two attacks is playing.
     bool isAttackingStand() const { return m_attackingStand; }
+    void setIsAttackingStand(bool standing) { m_attackingStand = standing; }
     void startAttackingStand();
     void stopAttackingStand();
     /// Breaks off the attack, skill or pose being played.
@@ -137,6 +142,8 @@ public:
 
     /// Fades the view out, then clears the fighter.
     void disappear();
+    /// The end of the fade-out: the fighter is cleared.
+    void disappearCallback() { clear(); }
     /// Takes the view off the map and lets the controller drop the fighter.
     virtual void clear();
 
@@ -155,6 +162,9 @@ protected:
 private:
     void attackCallback();
     void endAttacking() { m_attacking = false; }
+    /// The ends of a ranged attack's animation and of a skill's.
+    void attackRemoteCallback() { endAttacking(); }
+    void playSkillCallback() { endAttacking(); }
     Hit rollAttack(const GameEntity& target) const;
 
     GameItem* m_item;  // owned as the base's view

@@ -294,17 +294,6 @@ std::vector<GridCell> RouteSearch::wayTo(int index, GridCell place) const {
 
 thread_local RouteSearch t_search;
 
-std::vector<Vec2> convertCellArrayToPointArray(const std::vector<GridCell>& cells, const Grid& grid, Vec2 start,
-                                               Vec2 end) {
-    std::vector<Vec2> points{start};
-    const auto append = [&points](Vec2 point) {
-        if (point != points.back()) points.push_back(point);
-    };
-    for (const auto [x, y] : cells) append(grid.getPointOfXY(x, y));
-    append(end);
-    return points;
-}
-
 /// In map pixels, as seen from the leader.
 struct FormationPlace {
     float behind;
@@ -327,6 +316,71 @@ std::vector<FormationPlace> formationOf(int count) {
 }
 
 }  // namespace
+
+RouteCell* RouteCell::create() {
+    return make<RouteCell>();
+}
+
+void RouteCell::setXY(GridCell place) {
+    m_iX = place.x;
+    m_iY = place.y;
+}
+
+void RouteCell::dump() const {
+    const std::string line(52, '=');
+    logInfo("{}", line);
+    logInfo("m_iX: {}", m_iX);
+    logInfo("m_iY: {}", m_iY);
+    logInfo("{}", line);
+}
+
+RouteManager::RouteCells RouteManager::findSurroundCellArray(RouteCell* cell, const Grid& grid,
+                                                             const RouteCell* /*startCell*/,
+                                                             const RouteCell* goalCell) {
+    const GridCell from = cell->getPlace();
+    const auto isFree = [&](int i) {
+        const GridCell step = kGridSteps[(i + std::size(kGridSteps)) % std::size(kGridSteps)];
+        return grid.isXYThrough(from.x + step.x, from.y + step.y);
+    };
+    RouteCells found;
+    for (int i = 0; i < std::ssize(kGridSteps); ++i) {
+        const bool diagonal = i % 2 == 1;
+        if (!isFree(i) || (diagonal && !(isFree(i - 1) && isFree(i + 1)))) continue;
+        RouteCell* next = RouteCell::create();
+        next->setXY({from.x + kGridSteps[i].x, from.y + kGridSteps[i].y});
+        next->setParentCell(cell);
+        next->setG(cell->getG() + (diagonal ? kDiagonalCost : kStraightCost));
+        next->setH(calcH(next->getPlace(), goalCell->getPlace()));
+        found.emplace_back(next);
+    }
+    return found;
+}
+
+RouteCell* RouteManager::findMinFCell(const RouteCells& cells) {
+    RouteCell* least = nullptr;
+    for (RouteCell* cell : cells) {
+        if (!least || cell->getF() < least->getF()) least = cell;
+    }
+    return least;
+}
+
+RouteCell* RouteManager::checkRouteCellExistInArray(const RouteCell* cell, const RouteCells& cells) {
+    for (RouteCell* other : cells) {
+        if (other->getPlace() == cell->getPlace()) return other;
+    }
+    return nullptr;
+}
+
+std::vector<Vec2> RouteManager::convertCellArrayToPointArray(const std::vector<GridCell>& cells, const Grid& grid,
+                                                             Vec2 start, Vec2 end) {
+    std::vector<Vec2> points{start};
+    const auto append = [&points](Vec2 point) {
+        if (point != points.back()) points.push_back(point);
+    };
+    for (const auto [x, y] : cells) append(grid.getPointOfXY(x, y));
+    append(end);
+    return points;
+}
 
 std::vector<Vec2> RouteManager::route(const Grid& grid, Vec2 start, Vec2 end) {
     end = grid.adjustEndPosition(start, end);

@@ -59,8 +59,12 @@ private:
     Ref<Animate> m_die;
 };
 
-/// The pace of one action.
+/// The pace of one action. Nothing makes one: the factory gives none.
 struct ActionUnit {
+    static ActionUnit* create(int /*actionId*/, int /*millis*/) { return nullptr; }
+    int getActionId() const { return actionId; }
+    int getMillis() const { return millis; }
+
     int actionId = 0;
     int millis = 0;
 };

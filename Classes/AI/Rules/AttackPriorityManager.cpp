@@ -1,6 +1,7 @@
 #include "AI/Rules/AttackPriorityManager.h"
 
 #include "AI/Entity/HeroEntity.h"
+#include "AI/Entity/HeroTeamEntity.h"
 #include "AI/Entity/MonsterEntity.h"
 #include "AI/Rules/BattleNumericalManager.h"
 #include "Model/Battle/MonsterInfo.h"
@@ -24,15 +25,18 @@ bool ranksAbove(const PlayerHero* challenger, const PlayerHero* holder) {
 }  // namespace
 
 MonsterEntity* AttackPriorityManager::selectTargetMonter(const HeroEntity* hero,
-                                                         const std::vector<MonsterEntity*>& monsters) {
+                                                         const std::vector<MonsterEntity*>& monsters,
+                                                         bool fromMainTank) {
     const HeroEntity* major = hero->getMajorHero();
-    if (!major) return nullptr;
+    const HeroTeamEntity* team = hero->getHeroTeamEntity();
+    const HeroEntity* reference = fromMainTank && team ? team->getMTEntity() : major;
+    if (!major || !reference) return nullptr;
     const float sight = major->getRadius() + kTeamSight;
 
     MonsterEntity* nearest = nullptr;
     float shortest = std::numeric_limits<float>::max();
     for (MonsterEntity* monster : monsters) {
-        if (monster->isOutOfGame() || monster->distanceTo(*major) > sight) continue;
+        if (monster->isOutOfGame() || monster->distanceTo(*reference) > sight) continue;
         const float distance = monster->distanceTo(*hero);
         if (distance < shortest) {
             nearest = monster;

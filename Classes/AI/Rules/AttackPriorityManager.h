@@ -10,8 +10,10 @@ class PlayerHero;
 /// Decides who fights whom, and which hero ranks above which.
 class AttackPriorityManager {
 public:
-    /// The living monster nearest to the hero among those near its major hero, or null.
-    static MonsterEntity* selectTargetMonter(const HeroEntity* hero, const std::vector<MonsterEntity*>& monsters);
+    /// The living monster nearest to the hero among those near its major hero, or null. Those are measured from the
+    /// team's main tank or, without `fromMainTank`, from its major hero, which is the same hero.
+    static MonsterEntity* selectTargetMonter(const HeroEntity* hero, const std::vector<MonsterEntity*>& monsters,
+                                             bool fromMainTank = false);
     /// The last living hero within the monster's warning distance, or null.
     static HeroEntity* selectTargetHero(const MonsterEntity* monster, const std::vector<HeroEntity*>& heroes);
 

@@ -84,7 +84,11 @@ Fighters Cast::anywhereTargetLast(int limit) const {
     Fighters candidates = movingCaster().getOpponents();
     if (candidates.empty()) return {};
     const auto target = std::ranges::find(candidates, m_targetId, &GameEntity::getEntityId);
-    if (target != candidates.end()) std::iter_swap(target, candidates.end() - 1);
+    if (target != candidates.end()) {
+        std::iter_swap(target, candidates.end() - 1);
+        // The list handed out is the opposing team's own, which the swap reorders for good.
+        movingCaster().swapOpponentWithLast(m_targetId);
+    }
     const int last = static_cast<int>(candidates.size()) - 1;
     std::vector<int> order = Util::confound(last);
     order.push_back(last);

@@ -25,7 +25,8 @@ public:
 
     /// The first of the fighters in the game with the lowest share of its health left, or null.
     static GameEntity* selectHealTarget(const Fighters& fighters);
-    /// The other side in its own order, including those who are out of the game.
+    /// The other side in its own order, including those who are out of the game. The list is the monster team's own
+    /// for a hero against monsters: reorder that through `MovingEntity::swapOpponentWithLast`.
     static Fighters selectAttackTargetEntityArray(GameEntity* fighter);
     /// A random opponent in the game and in reach, or null; a range of 0 reaches everywhere.
     static GameEntity* selectRandAttackTargetEntity(GameEntity* fighter, float range);

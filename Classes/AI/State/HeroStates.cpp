@@ -81,7 +81,9 @@ public:
         if (HeroState* rejoining = fightsMonsters() ? wayBackToMajor(*hero) : nullptr)
             return hero->changeState(rejoining);
         const GameEntity* target = fightsMonsters() ? chooseMonster(*hero) : chooseEnemyHero(*hero);
-        if (target) hero->chase(target->getEntityId());
+        if (!target) return;
+        hero->chase(target->getEntityId());
+        if (isNearestFirst()) hero->setJustExitedFollow(false);
     }
 
 private:
@@ -94,21 +96,25 @@ private:
         return distance > major->getRadius() + kApproachDistance ? HeroApproachState::sharedInstance() : nullptr;
     }
 
+    /// In missions and the tutorial each hero goes for the monster nearest to it.
+    static bool isNearestFirst() {
+        return currentBattleType() == BattleType::tutorial || currentBattleType() == BattleType::mission;
+    }
+
     static GameEntity* chooseMonster(HeroEntity& hero) {
+        if (isNearestFirst()) return nearestMonster(hero, hero.getJustExitedFollow());
         switch (currentBattleType()) {
-        case BattleType::tutorial:
-        case BattleType::mission: return nearestMonster(hero);
         case BattleType::dungeon:
         case BattleType::guildBoss: return teamTarget(hero);
         default: return nullptr;
         }
     }
 
-    static GameEntity* nearestMonster(const HeroEntity& hero) {
+    static GameEntity* nearestMonster(const HeroEntity& hero, bool fromMainTank = false) {
         const auto* battle = dynamic_cast<BaseBattleEntity*>(hero.getController());
         if (!battle) return nullptr;
-        return AttackPriorityManager::selectTargetMonter(&hero,
-                                                         battle->getMonsterTeamEntity()->getMonsterEntityArray());
+        return AttackPriorityManager::selectTargetMonter(&hero, battle->getMonsterTeamEntity()->getMonsterEntityArray(),
+                                                         fromMainTank);
     }
 
     /// Before the first lesson of the tutorial's dungeon the team would go for the boss, and the lesson would mark

@@ -44,6 +44,7 @@ public:
     HeroFollowState() : HeroState("HeroFollowState", Messaging::declined) {}
     void enter(HeroEntity* hero) override;
     void execute(HeroEntity* hero, float dt) override;
+    void exit(HeroEntity* hero) override { hero->setJustExitedFollow(true); }
 };
 
 // Arena

@@ -203,6 +203,10 @@ void playSkill113(const Cast& cast, int reach, int victims, int percent, int fla
     shootEach(cast, SkillSpriteQTAYJ, cast.aroundCaster(reach, victims), blow);
 }
 
+// Two more arrow volleys, shot alike.
+constexpr auto& playSkill133 = playSkill113;
+constexpr auto& playSkill149 = playSkill113;
+
 constexpr Homing SkillSpriteDZLQ{
     .art = Art("11700quntileiqiu", kBlendAdditive), .hitEffect = HitEffect::kLightning, .plainMiss = true};
 
@@ -246,7 +250,9 @@ SkillTable boltSkills() {
         {{98, 116}, playSkill98, {"9800/9800lianyuchongji"}, {"jn76"}},
         {{99}, playSkill99, lavaVolley, {"jn29"}},
         {{111}, playSkill111, {"4600/4600quntiduye"}, {"jn31"}},
-        {{113, 133, 149}, playSkill113, {"11300/11300quntianyingjian_hit", "11300/11300quntianyingjian"}},
+        {{113}, playSkill113, {"11300/11300quntianyingjian_hit", "11300/11300quntianyingjian"}},
+        {{133}, playSkill133, {"11300/11300quntianyingjian_hit", "11300/11300quntianyingjian"}},
+        {{149}, playSkill149, {"11300/11300quntianyingjian_hit", "11300/11300quntianyingjian"}},
         {{117}, playSkill117, {"11700/11700quntileiqiu"}},
         {{132}, playSkill132, {"13200/13200hunluanchongji"}},
     };

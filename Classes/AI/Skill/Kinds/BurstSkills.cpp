@@ -245,6 +245,9 @@ void playSkill104(const Cast& cast, int reach, int victims, int percent, int fla
     cast.showOn(cast.caster(), SkillSpriteSPZ, BodyPoint::feet, Depth::kBehind);
 }
 
+/// The cleave again.
+constexpr auto& playSkill147 = playSkill104;
+
 constexpr OneShot SkillSpriteSJLS{Art("10800shijianliushi", kBlendAdditive), "10800shijianliushi callback"};
 
 /// Time drain: takes a share of its victims' health, whatever their defence.
@@ -333,7 +336,8 @@ SkillTable burstSkills() {
         {{101}, playSkill101, {"10100/10100huoyanxinxing"}},
         {{102}, playSkill102, {"10200/10200huoxishu"}},
         {{103}, playSkill103, {"10300/10300chongjibo"}},
-        {{104, 147}, playSkill104, {"10400/10400shunpizhan_youshang", "10400/10400shunpizhan"}},
+        {{104}, playSkill104, {"10400/10400shunpizhan_youshang", "10400/10400shunpizhan"}},
+        {{147}, playSkill147, {"10400/10400shunpizhan_youshang", "10400/10400shunpizhan"}},
         {{108}, playSkill108, {"10800/10800shijianliushi"}},
         {{109}, playSkill109, {"10900/10900bingshuangzhuoshao"}},
         {{114}, playSkill114, {"11400/11400longzhuashunpi_hitb", "11400/11400longzhuashunpi_hit"}},

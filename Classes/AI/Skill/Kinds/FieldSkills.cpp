@@ -61,6 +61,10 @@ void playSkill53(const Cast& cast, int fields, int reach, int victims, int perce
     layHellfire(cast, cast.anywhere(fields), Depth::kBehind, reach, victims, Power(percent, flat), seconds);
 }
 
+// Two variants of the hellfire fields, cast alike.
+constexpr auto& playSkill142 = playSkill53;
+constexpr auto& playSkill150 = playSkill53;
+
 /// Hellfire fields, on opponents near the caster.
 void playSkill72(const Cast& cast, int fields, int reach, int victims, int percent, int flat, int seconds) {
     const Fighters chosen = cast.aroundCaster(kCloseHellfireReach, fields);
@@ -182,7 +186,9 @@ SkillTable fieldSkills() {
     const Names hellfire = {"5300/5300diyulieyan", "5300/5300diyulieyan_b"};
     return {
         {{13}, playSkill13, {"1300/1300baofengxue", "1300/1300baofengxue_b"}, {"jn12", "sj07"}},
-        {{53, 142, 150}, playSkill53, hellfire, {"jn29"}},
+        {{53}, playSkill53, hellfire, {"jn29"}},
+        {{142}, playSkill142, hellfire, {"jn29"}},
+        {{150}, playSkill150, hellfire, {"jn29"}},
         {{72}, playSkill72, hellfire, {"jn29"}},
         {{88}, playSkill88, {"8800/8800fengxian"}, {"jn79", "sj07"}},
         {{91}, playSkill91, {"9100/9100aobaoshu"}, {"jn08", "sj07"}},

@@ -258,13 +258,15 @@ void showFires(const Cast& cast, GameEntity& victim, int fires) {
     sprite.after(kMultipleFireSeconds, Edge::passed, {});
 }
 
-/// Multiple fire: each victim is hit one to four times, every fire from the same draw of the caster's attack.
+/// Multiple fire: each victim is hit one to four times, every fire from the same draw of the caster's attack, which
+/// comes after the target's fires are rolled.
 void playSkill124(const Cast& cast, GameEntity& target, int percent, int flat, int /*chanceOfOne*/, int chanceOfTwo,
                   int chanceOfThree, int chanceOfFour, int victims, int reach) {
-    const Blow blow = cast.blow(percent, flat);
+    std::optional<Blow> blow;
     cast.splash(target, reach, victims, [&](GameEntity& victim) {
         const int fires = rollFires(chanceOfTwo, chanceOfThree, chanceOfFour);
-        for (int fire = 0; fire < fires; ++fire) cast.hit(victim, blow);
+        if (!blow) blow = cast.blow(percent, flat);
+        for (int fire = 0; fire < fires; ++fire) cast.hit(victim, *blow);
         showFires(cast, victim, fires);
     });
 }

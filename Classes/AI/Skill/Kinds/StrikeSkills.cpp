@@ -51,8 +51,10 @@ void playSkill8(const Cast& cast, GameEntity& target, int percent, int flat, int
 
 constexpr float kCullingDelay = 0.48f;
 constexpr OneShot SkillSpriteTTZR{Art("1000taotaizhiren", kBlendAdditive), "taotaizhiren callback"};
-constexpr OneShot SkillSpriteTTZR2{Art("1000taotaizhiren_b", kBlendBurn), "taotaizhiren2 callback",
-                                   Shown::whileHostStands};
+constexpr OneShot SkillSpriteTTZR2{.art = Art("1000taotaizhiren_b", kBlendBurn),
+                                   .log = "taotaizhiren2 callback",
+                                   .shown = Shown::whileHostStands,
+                                   .standsUnplayed = true};
 
 /// Culling blade: may raise the attack of a hero's whole team.
 void playSkill10(const Cast& cast, GameEntity& target, int percent, int flat, int bonus, int seconds, int chance) {
@@ -143,6 +145,9 @@ void playSkill64(const Cast& cast, GameEntity& target, int percent, int flat, in
     playSound("jn11");
 }
 
+/// The heavy strike again.
+constexpr auto& playSkill140 = playSkill64;
+
 constexpr OneShot SkillSpriteZMYJ{Art("7900zhimingyiji", kBlendAdditive)};
 
 /// Fatal blow.
@@ -150,6 +155,9 @@ void playSkill68(const Cast& cast, GameEntity& target, int percent) {
     cast.hit(target, cast.blow(percent));
     cast.showOn(target, SkillSpriteZMYJ, BodyPoint::middle, Depth::kFront).setRotation(Util::rand(0.0f, 360.0f));
 }
+
+/// The fatal blow again.
+constexpr auto& playSkill79 = playSkill68;
 
 constexpr OneShot SkillSpriteHYTX{Art("9300huanyingtuxi", kBlendSolid), "9300huanyingtuxi callback"};
 constexpr OneShot SkillSpriteHYTX2{Art("9300huanyingtuxi_up", kBlendAdditive), "9300huanyingtuxi_up callback"};
@@ -266,8 +274,10 @@ SkillTable strikeSkills() {
         {{28}, playSkill28, {"2800/2800shenshengchengji"}, {"jn21"}},
         {{34}, playSkill34, {"3400/3400jianwu"}, {"jn22", "sj02"}},
         {{44}, playSkill44, {"4400/4400lieyanzhichui", "4400/4400lieyanzhichui_b"}, {"jn30"}},
-        {{64, 140}, playSkill64, {"6400/6400zhongji"}, {"jn11"}},
-        {{68, 79}, playSkill68, {"7900/7900zhimingyiji"}},
+        {{64}, playSkill64, {"6400/6400zhongji"}, {"jn11"}},
+        {{140}, playSkill140, {"6400/6400zhongji"}, {"jn11"}},
+        {{68}, playSkill68, {"7900/7900zhimingyiji"}},
+        {{79}, playSkill79, {"7900/7900zhimingyiji"}},
         {{93}, playSkill93, {"9300/9300huanyingtuxi_up", "9300/9300huanyingtuxi"}, {"jn73"}},
         {{97}, playSkill97, {"9700/9700shizijundaji"}, {"jn03"}},
         {{118}, playSkill118, {"11800/11800aoshuguanzhu_d", "11800/11800aoshuguanzhu"}},

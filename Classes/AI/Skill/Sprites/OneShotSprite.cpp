@@ -7,9 +7,18 @@ OneShotSprite::OneShotSprite(const OneShot& kind, Cast cast, EntityId hostId, co
     : SkillSprite(kind.endLog), m_kind(kind), m_cast(std::move(cast)), m_hostId(hostId), m_look(look) {
     if (look.delay <= 0) {
         startArt();
-    } else if (look.wait == Wait::byEngine) {
-        runAction(sequence(delay(look.delay), call([this] { startArt(); })));
+        return;
     }
+    if (kind.standsUnplayed) {
+        buildArt();
+        for (Node* child : getChildren()) {
+            if (auto* armature = dynamic_cast<Armature*>(child)) {
+                armature->stop();
+                m_unplayed.emplace_back(armature);
+            }
+        }
+    }
+    if (look.wait == Wait::byEngine) runAction(sequence(delay(look.delay), call([this] { startArt(); })));
 }
 
 void OneShotSprite::doUpdateAction(float dt) {
@@ -21,8 +30,7 @@ void OneShotSprite::doUpdateAction(float dt) {
         m_deed.reset();
         if (act) act();
     }
-    // On a view that has left the map, the art would never finish.
-    if (m_artOver || m_kind.ending == Ending::deed || !isRunning()) endArt();
+    if (m_artOver || m_kind.ending == Ending::deed) endArt();
 }
 
 void OneShotSprite::after(float seconds, Edge edge, std::function<void()> deed) {
@@ -50,6 +58,16 @@ Art OneShotSprite::mainArt() const {
 void OneShotSprite::startArt() {
     m_artStarted = true;
     if (!mayShow()) return endArt();
+    if (!m_unplayed.empty()) {
+        for (Armature* armature : m_unplayed) {
+            if (armature) armature->play(armature->getMovementIndex());
+        }
+        return;
+    }
+    buildArt();
+}
+
+void OneShotSprite::buildArt() {
     const Art art = mainArt();
     if (!art && m_kind.staysOffDiagonal) return;
     if (!art && m_kind.ending != Ending::deed) return endArt();

@@ -40,6 +40,8 @@ struct OneShot {
     bool staysOffDiagonal = false;
     /// The art for a caster who faces down, where that is not just the next movement.
     Art downward;
+    /// Whether the art of a delayed showing stands from the start, unplayed until the delay is over.
+    bool standsUnplayed = false;
     const char* endLog = nullptr;
 };
 
@@ -66,6 +68,7 @@ private:
     /// Has no name if nothing is to be shown for the caster's facing.
     Art mainArt() const;
     void startArt();
+    void buildArt();
     Armature* addLayer(const Art& art, bool awaited);
     void armatureCallback(Armature* armature);
     void endArt();
@@ -76,6 +79,8 @@ private:
     Look m_look;
     std::optional<Deed> m_deed;
     Weak<Armature> m_main;
+    /// Built at the start, to be played once the delay is over.
+    std::vector<Weak<Armature>> m_unplayed;
     float m_elapsed = 0;
     int m_awaitedArt = 0;
     bool m_artStarted = false;

@@ -66,8 +66,12 @@ void GuideBattleManager::guideBattleStep(int step) {
 
 void GuideBattleManager::onGuideCombatFrame(float dt) {
     if (m_guideFlag != kTargetPicked) return;
-    m_inBattleTime += dt;
-    if (m_inBattleTime > kSecondsToFirstSkill) guideBattleStep(kTargetPicked + 1);
+    // The time is tested before it grows, so the lesson comes in the frame after the one that passes the second.
+    if (m_inBattleTime > kSecondsToFirstSkill) {
+        guideBattleStep(kTargetPicked + 1);
+    } else {
+        m_inBattleTime += dt;
+    }
 }
 
 void GuideBattleManager::resume() {
