@@ -16,7 +16,7 @@ public:
     explicit HeroFormationLayer(HeroLayer* heroLayer);
     ~HeroFormationLayer() override;
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void onactivatedEnd() override;
     void closeTouched() override;
     void updateInfo();

@@ -22,7 +22,7 @@ public:
     int getRecruitId() const { return m_recruitId; }
     void guide3_9Touched() { recruitTouched(); }
 
-    void deactivate() override;
+    void deactivate(Object* sender = nullptr) override;
 
 private:
     void addCostLine();

@@ -9,7 +9,7 @@ class RecruitDisbandLayer : public DialogLayer {
 public:
     explicit RecruitDisbandLayer(RecruitLayer* recruitLayer);
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
 
 private:
     void updateInfo();

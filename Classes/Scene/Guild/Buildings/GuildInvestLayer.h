@@ -12,7 +12,7 @@ public:
     explicit GuildInvestLayer(GuildBuildLayer* screen);
 
     /// Marks the prices that the player cannot pay.
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void setGuildType(GUILD_BUILD_TYPE type) { m_type = type; }
     void closeTouched() override { cancelTouched(); }
 

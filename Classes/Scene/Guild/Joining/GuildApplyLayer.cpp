@@ -53,7 +53,7 @@ Node* GuildApplyLayer::makeCell(int index) {
     return cell;
 }
 
-void GuildApplyLayer::activate() {
+void GuildApplyLayer::activate(Object*) {
     DialogLayer::activate();
     m_search->setText("");
 }

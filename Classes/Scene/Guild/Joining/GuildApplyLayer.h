@@ -11,7 +11,7 @@ class GuildApplyLayer : public DialogLayer {
 public:
     explicit GuildApplyLayer(GuildNewLayer* screen);
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     /// Fetches the list.
     void onactivatedEnd() override;
     void applyGuild(int guildId);

@@ -11,7 +11,7 @@ class GuildCreateLayer : public DialogLayer {
 public:
     explicit GuildCreateLayer(GuildNewLayer* screen);
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void selectFlagId(int flagId);
     GuildCreateFlagLayer* getGuildCreateFlagLayer();
 

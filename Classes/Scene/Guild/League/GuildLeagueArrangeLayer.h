@@ -11,7 +11,7 @@ public:
     /// `onChanged` runs once the server has taken new days. Make it with `weakCall`.
     explicit GuildLeagueArrangeLayer(std::function<void()> onChanged);
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
 
 private:
     struct DayControls {

@@ -63,7 +63,7 @@ void MainUserInfoLayer::addButtons() {
     raiseMenuAfterPopIn();
 }
 
-void MainUserInfoLayer::activate() {
+void MainUserInfoLayer::activate(Object*) {
     // The panel lives as long as the town, so lines written only when it was built would show an old level.
     updateInfo();
     DialogLayer::activate();

@@ -10,7 +10,7 @@ class MainUserInfoLayer : public DialogLayer {
 public:
     MainUserInfoLayer();
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void closeTouched() override;
     /// Shows the figure as the avatar, and asks the server to keep it.
     void setFigure(int figure);
