@@ -26,8 +26,8 @@ void GameClient::singletonize(GameClient* client) {
     client->setInterceptor(Singleton<LocalServer>::shared());
 }
 
-// The address-family probe (up to 2 s) and the socket are made on the writer, so a failing one is a connection error:
-// done here, every reconnect attempt while offline would hold the game still for as long.
+// The address-family probe, which waits at most 2 s for its server, and the socket are made here; a socket that cannot
+// be made leaves the client idle, and raises nothing.
 bool GameClient::start(const std::string& host, int port) {
     if (started()) return true;
     m_session = SocketSession::open(host, port);

@@ -20,8 +20,8 @@ struct SocketTraffic {
 };
 
 /// One real-time connection: `shared()` leads to the game server and `shared2()` to the guild league's. All of it is
-/// for the main thread, and none of it waits for the network. A failure arrives as a `ConnectionError` message, at
-/// most one for each start; a client never reconnects by itself.
+/// for the main thread, and nothing but the address-family probe of `start` waits for the network. A failure arrives
+/// as a `ConnectionError` message, at most one for each start; a client never reconnects by itself.
 class GameClient : public Object, public Singleton2<GameClient> {
 public:
     GameClient();
@@ -33,8 +33,8 @@ public:
     void setReceiver(GameDelegate* receiver) { m_receiver = receiver; }
     void setInterceptor(Interceptor* interceptor) { m_interceptor = interceptor; }
 
-    /// Begins to connect. On a started client, even a broken one, it changes nothing. False when the system has no
-    /// descriptor to spare.
+    /// Begins to connect. On a started client, even a broken one, it changes nothing. False when the socket cannot be
+    /// made.
     bool start(const std::string& host, int port);
     /// Ends the connection and discards whatever is queued in either direction.
     void stop();

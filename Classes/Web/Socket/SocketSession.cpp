@@ -29,6 +29,8 @@ SocketSession::SocketSession(std::string host, int port)
 std::unique_ptr<SocketSession> SocketSession::open(std::string host, int port) {
     std::unique_ptr<SocketSession> session(new SocketSession(std::move(host), port));
     if (!session->m_socket.isUsable()) return nullptr;
+    ODSocket& socket = session->m_socket;
+    if (!socket.Create(socket.getFamily(session->m_probeAddress, session->m_probePort))) return nullptr;
     session->m_writer = std::thread(&SocketSession::write, session.get(), std::make_unique<BackgroundWork>());
     return session;
 }
@@ -38,7 +40,7 @@ SocketSession::~SocketSession() {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
-    m_writerWanted.notify_one();
+    m_stopWanted.notify_one();
     m_socket.interrupt();
     if (m_writer.joinable()) m_writer.join();
     if (m_reader.joinable()) m_reader.join();
@@ -48,7 +50,6 @@ void SocketSession::send(TMessage request) {
     const std::lock_guard lock(m_mutex);
     m_writeQueue.push_back(std::move(request));
     ++m_framesQueued;
-    m_writerWanted.notify_one();
 }
 
 std::optional<TMessage> SocketSession::dequeue_read() {
@@ -97,14 +98,13 @@ void SocketSession::write(std::unique_ptr<BackgroundWork> connecting) {
 }
 
 bool SocketSession::connect() {
-    const int family = m_socket.getFamily(m_probeAddress, m_probePort);
     logInfo("DnsParsing to {}:{}", m_host, m_port);
     const std::optional<std::string> address = m_socket.DnsParse(m_host);
     if (!address) {
         logInfo("Can't DnsParse {}:{}", m_host, m_port);
         return false;
     }
-    if (!m_socket.Connect(family, *address, m_port)) {
+    if (!m_socket.Connect(*address, m_port)) {
         logInfo("Can't Connect to {}:{}", *address, m_port);
         return false;
     }
@@ -113,12 +113,11 @@ bool SocketSession::connect() {
 }
 
 std::optional<TMessage> SocketSession::dequeue_write() {
-    // The writer looks at its queue every 50 ms; a queued message or stopping wakes it sooner, so that no message
-    // waits for the next look.
+    // The writer looks at its queue every 50 ms, so a request waits up to that long; only stopping wakes it sooner.
     constexpr std::chrono::milliseconds kPollInterval{50};
     std::unique_lock lock(m_mutex);
     while (!m_stopping && m_writeQueue.empty())
-        m_writerWanted.wait_for(lock, kPollInterval, [this] { return m_stopping || !m_writeQueue.empty(); });
+        m_stopWanted.wait_for(lock, kPollInterval, [this] { return m_stopping; });
     return m_stopping ? std::nullopt : takeOldest(m_writeQueue);
 }
 

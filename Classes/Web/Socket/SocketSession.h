@@ -12,7 +12,8 @@
 /// that receives and decodes, and the two queues between them and the main thread, which calls everything public.
 class SocketSession {
 public:
-    /// Null when the system has no descriptor to spare.
+    /// Probes the address family and makes the socket on the calling thread, then starts the writer. Null when the
+    /// socket cannot be made.
     static std::unique_ptr<SocketSession> open(std::string host, int port);
     /// Breaks off whatever the threads are waiting for, joins them, and only then closes the socket.
     ~SocketSession();
@@ -53,8 +54,8 @@ private:
 
     /// Guards all that follows, and is never held across a wait for the network or a call of a handler.
     mutable std::mutex m_mutex;
-    /// Wakes the writer, which looks at the queue every 50 ms, when a message is queued or it is to stop.
-    std::condition_variable m_writerWanted;
+    /// Wakes the writer, which looks at the queue every 50 ms, when it is to stop.
+    std::condition_variable m_stopWanted;
     std::deque<TMessage> m_writeQueue;
     std::deque<TMessage> m_readQueue;
     int m_framesQueued = 0;
