@@ -12,6 +12,7 @@
 #include "Scene/Start/Session.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Saturated.h"
+#include "Web/Network/GameManager.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/TopBanner.h"
@@ -24,6 +25,7 @@ constexpr int kPlayerNumberOffset = 5000;
 }  // namespace
 
 MainUserInfoLayer::MainUserInfoLayer() {
+    GameManager::shared()->addGameDelegate(this);
     assets::loadSheet("image/user/user_info-0");
     addPanel("image/ui/common_bg_6.png");
     ui::sprite(panel(), "bk_user_black.png");
