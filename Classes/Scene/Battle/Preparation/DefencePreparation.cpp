@@ -83,6 +83,7 @@ void open(const MissionField& field) {
 }  // namespace
 
 Scene* processBattle(const SceneParams& params) {
+    battleFiles::preloadHitSound();
     BattlePreparation preparation(BattleType::mission);
     battleFiles::loadMission();
     const int missionId = params.getInt("missionId");
@@ -98,6 +99,7 @@ Scene* processBattle(const SceneParams& params) {
 }
 
 Scene* processGuide(const SceneOf<GuideBattleEntity>& sceneOf) {
+    battleFiles::preloadHitSound();
     BattlePreparation preparation(BattleType::tutorial);
     battleFiles::loadTutorial();
     const auto field = prepareField(preparation, GUIDE_MISSION_ID);
