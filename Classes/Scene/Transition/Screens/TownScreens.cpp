@@ -40,8 +40,7 @@ Scene* processCity(const SceneParams&) {
     assets::loadArmature(kTownEffects);
     loadCastellanAtlases();
     AudioManager::playBackgroundMusic(kTownMusic);
-    Scene* hub = MajorScene::scene();
-    return hub;
+    return MajorScene::scene();
 }
 
 Scene* processFort(const SceneParams&) {
