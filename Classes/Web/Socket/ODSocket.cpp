@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -67,11 +68,16 @@ int localPortOf(int descriptor) {
 ODSocket::ODSocket() : m_wake(eventfd(0, EFD_CLOEXEC)) {}
 
 ODSocket::~ODSocket() {
-    if (m_descriptor >= 0) {
-        shutdown(m_descriptor, SHUT_RDWR);
-        close(m_descriptor);
-    }
+    Close();
     if (m_wake >= 0) close(m_wake);
+}
+
+void ODSocket::Close() {
+    const int descriptor = std::exchange(m_descriptor, -1);
+    m_localPort = 0;
+    if (descriptor < 0) return;
+    shutdown(descriptor, SHUT_RDWR);
+    close(descriptor);
 }
 
 void ODSocket::interrupt() {

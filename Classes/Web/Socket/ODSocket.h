@@ -17,6 +17,10 @@ public:
     ODSocket(const ODSocket&) = delete;
     ODSocket& operator=(const ODSocket&) = delete;
 
+    /// Nothing to set up or tear down for the sockets of this system; both answer 0.
+    static int Init() { return 0; }
+    static int Clean() { return 0; }
+
     /// False when the system had no descriptor to spare.
     bool isUsable() const { return m_wake >= 0; }
     /// Makes all present and future operations fail. Safe on any thread, as are the two below.
@@ -37,6 +41,9 @@ public:
     /// Each moves all the bytes or fails, as `Recv` also does when the server has closed.
     bool Send(std::string_view bytes) const;
     bool Recv(std::span<char> bytes) const;
+    /// Forgets the descriptor and the connection, then shuts the old descriptor down both ways and closes it. Only
+    /// once no other thread uses the socket.
+    void Close();
 
 private:
     /// 0 once the non-blocking descriptor is connected, else the error number.

@@ -52,6 +52,11 @@ void SocketSession::send(TMessage request) {
     ++m_framesQueued;
 }
 
+void SocketSession::recv(TMessage entry) {
+    const std::lock_guard lock(m_mutex);
+    m_readQueue.push_back(std::move(entry));
+}
+
 std::optional<TMessage> SocketSession::dequeue_read() {
     const std::lock_guard lock(m_mutex);
     return takeOldest(m_readQueue);
@@ -80,10 +85,18 @@ SocketTraffic SocketSession::traffic() const {
     return {m_socket.localPort(), m_framesQueued, m_framesReceived};
 }
 
+void SocketSession::on_connect_failed() {
+    mark_broken(ConnectionStatusCode::ConnectFailed);
+}
+
+void SocketSession::on_socket_failed() {
+    mark_broken(ConnectionStatusCode::SocketFailed);
+}
+
 // ---- The writer thread ----
 
 void SocketSession::write(std::unique_ptr<BackgroundWork> connecting) {
-    if (!connect()) return mark_broken(ConnectionStatusCode::ConnectFailed);
+    if (!connect()) return on_connect_failed();
     connecting.reset();
     m_reader = std::thread(&SocketSession::read, this);
 
@@ -93,7 +106,7 @@ void SocketSession::write(std::unique_ptr<BackgroundWork> connecting) {
         const std::string_view bytes(frame);
         if (!m_socket.Send(bytes.substr(0, FrameCodec::kRequestHeaderSize)) ||
             !m_socket.Send(bytes.substr(FrameCodec::kRequestHeaderSize)))
-            return mark_broken(ConnectionStatusCode::SocketFailed);
+            return on_socket_failed();
     }
 }
 
@@ -125,10 +138,14 @@ std::optional<TMessage> SocketSession::dequeue_write() {
 
 void SocketSession::read() {
     while (auto entry = readFrame()) {
-        if (entry->id == Messages::KeepAliveResponse) m_lastKeepAliveAnswer = Clock::wallSeconds();
-        recv(std::move(*entry));
+        if (entry->id == Messages::KeepAliveResponse) on_recv_keep_alive();
+        received(std::move(*entry));
     }
-    mark_broken(ConnectionStatusCode::SocketFailed);
+    on_socket_failed();
+}
+
+void SocketSession::on_recv_keep_alive() {
+    m_lastKeepAliveAnswer = Clock::wallSeconds();
 }
 
 std::optional<TMessage> SocketSession::readFrame() const {
@@ -141,7 +158,7 @@ std::optional<TMessage> SocketSession::readFrame() const {
     return FrameCodec::decode(*header, body);
 }
 
-void SocketSession::recv(TMessage entry) {
+void SocketSession::received(TMessage entry) {
     const std::lock_guard lock(m_mutex);
     if (entry.message) m_readQueue.push_back(std::move(entry));
     ++m_framesReceived;

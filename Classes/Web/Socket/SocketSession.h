@@ -19,12 +19,17 @@ public:
     ~SocketSession();
 
     void send(TMessage request);
+    /// Queues a message for the main thread as if it had arrived. Safe on any thread.
+    void recv(TMessage entry);
     /// The oldest message not yet taken.
     std::optional<TMessage> dequeue_read();
 
     /// Marks the session broken and queues a `ConnectionError` with that `ConnectionStatusCode`, unless it is broken
     /// already. Safe on any thread.
     void mark_broken(int code);
+    /// The two failures that the threads raise: the host cannot be found or reached, or a send or receive fails.
+    void on_connect_failed();
+    void on_socket_failed();
     bool broken() const;
     bool isConnected() const { return m_socket.isConnected(); }
     /// When the session began or a keep-alive was last answered, in seconds of the wall clock.
@@ -40,7 +45,10 @@ private:
     std::optional<TMessage> dequeue_write();
     void read();
     std::optional<TMessage> readFrame() const;
-    void recv(TMessage entry);
+    /// A keep-alive has been answered.
+    void on_recv_keep_alive();
+    /// A frame read whole.
+    void received(TMessage entry);
 
     const std::string m_host;
     const std::uint16_t m_port;
