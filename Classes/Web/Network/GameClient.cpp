@@ -36,6 +36,7 @@ void GameClient::stopScheduler() {
 
 void GameClient::singletonize(GameClient* client) {
     client->setReceiver(GameManager::shared());
+    Singleton<LocalServer>::shared()->init(client);
     client->setInterceptor(Singleton<LocalServer>::shared());
 }
 
