@@ -66,7 +66,8 @@ void TopBanner::addCastellanPanel() {
     Node* panel =
         ui::tab(m_menu, picture, picture, {4, -4}, {this, &TopBanner::castellanTouched}).anchor(Anchor::topLeft);
     m_castellanPanel = panel;
-    m_figure = ui::remotePicture(panel, "", {53, 61});
+    // Drawn over the rest of the panel, as the picture comes last, when it arrives.
+    m_figure = ui::remotePicture(panel, "", {53, 61}).z(1);
     m_name = ui::label(panel, "", 18, {175, 80.5f}, {240, 231, 79});
     Sprite* badge = ui::sprite(panel, "top_castellan_level_bg.png", {13, 18});
     m_level = ui::bitmapLabel(badge, "", badge->getContentCenter(), kCounterFont).scale(0.8f).color(GAME_YELLOW);

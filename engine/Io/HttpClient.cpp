@@ -11,11 +11,15 @@ HttpClient* HttpClient::getInstance() {
 }
 
 void HttpClient::send(HttpRequest* request) {
-    if (!request) return;
-    if (!m_worker) m_worker = std::make_unique<HttpWorker>();
+    if (!lazyInitThreadSemphore() || !request) return;
     m_pending.emplace_back(request);
     m_worker->enqueue(*request, m_cookies);
     dispatchNextFrame();
+}
+
+bool HttpClient::lazyInitThreadSemphore() {
+    if (!m_worker) m_worker = std::make_unique<HttpWorker>();
+    return true;
 }
 
 void HttpClient::shutDown() {

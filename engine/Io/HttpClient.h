@@ -46,6 +46,8 @@ public:
     void shutDown();
 
 private:
+    /// Starts the worker on the first `send`; true once it runs.
+    bool lazyInitThreadSemphore();
     void dispatchNextFrame();
     void dispatchResponseCallbacks();
 

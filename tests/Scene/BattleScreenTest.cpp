@@ -387,8 +387,9 @@ TEST_F(DungeonScreen, TheEnrageShowsForItsTimeAndAWarningOfNoTimeDoesNot) {
     EXPECT_FALSE(shown("bosskbvfx"));
 }
 
-/// The survivor of a patrol whose leader was killed on an earlier visit has no route of its own to walk.
-TEST_F(DungeonScreen, APatrolWhoseLeaderWasKilledBeforeHasNoRoute) {
+/// The survivor of a patrol whose leader was killed on an earlier visit walks the route that the leader's placement
+/// gave the patrol.
+TEST_F(DungeonScreen, APatrolWhoseLeaderWasKilledBeforeKeepsItsRoute) {
     const DungeonMonsterInfo* model = masterData()->getDungeonMonsterArray(1).front();
     for (const auto& [placement, flag] : {std::pair{901, -1}, std::pair{902, 901}, std::pair{903, -1}}) {
         addRow("mst_dungeon_monster_info", {{"id", placement},
@@ -408,7 +409,8 @@ TEST_F(DungeonScreen, APatrolWhoseLeaderWasKilledBeforeHasNoRoute) {
         return nullptr;
     };
     ASSERT_TRUE(placed(902) && placed(903));
-    EXPECT_TRUE(placed(902)->getPatrolRoute().empty());
+    EXPECT_FALSE(placed(901));
+    EXPECT_FALSE(placed(902)->getPatrolRoute().empty());
     EXPECT_FALSE(placed(903)->getPatrolRoute().empty());
 }
 

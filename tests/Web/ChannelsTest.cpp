@@ -113,6 +113,33 @@ TEST_F(ChannelsTest, ChatKeepsNineteenLinesAndTellsThePanelOrElseTheTicker) {
     EXPECT_EQ(m_chat->getLastChatItem(), nullptr);
 }
 
+TEST_F(ChannelsTest, ChatForTheHubsMenuJoinsBothChannelsAndTellsNoTicker) {
+    connect(game);
+    m_chat->startMainChat(static_cast<MainMenuLayer*>(nullptr));
+    m_game.receive<EnterWorldChatRequest>(1001);
+    EXPECT_EQ(m_game.receive<EnterGuildChatRequest>(1601).guildId, 5);
+    EnterWorldChatResponse history;
+    history.chatItems.emplace_back().content = "hello";
+    deliver(game, 1101, history);
+    EXPECT_EQ(m_chat->getLastChatItem()->getContent(), "hello");
+    EXPECT_THAT(heard(), ElementsAre());
+    m_chat->endMainChat();
+    m_game.receive<ExitWorldChatRequest>(1002);
+}
+
+TEST(ChatItems, ACopyKeepsEveryFieldButNotTheReadFlags) {
+    ChatItem item;
+    item.__set_content("hello");
+    item.__set_playerId(7);
+    item.__set_type(2);
+    const std::unique_ptr<ChatItem> copy = newChatItem(item);
+    EXPECT_EQ(copy->content, "hello");
+    EXPECT_EQ(copy->playerId, 7);
+    EXPECT_EQ(copy->type, 2);
+    EXPECT_FALSE(copy->__isset.content || copy->__isset.playerId);
+    EXPECT_TRUE(copy->__isset.type) << "as the catalogue gives it a default";
+}
+
 TEST_F(ChannelsTest, ChatActsOnTheServersRefusals) {
     startChat();
     deliver(game, 1703, withCode<SendGuildChatResponse>(54));

@@ -139,6 +139,18 @@ TEST_F(SocketTest, AnIdleClientDropsRequestsAndAnUnreachableServerIsAnError) {
     EXPECT_FALSE(m_game.hasCaller()) << "a broken client must be stopped first";
 }
 
+TEST_F(SocketTest, AMessageQueuedByHandArrivesAtTheNextStepStartedOrNot) {
+    EXPECT_TRUE(client(game)->recv(boost::make_shared<BattleNotify>()));
+    EXPECT_THAT(m_notices, ElementsAre());
+    step();
+    EXPECT_EQ(m_notices.size(), 1u);
+
+    connect(game);
+    EXPECT_TRUE(client(game)->recv(boost::make_shared<BattleNotify>()));
+    step();
+    EXPECT_EQ(m_notices.size(), 2u);
+}
+
 TEST_F(SocketTest, StoppingDiscardsWhatHasArrivedAndRaisesNothing) {
     connect(game);
     m_game.write(SocketPeer::frame(1304, "\0"s));

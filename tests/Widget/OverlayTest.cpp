@@ -91,6 +91,25 @@ TEST_F(Overlays, ShowingADialogCancelsItsPendingHidingAndKeepsOneMask) {
     EXPECT_FALSE(scene()->getChildByTag(9210));
 }
 
+TEST_F(Overlays, AHidingDialogRemovesTheMaskUnderItsTagOnlyWhileItsMaskFlagIsSet) {
+    auto* dialog = scene()->add(make<SmallDialog>(0, note("dialog")));
+    dialog->activate(nullptr);
+    run(0.3f);
+    dialog->setIsMask(false);
+    dialog->deactivate(nullptr);
+    run(0.1f);
+    EXPECT_TRUE(scene()->getChildByTag(9210)) << "the flag is cleared";
+
+    dialog->setIsMask(true);
+    dialog->activate();
+    run(0.3f);
+    EXPECT_EQ(std::ranges::count_if(scene()->getChildren(), [](const auto& child) { return child->getTag() == 9210; }),
+              1);
+    dialog->deactivate();
+    run(0.1f);
+    EXPECT_FALSE(scene()->getChildByTag(9210));
+}
+
 TEST_F(Overlays, AnAlertRemovesItselfAndNotTheTipThatSharesItsTag) {
     TipsLayer::TipsOn("Tip");
     AlertLayer::AlertOn("Alert", note("ok"));

@@ -479,6 +479,19 @@ TEST_F(Widgets, ButtonsInAListGiveWayToADragAndTabsKeepTheirChoice) {
     EXPECT_TRUE(right->isSelected() && !left->isSelected());
     EXPECT_EQ(presses, 2);
 
+    // A touch that the menu never claimed is a caller's fault: it is logged, and changes nothing.
+    logged.clear();
+    setLogSink([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
+    Touch unclaimed(1, left->getWorldBoundingBox().center());
+    tabs->onTouchMoved(unclaimed);
+    tabs->onTouchEnded(unclaimed);
+    tabs->onTouchCancelled(unclaimed);
+    setLogSink({});
+    EXPECT_THAT(logged, ElementsAre("RadioMenu::onTouchMoved: invalid state", "RadioMenu::onTouchEnded: invalid state",
+                                    "RadioMenu::onTouchCancelled: invalid state"));
+    EXPECT_TRUE(right->isSelected() && !left->isSelected());
+    EXPECT_EQ(presses, 2);
+
     ShiftBtn* shift = ui::place(
         ui::menu(scene()), ShiftBtn::create({"btn_commit.png", "btn_cancel.png", "btn_return.png"}, [&] { ++presses; }),
         {600, 300});

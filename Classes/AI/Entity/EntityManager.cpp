@@ -12,6 +12,7 @@ void EntityManager::registerEntity(BaseEntity* entity) {
 }
 
 void EntityManager::removeEntity(BaseEntity* entity) {
+    // Kept to the end of the frame, so that a caller in the same step is never left holding a freed entity.
     ReleasePool::keep(entity);
     m_entities.erase(entity->getEntityId());
 }
@@ -22,6 +23,7 @@ BaseEntity* EntityManager::queryEntity(EntityId id) const {
 }
 
 void EntityManager::reset() {
+    // As for one removal.
     for (const auto& [id, entity] : m_entities) ReleasePool::keep(entity);
     m_entities.clear();
 }

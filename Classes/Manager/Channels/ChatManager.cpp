@@ -43,6 +43,16 @@ ChatManager* ChatManager::sharedInstance() {
 void ChatManager::startMainChat(Listener<ChatTickerListener> hub) {
     GameManager::shared()->addGameDelegate(this);
     m_ticker = hub;
+    joinChannels();
+}
+
+void ChatManager::startMainChat(MainMenuLayer* menu) {
+    GameManager::shared()->addGameDelegate(this);
+    m_menu = menu;
+    joinChannels();
+}
+
+void ChatManager::joinChannels() {
     sendEnterWorldChatRequest();
     sendEnterGuildChatRequest();
 }
@@ -52,6 +62,7 @@ void ChatManager::endMainChat() {
     sendExitGuildChatRequest();
     m_panel.reset();
     m_ticker.reset();
+    m_menu = nullptr;
     clearChatInfo();
     GameManager::shared()->removeGameDelegate(this);
 }
@@ -169,5 +180,7 @@ void ChatManager::take(Lines& lines, const std::vector<ChatItem>& items, Arrival
 }
 
 std::unique_ptr<ChatItem> newChatItem(const ChatItem& item) {
-    return std::make_unique<ChatItem>(item);
+    auto copy = std::make_unique<ChatItem>(item);
+    copy->__isset = ChatItem().__isset;
+    return copy;
 }

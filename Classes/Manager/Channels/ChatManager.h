@@ -6,6 +6,10 @@
 
 class ChatInfo;
 class ChatItem;
+class MajorMenu;
+
+/// The hub's slide-out menu, under the name by which the chat knows it.
+using MainMenuLayer = MajorMenu;
 
 /// The hub's one-line chat ticker.
 class ChatTickerListener {
@@ -36,6 +40,9 @@ public:
 
     /// Joins both channels for as long as the hub is shown.
     void startMainChat(Listener<ChatTickerListener> hub);
+    /// The same, remembering the hub's menu in place of the hub; the menu is never told anything. Nothing in the game
+    /// calls it.
+    void startMainChat(MainMenuLayer* menu);
     /// Leaves both channels and forgets their lines and the screens.
     void endMainChat();
     /// While the panel is open it hears of new lines in place of the ticker.
@@ -71,6 +78,7 @@ private:
     void onSendGuildChatResponse(MessagePtr<SendGuildChatResponse> answer) override;
     void onEnterGuildChatResponse(MessagePtr<EnterGuildChatResponse> answer) override;
     void onGuildChatNotify(MessagePtr<GuildChatNotify> notice) override;
+    void joinChannels();
     void take(Lines& lines, const std::vector<ChatItem>& items, Arrival arrival);
 
     Lines m_worldLines;
@@ -78,7 +86,9 @@ private:
     Ref<ChatInfo> m_lastLine;
     Listener<ChatPanelListener> m_panel;
     Listener<ChatTickerListener> m_ticker;
+    /// Kept by the second form of `startMainChat`, and never read.
+    MainMenuLayer* m_menu = nullptr;
 };
 
-/// A copy of a chat item that the caller owns. Nothing in the game calls it.
+/// A copy of a chat item that the caller owns, with the read flags of a new item. Nothing in the game calls it.
 std::unique_ptr<ChatItem> newChatItem(const ChatItem& item);

@@ -151,6 +151,7 @@ void GuildBattleManager::onSendHurtResponse(MessagePtr<SendHurtResponse> answer)
     if (answer->res.code == ResCode::LoginError) sendLoginGameRequest();
 }
 
+// The battle is entered again on every new login of the connection that carries it, the game connection.
 void GuildBattleManager::onLoginGameResponse(MessagePtr<LoginGameResponse>) {
     if (m_battleOn && GameManager::shared()->source() == Connection::game) sendEnterBattleRequest(true);
 }

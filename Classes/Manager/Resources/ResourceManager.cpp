@@ -57,11 +57,10 @@ const ServerInfo* currentServer() {
     return playerData()->getCurrentServerInfo();
 }
 
-void startDownload(const std::string& remotePath, const std::string& localPath, const std::function<void()>& onSaved,
-                   const std::function<void()>& onFailed) {
-    WebDownload* download = WebDownload::create(
-        currentServer()->getReourceUrl() + remotePath, localPath, [onSaved](const std::string&) { onSaved(); }, {},
-        [onFailed](const std::string&) { onFailed(); });
+void startDownload(const std::string& remotePath, const std::string& localPath, WebDownload::Callback onSaved,
+                   WebDownload::Callback onProgress, WebDownload::Callback onFailed, const std::string& key = {}) {
+    WebDownload* download = WebDownload::create(currentServer()->getReourceUrl() + remotePath, localPath,
+                                                std::move(onSaved), std::move(onProgress), std::move(onFailed), key);
     download->setLoadingOn(false);
     download->download();
 }
@@ -163,7 +162,7 @@ void ResourceManager::checkGameVerySimpleResource(const Ids& models, const Ids& 
     m_foreground.clear();
     queueMissing(m_foreground, kGamePackets, ResourcePack::gamePacket);
     queueForeground(models, skills, maps);
-    startForeground(m_foreground.size(), std::move(onReady), {});
+    startForeground(m_foreground.size(), std::move(onReady), {}, &ResourceManager::downloadGameResource);
 }
 
 void ResourceManager::downloadAllResource(Callback onReady) {
@@ -177,13 +176,14 @@ void ResourceManager::queueForeground(const Ids& models, const Ids& skills, cons
     queueMissing(m_foreground, maps, ResourcePack::map);
 }
 
-void ResourceManager::startForeground(std::size_t total, Callback onReady, Callback onFailed) {
+void ResourceManager::startForeground(std::size_t total, Callback onReady, Callback onFailed,
+                                      void (ResourceManager::*firstStep)()) {
     m_onReady = std::move(onReady);
     m_onFailed = std::move(onFailed);
     if (total > 0) DownloadLayer::downloadOn(static_cast<int>(total));
     // A chain that is under way picks the new queues up at its next step: a second one would end the first early.
     const bool hasWork = !m_foreground.empty() || !m_cities.empty();
-    if (!m_foregroundBusy || !hasWork) downloadResource();
+    if (!m_foregroundBusy || !hasWork) (this->*firstStep)();
 }
 
 void ResourceManager::downloadResource() {
@@ -192,24 +192,70 @@ void ResourceManager::downloadResource() {
     if (!pack) {
         DownloadLayer::downloadOff();
         if (const Callback onReady = std::exchange(m_onReady, nullptr)) onReady();
-    } else if (!currentServer()) {
-        DownloadLayer::downloadOff();
-        TipsLayer::TipsOn(tr("STRING_RESOURCES_TIPS_1"));
-    } else {
-        m_foregroundBusy = true;
-        DownloadLayer::downloadFileName(pack->fileName());
-        fetch(
-            *pack, [this] { downloadOnSuccess(); }, [this] { downloadOnFailed(); });
+        return;
+    }
+    switch (pack->kind()) {
+    case ResourcePack::Kind::model: return downloadModelResource(pack->id());
+    case ResourcePack::Kind::skill: return downloadSkillResource(pack->id());
+    case ResourcePack::Kind::map: return downloadMapResource(pack->name());
+    case ResourcePack::Kind::city: return downloadCityResource(pack->name());
+    case ResourcePack::Kind::gamePacket: return downloadGamePacketResource(pack->id());
     }
 }
 
-void ResourceManager::downloadOnSuccess() {
+void ResourceManager::downloadGameResource() {
+    downloadResource();
+}
+
+void ResourceManager::downloadModelResource(int modelId) {
+    downloadForeground(ResourcePack::model(modelId));
+}
+
+void ResourceManager::downloadSkillResource(int skillId) {
+    downloadForeground(ResourcePack::skill(skillId));
+}
+
+void ResourceManager::downloadMapResource(const std::string& name) {
+    downloadForeground(ResourcePack::map(name));
+}
+
+void ResourceManager::downloadCityResource(const std::string& name) {
+    downloadForeground(ResourcePack::city(name));
+}
+
+void ResourceManager::downloadGamePacketResource(int packet) {
+    const ResourcePack pack = ResourcePack::gamePacket(packet);
+    if (pack.isPresent()) return downloadGameResource();
+    if (!currentServer()) {
+        DownloadLayer::downloadOff();
+        return TipsLayer::TipsOn(tr("STRING_RESOURCES_TIPS_1"));
+    }
+    m_foregroundBusy = true;
+    DownloadLayer::downloadFileName(pack.fileName());
+    fetch(
+        pack, [this] { downloadGameOnSuccess(""); }, [this] { downloadGameOnProgress(""); },
+        [this] { downloadGameOnFailed(""); });
+}
+
+void ResourceManager::downloadForeground(const ResourcePack& pack) {
+    if (pack.isPresent()) return downloadResource();
+    if (!currentServer()) {
+        DownloadLayer::downloadOff();
+        return TipsLayer::TipsOn(tr("STRING_RESOURCES_TIPS_1"));
+    }
+    m_foregroundBusy = true;
+    DownloadLayer::downloadFileName(pack.fileName());
+    fetch(
+        pack, [this] { downloadOnSuccess(""); }, [this] { downloadOnProgress(""); }, [this] { downloadOnFailed(""); });
+}
+
+void ResourceManager::downloadOnSuccess(const std::string&) {
     m_foregroundBusy = false;
     DownloadLayer::downloadCompleteAdd();
     downloadResource();
 }
 
-void ResourceManager::downloadOnFailed() {
+void ResourceManager::downloadOnFailed(const std::string&) {
     m_foregroundBusy = false;
     DownloadLayer::downloadOff();
     if (const Callback onFailed = std::exchange(m_onFailed, nullptr)) {
@@ -218,6 +264,16 @@ void ResourceManager::downloadOnFailed() {
     } else {
         AlertLayer::AlertOn(tr("STRING_RESOURCES_TIPS_2"));
     }
+}
+
+void ResourceManager::downloadGameOnSuccess(const std::string&) {
+    m_foregroundBusy = false;
+    DownloadLayer::downloadCompleteAdd();
+    downloadGameResource();
+}
+
+void ResourceManager::downloadGameOnFailed(const std::string& key) {
+    downloadOnFailed(key);
 }
 
 // ---- The background chain
@@ -238,19 +294,59 @@ void ResourceManager::downloadResourceSecretly() {
     const std::optional<ResourcePack> pack = takeMissing(m_background);
     // Also clear when it stops for want of a server: left set, no later check could start the chain again.
     m_backgroundRunning = pack && currentServer();
-    const auto next = [this] { downloadResourceSecretly(); };
-    if (m_backgroundRunning) fetch(*pack, next, next);
+    if (!m_backgroundRunning) return;
+    switch (pack->kind()) {
+    case ResourcePack::Kind::model: return downloadModelResourceSecretly(pack->id());
+    case ResourcePack::Kind::skill: return downloadSkillResourceSecretly(pack->id());
+    case ResourcePack::Kind::map: return downloadMapResourceSecretly(pack->name());
+    case ResourcePack::Kind::city: return downloadCityResourceSecretly(pack->name());
+    case ResourcePack::Kind::gamePacket: return downloadSecretly(*pack);
+    }
+}
+
+void ResourceManager::downloadModelResourceSecretly(int modelId) {
+    downloadSecretly(ResourcePack::model(modelId));
+}
+
+void ResourceManager::downloadSkillResourceSecretly(int skillId) {
+    downloadSecretly(ResourcePack::skill(skillId));
+}
+
+void ResourceManager::downloadMapResourceSecretly(const std::string& name) {
+    downloadSecretly(ResourcePack::map(name));
+}
+
+void ResourceManager::downloadCityResourceSecretly(const std::string& name) {
+    downloadSecretly(ResourcePack::city(name));
+}
+
+void ResourceManager::downloadSecretly(const ResourcePack& pack) {
+    if (pack.isPresent()) return downloadResourceSecretly();
+    fetch(
+        pack, [this] { downloadOnSuccessSecretly(""); }, [this] { downloadOnProgressSecretly(""); },
+        [this] { downloadOnFailedSecretly(""); });
+}
+
+void ResourceManager::downloadOnSuccessSecretly(const std::string&) {
+    downloadResourceSecretly();
+}
+
+void ResourceManager::downloadOnFailedSecretly(const std::string&) {
+    downloadResourceSecretly();
 }
 
 // ---- One pack
 
-void ResourceManager::fetch(const ResourcePack& pack, const Callback& onInstalled, const Callback& onFailed) {
+void ResourceManager::fetch(const ResourcePack& pack, const Callback& onInstalled, const Callback& onProgress,
+                            const Callback& onFailed) {
     // A map or city name that climbs out of the writable folder is never written.
     if (ZipArchive::leavesFolder(pack.fileName())) return onFailed();
     const std::string zipPath = FileUtils::getWritablePath() + pack.fileName();
     // A pack that does not unpack fails like its download: counted as done, it would let the screen open without it.
-    const auto onSaved = [=, this] { install(zipPath) ? onInstalled() : onFailed(); };
-    startDownload(pack.remotePath(), zipPath, onSaved, onFailed);
+    const auto onSaved = [=, this](const std::string&) { install(zipPath) ? onInstalled() : onFailed(); };
+    startDownload(
+        pack.remotePath(), zipPath, onSaved, [onProgress](const std::string&) { onProgress(); },
+        [onFailed](const std::string&) { onFailed(); });
 }
 
 bool ResourceManager::install(const std::string& zipPath) {
@@ -287,8 +383,9 @@ void ResourceManager::addImageAsync(const std::string& path, Object* target, Pic
     waiting.push_back({target, std::move(onLoaded)});
     if (waiting.size() > 1) return;
     startDownload(
-        path, FileUtils::getWritablePath() + localFile, [=, this] { downloadOnSuccessAsync(path); },
-        [=, this] { downloadOnFailedAsync(path); });
+        path, FileUtils::getWritablePath() + localFile, [this](const std::string& key) { downloadOnSuccessAsync(key); },
+        [this](const std::string& key) { downloadOnProgressAsync(key); },
+        [this](const std::string& key) { downloadOnFailedAsync(key); }, path);
 }
 
 void ResourceManager::downloadOnSuccessAsync(const std::string& path) {

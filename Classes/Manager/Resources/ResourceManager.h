@@ -72,16 +72,45 @@ private:
     };
 
     void queueForeground(const Ids& models, const Ids& skills, const Names& maps);
-    void startForeground(std::size_t total, Callback onReady, Callback onFailed);
+    void startForeground(std::size_t total, Callback onReady, Callback onFailed,
+                         void (ResourceManager::*firstStep)() = &ResourceManager::downloadResource);
+
+    // The foreground chain takes the next pack, and the game-packet chain runs into it, as the packets lead its queue.
+    // Each pack is fetched by the step of its kind; a download's callbacks get its key.
     void downloadResource();
-    void downloadOnSuccess();
-    void downloadOnFailed();
+    void downloadGameResource();
+    void downloadModelResource(int modelId);
+    void downloadSkillResource(int skillId);
+    void downloadMapResource(const std::string& name);
+    void downloadCityResource(const std::string& name);
+    void downloadGamePacketResource(int packet);
+    void downloadForeground(const ResourcePack& pack);
+    void downloadOnSuccess(const std::string& key);
+    void downloadOnProgress(const std::string&) {}
+    void downloadOnFailed(const std::string& key);
+    void downloadGameOnSuccess(const std::string& key);
+    void downloadGameOnProgress(const std::string&) {}
+    void downloadGameOnFailed(const std::string& key);
+
+    // The background chain, the same without a word to the player.
     void downloadResourceSecretly();
+    void downloadModelResourceSecretly(int modelId);
+    void downloadSkillResourceSecretly(int skillId);
+    void downloadMapResourceSecretly(const std::string& name);
+    void downloadCityResourceSecretly(const std::string& name);
+    void downloadSecretly(const ResourcePack& pack);
+    void downloadOnSuccessSecretly(const std::string& key);
+    void downloadOnProgressSecretly(const std::string&) {}
+    void downloadOnFailedSecretly(const std::string& key);
+
     /// Downloads and unpacks one pack from the chosen server.
-    void fetch(const ResourcePack& pack, const Callback& onInstalled, const Callback& onFailed);
+    void fetch(const ResourcePack& pack, const Callback& onInstalled, const Callback& onProgress,
+               const Callback& onFailed);
     bool install(const std::string& zipPath);
 
+    // A single picture; the key is its path.
     void downloadOnSuccessAsync(const std::string& path);
+    void downloadOnProgressAsync(const std::string&) {}
     void downloadOnFailedAsync(const std::string& path);
 
     /// Game packets, models, skills and maps, in that order; the cities follow them.

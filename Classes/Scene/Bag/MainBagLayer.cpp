@@ -91,7 +91,7 @@ void MainBagLayer::addTabs() {
     m_tabs->setSelectedItem_(m_allTab);
 }
 
-void MainBagLayer::activate() {
+void MainBagLayer::activate(Object*) {
     DialogLayer::activate();
     if (playerData()->isNeedBagUpdate()) {
         WebApi::getBagInfo({this, &MainBagLayer::getBagInfoSuccessed, &MainBagLayer::apiFailed});

@@ -51,7 +51,7 @@ public:
     ~MainBagLayer() override;
 
     /// Starts on the first tab, after asking the server when the bag is stale.
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void closeTouched() override;
     bool onTouchBegan(Touch& touch) override;
 

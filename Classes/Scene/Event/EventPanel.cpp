@@ -42,7 +42,7 @@ void EventPanel::showTipOver(const Node* icons, Vec2 world) {
     }
 }
 
-void EventPanel::deactivate() {
+void EventPanel::deactivate(Object*) {
     m_tips->hide();
     DialogLayer::deactivate();
 }

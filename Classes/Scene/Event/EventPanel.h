@@ -7,7 +7,7 @@
 class EventPanel : public DialogLayer {
 public:
     /// Hides the tooltips as well.
-    void deactivate() override;
+    void deactivate(Object* sender = nullptr) override;
     /// Shows one of the panel's own dialogs, with no tooltip left over it.
     void showDialog(ActivateLayer* dialog);
     IconTips* tips() const { return m_tips; }

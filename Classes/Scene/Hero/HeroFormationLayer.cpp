@@ -83,7 +83,7 @@ void HeroFormationLayer::addPlaces() {
     m_lockLabels = ui::node(m_strip);
 }
 
-void HeroFormationLayer::activate() {
+void HeroFormationLayer::activate(Object*) {
     DialogLayer::activate();
     m_mode = Mode::editing;
     updateInfo();

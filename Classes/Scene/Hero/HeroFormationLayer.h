@@ -18,7 +18,7 @@ public:
 
     /// The hero screen, which sends the formation.
     void setHeroLayer(HeroLayer* heroLayer) { m_heroLayer = heroLayer; }
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void onactivatedEnd() override;
     void closeTouched() override;
     void updateInfo();

@@ -33,7 +33,7 @@ MountsStatisticsLayer::MountsStatisticsLayer() : DialogLayer(1) {
                        ui::midline(panel(), 24, -kPageSize.width / 2));
 }
 
-void MountsStatisticsLayer::activate() {
+void MountsStatisticsLayer::activate(Object*) {
     DialogLayer::activate();
     updateInfo();
 }

@@ -9,7 +9,7 @@ class MountsStatisticsLayer : public DialogLayer {
 public:
     MountsStatisticsLayer();
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void updateInfo();
 
 private:

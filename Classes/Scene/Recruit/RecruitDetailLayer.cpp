@@ -87,7 +87,7 @@ void RecruitDetailLayer::updateTime() {
 }
 
 /// Its own dialogs go with it: out of sight, they would still take every touch.
-void RecruitDetailLayer::deactivate() {
+void RecruitDetailLayer::deactivate(Object*) {
     m_profile->hideTips();
     m_itemTips->hide();
     m_lackTips->deactivate();

@@ -24,7 +24,7 @@ public:
     int getRecruitId() const { return m_recruitId; }
     void guide3_9Touched() { recruitTouched(); }
 
-    void deactivate() override;
+    void deactivate(Object* sender = nullptr) override;
     /// Lets the entry go, as its confirmation asks.
     void disband();
 

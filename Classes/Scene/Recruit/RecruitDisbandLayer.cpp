@@ -35,7 +35,7 @@ RecruitDisbandLayer::RecruitDisbandLayer(RecruitLayer* recruitLayer) : DialogLay
     ui::button(menu(), "btn_commit.png", ui::midline(panel(), 62), {this, &RecruitDisbandLayer::commitTouched});
 }
 
-void RecruitDisbandLayer::activate() {
+void RecruitDisbandLayer::activate(Object*) {
     DialogLayer::activate();
     updateInfo();
     selectDefault();

@@ -11,7 +11,7 @@ public:
     /// The recruit screen, which the dropped entries refresh.
     void setRecruitLayer(RecruitLayer* recruitLayer) { m_recruitLayer = recruitLayer; }
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
 
 private:
     void updateInfo();

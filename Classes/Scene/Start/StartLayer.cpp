@@ -44,6 +44,7 @@ bool offersBinding() {
 }  // namespace
 
 StartLayer::StartLayer(StartScene* scene) : ActivateLayer(1), m_scene(scene), m_menu(ui::menu(this).z(1)) {
+    GameManager::shared()->addGameDelegate(this);
     setIsMask(false);
     m_menu->setTouchEnabled(false);
     addServerPlate();

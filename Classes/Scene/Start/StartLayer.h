@@ -1,13 +1,15 @@
 #pragma once
 
+#include "Web/Socket/GameDelegate.h"
 #include "Widget/Dialog/ActivateLayer.h"
 
 class BindLayer;
 class Reply;
 class StartScene;
 
-/// Shows the chosen server to a logged-in account, and starts the game on it.
-class StartLayer : public ActivateLayer {
+/// Shows the chosen server to a logged-in account, and starts the game on it. It is a socket handler for as long as it
+/// lives, though it takes no message.
+class StartLayer : public ActivateLayer, public GameUtility {
 public:
     explicit StartLayer(StartScene* scene);
 

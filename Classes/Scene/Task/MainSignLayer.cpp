@@ -76,7 +76,7 @@ void MainSignLayer::addList() {
 // ---- Showing and hiding
 
 /// The rows are loaded here, since the hub's reply with the level rewards may arrive while the panel pops in.
-void MainSignLayer::activate() {
+void MainSignLayer::activate(Object*) {
     const std::vector<SignUpInfo*> days = masterData()->getSignUpInfoArray();
     const std::vector<LevelRewardInfo*> levels = masterData()->getLevelRewardInfoArray();
     m_days.assign(days.begin(), days.end());

@@ -17,7 +17,7 @@ public:
     void setShowLevel(bool preferred) { m_prefersLevels = preferred; }
     IconTips* getItemTips() const { return m_tips; }
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void onactivatedEnd() override;
     void closeTouched() override { onClickClose(); }
     void onEnter() override;

@@ -35,6 +35,7 @@ Scene* TransitionScene::DirectScene(SceneIdentifier target, SceneIdentifier sour
     playerData()->setSceneIdentifier(target);
     TransitionManager::sharedInstance()->clearScene(source);
     Scene* scene = TransitionManager::sharedInstance()->createScene(target, params);
+    // A target that names no screen leaves the player on the one still shown, which stays the current screen.
     if (!scene) playerData()->setSceneIdentifier(previous);
     return scene;
 }

@@ -16,18 +16,32 @@ constexpr int kKeepAliveTimeout = 3 * kKeepAliveInterval;
 }  // namespace
 
 GameClient::GameClient() {
+    ODSocket::Init();
+    startScheduler();
+}
+
+GameClient::~GameClient() {
+    stop();
+    stopScheduler();
+    ODSocket::Clean();
+}
+
+void GameClient::startScheduler() {
     Scheduler::shared().schedule(this, &GameClient::process, kStepInterval);
 }
 
-GameClient::~GameClient() = default;
+void GameClient::stopScheduler() {
+    Scheduler::shared().unscheduleAll(this);
+}
 
 void GameClient::singletonize(GameClient* client) {
     client->setReceiver(GameManager::shared());
+    Singleton<LocalServer>::shared()->init(client);
     client->setInterceptor(Singleton<LocalServer>::shared());
 }
 
-// The address-family probe (up to 2 s) and the socket are made on the writer, so a failing one is a connection error:
-// done here, every reconnect attempt while offline would hold the game still for as long.
+// The address-family probe, which waits at most 2 s for its server, and the socket are made here; a socket that cannot
+// be made leaves the client idle, and raises nothing.
 bool GameClient::start(const std::string& host, int port) {
     if (started()) return true;
     m_session = SocketSession::open(host, port);
@@ -38,7 +52,9 @@ bool GameClient::start(const std::string& host, int port) {
 // Returns at once: a name lookup that is under way is left to end on its own thread, since waiting for it (or for a
 // connect) would hold the game still.
 void GameClient::stop() {
+    if (!started()) return;
     m_session.reset();
+    m_idleQueue.clear();
 }
 
 bool GameClient::broken() const {
@@ -68,7 +84,25 @@ bool GameClient::queue(int id, const MessagePtr<Message>& request, bool intercep
 FOR_EACH_OUTGOING_MESSAGE(DEFINE_SEND)
 #undef DEFINE_SEND
 
+#define DEFINE_RECV(Message, handler)                                                                                  \
+    bool GameClient::recv(MessagePtr<Message> message, bool intercept) {                                               \
+        TMessage entry{Messages::Message, intercept, message};                                                         \
+        if (started()) {                                                                                               \
+            m_session->recv(std::move(entry));                                                                         \
+        } else {                                                                                                       \
+            m_idleQueue.push_back(std::move(entry));                                                                   \
+        }                                                                                                              \
+        return true;                                                                                                   \
+    }
+FOR_EACH_INCOMING_MESSAGE(DEFINE_RECV)
+#undef DEFINE_RECV
+
 void GameClient::process(float) {
+    for (const TMessage& entry : std::exchange(m_idleQueue, {})) {
+        m_delivering = true;
+        deliver(entry);
+        m_delivering = false;
+    }
     // A handler may stop or restart this client.
     while (started()) {
         const std::optional<TMessage> entry = m_session->dequeue_read();
@@ -77,7 +111,8 @@ void GameClient::process(float) {
         deliver(*entry);
         m_delivering = false;
     }
-    if (started() && !broken()) keep_alive();
+    keep_alive();
+    check_keep_alive();
 }
 
 template <class Message>
@@ -97,12 +132,15 @@ void GameClient::deliver(const TMessage& entry) {
 }
 
 void GameClient::keep_alive() {
+    if (!started() || broken()) return;
     const std::int64_t now = Clock::wallSeconds();
-    // Judged first, so that the verdict does not depend on how fast the request below is answered.
-    const bool timedOut = now - m_session->lastKeepAliveAnswer() >= kKeepAliveTimeout;
-    if (now - m_lastKeepAliveSent >= kKeepAliveInterval) {
-        m_lastKeepAliveSent = now;
-        send(boost::make_shared<KeepAliveRequest>());
-    }
-    if (timedOut) m_session->mark_broken(ConnectionStatusCode::KeepAliveTimeout);
+    if (now - m_lastKeepAliveSent < kKeepAliveInterval) return;
+    m_lastKeepAliveSent = now;
+    send(boost::make_shared<KeepAliveRequest>());
+}
+
+void GameClient::check_keep_alive() {
+    if (!started() || broken()) return;
+    if (Clock::wallSeconds() - m_session->lastKeepAliveAnswer() >= kKeepAliveTimeout)
+        m_session->mark_broken(ConnectionStatusCode::KeepAliveTimeout);
 }

@@ -25,6 +25,7 @@ void NetworkErrorPrompt::checkConnect(Connection connection, const std::string& 
     ++retry.attempts;
 
     GuildBattleManager* battle = GuildBattleManager::sharedInstance();
+    // Only the battle's own connection counts: a league server's outage would otherwise end a sound battle.
     if (connection == Connection::game && battle->isBattleOn()) {
         if (retry.attempts > kMostAttemptsInBattle) return battle->handleReconnect();
         reconnect(connection);

@@ -47,7 +47,11 @@ HttpRequest* WebClient::makeRequest(HttpMethod method) {
     if (method == HttpMethod::post) request->body = m_body;
     request->connectTimeout = m_connectTimeout;
     request->transferTimeout = m_transferTimeout;
-    request->callback = [this](HttpResponse* response) { onResponse(response); };
+    if (m_transport == WebTransport::own) {
+        request->callback = [this](KrHttpResponse* response) { onResponse2(response); };
+    } else {
+        request->callback = [this](HttpResponse* response) { onResponse(response); };
+    }
     return request;
 }
 
@@ -55,6 +59,10 @@ void WebClient::send(HttpRequest* request, bool showLoading) {
     if (showLoading && !std::exchange(m_showsSpinner, true)) WebDisplay::current().loadingOn();
     HttpClient* client = m_transport == WebTransport::own ? KrHttpClient::getInstance() : HttpClient::getInstance();
     client->send(request);
+}
+
+void WebClient::onResponse2(HttpResponse* response) {
+    onResponse(response);
 }
 
 void WebClient::onResponse(HttpResponse* response) {

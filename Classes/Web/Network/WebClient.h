@@ -31,7 +31,9 @@ private:
 
     HttpRequest* makeRequest(HttpMethod method);
     void send(HttpRequest* request, bool showLoading);
+    /// The replies of the engine's transport and of the game's own (a `KrHttpResponse`), handled alike.
     void onResponse(HttpResponse* response);
+    void onResponse2(HttpResponse* response);
 
     std::string m_url;
     std::string m_body;

@@ -99,7 +99,8 @@ MessagePtr<TBase> makeIncoming(int id) {
     }
 }
 
-/// Thrift bounds the nesting by itself.
+/// Thrift bounds the nesting by itself. A size field beyond the body fails the frame: a corrupt or hostile one would
+/// otherwise have memory allocated without bound.
 bool read(TBase& message, std::string_view body) {
     const int size = static_cast<int>(body.size());
     Protocol protocol(std::make_shared<CBufTransport>(body));

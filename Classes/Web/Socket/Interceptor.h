@@ -59,5 +59,19 @@ public:
 #undef RECEIVE_HOOK
 };
 
+class GameClient;
+
 /// The interceptor of both connections. The game answers nothing locally, so all traffic passes.
-using LocalServer = Interceptor;
+class LocalServer : public Interceptor {
+public:
+    /// Remembers the client bound last; nothing here uses it.
+    void init(GameClient* client) { m_client = client; }
+
+    using Interceptor::onRecv;
+    using Interceptor::onSend;
+    bool onSend(MessagePtr<KeepAliveRequest>) override { return false; }
+    bool onRecv(MessagePtr<KeepAliveResponse>) override { return false; }
+
+private:
+    GameClient* m_client = nullptr;
+};

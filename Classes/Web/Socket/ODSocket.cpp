@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -67,11 +68,16 @@ int localPortOf(int descriptor) {
 ODSocket::ODSocket() : m_wake(eventfd(0, EFD_CLOEXEC)) {}
 
 ODSocket::~ODSocket() {
-    if (m_descriptor >= 0) {
-        shutdown(m_descriptor, SHUT_RDWR);
-        close(m_descriptor);
-    }
+    Close();
     if (m_wake >= 0) close(m_wake);
+}
+
+void ODSocket::Close() {
+    const int descriptor = std::exchange(m_descriptor, -1);
+    m_localPort = 0;
+    if (descriptor < 0) return;
+    shutdown(descriptor, SHUT_RDWR);
+    close(descriptor);
 }
 
 void ODSocket::interrupt() {
@@ -81,10 +87,17 @@ void ODSocket::interrupt() {
 
 int ODSocket::getFamily(const std::string& probeAddress, std::uint16_t probePort) const {
     if (probeAddress.empty()) return AF_INET;
-    const int probe = dial(AF_INET6, probeAddress, probePort, kProbeTimeoutMillis);
+    const int probe = socket(AF_INET6, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (probe < 0) return AF_INET;
+    const int error = connectWith(probe, AF_INET6, probeAddress, probePort, kProbeTimeoutMillis);
     close(probe);
-    return AF_INET6;
+    return error == 0 ? AF_INET6 : AF_INET;
+}
+
+bool ODSocket::Create(int family) {
+    m_family = family;
+    m_descriptor = socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    return m_descriptor >= 0;
 }
 
 std::optional<std::string> ODSocket::DnsParse(const std::string& host) const {
@@ -100,10 +113,10 @@ std::optional<std::string> ODSocket::DnsParse(const std::string& host) const {
     return std::nullopt;
 }
 
-bool ODSocket::Connect(int family, const std::string& address, std::uint16_t port) {
-    m_descriptor = dial(family, address, port, kNoTimeout);
-    if (m_descriptor < 0) {
-        std::printf("connect errno:%d\n", -m_descriptor);
+bool ODSocket::Connect(const std::string& address, std::uint16_t port) {
+    const int error = connectWith(m_descriptor, m_family, address, port, kNoTimeout);
+    if (error != 0) {
+        std::printf("connect errno:%d\n", error);
         return false;
     }
     const int on = 1;
@@ -136,19 +149,14 @@ bool ODSocket::Recv(std::span<char> bytes) const {
     return bytes.empty();
 }
 
-/// A connected, non-blocking descriptor, or the negated error number.
-int ODSocket::dial(int family, const std::string& address, std::uint16_t port, int timeoutMillis) const {
+int ODSocket::connectWith(int descriptor, int family, const std::string& address, std::uint16_t port,
+                          int timeoutMillis) const {
     const std::optional<SocketAddress> target = makeAddress(family, address, port);
-    if (!target) return -EINVAL;
-    const int descriptor = socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (descriptor < 0) return -errno;
-
+    if (!target) return EINVAL;
     const socklen_t size = family == AF_INET6 ? sizeof target->v6 : sizeof target->v4;
-    int error = connect(descriptor, &target->any, size) == 0 ? 0 : errno;
-    if (error == EINPROGRESS) error = await(descriptor, POLLOUT, timeoutMillis) ? pendingError(descriptor) : ETIMEDOUT;
-    if (error == 0) return descriptor;
-    close(descriptor);
-    return -error;
+    const int error = connect(descriptor, &target->any, size) == 0 ? 0 : errno;
+    if (error != EINPROGRESS) return error;
+    return await(descriptor, POLLOUT, timeoutMillis) ? pendingError(descriptor) : ETIMEDOUT;
 }
 
 /// False after the time-out or an interruption.

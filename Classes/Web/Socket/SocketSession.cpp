@@ -29,6 +29,8 @@ SocketSession::SocketSession(std::string host, int port)
 std::unique_ptr<SocketSession> SocketSession::open(std::string host, int port) {
     std::unique_ptr<SocketSession> session(new SocketSession(std::move(host), port));
     if (!session->m_socket.isUsable()) return nullptr;
+    ODSocket& socket = session->m_socket;
+    if (!socket.Create(socket.getFamily(session->m_probeAddress, session->m_probePort))) return nullptr;
     session->m_writer = std::thread(&SocketSession::write, session.get(), std::make_unique<BackgroundWork>());
     return session;
 }
@@ -38,7 +40,7 @@ SocketSession::~SocketSession() {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
-    m_writerWanted.notify_one();
+    m_stopWanted.notify_one();
     m_socket.interrupt();
     if (m_writer.joinable()) m_writer.join();
     if (m_reader.joinable()) m_reader.join();
@@ -48,7 +50,11 @@ void SocketSession::send(TMessage request) {
     const std::lock_guard lock(m_mutex);
     m_writeQueue.push_back(std::move(request));
     ++m_framesQueued;
-    m_writerWanted.notify_one();
+}
+
+void SocketSession::recv(TMessage entry) {
+    const std::lock_guard lock(m_mutex);
+    m_readQueue.push_back(std::move(entry));
 }
 
 std::optional<TMessage> SocketSession::dequeue_read() {
@@ -79,10 +85,18 @@ SocketTraffic SocketSession::traffic() const {
     return {m_socket.localPort(), m_framesQueued, m_framesReceived};
 }
 
+void SocketSession::on_connect_failed() {
+    mark_broken(ConnectionStatusCode::ConnectFailed);
+}
+
+void SocketSession::on_socket_failed() {
+    mark_broken(ConnectionStatusCode::SocketFailed);
+}
+
 // ---- The writer thread ----
 
 void SocketSession::write(std::unique_ptr<BackgroundWork> connecting) {
-    if (!connect()) return mark_broken(ConnectionStatusCode::ConnectFailed);
+    if (!connect()) return on_connect_failed();
     connecting.reset();
     m_reader = std::thread(&SocketSession::read, this);
 
@@ -92,19 +106,18 @@ void SocketSession::write(std::unique_ptr<BackgroundWork> connecting) {
         const std::string_view bytes(frame);
         if (!m_socket.Send(bytes.substr(0, FrameCodec::kRequestHeaderSize)) ||
             !m_socket.Send(bytes.substr(FrameCodec::kRequestHeaderSize)))
-            return mark_broken(ConnectionStatusCode::SocketFailed);
+            return on_socket_failed();
     }
 }
 
 bool SocketSession::connect() {
-    const int family = m_socket.getFamily(m_probeAddress, m_probePort);
     logInfo("DnsParsing to {}:{}", m_host, m_port);
     const std::optional<std::string> address = m_socket.DnsParse(m_host);
     if (!address) {
         logInfo("Can't DnsParse {}:{}", m_host, m_port);
         return false;
     }
-    if (!m_socket.Connect(family, *address, m_port)) {
+    if (!m_socket.Connect(*address, m_port)) {
         logInfo("Can't Connect to {}:{}", *address, m_port);
         return false;
     }
@@ -113,12 +126,11 @@ bool SocketSession::connect() {
 }
 
 std::optional<TMessage> SocketSession::dequeue_write() {
-    // The writer looks at its queue every 50 ms; a queued message or stopping wakes it sooner, so that no message
-    // waits for the next look.
+    // The writer looks at its queue every 50 ms, so a request waits up to that long; only stopping wakes it sooner.
     constexpr std::chrono::milliseconds kPollInterval{50};
     std::unique_lock lock(m_mutex);
     while (!m_stopping && m_writeQueue.empty())
-        m_writerWanted.wait_for(lock, kPollInterval, [this] { return m_stopping || !m_writeQueue.empty(); });
+        m_stopWanted.wait_for(lock, kPollInterval, [this] { return m_stopping; });
     return m_stopping ? std::nullopt : takeOldest(m_writeQueue);
 }
 
@@ -126,10 +138,14 @@ std::optional<TMessage> SocketSession::dequeue_write() {
 
 void SocketSession::read() {
     while (auto entry = readFrame()) {
-        if (entry->id == Messages::KeepAliveResponse) m_lastKeepAliveAnswer = Clock::wallSeconds();
-        recv(std::move(*entry));
+        if (entry->id == Messages::KeepAliveResponse) on_recv_keep_alive();
+        received(std::move(*entry));
     }
-    mark_broken(ConnectionStatusCode::SocketFailed);
+    on_socket_failed();
+}
+
+void SocketSession::on_recv_keep_alive() {
+    m_lastKeepAliveAnswer = Clock::wallSeconds();
 }
 
 std::optional<TMessage> SocketSession::readFrame() const {
@@ -142,7 +158,7 @@ std::optional<TMessage> SocketSession::readFrame() const {
     return FrameCodec::decode(*header, body);
 }
 
-void SocketSession::recv(TMessage entry) {
+void SocketSession::received(TMessage entry) {
     const std::lock_guard lock(m_mutex);
     if (entry.message) m_readQueue.push_back(std::move(entry));
     ++m_framesReceived;

@@ -28,6 +28,7 @@ bool RadioMenu::onTouchBegan(Touch& touch) {
 }
 
 void RadioMenu::onTouchMoved(Touch& touch) {
+    if (!isTrackingFor("onTouchMoved")) return;
     MenuItem* item = getItemAt(touch.getLocation());
     if (!m_underFinger || !item || item == m_underFinger) return;
     m_underFinger->unselected();
@@ -36,6 +37,7 @@ void RadioMenu::onTouchMoved(Touch& touch) {
 }
 
 void RadioMenu::onTouchEnded(Touch& touch) {
+    if (!isTrackingFor("onTouchEnded")) return;
     MenuItem* item = getItemAt(touch.getLocation());
     if (!m_underFinger || (item && item != m_underFinger)) return abandonPress();
     setTracking(false);
@@ -44,11 +46,18 @@ void RadioMenu::onTouchEnded(Touch& touch) {
 }
 
 void RadioMenu::onTouchCancelled(Touch&) {
-    abandonPress();
+    if (isTrackingFor("onTouchCancelled")) abandonPress();
 }
 
 void RadioMenu::onTouchesLost() {
     abandonPress();
+}
+
+bool RadioMenu::isTrackingFor(std::string_view event) const {
+    // A move, end or cancel comes only after a touch that the menu has claimed; anything else is a fault of the caller,
+    // logged, and left without effect.
+    if (!isTracking()) logError("RadioMenu::{}: invalid state", event);
+    return isTracking();
 }
 
 void RadioMenu::abandonPress() {

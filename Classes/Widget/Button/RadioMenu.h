@@ -24,6 +24,7 @@ protected:
     void onTouchesLost() override;
 
 private:
+    bool isTrackingFor(std::string_view event) const;
     void abandonPress();
 
     Ref<MenuItem> m_chosen;

@@ -9,6 +9,7 @@ constexpr int kDefaultZ = 10;
 constexpr int kLevelZeroPriority = -130;
 constexpr int kPrioritiesPerLevel = 10;
 constexpr int kTransitionTag = 0xD1A;
+constexpr float kHidingDelay = 0.05f;
 }  // namespace
 
 ActivateLayer::ActivateLayer(int level) {
@@ -23,29 +24,39 @@ void ActivateLayer::setLevel(int level) {
     setTouchPriority(kLevelZeroPriority - kPrioritiesPerLevel * level);
 }
 
-void ActivateLayer::activate() {
+void ActivateLayer::activate(Object*) {
     if (m_shown) return;
     beginShowing();
-    startTransition(sequence(scaleTo(0.14f, 1.15f), scaleTo(0.03f, 1), call([this] { onactivatedEnd(); })));
+    runAction(sequence(scaleTo(0.14f, 1.15f), scaleTo(0.03f, 1), call([this] { onactivatedEnd(); })), kTransitionTag);
 }
 
 void ActivateLayer::setActivate() {
     if (m_shown) return;
     beginShowing();
     setScale(1);
-    startTransition(call([this] { onactivatedEnd(); }));
+    scheduleOnce(&ActivateLayer::delayActivate, 0);
 }
 
-void ActivateLayer::deactivate() {
+void ActivateLayer::deactivate(Object*) {
     if (!m_shown) return;
+    stopPending();
     m_shown = false;
-    startTransition(sequence(scaleTo(0, 0), call([this] { ondeactivatedEnd(); })));
+    runAction(sequence(scaleTo(0, 0), call([this] { ondeactivatedEnd(); })), kTransitionTag);
 }
 
 void ActivateLayer::setDeactivate() {
+    stopPending();
     m_shown = false;
     setScale(0);
-    startTransition(sequence(delay(0.05f), call([this] { ondeactivatedEnd(); })));
+    scheduleOnce(&ActivateLayer::delayDeactivate, kHidingDelay);
+}
+
+void ActivateLayer::delayActivate(float) {
+    onactivatedEnd();
+}
+
+void ActivateLayer::delayDeactivate(float) {
+    ondeactivatedEnd();
 }
 
 void ActivateLayer::onactivatedEnd() {}
@@ -53,17 +64,20 @@ void ActivateLayer::onactivatedEnd() {}
 void ActivateLayer::ondeactivatedEnd() {
     setVisible(false);
     setTouchEnabled(false);
-    if (m_mask) m_mask->removeFromParent();
+    if (!m_masked || !getParent()) return;
+    getParent()->removeChildByTag(maskTag());
     m_mask = nullptr;
 }
 
 void ActivateLayer::beginShowing() {
+    stopPending();
     ReplyWatch::successOf(*this);
+    // A mask that a hiding broken off by this showing has left in place is kept.
     if (m_masked && getParent() && !m_mask) {
         m_mask = ui::sprite(getParent(), "common_mask.png", ui::visibleCenter())
                      .scale(10)
                      .z(getZOrder() - 1)
-                     .tag(ZORDER_MASK + getZOrder())
+                     .tag(maskTag())
                      .get();
     }
     m_shown = true;
@@ -73,7 +87,12 @@ void ActivateLayer::beginShowing() {
 
 /// Only the latest showing or hiding runs to its end: a hiding still pending would otherwise undo a showing, and leave
 /// an invisible dialog that counts as shown and can never be opened again.
-void ActivateLayer::startTransition(Action* action) {
+void ActivateLayer::stopPending() {
     stopActionByTag(kTransitionTag);
-    runAction(action, kTransitionTag);
+    unschedule(&ActivateLayer::delayActivate);
+    unschedule(&ActivateLayer::delayDeactivate);
+}
+
+int ActivateLayer::maskTag() const {
+    return ZORDER_MASK + getZOrder();
 }

@@ -16,6 +16,8 @@ LoadingFlagLayer* LoadingFlagLayer::sharedInstance() {
 void LoadingFlagLayer::loadingOn() {
     LoadingFlagLayer* layer = sharedInstance();
     if (layer->m_users++ > 0) return;
+    // Cleared whether or not the spinner is still on a scene: one left from a scene that has gone would otherwise show
+    // at once, beside the new one that starts 0.3 s later.
     layer->dismiss();
     layer->show();
     layer->scheduleOnce(&LoadingFlagLayer::startSpinner, kSpinnerDelay);

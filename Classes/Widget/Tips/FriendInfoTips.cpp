@@ -90,7 +90,7 @@ void FriendInfoTips::hideHeroInfoTips() {
     panel()->setPosition(ui::visibleCenter() + Vec2(0, kRise));
 }
 
-void FriendInfoTips::activate() {
+void FriendInfoTips::activate(Object*) {
     DialogLayer::activate();
     hideHeroInfoTips();
 }

@@ -27,7 +27,7 @@ public:
     void hideHeroInfoTips();
 
     /// Always starts without the hero panel.
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void onTouchEnded(Touch& touch) override;
 
 protected:

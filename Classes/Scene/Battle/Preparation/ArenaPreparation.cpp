@@ -28,6 +28,7 @@ namespace screens {
 namespace {
 
 using Sheets = BattlePreparation::Sheets;
+using Castellan = BattlePreparation::CastellanSkills;
 
 constexpr int kDummyMonsterId = 1;
 constexpr int kDummyHealth = 100'000'000;
@@ -61,8 +62,8 @@ bool loadArenaMap(BattlePreparation& preparation) {
 }
 
 /// Both sides' heroes, each side's leader first, before both teams.
-void registerSides(const BattlePreparation::PlacedHeroes& own, const BattlePreparation::PlacedHeroes& enemy,
-                   HeroTeamEntity* player, HeroTeamEntity* opponent) {
+void registerBothSides(const BattlePreparation::PlacedHeroes& own, const BattlePreparation::PlacedHeroes& enemy,
+                       HeroTeamEntity* player, HeroTeamEntity* opponent) {
     own.registerAll();
     enemy.registerAll();
     EntityManager::sharedInstance()->registerEntity(player);
@@ -85,8 +86,8 @@ Scene* prepareDuel(const Duel& duel, const auto& sceneOf) {
 
     Controller* battle = Controller::create(preparation.getMap(), player, opponent);
     preparation.loadFighterSounds();
-    registerSides(own, enemy, player, opponent);
-    preparation.finish(battle);
+    registerBothSides(own, enemy, player, opponent);
+    preparation.finish(battle, Castellan::skip);
     Scene* scene = sceneOf(battle);
     playSetUpSkills(player);
     playSetUpSkills(opponent);
@@ -229,7 +230,8 @@ void prepareNextRound(TeamCompaignBattleEntity& match) {
     HeroTeamEntity* player = HeroTeamEntity::createWithData(own.leader, own.others);
     HeroTeamEntity* opponent = HeroTeamEntity::createWithData(enemy.leader, enemy.others);
     preparation.loadFighterSounds();
-    registerSides(own, enemy, player, opponent);
+    registerBothSides(own, enemy, player, opponent);
+    preparation.loadSkillEffects();
     match.updateEntity(player, opponent);
     playSetUpSkills(player);
     playSetUpSkills(opponent);
@@ -251,9 +253,12 @@ Scene* processStatistics(const SceneParams&) {
     heroes->setMap(preparation.getMap());
     for (HeroEntity* hero : heroes->getAllHeroEntityArray()) hero->getGameItem()->setVisible(true);
 
-    auto* battle = StatisticsBattleEntity::create(preparation.getMap(), heroes, placeDummies(preparation));
+    MonsterTeamEntity* dummies = placeDummies(preparation);
+    auto* battle = StatisticsBattleEntity::create(preparation.getMap(), heroes, dummies);
     preparation.loadFighterSounds();
-    preparation.finish(battle);
+    registerSides(heroes, dummies);
+    // The castellan's skills came first.
+    preparation.finish(battle, Castellan::skip);
     playSetUpSkills(heroes);
     return StatisticsScene::scene(battle);
 }

@@ -62,15 +62,17 @@ void loadTwoTeamFiles(const char* ownSheet, bool steered) {
 
 }  // namespace
 
-void loadMission() {
+void preloadHitSound() {
     Audio::preloadEffect(kHitSound);
+}
+
+void loadMission() {
     loadMissionSheets();
     assets::loadCommonSheets();
     loadMissionEffects();
 }
 
 void loadTutorial() {
-    Audio::preloadEffect(kHitSound);
     assets::loadCommonSheets();
     loadMissionSheets();
     assets::loadSheet("image/ui/select-0");

@@ -94,12 +94,14 @@ void BattlePreparation::loadModels(const HeroList& heroes) {
     for (const PlayerHero* hero : heroes) loadModel(hero->getModelId());
 }
 
-void BattlePreparation::loadSkillEffects(const PlayerHero& hero) const {
-    std::vector<Ref<SkillInfo>> skills = hero.getSkillArray();
-    if (hero.getHiddenSkill()) skills.emplace_back(hero.getHiddenSkill());
-    for (const SkillInfo* skill : skills) {
-        SkillManager::preloadSkillEffect(skill->getId());
-        if (m_sheets == Sheets::releasable) ResourceManager::sharedInstance()->addSkillId(skill->getId());
+void BattlePreparation::loadSkillEffects() const {
+    for (const PlayerHero* hero : m_placed) {
+        std::vector<Ref<SkillInfo>> skills = hero->getSkillArray();
+        if (hero->getHiddenSkill()) skills.emplace_back(hero->getHiddenSkill());
+        for (const SkillInfo* skill : skills) {
+            SkillManager::preloadSkillEffect(skill->getId());
+            if (m_sheets == Sheets::releasable) ResourceManager::sharedInstance()->addSkillId(skill->getId());
+        }
     }
 }
 
@@ -110,8 +112,7 @@ void BattlePreparation::PlacedHeroes::registerAll() const {
 
 HeroTeamEntity* BattlePreparation::placeHeroes(HeroList heroes, const TeamLayout& layout) {
     const PlacedHeroes placed = placeHeroEntities(std::move(heroes), layout);
-    placed.registerAll();
-    return registered(HeroTeamEntity::createWithData(placed.leader, placed.others));
+    return HeroTeamEntity::createWithData(placed.leader, placed.others);
 }
 
 BattlePreparation::PlacedHeroes BattlePreparation::placeHeroEntities(HeroList heroes, const TeamLayout& layout) {
@@ -123,7 +124,7 @@ BattlePreparation::PlacedHeroes BattlePreparation::placeHeroEntities(HeroList he
         PlayerHero* hero = heroes[index];
         const bool leads = hero == highest && !placed.leader;
         loadModel(hero->getModelId());
-        loadSkillEffects(*hero);
+        m_placed.push_back(hero);
 
         HeroItem* view = HeroItem::createFor(*hero);
         if (layout.facing) view->setDirection(*layout.facing);
@@ -162,9 +163,11 @@ void BattlePreparation::loadFighterSounds() const {
     }
 }
 
-void BattlePreparation::finish(BaseEntity* controller) const {
+void BattlePreparation::finish(BaseEntity* controller, CastellanSkills castellan) const {
     registered(controller);
     assets::loadArmature("effect/dianji/selectUI.ExportJson");
+    loadSkillEffects();
+    if (castellan == CastellanSkills::load) loadCastellanSkills();
     assets::processLoadBuff();
 }
 
@@ -183,7 +186,15 @@ void scaleHealth(PlayerHero& hero, float factor) {
 }
 
 MonsterTeamEntity* makeMonsterTeam() {
-    return registered(MonsterTeamEntity::createWithData());
+    return MonsterTeamEntity::createWithData();
+}
+
+void registerSides(HeroTeamEntity* heroes, MonsterTeamEntity* monsters, BaseEntity* building) {
+    if (HeroEntity* leader = heroes->getMajorHeroEntity()) registered(leader);
+    for (HeroEntity* other : heroes->getMinorHeroEntityArray()) registered(other);
+    registered(heroes);
+    registered(monsters);
+    if (building) registered(building);
 }
 
 MonsterInfo* copyMonster(int monsterId) {

@@ -32,8 +32,8 @@ struct TeamLayout {
     static TeamLayout inArena(BattleSide side);
 };
 
-/// The steps from which every mode builds its battle. It remembers which models it has loaded, and registers each
-/// entity that it makes.
+/// The steps from which every mode builds its battle. It remembers which models it has loaded and which heroes it has
+/// placed, and registers each monster as it is placed; the heroes and the teams are registered by the mode.
 class BattlePreparation {
 public:
     /// How the models' sheets are loaded.
@@ -43,6 +43,9 @@ public:
         /// In full colour, and noted with the skills' effects for `ResourceManager::clearResource`.
         releasable,
     };
+
+    /// Whether the castellan's skills are loaded with the heroes' own.
+    enum class CastellanSkills { skip, load };
 
     /// Begins a new battle: sets its type and empties the entity registry.
     explicit BattlePreparation(BattleType type, Sheets sheets = Sheets::compact);
@@ -67,24 +70,28 @@ public:
     void loadModel(int modelId);
     /// The models of the heroes, in their order.
     void loadModels(const HeroList& heroes);
-    /// Places the heroes, hidden, with their models and skill effects loaded. The highest-ranking one leads.
+    /// Places the heroes, hidden, with their models loaded, and makes their team; neither is registered yet. The
+    /// highest-ranking one leads.
     HeroTeamEntity* placeHeroes(HeroList heroes, const TeamLayout& layout);
-    /// The same without registering anyone or making the team, for a battle that registers its sides together.
+    /// The same without making the team, for a battle that registers its sides together.
     PlacedHeroes placeHeroEntities(HeroList heroes, const TeamLayout& layout);
-    /// Places a monster that works on `monster`, its own marked copy of the record, and adds it to the team.
+    /// Places a monster that works on `monster`, its own marked copy of the record, registers it and adds it to the
+    /// team.
     MonsterEntity* placeMonster(MonsterInfo* monster, Vec2 position, MonsterTeamEntity* team);
 
     /// The sounds of every model loaded so far.
     void loadFighterSounds() const;
-    /// Once everyone is placed: registers the controller and loads the tap mark and the buffs' effects.
-    void finish(BaseEntity* controller) const;
+    /// The effects of the skills and hidden skills of every hero placed so far, in the order of placing.
+    void loadSkillEffects() const;
+    /// Once everyone is placed and registered: registers the controller, then loads the tap mark, the heroes' skill
+    /// effects, the castellan's where asked, and the buffs' effects.
+    void finish(BaseEntity* controller, CastellanSkills castellan) const;
 
 private:
-    void loadSkillEffects(const PlayerHero& hero) const;
-
     Map* m_map = nullptr;
     Sheets m_sheets;
     std::set<int> m_models;
+    std::vector<const PlayerHero*> m_placed;
 };
 
 /// The heroes with their attributes recomputed and their full health.
@@ -94,8 +101,11 @@ HeroList freshFormation();
 /// Multiplies the hero's real health, and gives it all of that.
 void scaleHealth(PlayerHero& hero, float factor);
 
-/// An empty team, registered.
+/// An empty team, not yet registered.
 MonsterTeamEntity* makeMonsterTeam();
+/// Registers a battle against monsters as it is laid out: the leading hero, the other heroes in their order, the
+/// heroes' team, the monsters' team and the building, where there is one.
+void registerSides(HeroTeamEntity* heroes, MonsterTeamEntity* monsters, BaseEntity* building = nullptr);
 /// A monster's own copy of its record; null for an unknown id.
 MonsterInfo* copyMonster(int monsterId);
 

@@ -46,7 +46,6 @@ HeroTeamEntity* enterLair(BattlePreparation& preparation, const std::string& map
     if (!preparation.loadMap(mapName, start)) return nullptr;
     HeroTeamEntity* heroes = preparation.placeHeroes(formation, TeamLayout::around(start));
     preparation.centerMapOn(start);
-    loadCastellanSkills();
     return heroes;
 }
 
@@ -76,8 +75,8 @@ void placeDungeonMonster(BattlePreparation& preparation, const DungeonMonsterInf
 MonsterTeamEntity* populateDungeon(BattlePreparation& preparation, int dungeonId, const PlayerDungeon* progress) {
     MonsterTeamEntity* team = makeMonsterTeam();
     for (const DungeonMonsterInfo* placement : masterData()->getDungeonMonsterArray(dungeonId)) {
-        if (progress && !progress->isMonsterAlive(placement->getId())) continue;
         team->addMonsterPartrolGroup(placement);
+        if (progress && !progress->isMonsterAlive(placement->getId())) continue;
         placeDungeonMonster(preparation, placement, team);
     }
     loadSummons(preparation, kSummonsByDungeon, dungeonId);
@@ -97,7 +96,8 @@ Scene* prepareDungeon(int dungeonId, const PlayerDungeon* progress, DungeonGuide
     preparation.loadFighterSounds();
 
     auto* battle = DungeonBattleEntity::create(dungeonId, preparation.getMap(), heroes, monsters);
-    preparation.finish(battle);
+    registerSides(heroes, monsters);
+    preparation.finish(battle, BattlePreparation::CastellanSkills::load);
     Scene* scene = DungeonBattleScene::scene(battle, guide);
     playSetUpSkills(heroes);
     playBattleMusic(dungeon->getBackgroundMusic());
@@ -150,7 +150,8 @@ Scene* processGuildBattle(const SceneParams& params) {
                                              boss->getId(), preparation.getMap(), heroes, monsters);
     battle->setInitBlood(health);
     GuildBattleManager::sharedInstance()->registerBattleEntity(battle);
-    preparation.finish(battle);
+    registerSides(heroes, monsters);
+    preparation.finish(battle, BattlePreparation::CastellanSkills::load);
     Scene* scene = GuildBattleScene::scene(battle);
     playSetUpSkills(heroes);
     playBattleMusic("rh01.mp3");

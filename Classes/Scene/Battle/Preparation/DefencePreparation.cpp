@@ -42,9 +42,7 @@ AncientEntity* placeBuilding(int missionId, Map& map) {
     view->loadArmatures();
     view->setScale(kBuildingScale);
     map.getMapItem()->add(view, {site->getPositionX(), site->getPositionY()}, Depth::kBehind);
-    AncientEntity* entity = AncientEntity::createWithData(BuildingInfo::create(*building), view);
-    EntityManager::sharedInstance()->registerEntity(entity);
-    return entity;
+    return AncientEntity::createWithData(BuildingInfo::create(*building), view);
 }
 
 std::optional<MissionField> prepareField(BattlePreparation& preparation, int missionId) {
@@ -64,9 +62,14 @@ std::optional<MissionField> prepareField(BattlePreparation& preparation, int mis
     if (!building) return std::nullopt;
     HeroTeamEntity* heroes = preparation.placeHeroes(formation, TeamLayout::around(start));
     preparation.centerMapOn(start);
-    loadCastellanSkills();
     return MissionField{mission, preparation.getMap(), building,
                         heroes,  makeMonsterTeam(),    MonsterCreatorEntity::createWithData(missionId)};
+}
+
+/// Everything but the spawner, with the controller last.
+void registerField(const BattlePreparation& preparation, const MissionField& field, BaseEntity* controller) {
+    registerSides(field.heroes, field.monsters, field.building);
+    preparation.finish(controller, BattlePreparation::CastellanSkills::load);
 }
 
 void open(const MissionField& field) {
@@ -80,6 +83,7 @@ void open(const MissionField& field) {
 }  // namespace
 
 Scene* processBattle(const SceneParams& params) {
+    battleFiles::preloadHitSound();
     BattlePreparation preparation(BattleType::mission);
     battleFiles::loadMission();
     const int missionId = params.getInt("missionId");
@@ -88,13 +92,14 @@ Scene* processBattle(const SceneParams& params) {
 
     auto* battle = BattleEntity::createWithData(missionId, field->map, field->building, field->heroes, field->monsters,
                                                 field->spawner);
-    preparation.finish(battle);
+    registerField(preparation, *field, battle);
     Scene* scene = BattleScene::scene(battle);
     open(*field);
     return scene;
 }
 
 Scene* processGuide(const SceneOf<GuideBattleEntity>& sceneOf) {
+    battleFiles::preloadHitSound();
     BattlePreparation preparation(BattleType::tutorial);
     battleFiles::loadTutorial();
     const auto field = prepareField(preparation, GUIDE_MISSION_ID);
@@ -102,7 +107,7 @@ Scene* processGuide(const SceneOf<GuideBattleEntity>& sceneOf) {
 
     auto* battle = GuideBattleEntity::create(field->map, field->building, field->heroes, field->monsters,
                                              field->spawner, playerData()->getPlayerHeroBattleArray());
-    preparation.finish(battle);
+    registerField(preparation, *field, battle);
     open(*field);
     return sceneOf(battle);
 }

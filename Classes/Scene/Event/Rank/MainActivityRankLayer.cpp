@@ -75,7 +75,7 @@ void MainActivityRankLayer::addHeader() {
     m_description = ui::paragraph(panel(), "", 18, 484, {216, 334}, GAME_DEFAULT_TIPS_COLOR_3);
 }
 
-void MainActivityRankLayer::activate() {
+void MainActivityRankLayer::activate(Object*) {
     EventPanel::activate();
     initInfo();
 }

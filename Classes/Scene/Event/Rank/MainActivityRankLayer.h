@@ -24,7 +24,7 @@ public:
 class MainActivityRankLayer : public EventPanel {
 public:
     MainActivityRankLayer();
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void onactivatedEnd() override;
 
 private:

@@ -90,7 +90,7 @@ void MainActivityCumulateLayer::changeTab(std::size_t index) {
                                          Util::getFormatDateStr2(event->getEndTime())));
 }
 
-void MainActivityCumulateLayer::activate() {
+void MainActivityCumulateLayer::activate(Object*) {
     m_exchange->updateExchangeInfo();
     EventPanel::activate();
 }
@@ -100,7 +100,7 @@ void MainActivityCumulateLayer::onactivatedEnd() {
     getCumulateInfo();
 }
 
-void MainActivityCumulateLayer::deactivate() {
+void MainActivityCumulateLayer::deactivate(Object*) {
     m_turntable->showReward();
     EventPanel::deactivate();
 }

@@ -16,11 +16,11 @@ class MainActivityCumulateLayer : public EventPanel {
 public:
     MainActivityCumulateLayer();
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void onactivatedEnd() override;
     void onTouchEnded(Touch& touch) override;
     /// A spin that is still running pays out first.
-    void deactivate() override;
+    void deactivate(Object* sender = nullptr) override;
 
     /// Stores what a running spin has won, so that it is not lost, nor laid over a later reply.
     void settleSpin();

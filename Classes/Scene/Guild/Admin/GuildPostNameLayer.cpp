@@ -29,7 +29,7 @@ TextField* GuildPostNameLayer::addBox(int post, float y) {
     return box;
 }
 
-void GuildPostNameLayer::activate() {
+void GuildPostNameLayer::activate(Object*) {
     GuildDialog::activate();
     if (!playerData()->getGuildInfo()) return;
     for (int post = 0; post <= kGuildLeaderPost; ++post) m_boxes[post]->setText(guild::postName(post));

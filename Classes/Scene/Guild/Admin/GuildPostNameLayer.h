@@ -8,7 +8,7 @@ class GuildPostNameLayer : public GuildDialog {
 public:
     GuildPostNameLayer();
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
 
 private:
     TextField* addBox(int post, float y);

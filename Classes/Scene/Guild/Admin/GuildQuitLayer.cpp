@@ -27,7 +27,7 @@ GuildQuitLayer::GuildQuitLayer() : GuildDialog(kLevel) {
     ui::button(menu(), "btn_cancel.png", ui::midline(panel(), 48, 85), {this, &GuildQuitLayer::cancelTouched});
 }
 
-void GuildQuitLayer::activate() {
+void GuildQuitLayer::activate(Object*) {
     GuildDialog::activate();
     updateInfo();
 }

@@ -9,7 +9,7 @@ class GuildQuitLayer : public GuildDialog {
 public:
     GuildQuitLayer();
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void updateInfo();
 
 private:

@@ -26,7 +26,7 @@ GuildSetLayer::GuildSetLayer() : GuildDialog(kLevel) {
     addButton("guild_btn_quit.png", 112, 90, &GuildSetLayer::quitTouched);
 }
 
-void GuildSetLayer::activate() {
+void GuildSetLayer::activate(Object*) {
     GuildDialog::activate();
     updateInfo();
 }

@@ -12,7 +12,7 @@ class GuildSetLayer : public GuildDialog {
 public:
     GuildSetLayer();
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     /// Enables what the player's post allows.
     void updateInfo();
 

@@ -68,7 +68,7 @@ void GuildInvestLayer::addOption(const GuildInvestInfo& option, float y) {
     m_prices[id] = ui::bitmapLabel(button, std::to_string(option.getCount()), middle + Vec2(25, 0)).scale(1.2f).z(1);
 }
 
-void GuildInvestLayer::activate() {
+void GuildInvestLayer::activate(Object*) {
     DialogLayer::activate();
     for (const auto& [id, price] : m_prices) {
         const GuildInvestInfo* option = masterData()->getGuildInvestInfo(id);

@@ -14,7 +14,7 @@ public:
     void setGuildBuildLayer(GuildBuildLayer* screen) { m_screen = screen; }
 
     /// Marks the prices that the player cannot pay.
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void setGuildType(GUILD_BUILD_TYPE type) { m_type = type; }
     void closeTouched() override { cancelTouched(); }
 

@@ -27,7 +27,7 @@ GuildAnnouncementLayer::GuildAnnouncementLayer() : GuildDialog(kLevel) {
     ui::button(menu(), "guild_btn_edit_2.png", ui::midline(panel(), 60), {this, &GuildAnnouncementLayer::editTouched});
 }
 
-void GuildAnnouncementLayer::activate() {
+void GuildAnnouncementLayer::activate(Object*) {
     GuildDialog::activate();
     if (const GuildInfo* info = playerData()->getGuildInfo()) m_text->setText(info->getGuildAnnouncement());
     m_box->setText("");

@@ -9,7 +9,7 @@ class GuildAnnouncementLayer : public GuildDialog {
 public:
     GuildAnnouncementLayer();
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
 
 private:
     void editingBegan();

@@ -110,7 +110,7 @@ GuildPostSetLayer::GuildPostSetLayer() : DialogLayer(kPostDialogLevel) {
     }
 }
 
-void GuildPostSetLayer::activate() {
+void GuildPostSetLayer::activate(Object*) {
     if (playerData()->getGuildInfo()) {
         for (int post = 0; post < kGuildLeaderPost; ++post) m_choices[post].name->setText(guild::postName(post));
     }

@@ -39,7 +39,7 @@ public:
     GuildPostSetLayer();
 
     void setGuildFriendTips(GuildFriendTips* owner) { m_owner = owner; }
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     /// Closes with the close sound.
     void cancelTouched();
     void closeTouched() override { cancelTouched(); }

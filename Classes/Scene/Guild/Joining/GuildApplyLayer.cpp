@@ -58,7 +58,7 @@ Node* GuildApplyLayer::makeCell(int index) {
     return cell;
 }
 
-void GuildApplyLayer::activate() {
+void GuildApplyLayer::activate(Object*) {
     DialogLayer::activate();
     m_search->setText("");
 }

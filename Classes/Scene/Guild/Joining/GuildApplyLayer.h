@@ -13,7 +13,7 @@ public:
     /// The no-guild screen, which a joined guild leaves.
     void setGuildNewLayer(GuildNewLayer* screen);
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     /// Fetches the list.
     void onactivatedEnd() override;
     void applyGuild(int guildId);

@@ -55,7 +55,7 @@ void GuildCreateLayer::addCostRow() {
         ui::bitmapLabel(panel(), std::to_string(gameConstant(KEY_GUILD_CREATE_COST)), {185, 56}).anchor(Anchor::left);
 }
 
-void GuildCreateLayer::activate() {
+void GuildCreateLayer::activate(Object*) {
     DialogLayer::activate();
     m_name->setText("");
     const PlayerInfo* player = playerData()->getPlayerInfo();

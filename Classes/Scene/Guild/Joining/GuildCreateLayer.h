@@ -13,7 +13,7 @@ public:
 
     /// The no-guild screen, which a founded guild leaves.
     void setGuildNewLayer(GuildNewLayer* screen);
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void selectFlagId(int flagId);
     GuildCreateFlagLayer* getGuildCreateFlagLayer();
 

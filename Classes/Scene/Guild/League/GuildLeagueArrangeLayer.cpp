@@ -34,7 +34,7 @@ void GuildLeagueArrangeLayer::addDay(const char* name) {
     m_controls.push_back({button, ui::label(panel(), "", 20, position - Vec2(0, 50))});
 }
 
-void GuildLeagueArrangeLayer::activate() {
+void GuildLeagueArrangeLayer::activate(Object*) {
     DialogLayer::activate();
     initInfo();
 }

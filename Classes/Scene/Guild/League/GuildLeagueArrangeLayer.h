@@ -16,7 +16,7 @@ public:
     /// New days then redraw that league screen's status line.
     void setGuildLeagueLayer(GuildLeagueLayer* screen);
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
 
 private:
     struct DayControls {

@@ -12,6 +12,7 @@
 #include "Scene/Start/Session.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Saturated.h"
+#include "Web/Network/GameManager.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/TopBanner.h"
@@ -24,6 +25,7 @@ constexpr int kPlayerNumberOffset = 5000;
 }  // namespace
 
 MainUserInfoLayer::MainUserInfoLayer() {
+    GameManager::shared()->addGameDelegate(this);
     assets::loadSheet("image/user/user_info-0");
     addPanel("image/ui/common_bg_6.png");
     ui::sprite(panel(), "bk_user_black.png");
@@ -63,7 +65,7 @@ void MainUserInfoLayer::addButtons() {
     raiseMenuAfterPopIn();
 }
 
-void MainUserInfoLayer::activate() {
+void MainUserInfoLayer::activate(Object*) {
     // The panel lives as long as the town, so lines written only when it was built would show an old level.
     updateInfo();
     DialogLayer::activate();

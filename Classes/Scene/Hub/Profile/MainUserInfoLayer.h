@@ -1,16 +1,18 @@
 #pragma once
 
+#include "Web/Socket/GameDelegate.h"
 #include "Widget/Dialog/DialogLayer.h"
 
 class BasePic;
 class MainSettingLayer;
 
-/// The player's profile, from which to rename, change the avatar, open the settings or log out.
-class MainUserInfoLayer : public DialogLayer {
+/// The player's profile, from which to rename, change the avatar, open the settings or log out. It is a socket handler
+/// for as long as it lives, though it takes no message.
+class MainUserInfoLayer : public DialogLayer, public GameUtility {
 public:
     MainUserInfoLayer();
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void closeTouched() override;
     /// Shows the figure as the avatar, and asks the server to keep it.
     void setFigure(int figure);

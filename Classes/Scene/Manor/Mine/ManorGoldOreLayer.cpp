@@ -256,7 +256,7 @@ void ManorGoldOreLayer::closeTouched() {
     AudioManager::playUICloseEffect();
     if (m_status != MineStatus::recruited) return deactivate();
     CommitLayer::CommitOn(tr("STRING_MANOR_TIPS_5"), weakCall(this, &ManorGoldOreLayer::quickEmploy),
-                          weakCall(this, &ManorGoldOreLayer::deactivate));
+                          whileAlive(this, [this] { deactivate(); }));
 }
 
 void ManorGoldOreLayer::quickEmploy() {

@@ -27,7 +27,7 @@ void ManorSmithyLayer::addTabs() {
     changeType(Page::enchant);
 }
 
-void ManorSmithyLayer::activate() {
+void ManorSmithyLayer::activate(Object*) {
     DialogLayer::activate();
     m_tabs->setSelectedItem_(m_enchantTab);
     showPage(Page::enchant);

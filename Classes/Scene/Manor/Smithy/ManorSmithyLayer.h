@@ -12,7 +12,7 @@ public:
     ManorSmithyLayer();
 
     /// Always opens on enchanting, with no hero chosen.
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void closeTouched() override;
 
 private:

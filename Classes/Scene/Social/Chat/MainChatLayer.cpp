@@ -77,7 +77,7 @@ void MainChatLayer::addInput() {
 
 // ---- Showing and hiding
 
-void MainChatLayer::activate() {
+void MainChatLayer::activate(Object*) {
     DialogLayer::activate();
     ChatManager::sharedInstance()->registerMainChatLayer(this);
     returnToWorld();

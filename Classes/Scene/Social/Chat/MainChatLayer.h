@@ -17,7 +17,7 @@ public:
     void updateChatInfo() override;
 
     /// Always opens on the world channel.
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
     void ondeactivatedEnd() override;
     void closeTouched() override;
 

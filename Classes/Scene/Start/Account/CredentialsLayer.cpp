@@ -34,7 +34,7 @@ TextField* CredentialsLayer::addField(const std::string& icon, float y, const ch
     return field;
 }
 
-void CredentialsLayer::activate() {
+void CredentialsLayer::activate(Object*) {
     clearFields();
     AccountPanel::activate();
 }

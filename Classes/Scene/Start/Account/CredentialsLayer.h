@@ -8,7 +8,7 @@ class Reply;
 class CredentialsLayer : public AccountPanel {
 public:
     /// Opens with both boxes empty.
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
 
 protected:
     explicit CredentialsLayer(StartScene* scene);

@@ -70,7 +70,7 @@ Node* StartLoginLayer::makeCell(int index) {
     return cell;
 }
 
-void StartLoginLayer::activate() {
+void StartLoginLayer::activate(Object*) {
     AccountPanel::activate();
     m_pullDown->setVisible(false);
     choose(logins::chooseDefault());

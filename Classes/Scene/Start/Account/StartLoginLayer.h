@@ -26,7 +26,7 @@ class StartLoginLayer : public AccountPanel {
 public:
     explicit StartLoginLayer(StartScene* scene);
 
-    void activate() override;
+    void activate(Object* sender = nullptr) override;
 
 private:
     void addPullDown(const Node* frame);

@@ -28,16 +28,16 @@ void loadCastellanAtlases() {
 }  // namespace
 
 Scene* processCity(const SceneParams&) {
-    // After a purge, decoding the hub's large pictures is the slowest part of a switch; the armatures are read
-    // meanwhile.
+    // After a purge, decoding the hub's large pictures is the slowest part of a switch, so they are all decoded side by
+    // side from here on: the sheets below wait each for its own, and the town's backgrounds, which this switch does not
+    // load, are taken by the hub's own sprites as it is built.
     std::vector<std::string> pictures = hubPanelPictures();
     std::ranges::copy(assets::hubBackgroundPictures(), std::back_inserter(pictures));
-    TextureBatch decoding(pictures);
+    const TextureBatch decoding(pictures);
+    loadHubPanels();
+    assets::loadSheet("image/major/major-0");
     assets::loadArmature(kCastellanGlow);
     assets::loadArmature(kTownEffects);
-    decoding.finish();
-    loadHubPanels();
-    assets::loadHubBackgrounds();
     loadCastellanAtlases();
     AudioManager::playBackgroundMusic(kTownMusic);
     return MajorScene::scene();
