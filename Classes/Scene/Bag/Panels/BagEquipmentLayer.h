@@ -1,8 +1,12 @@
 #pragma once
 
 #include "Scene/Bag/Panels/BagBaseActivateLayer.h"
+#include "Widget/Tips/EquipmentPanel.h"
 
 class EquipmentTips;
+
+/// The tooltip that the bag shows over an equipment icon.
+using BagEquipmentTips = EquipmentPanel;
 
 /// The side panel of a piece of equipment: sell it, or go to the hero screen to put it on.
 class BagEquipmentLayer : public BagBaseActivateLayer {

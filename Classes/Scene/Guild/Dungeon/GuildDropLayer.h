@@ -2,10 +2,14 @@
 
 #include "Model/Fwd.h"
 #include "Widget/Dialog/DialogLayer.h"
+#include "Widget/Tips/EquipmentPanel.h"
 
 class BaseIcon;
 class IconTips;
 class ScrollView;
+
+/// The tooltip of a piece of equipment a guild boss may drop.
+using GuildDropEquDetailPanel = EquipmentPanel;
 
 /// What a guild boss may drop. A tap on an icon describes it.
 class GuildDropLayer : public DialogLayer {
