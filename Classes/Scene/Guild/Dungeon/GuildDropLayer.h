@@ -5,6 +5,7 @@
 #include "Widget/Tips/EquipmentPanel.h"
 
 class BaseIcon;
+class GuildDungeonListLayer;
 class IconTips;
 class ScrollView;
 
@@ -18,6 +19,8 @@ public:
 
     /// The boss whose drops `updateInfo` shows.
     void setGuildDungeon(GuildDungeon* dungeon);
+    /// The list that opened the popup.
+    void setGuildDungeonListLayer(GuildDungeonListLayer* list) { m_list = list; }
     void updateInfo();
     void updateInfo(const GuildDungeon& dungeon);
     /// Hides the description.
@@ -29,6 +32,7 @@ private:
     std::vector<BaseIcon*> makeIcons(const GuildDungeon& dungeon);
     void describe(Node* tip, const Node* icon, bool isItem);
 
+    GuildDungeonListLayer* m_list = nullptr;
     Ref<GuildDungeon> m_dungeon;
     ScrollView* m_grid;
     IconTips* m_tips;

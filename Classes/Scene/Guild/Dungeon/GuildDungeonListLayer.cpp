@@ -111,7 +111,10 @@ void GuildDungeonListLayer::activateGuildAuctionLayer(int bossId) {
 }
 
 void GuildDungeonListLayer::activateGuildDropLayer(GuildDungeon* dungeon) {
-    if (!m_drops) m_drops = getGuildScene()->add(make<GuildDropLayer>(), {}, kSceneDialogZ);
+    if (!m_drops) {
+        m_drops = getGuildScene()->add(make<GuildDropLayer>(), {}, kSceneDialogZ);
+        m_drops->setGuildDungeonListLayer(this);
+    }
     m_drops->setGuildDungeon(dungeon);
     m_drops->updateInfo();
     m_drops->activate();
