@@ -59,6 +59,10 @@ public:
                       MonsterCreatorEntity* spawner, const std::vector<PlayerHero*>& formation);
     ~GuideBattleEntity() override;
 
+    template <class Layer>
+    void setGuideLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
     /// The record of the major hero, or null.
     PlayerHero* getMajorHero() const;
     /// The records that the battle was built from.

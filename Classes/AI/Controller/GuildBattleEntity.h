@@ -17,6 +17,10 @@ public:
     /// The boss's health when the player entered.
     int getInitBlood() const { return m_initBlood; }
     void setInitBlood(int health) { m_initBlood = health; }
+    template <class Layer>
+    void setGuildBattleLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
 
     /// Tells the screen that the server or the connection has ended the battle.
     void endBattle() { getListener().endBattle(); }

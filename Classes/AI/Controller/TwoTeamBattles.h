@@ -25,6 +25,18 @@ public:
     void setCompaignBattleLayer(Layer* layer) {
         setBattleLayer(layer);
     }
+    template <class Layer>
+    void setExpeditionBattleLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
+    template <class Layer>
+    void setGuildLeagueBattleLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
+    template <class Layer>
+    void setGuildCompaignBattleLayer(Layer* layer) {
+        setBattleLayer(layer);
+    }
 
 protected:
     void setTeams(HeroTeamEntity* player, HeroTeamEntity* opponent);
