@@ -15,6 +15,8 @@ public:
 
     using BagBaseActivateLayer::updateInfo;
     void updateInfo(int playerEquipmentId) override;
+    /// For a `PlayerEquipment`; nothing for another record or none.
+    void updateInfo(Object* record) override;
 
 private:
     void soldTouched();
