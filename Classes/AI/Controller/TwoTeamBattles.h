@@ -70,11 +70,6 @@ public:
     TeamCompaignBattleEntity(Map* map, HeroTeamEntity* player, HeroTeamEntity* opponent);
     ~TeamCompaignBattleEntity() override;
 
-    template <class Layer>
-    void setTeamCompaignBattleLayer(Layer* layer) {
-        setBattleLayer(layer);
-    }
-
     /// Keeps the opponent's heroes of the later rounds.
     void setHeroArray(const std::vector<PlayerHero*>& round2, const std::vector<PlayerHero*>& round3);
     /// Those of the current round; empty in the first.

@@ -48,11 +48,17 @@ void BagExpPotionCell::updatePlayerHero(const PlayerHero* hero) {
     m_exp = hero->getLevelExp();
 }
 
+void BagExpPotionCell::showPic(Texture* texture) {
+    if (!texture) m_portraitRequest.cancel();
+    if (m_portrait) m_portrait->setTexture(texture);
+}
+
 void BagExpPotionCell::showLooks(const PlayerHero& hero) {
     m_looks->removeAllChildren();
     const Vec2 middle(56, getHeight() / 2);
     ui::sprite(m_looks, "hero_border_2.png", middle);
-    ui::remotePicture(m_looks, pictures::portrait(hero.getModelId()), middle);
+    m_portrait = ui::place(m_looks, Sprite::create(), middle);
+    m_portraitRequest.ask(pictures::portrait(hero.getModelId()), this, [this](Texture* texture) { showPic(texture); });
     Sprite* plate = ui::sprite(m_looks, "hero_lv_bg.png", {78, 26});
     m_level = ui::label(plate, "", 16, plate->getContentCenter());
     if (hero.getAdvance() > 0)

@@ -2,8 +2,7 @@
 
 #include "Model/Fwd.h"
 #include "Prelude.h"
-
-class BasePic;
+#include "Widget/Icon/PictureRequest.h"
 
 /// One hero of the potion dialog, with a bar that shows what potions will do before the server knows of them.
 class BagExpPotionCell : public Sprite {
@@ -25,6 +24,8 @@ public:
 
 private:
     void showLooks(const PlayerHero& hero);
+    /// Puts the hero's picture, once it has been loaded, in its frame.
+    void showPic(Texture* texture);
     void showLevel(int level);
     void showFedCount();
     void showMaximum();
@@ -43,6 +44,8 @@ private:
 
     /// Holds what depends on the hero alone.
     Node* m_looks;
+    Sprite* m_portrait = nullptr;
+    PictureRequest m_portraitRequest;
     Label* m_level = nullptr;
     Label* m_note;
     ProgressTimer* m_bar;

@@ -50,7 +50,7 @@ void BagExpPotionLayer::onactivatedEnd() {
     updateHero();
 }
 
-void BagExpPotionLayer::closeTouched() {
+void BagExpPotionLayer::close() {
     if (ownedCount(m_itemId) == 0) m_bag->deactivateActivateLayer();
     DialogLayer::closeTouched();
 }

@@ -19,7 +19,9 @@ public:
     void updateInfo(int itemId) { m_itemId = itemId; }
 
     void onactivatedEnd() override;
-    void closeTouched() override;
+    void closeTouched() override { close(); }
+    /// Closes the potion's side panel too once the last potion is used.
+    void close();
     void onTouchEnded(Touch& touch) override;
 
 private:

@@ -392,11 +392,13 @@ BagExpPotionLayer* MainBagLayer::getBagExpPotionLayer() {
 }
 
 BagHeroCardSuccessLayer* MainBagLayer::getBagHeroCardSuccessLayer() {
-    return ui::lazyChild(this, m_newHero);
+    if (!m_newHero) ui::lazyChild(this, m_newHero)->setMainBagLayer(this);
+    return m_newHero;
 }
 
 BagHeroCardFailureLayer* MainBagLayer::getBagHeroCardFailureLayer() {
-    ui::lazyChild(this, m_noHero)->setZOrder(kResultZ);
+    if (!m_noHero) ui::lazyChild(this, m_noHero)->setMainBagLayer(this);
+    m_noHero->setZOrder(kResultZ);
     return m_noHero;
 }
 

@@ -122,7 +122,8 @@ RecruitDetailLayer* RecruitLayer::getRecruitDetailLayer() {
 }
 
 RecruitSuccessLayer* RecruitLayer::getRecruitSuccessLayer() {
-    return ui::lazyChild(this, m_success);
+    if (!m_success) ui::lazyChild(this, m_success)->setRecruitLayer(this);
+    return m_success;
 }
 
 RecruitDisbandLayer* RecruitLayer::getRecruitDisbandLayer() {

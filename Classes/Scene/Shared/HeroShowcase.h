@@ -3,6 +3,8 @@
 #include "Model/Fwd.h"
 
 class HeroViewItem;
+class MainBagLayer;
+class RecruitLayer;
 
 /// A hero's card in rays of light over the darkened screen. While it is shown it takes every touch, and the next tap
 /// ends it.
@@ -48,12 +50,24 @@ private:
 class RecruitSuccessLayer : public HeroShowcase {
 public:
     RecruitSuccessLayer() : HeroShowcase({.touchPriority = -333}) {}
+
+    /// The recruit screen that shows it.
+    void setRecruitLayer(RecruitLayer* recruitLayer) { m_recruitLayer = recruitLayer; }
+
+private:
+    RecruitLayer* m_recruitLayer = nullptr;
 };
 
 /// For a hero whom a card has given.
 class BagHeroCardSuccessLayer : public HeroShowcase {
 public:
     BagHeroCardSuccessLayer() : HeroShowcase({.rise = 0, .loops = true}) {}
+
+    /// The bag that shows it.
+    void setMainBagLayer(MainBagLayer* bag) { m_bag = bag; }
+
+private:
+    MainBagLayer* m_bag = nullptr;
 };
 
 /// For a hero who has advanced.

@@ -100,8 +100,11 @@ void DailyTaskCell::addCountDown(int opensAt) {
         clock->setVisible(false);
         addClaimButton();
     };
-    ui::startCountDown(
-        clock, {.secondsLeft = [opensAt] { return ui::secondsUntil(opensAt); }, .onZero = open, .startsEmpty = true});
+    // The label starts empty, and even a window that has opened already waits for the first update.
+    ui::startCountDown(clock, {.secondsLeft = [opensAt] { return ui::secondsUntil(opensAt); },
+                               .onZero = open,
+                               .startsEmpty = true,
+                               .endsAtOnce = false});
 }
 
 // ---- Going to where the task is done

@@ -9,6 +9,7 @@ class MainDailyTaskLayer;
 /// A row of the daily tasks, which is made empty, given its priority and panel, and filled once.
 class DailyTaskCell : public TaskRow {
 public:
+    static DailyTaskCell* create() { return make<DailyTaskCell>(); }
     DailyTaskCell();
 
     /// The panel that a go button closes on its way to the hub's own panels.

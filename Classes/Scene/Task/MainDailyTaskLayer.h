@@ -6,6 +6,7 @@
 /// The hub's panel of the day's tasks, which the month card heads.
 class MainDailyTaskLayer : public TaskListLayer {
 public:
+    static MainDailyTaskLayer* create() { return make<MainDailyTaskLayer>(); }
     MainDailyTaskLayer();
     ~MainDailyTaskLayer() override;
 

@@ -3,6 +3,10 @@
 #include "Manager/Stores.h"
 #include "Widget/Tips/EquipmentTipsPanel.h"
 
+EquipmentPanel* EquipmentPanel::create() {
+    return make<EquipmentPanel>();
+}
+
 EquipmentPanel::EquipmentPanel() : m_panel(addCentered(EquipmentTipsPanel::create())) {
     setEnabled(false);
 }

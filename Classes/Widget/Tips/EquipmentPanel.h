@@ -7,6 +7,7 @@ class EquipmentTipsPanel;
 /// An equipment tooltip in a node of its own, which shows and answers touches only while enabled. It starts disabled.
 class EquipmentPanel : public Node {
 public:
+    static EquipmentPanel* create();
     EquipmentPanel();
 
     /// An unknown id changes nothing.

@@ -18,11 +18,23 @@ Vec2 shownPlace() {
 
 }  // namespace
 
-BagBaseActivateLayer::BagBaseActivateLayer(Kind kind)
-    : Sprite(kind == Kind::plain ? "bag_bg_2.png" : "bag_bg_3.png"), m_kind(kind),
-      m_menu(ui::menu(this, kMenuPriority)) {
+BagBaseActivateLayer::BagBaseActivateLayer(Kind kind) {
+    BagBaseActivateLayer::initWithData(static_cast<int>(kind));
+}
+
+BagBaseActivateLayer* BagBaseActivateLayer::create(int kind) {
+    if (kind != static_cast<int>(Kind::plain) && kind != static_cast<int>(Kind::workshop)) return nullptr;
+    return make<BagBaseActivateLayer>(static_cast<Kind>(kind));
+}
+
+bool BagBaseActivateLayer::initWithData(int kind) {
+    if (kind != static_cast<int>(Kind::plain) && kind != static_cast<int>(Kind::workshop)) return false;
+    m_kind = static_cast<Kind>(kind);
+    setPicture(m_kind == Kind::plain ? "bag_bg_2.png" : "bag_bg_3.png");
+    if (!m_menu) m_menu = ui::menu(this, kMenuPriority);
     setScale(ui::scaleFactor());
     setDeactivate();
+    return true;
 }
 
 void BagBaseActivateLayer::activate(int id) {

@@ -11,6 +11,11 @@ public:
     enum class Kind { plain = 1, workshop = 2 };
 
     explicit BagBaseActivateLayer(Kind kind);
+    /// A bare panel of that kind (1 or 2); null for another.
+    static BagBaseActivateLayer* create(int kind = static_cast<int>(Kind::plain));
+
+    /// Its background and its parked place for a kind; false for a kind that is neither.
+    virtual bool initWithData(int kind);
 
     /// Fills the panel for an item or an owned piece, and slides it in.
     void activate(int id);
@@ -19,9 +24,10 @@ public:
     void setActivate(int id);
     void setDeactivate();
 
-    virtual void updateInfo(int id) = 0;
-    /// Fills the panel again for what it shows.
+    /// These fill the panel for an id, again for what it shows, and from a record; here they do nothing.
+    virtual void updateInfo(int /*id*/) {}
     virtual void updateInfo() {}
+    virtual void updateInfo(Object* /*record*/) {}
 
     void setMainBagLayer(MainBagLayer* bag) { m_bag = bag; }
     /// That of the buttons.
@@ -42,6 +48,6 @@ protected:
     std::vector<BaseIcon*> m_icons;
 
 private:
-    Kind m_kind;
-    Menu* m_menu;
+    Kind m_kind = Kind::plain;
+    Menu* m_menu = nullptr;
 };

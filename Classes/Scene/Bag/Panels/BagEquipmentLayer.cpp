@@ -25,9 +25,15 @@ BagEquipmentLayer::BagEquipmentLayer()
 }
 
 void BagEquipmentLayer::updateInfo(int playerEquipmentId) {
-    const PlayerEquipment* piece = playerData()->getPlayerEquipmentById(playerEquipmentId);
-    if (!piece || playerEquipmentId == m_pieceId) return;
-    m_pieceId = playerEquipmentId;
+    if (playerEquipmentId == m_pieceId) return;
+    updateInfo(playerData()->getPlayerEquipmentById(playerEquipmentId));
+}
+
+void BagEquipmentLayer::updateInfo(Object* record) {
+    const auto* piece = dynamic_cast<const PlayerEquipment*>(record);
+    if (!piece) return;
+    m_icons.clear();
+    m_pieceId = piece->getId();
     m_details->updateInfo(piece, piece->getEnchantFlag());
     m_details->adjustViewSize({330, 310});
     if (const EquipmentInfo* equipment = masterData()->getEquipmentInfo(piece->getEquipmentId()))

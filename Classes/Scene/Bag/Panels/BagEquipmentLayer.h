@@ -1,8 +1,12 @@
 #pragma once
 
 #include "Scene/Bag/Panels/BagBaseActivateLayer.h"
+#include "Widget/Tips/EquipmentPanel.h"
 
 class EquipmentTips;
+
+/// The tooltip that the bag shows over an equipment icon.
+using BagEquipmentTips = EquipmentPanel;
 
 /// The side panel of a piece of equipment: sell it, or go to the hero screen to put it on.
 class BagEquipmentLayer : public BagBaseActivateLayer {
@@ -11,6 +15,8 @@ public:
 
     using BagBaseActivateLayer::updateInfo;
     void updateInfo(int playerEquipmentId) override;
+    /// For a `PlayerEquipment`; nothing for another record or none.
+    void updateInfo(Object* record) override;
 
 private:
     void soldTouched();

@@ -42,8 +42,13 @@ const ItemInfo* BagItemLayer::item() const {
 }
 
 void BagItemLayer::updateInfo(int itemId) {
-    const ItemInfo* shown = masterData()->getItemInfo(itemId);
+    updateInfo(masterData()->getItemInfo(itemId));
+}
+
+void BagItemLayer::updateInfo(Object* record) {
+    const auto* shown = dynamic_cast<const ItemInfo*>(record);
     if (!shown) return;
+    const int itemId = shown->getId();
     m_itemId = itemId;
     m_icons.clear();
 

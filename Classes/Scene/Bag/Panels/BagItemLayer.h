@@ -14,6 +14,8 @@ public:
     /// An item without a master row changes nothing.
     void updateInfo(int itemId) final;
     void updateInfo() final { updateInfo(m_itemId); }
+    /// For an `ItemInfo`; nothing for another record or none.
+    void updateInfo(Object* record) final;
     int getItemId() const { return m_itemId; }
 
     /// After an action: builds the grid again, and refills this panel or, when the item is used up, closes it.

@@ -45,7 +45,8 @@ void BagHeroCardLayer::openTouched() {
 
 void BagHeroCardLayer::showBagHeroCardTips(int monsterId) {
     // On the bag, since a child of this panel would slide and scale with it.
-    ui::lazyChild(m_bag.get(), m_warning, this)->updateInfo(monsterId);
+    if (!m_warning) ui::lazyChild(m_bag.get(), m_warning, this)->setMainBagLayer(m_bag.get());
+    m_warning->updateInfo(monsterId);
     m_warning->activate();
 }
 

@@ -35,6 +35,8 @@ public:
     void updateInfo(int monsterId);
     /// The card panel that it reports to.
     void setBagHeroCardLayer(BagHeroCardLayer* cardPanel) { m_cardPanel = cardPanel; }
+    /// The bag that it refreshes.
+    void setMainBagLayer(MainBagLayer* bag) { m_bag = bag; }
 
 private:
     /// The network alert, without a re-send.
@@ -45,6 +47,7 @@ private:
     void openSuccessed(const char* body);
 
     Ref<BagHeroCardLayer> m_cardPanel;
+    MainBagLayer* m_bag = nullptr;
     Label* m_message;
     Label* m_coins;
     Label* m_summons;

@@ -26,7 +26,8 @@ BaseIcon* guild::makeLotIcon(const GuildAuction& lot) {
     return ui::goodsIcon({GoodsKind::item, lot.getItemId(), lot.getItemCount()});
 }
 
-GuildAuctionCell::GuildAuctionCell(GuildAuctionLayer* auction) : m_auction(auction) {
+GuildAuctionCell::GuildAuctionCell(GuildAuctionLayer* auction)
+    : m_auction(auction), m_touchPriority(auction->controlPriority()) {
     setContentSize(kSize);
     guild::addSeparator(this, guild::kWideRowStretch);
 }
@@ -41,7 +42,7 @@ void GuildAuctionCell::updateInfo(GuildAuction* lot) {
     const bool over = guild::isAuctionOver(*lot, Util::getCurrentTime());
     addStanding(*terms, over);
     if (over) return;
-    ui::button(ui::menu(this, m_auction->controlPriority()), "guild_btn_auction_2.png", {720, kMiddleY},
+    ui::button(ui::menu(this, m_touchPriority), "guild_btn_auction_2.png", {720, kMiddleY},
                {this, &GuildAuctionCell::auctionTouched});
 }
 

@@ -24,6 +24,8 @@ public:
     /// The auction that opens the bid.
     void setGuildAuctionLayer(GuildAuctionLayer* auction) { m_auction = auction; }
     GuildAuction* getGuildAuction() const { return m_lot; }
+    /// Of its bid button, from the next fill on.
+    void setTouchPriority(int priority) override { m_touchPriority = priority; }
     /// The lot's description goes to the right of this.
 
 private:
@@ -32,4 +34,5 @@ private:
 
     GuildAuctionLayer* m_auction;
     Ref<GuildAuction> m_lot;
+    int m_touchPriority;
 };

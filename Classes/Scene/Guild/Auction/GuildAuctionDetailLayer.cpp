@@ -100,10 +100,15 @@ void GuildAuctionDetailLayer::auctionTouched() {
     const auto limits = terms();
     if (!limits) return;
     if (const auto refusal = limits->refusalOf(m_bid)) return TipsLayer::TipsOn(*refusal);
-    WebApi::guildAuction(m_lot->getId(), m_bid,
-                         guild::answeredBy({.dialog = this,
-                                            .onDone = [this](const Reply& reply) { auctionSuccess(reply); },
-                                            .onNotMember = [this](const Reply&) { guildLost(); }}));
+    WebCallbacks callbacks = guild::answeredBy({.dialog = this,
+                                                .onDone = [this](const Reply& reply) { auctionSuccess(reply); },
+                                                .onNotMember = [this](const Reply&) { guildLost(); }});
+    callbacks.failure = [](const char*, HttpResponse*) { apiFailed(); };
+    WebApi::guildAuction(m_lot->getId(), m_bid, callbacks);
+}
+
+void GuildAuctionDetailLayer::apiFailed() {
+    Reply::failed();
 }
 
 void GuildAuctionDetailLayer::auctionSuccess(const Reply& reply) {

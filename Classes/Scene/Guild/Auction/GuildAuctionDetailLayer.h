@@ -32,6 +32,8 @@ private:
     void minusTouched();
     void auctionTouched();
     void auctionSuccess(const Reply& reply);
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void guildLost();
 
     Weak<GuildAuctionLayer> m_auction;

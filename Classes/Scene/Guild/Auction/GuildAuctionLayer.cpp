@@ -52,6 +52,7 @@ void GuildAuctionLayer::setGuildDungeonListLayer(GuildDungeonListLayer* list) {
 Node* GuildAuctionLayer::makeCell(int index) {
     auto* cell = make<GuildAuctionCell>(this);
     cell->setTag(guild::kRowTag);
+    cell->setTouchPriority(controlPriority());
     if (index < std::ssize(m_lots)) cell->updateInfo(m_lots[index]);
     return cell;
 }

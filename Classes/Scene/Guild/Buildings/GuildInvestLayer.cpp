@@ -128,10 +128,15 @@ void GuildInvestCommitLayer::updateInfo(GUILD_BUILD_TYPE type, int investId) {
 
 void GuildInvestCommitLayer::commitTouched() {
     AudioManager::playUIOpenEffect();
-    WebApi::invest(static_cast<int>(m_type), m_investId,
-                   guild::answeredBy({.dialog = this,
-                                      .onDone = [this](const Reply& reply) { investSuccessed(reply); },
-                                      .onNotMember = [this](const Reply& reply) { guildLost(reply); }}));
+    WebCallbacks callbacks = guild::answeredBy({.dialog = this,
+                                                .onDone = [this](const Reply& reply) { investSuccessed(reply); },
+                                                .onNotMember = [this](const Reply& reply) { guildLost(reply); }});
+    callbacks.failure = [](const char*, HttpResponse*) { apiFailed(); };
+    WebApi::invest(static_cast<int>(m_type), m_investId, callbacks);
+}
+
+void GuildInvestCommitLayer::apiFailed() {
+    Reply::failed();
 }
 
 void GuildInvestCommitLayer::investSuccessed(const Reply& reply) {

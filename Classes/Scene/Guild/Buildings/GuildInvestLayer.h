@@ -53,6 +53,8 @@ private:
     /// Closes with the close sound.
     void cancelTouched();
     void investSuccessed(const Reply& reply);
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void guildLost(const Reply& reply);
 
     Weak<GuildBuildLayer> m_screen;

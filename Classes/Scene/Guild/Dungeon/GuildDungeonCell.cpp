@@ -42,6 +42,18 @@ void GuildDungeonCell::updateInfo(GuildDungeon* dungeon, PlayerGuildDungeonInfo*
     if (boss && state->getBlood() == 0) showKilled();
 }
 
+void GuildDungeonCell::setTouchPriority(int priority) {
+    if (m_menu) m_menu->setTouchPriority(priority);
+}
+
+std::set<int> GuildDungeonCell::getDungeonSkillSet(int dungeonId) const {
+    return guild::getDungeonSkillSet(dungeonId == 0 && m_dungeon ? m_dungeon->getId() : dungeonId);
+}
+
+std::set<int> GuildDungeonCell::getExtraDungeonModelSet(int dungeonId) const {
+    return guild::getExtraDungeonModelSet(dungeonId == 0 && m_dungeon ? m_dungeon->getId() : dungeonId);
+}
+
 void GuildDungeonCell::addPicture() {
     m_background = ui::place(this, GraySprite::create(), getContentCenter()).hidden();
     m_background->setIsGray(true);
@@ -110,8 +122,8 @@ void GuildDungeonCell::checkCDTimeSuccess(const char* body) {
 }
 
 void GuildDungeonCell::checkResource() {
-    BattleNeeds needs{.models = guild::getExtraDungeonModelSet(m_dungeon->getId()),
-                      .skills = guild::getDungeonSkillSet(m_dungeon->getId()),
+    BattleNeeds needs{.models = getExtraDungeonModelSet(0),
+                      .skills = getDungeonSkillSet(m_dungeon->getId()),
                       .maps = {m_dungeon->getMapName()}};
     needs.addHeroes(playerData()->getPlayerHeroBattleArray());
     if (const GuildBossInfo* boss = masterData()->getGuildBossInfo(m_dungeon->getBossId())) {

@@ -15,6 +15,11 @@ public:
 
     /// The list, which opens the auction and the drops.
     void setGuildDungeonListLayer(GuildDungeonListLayer* list) { m_list = list; }
+    /// Of its buttons.
+    void setTouchPriority(int priority) override;
+    /// What a battle in that guild dungeon needs loaded beforehand; 0 means this row's.
+    std::set<int> getDungeonSkillSet(int dungeonId) const;
+    std::set<int> getExtraDungeonModelSet(int dungeonId) const;
 
 private:
     /// The network alert, without a re-send.

@@ -57,7 +57,10 @@ void GuildDungeonListLayer::addTable() {
 Node* GuildDungeonListLayer::makeCell(int index) {
     const PlayerGuildDungeonInfo* before = index > 0 ? stateOf(*m_dungeons[index - 1]) : nullptr;
     GuildDungeon* dungeon = m_dungeons[index];
-    return make<GuildDungeonCell>(this, dungeon, stateOf(*dungeon), before ? before->getBlood() : guild::kNoBossBefore);
+    auto* cell =
+        make<GuildDungeonCell>(this, dungeon, stateOf(*dungeon), before ? before->getBlood() : guild::kNoBossBefore);
+    cell->setTouchPriority(kTablePriority);
+    return cell;
 }
 
 PlayerGuildDungeonInfo* GuildDungeonListLayer::stateOf(const GuildDungeon& dungeon) const {
@@ -111,7 +114,10 @@ void GuildDungeonListLayer::activateGuildAuctionLayer(int bossId) {
 }
 
 void GuildDungeonListLayer::activateGuildDropLayer(GuildDungeon* dungeon) {
-    if (!m_drops) m_drops = getGuildScene()->add(make<GuildDropLayer>(), {}, kSceneDialogZ);
+    if (!m_drops) {
+        m_drops = getGuildScene()->add(make<GuildDropLayer>(), {}, kSceneDialogZ);
+        m_drops->setGuildDungeonListLayer(this);
+    }
     m_drops->setGuildDungeon(dungeon);
     m_drops->updateInfo();
     m_drops->activate();

@@ -337,7 +337,8 @@ GuildLeagueBattleRankLayer* GuildLeagueLayer::getGuildLeagueBattleRankLayer() {
 }
 
 GuildLeagueLogLayer* GuildLeagueLayer::getGuildLeagueLogLayer() {
-    return ui::lazyChild(this, m_log, m_group);
+    if (!m_log) ui::lazyChild(this, m_log, m_group)->setGuildLeagueLayer(this);
+    return m_log;
 }
 
 GuildLeagueTipsLayer* GuildLeagueLayer::getGuildLeagueTipsLayer() {

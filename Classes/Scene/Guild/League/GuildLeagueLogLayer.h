@@ -2,6 +2,7 @@
 
 #include "Widget/Dialog/DialogLayer.h"
 
+class GuildLeagueLayer;
 class LeagueGroup;
 class TableView;
 
@@ -14,7 +15,10 @@ public:
     /// Redraws, and scrolls to the end.
     void updateLog();
     void onactivatedEnd() override;
+    /// The league screen that shows it.
+    void setGuildLeagueLayer(GuildLeagueLayer* screen) { m_screen = screen; }
 
 private:
+    GuildLeagueLayer* m_screen = nullptr;
     TableView* m_table;
 };

@@ -3,6 +3,7 @@
 #include "Manager/AudioManager.h"
 #include "Manager/Reply.h"
 #include "Model/Shared/SlotShop.h"
+#include "Scene/Shared/Shop/SlotShopParts.h"
 #include "Web/WebCallbacks.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/Checks.h"
@@ -12,10 +13,11 @@ class MedalShopResetLayer : public DialogLayer {
 public:
     /// `onShown` fills the dialog once it has popped in.
     MedalShopResetLayer(int level, std::function<void()> onCommit, std::function<void()> onShown)
-        : DialogLayer(level), m_onShown(std::move(onShown)) {
+        : DialogLayer(level), m_onCommit(std::move(onCommit)), m_onShown(std::move(onShown)) {
         addAlertPanel({330, 200});
         m_lines = ui::node(panel());
-        ui::button(menu(), "btn_commit_2.png", ui::midline(panel(), 46, -68), std::move(onCommit));
+        ui::button(menu(), "btn_commit_2.png", ui::midline(panel(), 46, -68),
+                   {this, &MedalShopResetLayer::commitTouched});
         ui::button(menu(), "btn_cancel_2.png", ui::midline(panel(), 46, 68),
                    {this, &MedalShopResetLayer::cancelTouched});
     }
@@ -33,14 +35,17 @@ public:
         addLine(100, {words(tr("STRING_COMPAIGN_SHOP_TIPS_4")), words(fmt::format("{}/{}", left, limit))});
     }
 
-private:
+    /// Pays for the restock.
+    void commitTouched() { m_onCommit(); }
     void cancelTouched() { closeTouched(); }
 
+private:
     Node* words(const std::string& text, Color3 color = GAME_DEFAULT_CONTENT_COLOR_1) {
         return ui::label(m_lines, text, 18, {}, color);
     }
     void addLine(float y, const std::vector<Node*>& parts) { ui::lineUpCentered(parts, ui::midline(panel(), y)); }
 
+    std::function<void()> m_onCommit;
     std::function<void()> m_onShown;
     Node* m_lines;
 };
@@ -66,7 +71,7 @@ void MedalShopLayer::refreshInfo() {
 std::optional<SlotOffer> MedalShopLayer::findOffer(int goodsId) const {
     const MedalGoods* goods = m_mode.goods(goodsId);
     if (!goods) return std::nullopt;
-    return SlotOffer{.itemId = goods->getItemId(), .count = goods->getCount(), .price = goods->getMedal()};
+    return medalOffer(*goods);
 }
 
 bool MedalShopLayer::requireMedals(int price) const {

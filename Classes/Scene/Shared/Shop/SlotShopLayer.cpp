@@ -27,10 +27,14 @@ SlotShopLayer::SlotShopLayer(const Look& look) : DialogLayer(look.level), m_look
     }
     ui::sprite(panel(), "image/ui/compaign_shop_bg.jpg", panel()->getContentCenter() + Vec2(0, -44));
     for (int slot = 1; slot <= SlotShop::kSlots; ++slot) {
-        auto* shelf = make<SlotShopCell>(look, [this, slot] { cellTouched(slot); });
+        auto* shelf = make<SlotShopCell>(look, nullptr);
+        shelf->setCallback({shelf, &SlotShopCell::cellTouched});
+        shelf->setIdx(slot);
+        shelf->setShopLayer(this);
         m_cells.push_back(ui::place(menu(), shelf, ui::gridPosition(slot - 1, kColumns, {320, 326}, {192, 167})));
     }
     m_purchase = ui::place(this, make<SlotShopCommitLayer>(look));
+    m_purchase->setShopLayer(this);
 }
 
 void SlotShopLayer::onactivatedEnd() {
@@ -41,10 +45,7 @@ void SlotShopLayer::onactivatedEnd() {
 void SlotShopLayer::updateInfo() {
     const SlotShop* shop = getShop();
     if (!shop) return;
-    for (int slot = 1; slot <= SlotShop::kSlots; ++slot) {
-        const int goodsId = shop->getShopItemId(slot);
-        cell(slot)->updateInfo(goodsId, findOffer(goodsId), shop->getShopItemSold(slot) != 0, m_look.emptySlotsAct);
-    }
+    for (int slot = 1; slot <= SlotShop::kSlots; ++slot) cell(slot)->updateInfo(shop->getShopItemId(slot));
 }
 
 void SlotShopLayer::cellTouched(int slot) {
@@ -57,14 +58,17 @@ void SlotShopLayer::activateCommitLayer(int slot, int goodsId) {
     const auto offer = findOffer(goodsId);
     if (!offer && !m_look.emptySlotsAct) return;
     m_purchase->activate();
-    const auto onBuy = [this, slot, goodsId] { buy(slot, goodsId); };
-    offer ? m_purchase->updateInfo(*offer, onBuy) : m_purchase->keepShowing(onBuy);
+    m_purchase->updateInfo(slot, goodsId);
 }
 
 void SlotShopLayer::buy(int slot, int goodsId) {
     const auto offer = findOffer(goodsId);
     if (!offer || !requirePayment(*offer) || !ui::requireBagRoom()) return;
-    sendPurchase(slot, goodsId, {this, &SlotShopLayer::buyItemSuccessed, Reply::failed});
+    // The request keeps the shop alive, and with it its dialog.
+    SlotShopCommitLayer* purchase = m_purchase;
+    sendPurchase(
+        slot, goodsId,
+        {this, [purchase](const char* body) { purchase->buyItemSuccessed(body); }, SlotShopCommitLayer::apiFailed});
 }
 
 void SlotShopLayer::buyItemSuccessed(const char* body) {

@@ -79,6 +79,9 @@ protected:
     void activateCommitLayer(int slot, int goodsId);
 
 private:
+    friend class SlotShopCell;
+    friend class SlotShopCommitLayer;
+
     void cellTouched(int slot);
     void buy(int slot, int goodsId);
     void buyItemSuccessed(const char* body);

@@ -1,8 +1,10 @@
 #include "Scene/Shared/Shop/SlotShopParts.h"
 
 #include "Manager/AudioManager.h"
+#include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Item/ItemRecords.h"
+#include "Model/Shared/SlotShop.h"
 #include "Util/Util.h"
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
@@ -16,6 +18,10 @@ void showItem(ItemIcon* icon, Label* name, const ItemInfo& item, int count) {
 }
 
 }  // namespace
+
+SlotOffer medalOffer(const MedalGoods& goods) {
+    return SlotOffer{.itemId = goods.getItemId(), .count = goods.getCount(), .price = goods.getMedal()};
+}
 
 PricePlate::PricePlate(const char* picture, bool withCurrencies, Unknown unknown, bool priceBesideIcon)
     : Sprite(picture), m_unknown(withCurrencies ? unknown : Unknown::hidden), m_priceBesideIcon(priceBesideIcon) {
@@ -68,6 +74,22 @@ void SlotShopCell::updateInfo(int goodsId, const std::optional<SlotOffer>& offer
     setEnabled(!sold);
 }
 
+void SlotShopCell::updateInfo(int goodsId) {
+    const SlotShop* shop = m_shop ? m_shop->getShop() : nullptr;
+    if (!shop) return;
+    updateInfo(goodsId, m_shop->findOffer(goodsId), shop->getShopItemSold(m_slot) != 0, m_shop->m_look.emptySlotsAct);
+}
+
+void SlotShopCell::updateInfo(const MedalGoods* goods) {
+    const SlotShop* shop = m_shop ? m_shop->getShop() : nullptr;
+    if (!goods || !shop) return;
+    updateInfo(goods->getId(), medalOffer(*goods), shop->getShopItemSold(m_slot) != 0, m_shop->m_look.emptySlotsAct);
+}
+
+void SlotShopCell::cellTouched() {
+    if (m_shop) m_shop->cellTouched(m_slot);
+}
+
 void SlotShopCell::lock(const std::string& picture, const std::string& reason) {
     m_locked = true;
     m_icon->setBg(picture);
@@ -96,6 +118,16 @@ SlotShopCommitLayer::SlotShopCommitLayer(const SlotShopLayer::Look& look)
     if (look.purchaseButtonsAfterPopIn) raiseMenuAfterPopIn();
 }
 
+void SlotShopCommitLayer::updateInfo(int slot, int goodsId) {
+    if (!m_shop) return;
+    m_slot = slot;
+    m_goodsId = goodsId;
+    SlotShopLayer* shop = m_shop;
+    const auto onBuy = [shop, slot, goodsId] { shop->buy(slot, goodsId); };
+    const auto offer = shop->findOffer(goodsId);
+    offer ? updateInfo(*offer, onBuy) : keepShowing(onBuy);
+}
+
 void SlotShopCommitLayer::updateInfo(const SlotOffer& offer, std::function<void()> onBuy) {
     m_onBuy = std::move(onBuy);
     const ItemInfo* item = masterData()->getItemInfo(offer.itemId);
@@ -110,4 +142,12 @@ void SlotShopCommitLayer::updateInfo(const SlotOffer& offer, std::function<void(
 void SlotShopCommitLayer::commitTouched() {
     AudioManager::playUICloseEffect();
     if (m_onBuy) m_onBuy();
+}
+
+void SlotShopCommitLayer::buyItemSuccessed(const char* body) {
+    if (m_shop) m_shop->buyItemSuccessed(body);
+}
+
+void SlotShopCommitLayer::apiFailed() {
+    Reply::failed();
 }

@@ -4,6 +4,9 @@
 
 class ItemIcon;
 
+/// What a master row of medal goods offers.
+SlotOffer medalOffer(const MedalGoods& goods);
+
 /// A price on its plate.
 class PricePlate : public Sprite {
 public:
@@ -30,6 +33,20 @@ class SlotShopCell : public MenuItemSprite {
 public:
     SlotShopCell(const SlotShopLayer::Look& look, MenuCallback onTouched);
 
+    /// The slot it shows, from 1.
+    void setIdx(int slot) { m_slot = slot; }
+    int getIdx() const { return m_slot; }
+    /// The shop whose goods it shows and sells.
+    void setShopLayer(SlotShopLayer* shop) { m_shop = shop; }
+    void setGuildLeagueShopLayer(SlotShopLayer* shop) { setShopLayer(shop); }
+    void setCompaignShopLayer(SlotShopLayer* shop) { setShopLayer(shop); }
+
+    /// Shows the goods of that id in its slot of the shop; without their row it forgets the id.
+    void updateInfo(int goodsId);
+    /// The same for the goods of a master row.
+    void updateInfo(const MedalGoods* goods);
+    /// Opens the shop's purchase dialog on its goods. A press runs it.
+    void cellTouched();
     /// Without an offer the shelf is bare and sells nothing.
     /// Without goods the cell forgets the id and keeps what it showed; its sold mark follows the slot only when
     /// `markEmpty` says so.
@@ -41,6 +58,8 @@ public:
     bool isLocked() const { return m_locked; }
 
 private:
+    SlotShopLayer* m_shop = nullptr;
+    int m_slot = 0;
     int m_goodsId = 0;
     bool m_locked = false;
     Label* m_name;
@@ -54,13 +73,26 @@ class SlotShopCommitLayer : public DialogLayer {
 public:
     explicit SlotShopCommitLayer(const SlotShopLayer::Look& look);
 
+    /// The shop that it buys from.
+    void setShopLayer(SlotShopLayer* shop) { m_shop = shop; }
+    void setGuildLeagueShopLayer(SlotShopLayer* shop) { setShopLayer(shop); }
+    void setCompaignShopLayer(SlotShopLayer* shop) { setShopLayer(shop); }
+
+    /// Describes the goods of that slot of the shop, for the button to buy them.
+    void updateInfo(int slot, int goodsId);
     void updateInfo(const SlotOffer& offer, std::function<void()> onBuy);
     /// For a slot without goods: shows what it showed before, with a new button action.
     void keepShowing(std::function<void()> onBuy) { m_onBuy = std::move(onBuy); }
+    void commitTouched();
+    /// Takes in the reply to a purchase, which the shop stores and shows.
+    void buyItemSuccessed(const char* body);
+    /// The network alert, without a re-send; the dialog stays open.
+    static void apiFailed();
 
 private:
-    void commitTouched();
-
+    SlotShopLayer* m_shop = nullptr;
+    int m_slot = 0;
+    int m_goodsId = 0;
     const char* m_ownedKey;
     std::function<void()> m_onBuy;
     ItemIcon* m_icon;
