@@ -12,7 +12,7 @@ class ActivityParams : public Record<ActivityParams> {
     VIRTUAL_TIME_FIELD(EndTime, "end_time", .shifted = true);
     FIELD(std::string, Params, "params");
 
-    bool initWithJson(const JsonValue& object) override;
+    bool initWithJson(const JsonValue& object);
     void dump() const override {}
 
 protected:
@@ -26,7 +26,7 @@ private:
 /// Base of the records whose fields take integers only: a fraction or a boolean reads as 0.
 class IntegerRecord : public BaseModel {
 public:
-    bool initWithJson(const JsonValue& object) override;
+    bool initWithJson(const JsonValue& object);
 };
 
 /// One line of a reward or of a cost. Its type is a `GoodsKind`; the panels skip any other.
@@ -47,7 +47,7 @@ public:
     /// A copy, which a caller may keep after the record is gone.
     virtual RewardList getRewardVector() const { return m_RewardVector; }
 
-    bool initWithJson(const JsonValue& object) override;
+    bool initWithJson(const JsonValue& object);
 
 protected:
     RewardList m_RewardVector;

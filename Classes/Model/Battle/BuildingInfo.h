@@ -9,6 +9,8 @@ class BuildingInfo : public Record<BuildingInfo, BattleNumericalModel> {
     FIELD(std::string, Name, "name");
     FIELD(int, ModelId, "model_id");
 
+    COPYING_FACTORY(BuildingInfo);
+
     void dump() const override;
 };
 
@@ -28,6 +30,8 @@ class BuildingModelInfo : public Record<BuildingModelInfo> {
     FIELD(int, AnchorPointX, "anchor_point_x");
     FIELD(int, AnchorPointY, "anchor_point_y");
     FIELD(int, ModelHeight, "model_height");
+
+    COPYING_FACTORY(BuildingModelInfo);
 
     Vec2 getMidPoint() const { return {m_MidPointX, m_MidPointY}; }
     Vec2 getAnchorPoint() const { return {m_AnchorPointX, m_AnchorPointY}; }

@@ -39,7 +39,7 @@ class ModelInfo : public Record<ModelInfo> {
     int getMillisOfAction(int action) const;
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 
 private:
     std::vector<int> readTimedActions(const JsonValue& pairs);

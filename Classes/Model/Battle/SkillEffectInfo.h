@@ -30,5 +30,5 @@ class SkillEffectInfo : public Record<SkillEffectInfo> {
     PROPERTY(std::vector<Step>, SubEffect);
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 };

@@ -21,6 +21,8 @@ class SkillInfo : public Record<SkillInfo> {
     FIELD(int, IconId, "icon_id");
     FIELD(float, NextCoolDownSecond, kNoKey);  // what is left of the cool-down; it runs on below 0
 
+    COPYING_FACTORY(SkillInfo);
+
     int getKind() const { return m_Id / 100; }
     bool isReady() const { return m_NextCoolDownSecond <= 0; }
     void updateCoolDownSecond(float dt) { m_NextCoolDownSecond -= dt; }

@@ -130,7 +130,7 @@ class GuildAuction : public Record<GuildAuction> {
     TIME_FIELD(CreateTime, "create_time", .shifted = true);
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 
 private:
     void adjustTime() { shiftServerTimes(); }

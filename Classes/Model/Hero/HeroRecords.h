@@ -117,7 +117,6 @@ class PlayerDestiny : public Record<PlayerDestiny> {
     FIELD(int, ItemId, "item_id");  // 0 while it is empty
     FIELD(int, UpdateTime, "update_time");
 
-    NO_COPYING_FACTORY(PlayerDestiny);
 };
 
 /// A hero that the player once had.

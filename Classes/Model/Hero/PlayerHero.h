@@ -101,7 +101,7 @@ class PlayerHero : public Record<PlayerHero, BattleNumericalModel> {
     void dump() const override;
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 
 private:
     std::vector<Ref<SkillInfo>> m_skills;

@@ -45,7 +45,6 @@ class EquipmentInfo : public Record<EquipmentInfo> {
     /// What an enchant level multiplies attack, defence and health by.
     static float getEnchantRate(int flag);
 
-    NO_COPYING_FACTORY(EquipmentInfo);
 };
 
 /// A piece that the player owns. The server sends it with its template's columns; `getId` is the piece's id.
@@ -67,7 +66,6 @@ class PlayerEquipment : public Record<PlayerEquipment, EquipmentInfo> {
 
     void dump() const override;
 
-    NO_COPYING_FACTORY(PlayerEquipment);
 
 private:
     int enchanted(int value) const;
@@ -92,5 +90,4 @@ class EquipmentSetInfo : public Record<EquipmentSetInfo> {
     FIELD(std::string, Name, "name");
     FIELD(SetBonuses, Effect, "effect");
 
-    NO_COPYING_FACTORY(EquipmentSetInfo);
 };

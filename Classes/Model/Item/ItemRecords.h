@@ -26,9 +26,8 @@ class ItemInfo : public Record<ItemInfo> {
     int getPotionAmount() const;
 
     /// Only a row gives the sort order and the two conversions.
-    bool initWithJson(const JsonValue& object) override;
+    bool initWithJson(const JsonValue& object);
 
-    NO_COPYING_FACTORY(ItemInfo);
 };
 
 /// How many of an item the player has.
@@ -51,7 +50,6 @@ class PlayerBagItem : public Record<PlayerBagItem> {
     FIELD(int, StackSize, "stack_size");
     FIELD(int, IconNum, "icon_num");
 
-    NO_COPYING_FACTORY(PlayerBagItem);
 };
 
 /// What a recipe makes, from up to four materials and a fee.

@@ -26,7 +26,6 @@ class DungeonInfo : public Record<DungeonInfo> {
     /// Where the heroes start.
     Vec2 getInitPosition() const { return {m_InitPositionX, m_InitPositionY}; }
 
-    NO_COPYING_FACTORY(DungeonInfo);
 };
 
 /// A monster placed in a dungeon.
@@ -52,7 +51,6 @@ class DungeonMonsterInfo : public Record<DungeonMonsterInfo> {
     /// The patrol route; empty when it has none.
     std::vector<Vec2> getPatrolPointArray() const;
 
-    NO_COPYING_FACTORY(DungeonMonsterInfo);
 };
 
 /// The player's progress in a dungeon during its current period.
@@ -84,14 +82,13 @@ class PlayerDungeon : public Record<PlayerDungeon> {
     bool refreshPlayerDungeon();
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 
 private:
     int periodSeconds() const;
 
     int m_refreshType = 1;
 
-    NO_COPYING_FACTORY(PlayerDungeon);
 };
 
 /// The dungeon chests that the player has opened today.
@@ -104,5 +101,4 @@ class PlayerDungeonChest : public Record<PlayerDungeonChest> {
     /// Clears the count after midnight.
     void adjustData();
 
-    NO_COPYING_FACTORY(PlayerDungeonChest);
 };

@@ -14,14 +14,12 @@ class ExpeditionMap : public Record<ExpeditionMap> {
     /// The types.
     enum : int { opponent = 0, chest = 1 };
 
-    NO_COPYING_FACTORY(ExpeditionMap);
 };
 
 /// Goods of the expedition shop.
 class ExpenditionShopList : public Record<ExpenditionShopList, MedalGoods> {
     RECORD(ExpenditionShopList);
 
-    NO_COPYING_FACTORY(ExpenditionShopList);
 };
 
 /// The expedition counts the health that a hero has left in ten-thousandths.
@@ -54,7 +52,6 @@ class PlayerExpedition : public Record<PlayerExpedition> {
     /// The health left in the first position that holds the hero; 0 when none does.
     int getBloodOfHero(int heroId) const;
 
-    NO_COPYING_FACTORY(PlayerExpedition);
 };
 
 /// One of the player's heroes in the expedition. A hero without this record has full health.
@@ -66,7 +63,6 @@ class PlayerExpeditionHero : public Record<PlayerExpeditionHero> {
     FIELD(int, Blood, "blood");
     FIELD(int, Position, "position");  // below 1 outside the formation
 
-    NO_COPYING_FACTORY(PlayerExpeditionHero);
 };
 
 /// The player's medals and resets of the expedition.
@@ -78,7 +74,6 @@ class PlayerExpeditionInfo : public Record<PlayerExpeditionInfo> {
     FIELD(int, RefreshTimes, "refresh_times");
     FIELD(int, ShopRefreshTimes, "shop_refresh_times");
 
-    NO_COPYING_FACTORY(PlayerExpeditionInfo);
 };
 
 /// The player's offer of `ExpenditionShopList` goods.
@@ -88,5 +83,4 @@ class PlayerExpeditionShop : public Record<PlayerExpeditionShop, SlotShop> {
     /// The price of the next reset; 0 when none is left.
     int getCostMedal() const { return nextResetPrice({5, 10, 15}); }
 
-    NO_COPYING_FACTORY(PlayerExpeditionShop);
 };

@@ -51,7 +51,6 @@ class MissionInfo : public Record<MissionInfo> {
     /// Where the heroes start.
     Vec2 getInitPosition() const { return {m_InitPositionX, m_InitPositionY}; }
 
-    NO_COPYING_FACTORY(MissionInfo);
 };
 
 /// A spawn point of a mission, with the counters of the running battle.
@@ -76,13 +75,12 @@ class MissionMonsterInfo : public Record<MissionMonsterInfo> {
     void setCurrentTimes(int waves) { m_currentTimes = waves; }
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 
 private:
     float m_allSecond = 0;
     int m_currentTimes = 0;
 
-    NO_COPYING_FACTORY(MissionMonsterInfo);
 };
 
 /// The building that a mission defends, and where it stands.
@@ -102,7 +100,6 @@ class MissionChestInfo : public Record<MissionChestInfo> {
     FIELD(int, Grade, "grade");
     FIELD(std::vector<Goods>, Reward, "reward");  // items
 
-    NO_COPYING_FACTORY(MissionChestInfo);
 };
 
 /// The missions that drop the item that is its id.
@@ -114,9 +111,10 @@ class DropMapInfo : public Record<DropMapInfo> {
     void dump() const override {}
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 
-    NO_COPYING_FACTORY(DropMapInfo);
+public:
+    using Record::create;
     static DropMapInfo* create() = delete;
 };
 

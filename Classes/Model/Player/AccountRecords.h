@@ -30,7 +30,7 @@ class ServerInfo : public Record<ServerInfo> {
     FIELD(int, SocketPort, kNoKey);
     FIELD(std::string, CreateDate, kNoKey);
 
-    bool initWithJson(const JsonValue& object) override;
+    bool initWithJson(const JsonValue& object);
 };
 
 /// One account of the current login.
