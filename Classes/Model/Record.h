@@ -9,7 +9,7 @@
 //     class PlayerRecruit : public Record<PlayerRecruit> {
 //         RECORD(PlayerRecruit);
 //         FIELD(int, Id, "id");                                       // getId(), setId(), m_Id
-//         FIELD(std::string, MonsterName, "monster_name");
+//         FIELD(Text, MonsterName, "monster_name");
 //         TIME_FIELD(CreateTime, "create_time", .shifted = true);     // options: see FieldDeclaration
 //
 //         void adjustTime() { shiftServerTimes(); }
@@ -186,7 +186,9 @@ protected:
     void dumpOwnFields() const { BaseModel::dumpBlock(Self::kClassName, ownFields()); }
 
 private:
-    static void listAll(BaseModel& record, std::vector<Field>& fields) { static_cast<Self&>(record).listFields(fields); }
+    static void listAll(BaseModel& record, std::vector<Field>& fields) {
+        static_cast<Self&>(record).listFields(fields);
+    }
     static void finishAll(BaseModel& record, const RecordSource& source) {
         static_cast<Self&>(record).finishReading(source);
     }

@@ -43,6 +43,27 @@ TEST(Record, WhatIsMissingOrOfTheWrongKindReadsAsNothing) {
     }
 }
 
+TEST(Record, ATextIsNoneOnlyUntilSomethingFillsItOrWhereARowLacksItsColumn) {
+    EXPECT_TRUE(fromRow<BuildingInfo>({{"id", 3}})->getName().isNull());
+    EXPECT_TRUE(BuildingInfo::create()->getName().isNull());
+    EXPECT_FALSE(fromRow<BuildingInfo>({{"name", ""}})->getName().isNull());
+    EXPECT_FALSE(fromRow<BuildingInfo>({{"name", 7}})->getName().isNull());
+    for (const char* object : {"{}", R"({"name":null})", "[1]"}) {
+        const Text& name = fromJson<BuildingInfo>(object)->getName();
+        EXPECT_FALSE(name.isNull()) << object;
+        EXPECT_EQ(name, "") << object;
+    }
+
+    BuildingInfo* keep = fromRow<BuildingInfo>({{"name", "Keep"}});
+    const MonsterInfo* copy = MonsterInfo::create(*fromRow<MonsterInfo>({}));
+    EXPECT_TRUE(copy->getName().isNull());
+    keep->setName(copy->getName());
+    EXPECT_TRUE(keep->getName().isNull());
+    EXPECT_THAT(dumpOf(keep), Contains("m_pName : "));
+    keep->setName("Tower");
+    EXPECT_FALSE(keep->getName().isNull());
+}
+
 TEST(Record, MoneyIsCappedAndTimesKeepTheirLowBits) {
     const auto* player = fromJson<PlayerInfo>(R"({"diamond":3000000000,"coin":2147483646,"login_time":4294967396,
                                                   "energy":12.9,"gender":true})");

@@ -10,7 +10,7 @@ class ActivityParams : public Record<ActivityParams> {
     VIRTUAL_FIELD(int, Id, "id");
     VIRTUAL_TIME_FIELD(StartTime, "start_time", .shifted = true);
     VIRTUAL_TIME_FIELD(EndTime, "end_time", .shifted = true);
-    FIELD(std::string, Params, "params");
+    FIELD(Text, Params, "params");
 
     bool initWithJson(const JsonValue& object);
     void dump() const override {}

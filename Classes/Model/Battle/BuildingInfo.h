@@ -6,7 +6,7 @@
 class BuildingInfo : public Record<BuildingInfo, BattleNumericalModel> {
     RECORD(BuildingInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, ModelId, "model_id");
 
     COPYING_FACTORY(BuildingInfo);
@@ -18,7 +18,7 @@ class BuildingInfo : public Record<BuildingInfo, BattleNumericalModel> {
 class BuildingModelInfo : public Record<BuildingModelInfo> {
     RECORD(BuildingModelInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, TexturePackCount, "texture_pack_count");
     FIELD(int, StandActionId, "stand_action_id");
     FIELD(int, StandActionUnit, "stand_action_unit");

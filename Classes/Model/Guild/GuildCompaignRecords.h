@@ -15,8 +15,8 @@ class GuildCompaignGain : public Record<GuildCompaignGain> {
 class GuildCompaignJudge : public Record<GuildCompaignJudge> {
     RECORD(GuildCompaignJudge);
     FIELD(int, Id, "id");
-    FIELD(std::string, Judge, "judge");  // its name
-    FIELD(std::string, Score, "score");
+    FIELD(Text, Judge, "judge");  // its name
+    FIELD(Text, Score, "score");
     FIELD(int, Medal, "medal");
 
     /// Nothing when the score text is malformed; such a rating never applies.

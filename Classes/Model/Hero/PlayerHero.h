@@ -13,7 +13,7 @@ class PlayerHero : public Record<PlayerHero, BattleNumericalModel> {
     FIELD(int, MonsterId, "monster_id");       // the template
     FIELD(int, ModelId, "model_id");
     FIELD(int, Scale, "scale");  // percent
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, RaceId, "race_id");
     FIELD(int, OccupationId, "occupation_id");
     FIELD(int, OccupationLevel, "occupation_level");

@@ -7,7 +7,7 @@ class VipInfo : public Record<VipInfo> {
     RECORD(VipInfo);
     FIELD(int, Id, "id");
     FIELD(int, CostDiamond, "cost_diamond");  // the VIP experience that reaches it
-    FIELD(std::string, VipPack, "vip_pack");
+    FIELD(Text, VipPack, "vip_pack");
     FIELD(int, EnergyPotionLimit, "energy_potion_limit");
     FIELD(int, TaxTokenLimit, "tax_token_limit");  // 0 for no limit
     FIELD(int, BagCapacityMax, "bag_capacity_max");
@@ -21,14 +21,14 @@ class VipInfo : public Record<VipInfo> {
 class ServerInfo : public Record<ServerInfo> {
     RECORD(ServerInfo);
     FIELD(int, Id, kNoKey);
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, Status, kNoKey);
     FIELD(int, ServerState, kNoKey);  // 0 to 4; the list shows the lowest first
-    FIELD(std::string, Url, kNoKey);  // the base of the HTTP calls, with its port and a closing slash
-    FIELD(std::string, ReourceUrl, "reourceUrl");
-    FIELD(std::string, SocketUrl, "ip");
+    FIELD(Text, Url, kNoKey);         // the base of the HTTP calls, with its port and a closing slash
+    FIELD(Text, ReourceUrl, "reourceUrl");
+    FIELD(Text, SocketUrl, "ip");
     FIELD(int, SocketPort, kNoKey);
-    FIELD(std::string, CreateDate, kNoKey);
+    FIELD(Text, CreateDate, kNoKey);
 
     bool initWithJson(const JsonValue& object);
 };

@@ -12,7 +12,7 @@ class PlayerInfo : public Record<PlayerInfo> {
     FIELD(int, PlayerModel, "player_model");
     FIELD(int, Gender, "gender");
     FIELD(int, PlayerFigure, "player_figure");  // the portrait
-    FIELD(std::string, PlayerName, "player_name");
+    FIELD(Text, PlayerName, "player_name");
     FIELD(int, ServerId, "server_id");
     FIELD(int, PlayerLevel, "player_level");
     FIELD(int, PlayerExp, "player_exp");
