@@ -324,15 +324,19 @@ TEST(Record, PricesStepWithTheirCounters) {
         EXPECT_EQ(fromRow<SkillInfo>({{"level", level}})->getSkillCardId(), card) << level;
 }
 
-TEST(ScoreRange, HoldsBothEndsOfItsFirstTwoElementsAndRefusesWhatIsNoJson) {
+TEST(ScoreRange, HoldsBothEndsAndTheTeamCampaignsRefusesAnythingButTwoIntegers) {
     const ScoreRange range = ScoreRange::parse("[-5,99]").value();
     EXPECT_TRUE(range.contains(-5) && range.contains(99));
     EXPECT_FALSE(range.contains(-6) || range.contains(100));
-    for (const char* text : {"", "0-99", "[1,"}) EXPECT_FALSE(ScoreRange::parse(text)) << text;
+    for (const char* text : {"", "0-99", "[1,", "7", "{}", "null", R"(["a","b"])", "[-5]", "[100,199,5]", "[1.5,9]"})
+        EXPECT_FALSE(ScoreRange::parse(text)) << text;
+    EXPECT_FALSE(fromRow<TeamCompaignJudge>({{"score", "[7]"}})->getScoreRange());
 
+    // The guild campaign's grades read the first two elements of whatever JSON their text holds.
+    for (const char* text : {"", "0-99", "[1,"}) EXPECT_FALSE(ScoreRange::parseBounds(text)) << text;
     const std::pair<const char*, std::pair<int, int>> read[] = {{"[100,199,5]", {100, 199}}, {"[7]", {7, 0}}};
     for (const auto& [text, bounds] : read) {
-        const ScoreRange parsed = ScoreRange::parse(text).value();
+        const ScoreRange parsed = fromRow<GuildCompaignJudge>({{"score", text}})->getScoreRange().value();
         EXPECT_EQ(std::pair(parsed.lowest, parsed.highest), bounds) << text;
     }
 }

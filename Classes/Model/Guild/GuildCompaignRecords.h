@@ -20,7 +20,7 @@ class GuildCompaignJudge : public Record<GuildCompaignJudge> {
     FIELD(int, Medal, "medal");
 
     /// Nothing when the score text is malformed; such a rating never applies.
-    std::optional<ScoreRange> getScoreRange() const { return ScoreRange::parse(m_Score); }
+    std::optional<ScoreRange> getScoreRange() const { return ScoreRange::parseBounds(m_Score); }
 };
 
 /// Goods of the guild campaign shop.

@@ -57,7 +57,9 @@ struct ScoreRange {
     int lowest = 0;
     int highest = 0;
 
-    /// From a text such as "[100,199]": its first two elements, read as numbers. Nothing when it is no JSON.
+    /// From a text such as "[100,199]". Nothing for any text that is not an array of two integers.
     static std::optional<ScoreRange> parse(std::string_view text);
+    /// From the first two elements of any JSON, each read as a number. Nothing only when the text is no JSON.
+    static std::optional<ScoreRange> parseBounds(std::string_view text);
     bool contains(int score) const { return lowest <= score && score <= highest; }
 };
