@@ -44,6 +44,16 @@ public:                                                                         
 
 #define VIRTUAL_TIME_FIELD(Name, Key, ...) VIRTUAL_FIELD(int, Name, Key, .overflow = Overflow::lowBits, __VA_ARGS__)
 
+/// A field that can be read but not set.
+#define GETTER_FIELD(Type, Name, Key, ...)                                                                             \
+public:                                                                                                                \
+    FieldResult<Type> get##Name() const {                                                                              \
+        return m_##Name;                                                                                               \
+    }                                                                                                                  \
+    BARE_FIELD(Type, Name, Key, __VA_ARGS__)
+
+#define GETTER_TIME_FIELD(Name, Key, ...) GETTER_FIELD(int, Name, Key, .overflow = Overflow::lowBits, __VA_ARGS__)
+
 /// A field that can be read but not set, whose getter is a virtual operation in the order of declaration.
 #define VIRTUAL_GETTER_FIELD(Type, Name, Key, ...)                                                                     \
 public:                                                                                                                \

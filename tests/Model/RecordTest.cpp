@@ -20,6 +20,23 @@ T* fromJson(std::string_view text) {
     return T::create(JsonValue::parse(text));
 }
 
+template <class T>
+concept Copied = requires(const T& original) {
+    T::create(original);
+};
+template <class T>
+concept ReadFromRows = requires(const DbRow& row) {
+    T::create(row);
+};
+template <class T>
+concept SetsItsLoginTime = requires(T& record) {
+    record.setLoginTime(0);
+};
+template <class T>
+concept SetsItsServer = requires(T& record) {
+    record.setServerId(0);
+};
+
 std::vector<std::string> dumpOf(const BaseModel* record) {
     std::vector<std::string> lines;
     setLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
@@ -41,6 +58,13 @@ TEST(Record, WhatIsMissingOrOfTheWrongKindReadsAsNothing) {
         EXPECT_THAT(dungeon->getDropItem(), IsEmpty());
         EXPECT_THAT(dungeon->getDropEquipment(), IsEmpty());
     }
+}
+
+TEST(Record, OnlyTheRecordsThatAskForThemHaveACopyAndEachFactory) {
+    static_assert(Copied<MonsterInfo> && Copied<BuildingInfo> && Copied<BuildingModelInfo> && Copied<SkillInfo>);
+    static_assert(!Copied<PlayerHero> && !Copied<DungeonInfo> && !Copied<ModelInfo> && !Copied<PlayerInfo>);
+    static_assert(!ReadFromRows<PlayerGuildLeagueInfo> && ReadFromRows<PlayerGuildCompaign>);
+    static_assert(!SetsItsLoginTime<PlayerInfo> && !SetsItsServer<UserServer> && SetsItsServer<PlayerInfo>);
 }
 
 TEST(Record, ATextIsNoneOnlyUntilSomethingFillsItOrWhereARowLacksItsColumn) {

@@ -169,6 +169,10 @@ class PlayerGuildLeagueInfo : public Record<PlayerGuildLeagueInfo> {
     VIRTUAL_TIME_FIELD(UpdateTime, "update_time");
 
     void dump() const override {}
+
+    /// Made from replies only: it has no factory from a row.
+    using Record::create;
+    static PlayerGuildLeagueInfo* create(const DbRow&) = delete;
 };
 
 /// The player's offer of `GuildLeagueShopList` goods.

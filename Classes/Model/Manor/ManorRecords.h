@@ -89,8 +89,9 @@ class PlayerManorBuild : public Record<PlayerManorBuild> {
     TIME_FIELD(GoldStartTime, "gold_start_time", .shifted = true);
     FIELD(int, NeedTime, "need_time");  // the seconds that the mining takes
 
-    /// Shifts the times, then clears the counts of earlier days and answers whether it cleared any.
-    bool adjustTime();
+    /// Shifts the times, then clears the counts of earlier days and answers whether it cleared any. The argument is
+    /// not used.
+    bool adjustTime(long unused = 0);
     /// The coins of one tax collection; 0 for a level that does not exist.
     static int getTax(int castleLevel);
     /// The tax tokens that the next collection costs.

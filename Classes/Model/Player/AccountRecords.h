@@ -43,10 +43,10 @@ class UserInfo : public Record<UserInfo> {
 /// A server on which a user has a player.
 class UserServer : public Record<UserServer> {
     RECORD(UserServer);
-    FIELD(int, Id, "id");
-    FIELD(int, UserId, "user_id");
-    FIELD(int, ServerId, "server_id");
-    FIELD(int, UpdateTime, "update_time");
+    GETTER_FIELD(int, Id, "id");
+    GETTER_FIELD(int, UserId, "user_id");
+    GETTER_FIELD(int, ServerId, "server_id");
+    GETTER_FIELD(int, UpdateTime, "update_time");
 
     UserServer() { m_ServerId = -1; }
     void dump() const override {}

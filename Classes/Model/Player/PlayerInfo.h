@@ -35,7 +35,7 @@ class PlayerInfo : public Record<PlayerInfo> {
     FIELD(int, PushEnergyTwelve, "push_energy_twelve");
     FIELD(int, PushEnergySixteen, "push_energy_sixteen");
     FIELD(int, PushShop, "push_shop");
-    TIME_FIELD(LoginTime, "login_time");
+    GETTER_TIME_FIELD(LoginTime, "login_time");
     BARE_FIELD(int, CreateTime, "create_time", .overflow = Overflow::lowBits);
     BARE_FIELD(std::vector<int>, FightFormation, "fight_formation");
 
