@@ -12,6 +12,8 @@ class ActivityParams : public Record<ActivityParams> {
     VIRTUAL_TIME_FIELD(EndTime, "end_time", .shifted = true);
     FIELD(Text, Params, "params");
 
+    /// A row gives a definition nothing.
+    bool initWithDictionary(const DbRow&) { return true; }
     bool initWithJson(const JsonValue& object);
     void dump() const override {}
 
