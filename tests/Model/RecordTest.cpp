@@ -36,6 +36,10 @@ template <class T>
 concept SetsItsServer = requires(T& record) {
     record.setServerId(0);
 };
+template <class T>
+concept SetsItsStatus = requires(T& record) {
+    record.setStatus(0);
+};
 
 std::vector<std::string> dumpOf(const BaseModel* record) {
     std::vector<std::string> lines;
@@ -63,7 +67,9 @@ TEST(Record, WhatIsMissingOrOfTheWrongKindReadsAsNothing) {
 TEST(Record, OnlyTheRecordsThatAskForThemHaveACopyAndEachFactory) {
     static_assert(Copied<MonsterInfo> && Copied<BuildingInfo> && Copied<BuildingModelInfo> && Copied<SkillInfo>);
     static_assert(!Copied<PlayerHero> && !Copied<DungeonInfo> && !Copied<ModelInfo> && !Copied<PlayerInfo>);
-    static_assert(!ReadFromRows<PlayerGuildLeagueInfo> && ReadFromRows<PlayerGuildCompaign>);
+    static_assert(!ReadFromRows<PlayerGuildLeagueInfo> && !ReadFromRows<GuildInfo> &&
+                  ReadFromRows<PlayerGuildCompaign>);
+    static_assert(!SetsItsStatus<GuildAuction> && SetsItsStatus<GuildRequire>);
     static_assert(!SetsItsLoginTime<PlayerInfo> && !SetsItsServer<UserServer> && SetsItsServer<PlayerInfo>);
 }
 

@@ -124,9 +124,9 @@ class GuildAuction : public Record<GuildAuction> {
     FIELD(int, ItemId, "item_id");
     FIELD(int, ItemType, "item_type");
     FIELD(int, ItemCount, "item_count");
-    FIELD(int, PlayerId, "player_id");              // the highest bidder
-    FIELD(int, DkpCount, "dkp_count");              // the highest bid
-    FIELD(int, Status, "status", .logged = false);  // 0 while it is open
+    FIELD(int, PlayerId, "player_id");                     // the highest bidder
+    FIELD(int, DkpCount, "dkp_count");                     // the highest bid
+    GETTER_FIELD(int, Status, "status", .logged = false);  // 0 while it is open
     TIME_FIELD(CreateTime, "create_time", .shifted = true);
 
 protected:

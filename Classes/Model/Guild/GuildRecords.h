@@ -8,7 +8,7 @@ inline constexpr int kGuildLeaderPost = 3;
 /// A guild. Its three buildings are the hall, whose level is the guild's, the shop and the fortress.
 class GuildInfo : public Record<GuildInfo> {
     RECORD(GuildInfo);
-    FIELD(int, GuildScore, "guild_score");
+    VIRTUAL_FIELD(int, GuildScore, "guild_score");
     FIELD(int, Id, "id");
     FIELD(Text, GuildName, "guild_name");
     FIELD(int, FlagId, "flag_id");  // the icon number of an item or a piece of equipment; 0 for the default flag
@@ -37,6 +37,11 @@ class GuildInfo : public Record<GuildInfo> {
     std::string getScoreRank() const;
 
     void dump() const override {}
+
+    /// Made from replies only: it has no reader and no factory for a row.
+    bool initWithDictionary(const DbRow&) = delete;
+    using Record::create;
+    static GuildInfo* create(const DbRow&) = delete;
 };
 
 /// The guild level that is its id.
@@ -53,7 +58,7 @@ class GuildBaseInfo : public Record<GuildBaseInfo> {
 /// One way to invest in a guild building.
 class GuildInvestInfo : public Record<GuildInvestInfo> {
     RECORD(GuildInvestInfo);
-    FIELD(int, Coin, "coin", .logged = false);  // for the investor
+    VIRTUAL_FIELD(int, Coin, "coin", .logged = false);  // for the investor
     FIELD(int, Id, "id");
     FIELD(int, Type, "type");
     FIELD(int, Count, "count");  // the price
