@@ -1,6 +1,7 @@
 // The record mechanism, and the records that read or compute more than their plain fields.
 
 #include "Dao/DbRow.h"
+#include "Model/Activity/ActivityParams.h"
 #include "Model/Records.h"
 #include "messages_types.h"
 
@@ -67,7 +68,7 @@ TEST(Record, WhatIsMissingOrOfTheWrongKindReadsAsNothing) {
 TEST(Record, OnlyTheRecordsThatAskForThemHaveACopyAndEachFactory) {
     static_assert(Copied<MonsterInfo> && Copied<BuildingInfo> && Copied<BuildingModelInfo> && Copied<SkillInfo>);
     static_assert(!Copied<PlayerHero> && !Copied<DungeonInfo> && !Copied<ModelInfo> && !Copied<PlayerInfo>);
-    static_assert(!ReadFromRows<PlayerGuildLeagueInfo> && !ReadFromRows<GuildInfo> &&
+    static_assert(!ReadFromRows<PlayerGuildLeagueInfo> && !ReadFromRows<GuildInfo> && !ReadFromRows<RewardModel> &&
                   ReadFromRows<PlayerGuildCompaign>);
     static_assert(!SetsItsStatus<GuildAuction> && SetsItsStatus<GuildRequire>);
     static_assert(!SetsItsLoginTime<PlayerInfo> && !SetsItsServer<UserServer> && SetsItsServer<PlayerInfo>);

@@ -39,6 +39,10 @@ class RewardModel : public Record<RewardModel, IntegerRecord> {
     VIRTUAL_FIELD(int, Count, "count");
 
     void dump() const override {}
+
+    /// Made from replies only: it has no factory from a row.
+    using Record::create;
+    static RewardModel* create(const DbRow&) = delete;
 };
 
 using RewardList = std::vector<Ref<RewardModel>>;
