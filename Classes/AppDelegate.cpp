@@ -65,6 +65,7 @@ void AppDelegate::onEnterForeground() {
     Director::shared().resume();
     Director::shared().startAnimation();
     AudioManager::resumeBackgroundMusic();
+    // Measured on the epoch: two times of day would never tell an absence across midnight, or of whole days.
     if (Clock::wallMillis() - m_leftAt >= kSessionMillis) {
         Director::shared().replaceScene(TransitionScene::logout(SceneIdentifier::current));
     }

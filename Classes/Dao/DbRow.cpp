@@ -18,7 +18,7 @@ int DbRow::getInt(std::string_view column) const {
     return Util::getIntFromObject(find(column));
 }
 
-std::string DbRow::getString(std::string_view column) const {
+Text DbRow::getString(std::string_view column) const {
     return Util::getStringFromObject(find(column));
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "Util/Text.h"
+
 /// One row of the master database: its INTEGER and TEXT values by column name.
 class DbRow {
 public:
@@ -18,8 +20,8 @@ public:
     bool has(std::string_view column) const;
     /// 0 when the column is missing or holds a text.
     int getInt(std::string_view column) const;
-    /// Empty when the column is missing or holds a number.
-    std::string getString(std::string_view column) const;
+    /// None when the column is missing, empty when it holds a number.
+    Text getString(std::string_view column) const;
     /// Null when the column is missing.
     const Value* find(std::string_view column) const;
 

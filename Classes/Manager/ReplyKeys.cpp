@@ -51,6 +51,8 @@ template <class Record>
 Record* read(const JsonValue& object) {
     if (!object.isObject()) return nullptr;
     Record* record = Record::create(object);
+    // Every reply's record is shifted, also the team campaign's of the replies that would store it unshifted: its
+    // times would stay on the server's clock while the screens compare them with the device's.
     if constexpr (requires { record->adjustTime(); }) record->adjustTime();
     return record;
 }

@@ -29,6 +29,7 @@ JsonValue ResultManager::callBackJsonParse(std::string_view body, bool decrypt, 
     const std::string padded = decrypt ? DecryptData(body) : std::string(body);
     const std::optional<JsonValue> envelope = JsonValue::tryParse(padded.substr(0, padded.find('\0')));
     if (!envelope) TipsLayer::TipsOn(std::string(body));
+    // A reply that is JSON but no object has no "code" for the caller to read: it is as broken as one that is no JSON.
     if (!envelope || !envelope->isObject()) {
         ReplyWatch::judge(ReplyWatch::Verdict::broken);
         alertAndLogOut(tr("STRING_ERROR_SERVER_ERROR"));

@@ -1,6 +1,29 @@
 #include "Model/BaseModel.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "Manager/DataManager.h"
+
+namespace {
+
+std::unordered_map<std::type_index, BaseModel::FieldAccess>& fieldAccessByClass() {
+    static std::unordered_map<std::type_index, BaseModel::FieldAccess> classes;
+    return classes;
+}
+
+}  // namespace
+
+bool BaseModel::registerFields(const std::type_info& type, FieldAccess access) {
+    fieldAccessByClass().insert_or_assign(type, access);
+    return true;
+}
+
+const BaseModel::FieldAccess* BaseModel::fieldAccess() const {
+    const auto& classes = fieldAccessByClass();
+    const auto found = classes.find(typeid(*this));
+    return found == classes.end() ? nullptr : &found->second;
+}
 
 bool BaseModel::initWithDictionary(const DbRow& row) {
     read(RecordSource(row));
@@ -42,7 +65,7 @@ int BaseModel::inSlot(int slot, std::initializer_list<int> values, int otherwise
 
 std::vector<Field> BaseModel::allFields() const {
     std::vector<Field> fields;
-    const_cast<BaseModel*>(this)->listFields(fields);
+    if (const FieldAccess* access = fieldAccess()) access->list(const_cast<BaseModel&>(*this), fields);
     return fields;
 }
 
@@ -53,5 +76,5 @@ Field BaseModel::fieldNamed(std::string_view name) const {
 
 void BaseModel::read(const RecordSource& source) {
     for (const Field& field : allFields()) field.read(source);
-    finishReading(source);
+    if (const FieldAccess* access = fieldAccess()) access->finish(*this, source);
 }

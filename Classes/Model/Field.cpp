@@ -37,8 +37,8 @@ int RecordSource::integer(const char* key, Overflow overflow) const {
     return member.asInt();
 }
 
-std::string RecordSource::text(const char* key) const {
-    return m_row ? m_row->getString(key) : (*m_object)[key].asString();
+Text RecordSource::text(const char* key) const {
+    return m_row ? m_row->getString(key) : Text((*m_object)[key].asString());
 }
 
 JsonValue RecordSource::json(const char* key) const {
@@ -55,6 +55,10 @@ void readField(const RecordSource& source, const FieldDeclaration& field, bool& 
 
 void readField(const RecordSource& source, const FieldDeclaration& field, float& value) {
     value = static_cast<float>(source.integer(field.key));
+}
+
+void readField(const RecordSource& source, const FieldDeclaration& field, Text& value) {
+    value = source.text(field.key);
 }
 
 void readField(const RecordSource& source, const FieldDeclaration& field, std::string& value) {
@@ -102,7 +106,7 @@ std::string Field::valueText() const {
     }
     case FieldKind::flag: return *static_cast<const bool*>(m_value) ? "1" : "0";
     case FieldKind::real: return fmt::format("{:f}", *static_cast<const float*>(m_value));
-    case FieldKind::text: return *static_cast<const std::string*>(m_value);
+    case FieldKind::text: return *m_text;
     case FieldKind::list: break;
     }
     return {};

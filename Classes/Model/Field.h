@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "Util/Json.h"
+#include "Util/Text.h"
 
 class DbRow;
 
@@ -32,7 +33,8 @@ public:
     bool isRow() const { return m_row != nullptr; }
     bool has(const char* key) const;
     int integer(const char* key, Overflow overflow = Overflow::zero) const;
-    std::string text(const char* key) const;
+    /// None only where a row lacks the column; an object's missing key gives the empty text.
+    Text text(const char* key) const;
     /// The JSON that the key's text spells, which is how lists are held; null when it does not parse.
     JsonValue json(const char* key) const;
 
@@ -47,6 +49,8 @@ void readField(const RecordSource& source, const FieldDeclaration& field, int& v
 /// True only for the value 1.
 void readField(const RecordSource& source, const FieldDeclaration& field, bool& value);
 void readField(const RecordSource& source, const FieldDeclaration& field, float& value);
+/// None where a row lacks the column.
+void readField(const RecordSource& source, const FieldDeclaration& field, Text& value);
 void readField(const RecordSource& source, const FieldDeclaration& field, std::string& value);
 void readField(const RecordSource& source, const FieldDeclaration& field, std::vector<int>& value);
 void readField(const RecordSource& source, const FieldDeclaration& field, std::set<int>& value);
@@ -72,7 +76,9 @@ class Field {
 public:
     template <class T>
     Field(const FieldDeclaration& declaration, T& value)
-        : m_declaration(declaration), m_kind(kindOf<T>()), m_value(&value), m_read(&readAs<T>) {}
+        : m_declaration(declaration), m_kind(kindOf<T>()), m_value(&value), m_read(&readAs<T>) {
+        if constexpr (std::is_base_of_v<std::string, T>) m_text = &value;
+    }
 
     const FieldDeclaration& declaration() const { return m_declaration; }
     FieldKind kind() const { return m_kind; }
@@ -87,12 +93,12 @@ private:
     template <class T>
     static constexpr FieldKind kindOf() {
         static_assert(!std::is_enum_v<T> || sizeof(T) == sizeof(int));
-        return std::is_same_v<T, int>           ? FieldKind::integer
-               : std::is_enum_v<T>              ? FieldKind::enumeration
-               : std::is_same_v<T, bool>        ? FieldKind::flag
-               : std::is_same_v<T, float>       ? FieldKind::real
-               : std::is_same_v<T, std::string> ? FieldKind::text
-                                                : FieldKind::list;
+        return std::is_same_v<T, int>              ? FieldKind::integer
+               : std::is_enum_v<T>                 ? FieldKind::enumeration
+               : std::is_same_v<T, bool>           ? FieldKind::flag
+               : std::is_same_v<T, float>          ? FieldKind::real
+               : std::is_base_of_v<std::string, T> ? FieldKind::text
+                                                   : FieldKind::list;
     }
 
     template <class T>
@@ -105,5 +111,7 @@ private:
     FieldDeclaration m_declaration;
     FieldKind m_kind;
     void* m_value;
+    /// The same field where it is a text.
+    const std::string* m_text = nullptr;
     void (*m_read)(const RecordSource&, const FieldDeclaration&, void*);
 };

@@ -9,7 +9,7 @@
 //     class PlayerRecruit : public Record<PlayerRecruit> {
 //         RECORD(PlayerRecruit);
 //         FIELD(int, Id, "id");                                       // getId(), setId(), m_Id
-//         FIELD(std::string, MonsterName, "monster_name");
+//         FIELD(Text, MonsterName, "monster_name");
 //         TIME_FIELD(CreateTime, "create_time", .shifted = true);     // options: see FieldDeclaration
 //
 //         void adjustTime() { shiftServerTimes(); }
@@ -44,6 +44,16 @@ public:                                                                         
 
 #define VIRTUAL_TIME_FIELD(Name, Key, ...) VIRTUAL_FIELD(int, Name, Key, .overflow = Overflow::lowBits, __VA_ARGS__)
 
+/// A field that can be read but not set.
+#define GETTER_FIELD(Type, Name, Key, ...)                                                                             \
+public:                                                                                                                \
+    FieldResult<Type> get##Name() const {                                                                              \
+        return m_##Name;                                                                                               \
+    }                                                                                                                  \
+    BARE_FIELD(Type, Name, Key, __VA_ARGS__)
+
+#define GETTER_TIME_FIELD(Name, Key, ...) GETTER_FIELD(int, Name, Key, .overflow = Overflow::lowBits, __VA_ARGS__)
+
 /// A field that can be read but not set, whose getter is a virtual operation in the order of declaration.
 #define VIRTUAL_GETTER_FIELD(Type, Name, Key, ...)                                                                     \
 public:                                                                                                                \
@@ -52,11 +62,14 @@ public:                                                                         
     }                                                                                                                  \
     BARE_FIELD(Type, Name, Key, __VA_ARGS__)
 
-/// Leaves the record without the copying factory, which only some kinds of record have.
-#define NO_COPYING_FACTORY(Class)                                                                                      \
+/// Gives the record the copying factory, which only some kinds of record have: a copy that shares its texts.
+#define COPYING_FACTORY(Class)                                                                                         \
 public:                                                                                                                \
     using Record::create;                                                                                              \
-    static Class* create(const Class&) = delete
+    static Class* create(const Class& original) {                                                                      \
+        return make<Class>(original);                                                                                  \
+    }                                                                                                                  \
+    static_assert(true)
 
 /// A field whose accessors, if it has any, are written by hand.
 #define BARE_FIELD(Type, Name, Key, ...)                                                                               \
@@ -155,15 +168,18 @@ public:
         return record;
     }
 
-    static Self* create(const Self& original) { return make<Self>(original); }
-
     void dump() const override { BaseModel::dumpBlock(Self::kClassName, this->allFields()); }
 
 protected:
     using RecordType = Self;
 
+    Record() {
+        static const bool known = BaseModel::registerFields(typeid(Self), {&listAll, &finishAll});
+        (void)known;
+    }
+
     /// A class whose fields do not all follow those of `Base` names them all, in their order, in `kFieldOrder`.
-    void listFields(std::vector<Field>& fields) override {
+    void listFields(std::vector<Field>& fields) {
         const std::ptrdiff_t first = std::ssize(fields);
         Base::listFields(fields);
         listOwnFields(fields, std::make_integer_sequence<int, kMaxFieldLines>());
@@ -180,6 +196,13 @@ protected:
     void dumpOwnFields() const { BaseModel::dumpBlock(Self::kClassName, ownFields()); }
 
 private:
+    static void listAll(BaseModel& record, std::vector<Field>& fields) {
+        static_cast<Self&>(record).listFields(fields);
+    }
+    static void finishAll(BaseModel& record, const RecordSource& source) {
+        static_cast<Self&>(record).finishReading(source);
+    }
+
     template <int... Lines>
     void listOwnFields(std::vector<Field>& fields, std::integer_sequence<int, Lines...>) {
         (listField(fields, static_cast<Self*>(this), FieldLine<Lines>()), ...);

@@ -71,8 +71,9 @@ int Util::getIntFromObject(const DbRow::Value* object) {
     return number ? *number : 0;
 }
 
-std::string Util::getStringFromObject(const DbRow::Value* object) {
-    const std::string* text = object ? std::get_if<std::string>(object) : nullptr;
+Text Util::getStringFromObject(const DbRow::Value* object) {
+    if (!object) return {};
+    const std::string* text = std::get_if<std::string>(object);
     return text ? *text : std::string();
 }
 

@@ -92,8 +92,8 @@ public:
 
     /// The number; 0 for none or for a text.
     static int getIntFromObject(const DbRow::Value* object);
-    /// The text; empty for none or for a number.
-    static std::string getStringFromObject(const DbRow::Value* object);
+    /// The text; none for none, empty for a number.
+    static Text getStringFromObject(const DbRow::Value* object);
 
     // Files; each answers whether the whole job was done
 

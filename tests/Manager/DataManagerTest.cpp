@@ -3,6 +3,7 @@
 #include "Manager/Stores.h"
 #include "Model/Activity/ActivityRecords.h"
 #include "Model/Records.h"
+#include "Model/Social/FriendInfo.h"
 #include "support/GameFixture.h"
 #include "support/RecordIds.h"
 
@@ -339,10 +340,11 @@ TEST_F(DataManagerTest, MembersRankByPostThenLevelAndOutliveAReset) {
     EXPECT_THAT(idsOf(m_store->getGuildMemberVector()), ElementsAre(4, 1, 3, 2));
 }
 
-TEST_F(DataManagerTest, LeavingAGuildKeepsOnlyKillNamesAndPowers) {
+TEST_F(DataManagerTest, LeavingAGuildKeepsOnlyPopupsKillNamesAndPowers) {
     m_store->setGuildInfo(GuildInfo::create());
     store(&DataManager::addGuildMemberInfo, {"player_id"}, {{1}});
     m_store->addGuildPlayerInfo(fromJson<PlayerInfo>(R"({"id": 1, "player_name": "Wren"})"));
+    m_store->setGuildFriendInfo(fromJson<FriendInfo>(R"({"id": 1})"));
     m_store->setGuildKill(2, 1);
     m_store->setGuildKill(2, 99);
     m_store->setGuildBattlePower(1, 40);
@@ -350,6 +352,7 @@ TEST_F(DataManagerTest, LeavingAGuildKeepsOnlyKillNamesAndPowers) {
 
     m_store->clearGuildInfo();
     EXPECT_FALSE(m_store->getGuildInfo() || m_store->isGuildMember(1) || m_store->getGuildPlayerInfo(1));
+    EXPECT_TRUE(m_store->getGuildFriendInfo(1));
     EXPECT_EQ(m_store->getGuildKillName(2), "Wren");
     EXPECT_EQ(m_store->getGuildBattlePower(1), 40);
     EXPECT_EQ(m_store->getGuildBattlePower(2), 0);

@@ -132,6 +132,10 @@ TEST_F(ActivityRecordsTest, RecordsThatOnlyRepliesBringTakeNothingFromARow) {
     EXPECT_EQ(PlayerActivityRecharge::create(row)->getStatus(), 0);
     EXPECT_EQ(PlayerActivityYueka::create(row)->getEffect(), 0);
     EXPECT_EQ(PlayerActivityDungeon::create(row)->getDungeonId(), 0);
+    const ActivityParams* event =
+        ActivityParams::create(DbRow{{"id", 5}, {"start_time", 1000}, {"end_time", 2000}, {"params", "[]"}});
+    EXPECT_EQ(std::tuple(event->getId(), event->getStartTime(), event->getEndTime()), std::tuple(0, 0, 0));
+    EXPECT_TRUE(event->getParams().isNull());
     // The ladder's record reads the same keys from a row as from a reply.
     EXPECT_EQ(PlayerActivityRechargeReward::create(row)->getStatus(), 1);
 }

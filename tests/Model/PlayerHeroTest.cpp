@@ -182,7 +182,7 @@ TEST_F(PlayerHeroTest, MountsManorHeroesAndAdvanceReachOnlyTheirOwnHeroes) {
     expectAttributes(addHero(R"({"advance":2})"), {51, 76 + 155, 51, 1604, 100, 50, 20, 40, 1000});
 }
 
-TEST_F(PlayerHeroTest, ACloneFightsAtTheSameLevelAndReachWithSkillsOfItsOwn) {
+TEST_F(PlayerHeroTest, ACloneFightsAtTheSameLevelAndBaseReachWithSkillsOfItsOwn) {
     PlayerHero* hero = addHero(R"({"skill_id_2":101,"hidden_skill_id":9301})");
     hero->updateEnhanced();
     hero->getHiddenSkill()->resetCoolDownSecond();
@@ -192,7 +192,8 @@ TEST_F(PlayerHeroTest, ACloneFightsAtTheSameLevelAndReachWithSkillsOfItsOwn) {
     EXPECT_EQ(static_cast<BattleNumericalModel*>(clone)->getLevel(), 10);
     EXPECT_EQ(clone->getCurHealthPoint(), 0);
     expectAttributes(clone, kGrown);
-    EXPECT_EQ(clone->getRealAttackDistance(), 250);
+    EXPECT_EQ(clone->getAttackDistance(), 250);
+    EXPECT_EQ(clone->getRealAttackDistance(), 0);
     ASSERT_EQ(clone->getSkillArray().size(), 1u);
     EXPECT_NE(clone->getSkillArray()[0].get(), hero->getSkillArray()[0].get());
     EXPECT_TRUE(clone->getHiddenSkill()->isReady());

@@ -1,6 +1,7 @@
 // The record mechanism, and the records that read or compute more than their plain fields.
 
 #include "Dao/DbRow.h"
+#include "Model/Activity/ActivityParams.h"
 #include "Model/Records.h"
 #include "messages_types.h"
 
@@ -19,6 +20,27 @@ template <class T>
 T* fromJson(std::string_view text) {
     return T::create(JsonValue::parse(text));
 }
+
+template <class T>
+concept Copied = requires(const T& original) {
+    T::create(original);
+};
+template <class T>
+concept ReadFromRows = requires(const DbRow& row) {
+    T::create(row);
+};
+template <class T>
+concept SetsItsLoginTime = requires(T& record) {
+    record.setLoginTime(0);
+};
+template <class T>
+concept SetsItsServer = requires(T& record) {
+    record.setServerId(0);
+};
+template <class T>
+concept SetsItsStatus = requires(T& record) {
+    record.setStatus(0);
+};
 
 std::vector<std::string> dumpOf(const BaseModel* record) {
     std::vector<std::string> lines;
@@ -41,6 +63,36 @@ TEST(Record, WhatIsMissingOrOfTheWrongKindReadsAsNothing) {
         EXPECT_THAT(dungeon->getDropItem(), IsEmpty());
         EXPECT_THAT(dungeon->getDropEquipment(), IsEmpty());
     }
+}
+
+TEST(Record, OnlyTheRecordsThatAskForThemHaveACopyAndEachFactory) {
+    static_assert(Copied<MonsterInfo> && Copied<BuildingInfo> && Copied<BuildingModelInfo> && Copied<SkillInfo>);
+    static_assert(!Copied<PlayerHero> && !Copied<DungeonInfo> && !Copied<ModelInfo> && !Copied<PlayerInfo>);
+    static_assert(!ReadFromRows<PlayerGuildLeagueInfo> && !ReadFromRows<GuildInfo> && !ReadFromRows<RewardModel> &&
+                  ReadFromRows<PlayerGuildCompaign>);
+    static_assert(!SetsItsStatus<GuildAuction> && SetsItsStatus<GuildRequire>);
+    static_assert(!SetsItsLoginTime<PlayerInfo> && !SetsItsServer<UserServer> && SetsItsServer<PlayerInfo>);
+}
+
+TEST(Record, ATextIsNoneOnlyUntilSomethingFillsItOrWhereARowLacksItsColumn) {
+    EXPECT_TRUE(fromRow<BuildingInfo>({{"id", 3}})->getName().isNull());
+    EXPECT_TRUE(BuildingInfo::create()->getName().isNull());
+    EXPECT_FALSE(fromRow<BuildingInfo>({{"name", ""}})->getName().isNull());
+    EXPECT_FALSE(fromRow<BuildingInfo>({{"name", 7}})->getName().isNull());
+    for (const char* object : {"{}", R"({"name":null})", "[1]"}) {
+        const Text& name = fromJson<BuildingInfo>(object)->getName();
+        EXPECT_FALSE(name.isNull()) << object;
+        EXPECT_EQ(name, "") << object;
+    }
+
+    BuildingInfo* keep = fromRow<BuildingInfo>({{"name", "Keep"}});
+    const MonsterInfo* copy = MonsterInfo::create(*fromRow<MonsterInfo>({}));
+    EXPECT_TRUE(copy->getName().isNull());
+    keep->setName(copy->getName());
+    EXPECT_TRUE(keep->getName().isNull());
+    EXPECT_THAT(dumpOf(keep), Contains("m_pName : "));
+    keep->setName("Tower");
+    EXPECT_FALSE(keep->getName().isNull());
 }
 
 TEST(Record, MoneyIsCappedAndTimesKeepTheirLowBits) {
@@ -303,15 +355,19 @@ TEST(Record, PricesStepWithTheirCounters) {
         EXPECT_EQ(fromRow<SkillInfo>({{"level", level}})->getSkillCardId(), card) << level;
 }
 
-TEST(ScoreRange, HoldsBothEndsOfItsFirstTwoElementsAndRefusesWhatIsNoJson) {
+TEST(ScoreRange, HoldsBothEndsAndTheTeamCampaignsRefusesAnythingButTwoIntegers) {
     const ScoreRange range = ScoreRange::parse("[-5,99]").value();
     EXPECT_TRUE(range.contains(-5) && range.contains(99));
     EXPECT_FALSE(range.contains(-6) || range.contains(100));
-    for (const char* text : {"", "0-99", "[1,"}) EXPECT_FALSE(ScoreRange::parse(text)) << text;
+    for (const char* text : {"", "0-99", "[1,", "7", "{}", "null", R"(["a","b"])", "[-5]", "[100,199,5]", "[1.5,9]"})
+        EXPECT_FALSE(ScoreRange::parse(text)) << text;
+    EXPECT_FALSE(fromRow<TeamCompaignJudge>({{"score", "[7]"}})->getScoreRange());
 
+    // The guild campaign's grades read the first two elements of whatever JSON their text holds.
+    for (const char* text : {"", "0-99", "[1,"}) EXPECT_FALSE(ScoreRange::parseBounds(text)) << text;
     const std::pair<const char*, std::pair<int, int>> read[] = {{"[100,199,5]", {100, 199}}, {"[7]", {7, 0}}};
     for (const auto& [text, bounds] : read) {
-        const ScoreRange parsed = ScoreRange::parse(text).value();
+        const ScoreRange parsed = fromRow<GuildCompaignJudge>({{"score", text}})->getScoreRange().value();
         EXPECT_EQ(std::pair(parsed.lowest, parsed.highest), bounds) << text;
     }
 }

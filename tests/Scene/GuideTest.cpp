@@ -133,11 +133,11 @@ TEST_F(Guide, AStepWaitsForItsScreenAndIsShownOnce) {
     Director::shared().replaceScene(markScreen(Scene::create(), hub));
     EXPECT_THAT(stepsOnShow(), testing::ElementsAre(202));
 
-    // A first step is not dropped for an overlay that leaves with its screen: it waits for the next one.
+    // A first step is dropped beside an overlay that is up, even one that leaves with its screen.
     Director::shared().replaceScene(markScreen(Scene::create(), hub));
     post(1100);
     GlobalScheduleManager::sharedInstance()->immediate();
-    EXPECT_THAT(stepsOnShow(), testing::ElementsAre(1100));
+    EXPECT_THAT(stepsOnShow(), testing::IsEmpty());
 }
 
 TEST_F(Guide, ADelayedCheckRunsOnceAFifthOfASecondLater) {

@@ -47,11 +47,11 @@ TEST_F(GuildHomeTest, OnlyEmptyDetailsClearTheStoredGuild) {
     EXPECT_FALSE(playerData()->getGuildInfo());
 }
 
-TEST_F(GuildHomeTest, EveryDetailsReplyForgetsTheMembersPopups) {
+TEST_F(GuildHomeTest, ADetailsReplyKeepsTheMembersPopups) {
     fetch(kGuild);
     playerData()->setGuildFriendInfo(FriendInfo::create(JsonValue::parse(R"({"id":5})")));
     fetch(kGuild);
-    EXPECT_FALSE(playerData()->getGuildFriendInfo(5));
+    EXPECT_TRUE(playerData()->getGuildFriendInfo(5));
 }
 
 TEST_F(GuildHomeTest, AnActionsResultDecidesWhatRuns) {

@@ -18,7 +18,7 @@ constexpr int kMinionWarningDistance = 1000;
 
 std::string skillName(int skillId) {
     const SkillInfo* skill = CacheManager::sharedInstance()->getSkillInfo(skillId);
-    return skill ? skill->getName() : std::string();
+    return skill ? skill->getName() : "";
 }
 
 Fighters without(Fighters fighters, EntityId id) {

@@ -23,7 +23,7 @@ bool firstEventAwaitsIntroduction() {
 bool noticeGuild(int step, std::optional<SceneIdentifier> screen) {
     // A step that no screen shows waits for ever, and holds up nothing: later events are still tried.
     const GuideStep* row = findGuideStep(step);
-    if (!row || row->trigger.screens.empty() || !screen) return false;
+    if (!row || row->trigger.screens.empty()) return false;
 
     GuideManager& guide = *GuideManager::sharedInstance();
     if (row->trigger.gated && ActivateManager::sharedInstance()->guideLayerOn()) {
@@ -31,7 +31,7 @@ bool noticeGuild(int step, std::optional<SceneIdentifier> screen) {
         if (step == kFirstStepOfGuide9) guide.resetCheckGuide9();
         return true;
     }
-    if (!row->trigger.screens.contains(*screen)) return false;
+    if (!screen || !row->trigger.screens.contains(*screen)) return false;
 
     if (step == kFirstStepOfGuide3 && firstEventAwaitsIntroduction()) {
         Director::shared().getRunningScene()->addChild(GuideActivityInitialLayer::create(), ZORDER_GUIDE, ZORDER_GUIDE);

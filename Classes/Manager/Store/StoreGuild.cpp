@@ -87,7 +87,6 @@ void DataManager::clearGuildMember() {
     clearGuildMemberOnly();
     m_lasting->guildPlayers.clear();
     m_lasting->guildBuilds.clear();
-    m_lasting->guildFriends.clear();
 }
 
 // What else is known of each member

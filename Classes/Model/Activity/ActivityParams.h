@@ -10,9 +10,11 @@ class ActivityParams : public Record<ActivityParams> {
     VIRTUAL_FIELD(int, Id, "id");
     VIRTUAL_TIME_FIELD(StartTime, "start_time", .shifted = true);
     VIRTUAL_TIME_FIELD(EndTime, "end_time", .shifted = true);
-    FIELD(std::string, Params, "params");
+    FIELD(Text, Params, "params");
 
-    bool initWithJson(const JsonValue& object) override;
+    /// A row gives a definition nothing.
+    bool initWithDictionary(const DbRow&) { return true; }
+    bool initWithJson(const JsonValue& object);
     void dump() const override {}
 
 protected:
@@ -26,7 +28,7 @@ private:
 /// Base of the records whose fields take integers only: a fraction or a boolean reads as 0.
 class IntegerRecord : public BaseModel {
 public:
-    bool initWithJson(const JsonValue& object) override;
+    bool initWithJson(const JsonValue& object);
 };
 
 /// One line of a reward or of a cost. Its type is a `GoodsKind`; the panels skip any other.
@@ -37,6 +39,10 @@ class RewardModel : public Record<RewardModel, IntegerRecord> {
     VIRTUAL_FIELD(int, Count, "count");
 
     void dump() const override {}
+
+    /// Made from replies only: it has no factory from a row.
+    using Record::create;
+    static RewardModel* create(const DbRow&) = delete;
 };
 
 using RewardList = std::vector<Ref<RewardModel>>;
@@ -47,7 +53,7 @@ public:
     /// A copy, which a caller may keep after the record is gone.
     virtual RewardList getRewardVector() const { return m_RewardVector; }
 
-    bool initWithJson(const JsonValue& object) override;
+    bool initWithJson(const JsonValue& object);
 
 protected:
     RewardList m_RewardVector;

@@ -37,7 +37,7 @@ class PlayerActivityDungeon : public Record<PlayerActivityDungeon> {
 
     void dump() const override {}
     /// Made from replies only: a row gives it nothing.
-    bool initWithDictionary(const DbRow&) override { return true; }
+    bool initWithDictionary(const DbRow&) { return true; }
 };
 
 /// One grade of the weekday dungeon, with what a battle needs.
@@ -48,7 +48,7 @@ class ActivityDungeonSetCell : public Record<ActivityDungeonSetCell, IntegerReco
     FIELD(int, Level, "level");
     PROPERTY(std::vector<RewardList>, RewardPoolSet);  // the combinations that can be won
 
-    bool initWithJson(const JsonValue& object) override;
+    bool initWithJson(const JsonValue& object);
 };
 
 class ActivityDungeon2Params : public Record<ActivityDungeon2Params, ActivityParams> {

@@ -31,7 +31,7 @@ class PlayerActivityRecharge : public Record<PlayerActivityRecharge> {
 
     void dump() const override {}
     /// Made from replies only: a row gives it nothing.
-    bool initWithDictionary(const DbRow&) override { return true; }
+    bool initWithDictionary(const DbRow&) { return true; }
 };
 
 /// The limited sale: one bundle for diamonds, a few times.
@@ -86,7 +86,7 @@ class SevenDayModel : public Record<SevenDayModel, IntegerRecord> {
     PROPERTY(std::vector<RewardItem>, RewardSet);
     PROPERTY(std::vector<RewardItem>, VipRewardSet);
 
-    bool initWithJson(const JsonValue& object) override;
+    bool initWithJson(const JsonValue& object);
 };
 
 class SevenDayParams : public Record<SevenDayParams, ActivityParams> {

@@ -78,7 +78,7 @@ class PlayerActivityCumulate : public Record<PlayerActivityCumulate, IntegerReco
     /// This record logs nothing.
     void dump() const override {}
     /// Made from replies only: a row gives it nothing.
-    bool initWithDictionary(const DbRow&) override { return true; }
+    bool initWithDictionary(const DbRow&) { return true; }
 };
 
 /// Items credited back for recharges.
@@ -148,7 +148,7 @@ class ActivityExchangeItem : public Record<ActivityExchangeItem> {
     FIELD(int, Rate, "rate");
     FIELD(int, ExchangeCount, "exchange_count");
 
-    bool initWithJson(const JsonValue& object) override;
+    bool initWithJson(const JsonValue& object);
 };
 
 class ActivityExchangeParams : public Record<ActivityExchangeParams, ActivityParams> {

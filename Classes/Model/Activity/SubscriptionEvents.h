@@ -45,7 +45,7 @@ class PlayerActivityPlan : public Record<PlayerActivityPlan> {
     void dump() const override {}
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 
     Levels m_Plan;
 };
@@ -82,7 +82,7 @@ class PlayerActivityYueka : public Record<PlayerActivityYueka> {
 
     void dump() const override {}
     /// Made from replies only: a row gives it nothing.
-    bool initWithDictionary(const DbRow&) override { return true; }
+    bool initWithDictionary(const DbRow&) { return true; }
 
     void adjustTime() { shiftServerTimes(); }
     /// Whether the card is valid now.

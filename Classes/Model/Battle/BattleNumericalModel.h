@@ -67,7 +67,7 @@ class BattleNumericalModel : public Record<BattleNumericalModel> {
     virtual void updateEnhanced() {}
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
     /// Sets the upper layers, but for the warning distance, to the base values, at full health.
     void resetLayers();
     /// Takes over the level and the base values, and leaves the upper layers alone.

@@ -6,8 +6,10 @@
 class BuildingInfo : public Record<BuildingInfo, BattleNumericalModel> {
     RECORD(BuildingInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, ModelId, "model_id");
+
+    COPYING_FACTORY(BuildingInfo);
 
     void dump() const override;
 };
@@ -16,7 +18,7 @@ class BuildingInfo : public Record<BuildingInfo, BattleNumericalModel> {
 class BuildingModelInfo : public Record<BuildingModelInfo> {
     RECORD(BuildingModelInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, TexturePackCount, "texture_pack_count");
     FIELD(int, StandActionId, "stand_action_id");
     FIELD(int, StandActionUnit, "stand_action_unit");
@@ -28,6 +30,8 @@ class BuildingModelInfo : public Record<BuildingModelInfo> {
     FIELD(int, AnchorPointX, "anchor_point_x");
     FIELD(int, AnchorPointY, "anchor_point_y");
     FIELD(int, ModelHeight, "model_height");
+
+    COPYING_FACTORY(BuildingModelInfo);
 
     Vec2 getMidPoint() const { return {m_MidPointX, m_MidPointY}; }
     Vec2 getAnchorPoint() const { return {m_AnchorPointX, m_AnchorPointY}; }

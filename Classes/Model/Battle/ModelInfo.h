@@ -11,7 +11,7 @@ struct StandardAction {
 class ModelInfo : public Record<ModelInfo> {
     RECORD(ModelInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, Type, "type");
     FIELD(int, TexturePackCount, "texture_pack_count");
     FIELD(int, IdleTexturePackCount, "idle_texture_pack_count");
@@ -39,7 +39,7 @@ class ModelInfo : public Record<ModelInfo> {
     int getMillisOfAction(int action) const;
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 
 private:
     std::vector<int> readTimedActions(const JsonValue& pairs);
@@ -51,7 +51,7 @@ private:
 class ModelCastellanInfo : public Record<ModelCastellanInfo> {
     RECORD(ModelCastellanInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, TexturePackCount, "texture_pack_count");
     FIELD(int, StandActionId, "stand_action_id");
     FIELD(int, StandActionUnit, "stand_action_unit");

@@ -4,7 +4,7 @@
 #include "Model/Battle/SkillInfo.h"
 
 MonsterInfo* MonsterInfo::create(const MonsterInfo& original) {
-    MonsterInfo* copy = Record::create(original);
+    MonsterInfo* copy = make<MonsterInfo>(original);
     copy->m_GroupId = copy->m_DungeonMonsterId = copy->m_PatrolGroupId = copy->m_GuildMonsterId = 0;
     copy->m_IsLeader = copy->m_IsBoss = false;
     return copy;

@@ -6,7 +6,7 @@
 class MonsterInfo : public Record<MonsterInfo, BattleNumericalModel> {
     RECORD(MonsterInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, ModelId, "model_id");
     FIELD(int, Scale, "scale");  // percent
     FIELD(int, OccupationId, "occupation_id");

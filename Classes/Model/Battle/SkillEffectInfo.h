@@ -5,7 +5,7 @@
 /// One timed step of a `SkillEffectInfo`.
 class SubEffect : public Record<SubEffect> {
     RECORD(SubEffect);
-    FIELD(std::string, Effect, "effect");
+    FIELD(Text, Effect, "effect");
     FIELD(int, Layer, "layer");
     FIELD(int, Target, "target");
     FIELD(int, Type, "type");
@@ -22,7 +22,7 @@ class SubEffect : public Record<SubEffect> {
 class SkillEffectInfo : public Record<SkillEffectInfo> {
     RECORD(SkillEffectInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, Type, "type");
 
     /// A row spells each step out; a reply gives only its number.
@@ -30,5 +30,5 @@ class SkillEffectInfo : public Record<SkillEffectInfo> {
     PROPERTY(std::vector<Step>, SubEffect);
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 };

@@ -6,20 +6,22 @@
 class SkillInfo : public Record<SkillInfo> {
     RECORD(SkillInfo);
     FIELD(int, Id, "id");  // kind x 100 + level
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, Level, "level");
     FIELD(int, LevelUpNeed, "level_up_need");  // skill cards
     FIELD(int, TriggerType, "trigger_type");   // a `SkillTrigger`
     FIELD(int, SkillDistance, "skill_distance");
     FIELD(int, Rate, "rate");  // percent
     FIELD(int, CoolDownSecond, "cool_down_second");
-    FIELD(std::string, Description1, "description1");
-    FIELD(std::string, Description2, "description2");
+    FIELD(Text, Description1, "description1");
+    FIELD(Text, Description2, "description2");
     FIELD(int, ActionNum, "action_num");
     FIELD(std::vector<int>, SkillValue, "skill_value");  // their meaning depends on the kind
     FIELD(int, EffectId, "effect_id");
     FIELD(int, IconId, "icon_id");
     FIELD(float, NextCoolDownSecond, kNoKey);  // what is left of the cool-down; it runs on below 0
+
+    COPYING_FACTORY(SkillInfo);
 
     int getKind() const { return m_Id / 100; }
     bool isReady() const { return m_NextCoolDownSecond <= 0; }
@@ -33,8 +35,8 @@ class SkillInfo : public Record<SkillInfo> {
 class CastellanSkillInfo : public Record<CastellanSkillInfo> {
     RECORD(CastellanSkillInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
-    FIELD(std::string, Description, "description");
+    FIELD(Text, Name, "name");
+    FIELD(Text, Description, "description");
     FIELD(int, Cost, "cost");  // coins
     FIELD(int, LevelRequire, "level_require");
     FIELD(int, CdTime, "cd_time", .logged = false);

@@ -15,12 +15,12 @@ class GuildCompaignGain : public Record<GuildCompaignGain> {
 class GuildCompaignJudge : public Record<GuildCompaignJudge> {
     RECORD(GuildCompaignJudge);
     FIELD(int, Id, "id");
-    FIELD(std::string, Judge, "judge");  // its name
-    FIELD(std::string, Score, "score");
+    FIELD(Text, Judge, "judge");  // its name
+    FIELD(Text, Score, "score");
     FIELD(int, Medal, "medal");
 
     /// Nothing when the score text is malformed; such a rating never applies.
-    std::optional<ScoreRange> getScoreRange() const { return ScoreRange::parse(m_Score); }
+    std::optional<ScoreRange> getScoreRange() const { return ScoreRange::parseBounds(m_Score); }
 };
 
 /// Goods of the guild campaign shop.

@@ -6,7 +6,7 @@
 class GuildTopDungeon : public Record<GuildTopDungeon> {
     RECORD(GuildTopDungeon);
     FIELD(int, Id, "id");
-    FIELD(std::string, Title, "title");
+    FIELD(Text, Title, "title");
     FIELD(int, OpenLevel, "open_level");      // of the guild
     FIELD(int, BattleLevel, "battle_level");  // of the player
     FIELD(int, MapUiId, "map_ui_id");
@@ -16,19 +16,19 @@ class GuildTopDungeon : public Record<GuildTopDungeon> {
 class GuildDungeon : public Record<GuildDungeon> {
     RECORD(GuildDungeon);
     FIELD(int, Id, "id");
-    FIELD(std::string, Title, "title");
+    FIELD(Text, Title, "title");
     FIELD(int, TopDungeonId, "top_dungeon_id");
     FIELD(int, SortOrder, "sort_order");
     FIELD(int, MapUiId, "map_ui_id");
-    FIELD(std::string, MapThumbnailName, "map_thumbnail_name");
-    FIELD(std::string, MapName, "map_name");
+    FIELD(Text, MapThumbnailName, "map_thumbnail_name");
+    FIELD(Text, MapName, "map_name");
     // Where the heroes start.
     FIELD(int, InitPositionX, "init_position_x");
     FIELD(int, InitPositionY, "init_position_y");
     FIELD(std::vector<int>, DropEquipment, "drop_equipment");
     FIELD(std::vector<int>, DropItem, "drop_item");
-    FIELD(std::string, Description, "description");
-    FIELD(std::string, BackgroundMusic, "background_music");
+    FIELD(Text, Description, "description");
+    FIELD(Text, BackgroundMusic, "background_music");
     // The boss and where it stands.
     FIELD(int, BossId, "boss_id");
     FIELD(int, RefreshPositionX, "refresh_position_x");
@@ -40,17 +40,17 @@ class GuildBossInfo : public Record<GuildBossInfo> {
     RECORD(GuildBossInfo);
     FIELD(int, Id, "id");
     FIELD(int, MonsterId, "monster_id");
-    FIELD(std::string, DropPool, "drop_pool");
-    FIELD(std::string, DropPool1, "drop_pool_1");
-    FIELD(std::string, DropPool2, "drop_pool_2");
-    FIELD(std::string, DropPool3, "drop_pool_3");
-    FIELD(std::string, DropPool4, "drop_pool_4");
-    FIELD(std::string, DropPool5, "drop_pool_5");
-    FIELD(std::string, DropPool6, "drop_pool_6");
-    FIELD(std::string, DropPool7, "drop_pool_7");
-    FIELD(std::string, DropPool8, "drop_pool_8");
-    FIELD(std::string, DropPool9, "drop_pool_9");
-    FIELD(std::string, DropPool10, "drop_pool_10");
+    FIELD(Text, DropPool, "drop_pool");
+    FIELD(Text, DropPool1, "drop_pool_1");
+    FIELD(Text, DropPool2, "drop_pool_2");
+    FIELD(Text, DropPool3, "drop_pool_3");
+    FIELD(Text, DropPool4, "drop_pool_4");
+    FIELD(Text, DropPool5, "drop_pool_5");
+    FIELD(Text, DropPool6, "drop_pool_6");
+    FIELD(Text, DropPool7, "drop_pool_7");
+    FIELD(Text, DropPool8, "drop_pool_8");
+    FIELD(Text, DropPool9, "drop_pool_9");
+    FIELD(Text, DropPool10, "drop_pool_10");
 };
 
 /// The two chapters that are open now and the two chosen for the next period; 0 for none.
@@ -89,7 +89,7 @@ class GuildDkp : public Record<GuildDkp> {
     FIELD(int, Id, "id");
     FIELD(int, ItemType, "item_type");
     FIELD(int, ItemId, "item_id");
-    FIELD(std::string, DkpName, "dkp_name");
+    FIELD(Text, DkpName, "dkp_name");
     FIELD(int, DkpType, "dkp_type");
     FIELD(int, BaseDkp, "base_dkp");  // the least first bid
     FIELD(int, AddDkp, "add_dkp");    // the least raise
@@ -98,7 +98,7 @@ class GuildDkp : public Record<GuildDkp> {
 /// The master row of such a price.
 class MstGuildDkp : public Record<MstGuildDkp, GuildDkp> {
     RECORD(MstGuildDkp);
-    FIELD(std::string, DkpPosition, "dkp_position");
+    FIELD(Text, DkpPosition, "dkp_position");
 
     static constexpr std::array kFieldOrder = {"Id",          "ItemType", "ItemId",  "DkpName",
                                                "DkpPosition", "DkpType",  "BaseDkp", "AddDkp"};
@@ -124,13 +124,13 @@ class GuildAuction : public Record<GuildAuction> {
     FIELD(int, ItemId, "item_id");
     FIELD(int, ItemType, "item_type");
     FIELD(int, ItemCount, "item_count");
-    FIELD(int, PlayerId, "player_id");              // the highest bidder
-    FIELD(int, DkpCount, "dkp_count");              // the highest bid
-    FIELD(int, Status, "status", .logged = false);  // 0 while it is open
+    FIELD(int, PlayerId, "player_id");                     // the highest bidder
+    FIELD(int, DkpCount, "dkp_count");                     // the highest bid
+    GETTER_FIELD(int, Status, "status", .logged = false);  // 0 while it is open
     TIME_FIELD(CreateTime, "create_time", .shifted = true);
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 
 private:
     void adjustTime() { shiftServerTimes(); }

@@ -15,7 +15,7 @@ class GuildLeagueFortress : public Record<GuildLeagueFortress> {
     VIRTUAL_FIELD(int, Exp, "exp");
     VIRTUAL_FIELD(int, SumExp, "sum_exp");  // the total at which the fortress leaves this level
     VIRTUAL_FIELD(int, FortressHealth, "fortress_health");
-    VIRTUAL_FIELD(std::string, Description, "description");
+    VIRTUAL_FIELD(Text, Description, "description");
 
     void dump() const override {}
 };
@@ -24,7 +24,7 @@ class GuildLeagueFortress : public Record<GuildLeagueFortress> {
 class GuildLeagueReward : public Record<GuildLeagueReward> {
     RECORD(GuildLeagueReward);
     VIRTUAL_FIELD(int, Id, "id");
-    VIRTUAL_FIELD(std::string, Rank, "rank");  // its name
+    VIRTUAL_FIELD(Text, Rank, "rank");  // its name
     VIRTUAL_FIELD(int, ScoreMin, "score_min");
     VIRTUAL_FIELD(int, ScoreMax, "score_max");
     VIRTUAL_FIELD(int, LeagueValue1, "league_value_1");
@@ -116,7 +116,7 @@ class GuildLeagueStatus : public Record<GuildLeagueStatus> {
     VIRTUAL_FIELD(int, Resource, "resource");
     VIRTUAL_TIME_FIELD(UpdateTime, "update_time");
     VIRTUAL_FIELD(int, FortressLevel, "fortress_level");
-    VIRTUAL_FIELD(std::string, GuildName, "guild_name");
+    VIRTUAL_FIELD(Text, GuildName, "guild_name");
     VIRTUAL_FIELD(int, GuildScore, "guild_score");
     PROPERTY(int, LocalRank);  // its place in the group; 0 until the league screen has ranked it
 
@@ -135,12 +135,12 @@ class GuildLeagueLog : public Record<GuildLeagueLog> {
     VIRTUAL_FIELD(int, ServerId1, "server_id_1");
     VIRTUAL_FIELD(int, GuildId1, "guild_id_1");
     VIRTUAL_FIELD(int, PlayerId1, "player_id_1");
-    VIRTUAL_FIELD(std::string, GuildName1, "guild_name_1");
+    VIRTUAL_FIELD(Text, GuildName1, "guild_name_1");
     VIRTUAL_FIELD(int, PlayerModel1, "player_model_1");
-    VIRTUAL_FIELD(std::string, PlayerName1, "player_name_1");
+    VIRTUAL_FIELD(Text, PlayerName1, "player_name_1");
     VIRTUAL_FIELD(int, ServerId2, "server_id_2");
     VIRTUAL_FIELD(int, GuildId2, "guild_id_2");
-    VIRTUAL_FIELD(std::string, GuildName2, "guild_name_2");
+    VIRTUAL_FIELD(Text, GuildName2, "guild_name_2");
     VIRTUAL_FIELD(int, Type, "type");
     VIRTUAL_FIELD(int, Status, "status");      // the outcome
     VIRTUAL_FIELD(int, Resource, "resource");  // moved
@@ -169,6 +169,10 @@ class PlayerGuildLeagueInfo : public Record<PlayerGuildLeagueInfo> {
     VIRTUAL_TIME_FIELD(UpdateTime, "update_time");
 
     void dump() const override {}
+
+    /// Made from replies only: it has no factory from a row.
+    using Record::create;
+    static PlayerGuildLeagueInfo* create(const DbRow&) = delete;
 };
 
 /// The player's offer of `GuildLeagueShopList` goods.

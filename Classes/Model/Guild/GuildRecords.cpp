@@ -15,7 +15,7 @@ std::string GuildInfo::getPostName(int post) const {
 
 std::string GuildInfo::getScoreRank() const {
     const GuildLeagueReward* tier = CacheManager::sharedInstance()->getGuildLeagueRewardByScore(m_GuildScore);
-    return tier ? tier->getRank() : std::string();
+    return tier ? tier->getRank() : "";
 }
 
 int PlayerGuildBuild::getInvest(int building) const {

@@ -8,22 +8,22 @@ inline constexpr int kGuildLeaderPost = 3;
 /// A guild. Its three buildings are the hall, whose level is the guild's, the shop and the fortress.
 class GuildInfo : public Record<GuildInfo> {
     RECORD(GuildInfo);
-    FIELD(int, GuildScore, "guild_score");
+    VIRTUAL_FIELD(int, GuildScore, "guild_score");
     FIELD(int, Id, "id");
-    FIELD(std::string, GuildName, "guild_name");
+    FIELD(Text, GuildName, "guild_name");
     FIELD(int, FlagId, "flag_id");  // the icon number of an item or a piece of equipment; 0 for the default flag
     FIELD(int, ApplyType, "apply_type");
-    FIELD(std::string, GuildAnnouncement, "guild_announcement");
+    FIELD(Text, GuildAnnouncement, "guild_announcement");
     FIELD(int, GuildBuild1Level, "guild_build_1_level");
     FIELD(int, GuildBuild1Exp, "guild_build_1_exp");
     FIELD(int, GuildBuild2Level, "guild_build_2_level");
     FIELD(int, GuildBuild2Exp, "guild_build_2_exp");
     FIELD(int, GuildBuild3Level, "guild_build_3_level");
     FIELD(int, GuildBuild3Exp, "guild_build_3_exp");
-    FIELD(std::string, PostName0, "post_name_0");
-    FIELD(std::string, PostName1, "post_name_1");
-    FIELD(std::string, PostName2, "post_name_2");
-    FIELD(std::string, PostName3, "post_name_3");
+    FIELD(Text, PostName0, "post_name_0");
+    FIELD(Text, PostName1, "post_name_1");
+    FIELD(Text, PostName2, "post_name_2");
+    FIELD(Text, PostName3, "post_name_3");
     FIELD(int, CreatePlayerId, "create_player_id");
     FIELD(int, CreateTime, "create_time");
     FIELD(int, MemberCount, "member_count");
@@ -37,6 +37,11 @@ class GuildInfo : public Record<GuildInfo> {
     std::string getScoreRank() const;
 
     void dump() const override {}
+
+    /// Made from replies only: it has no reader and no factory for a row.
+    bool initWithDictionary(const DbRow&) = delete;
+    using Record::create;
+    static GuildInfo* create(const DbRow&) = delete;
 };
 
 /// The guild level that is its id.
@@ -46,14 +51,14 @@ class GuildBaseInfo : public Record<GuildBaseInfo> {
     FIELD(int, Exp, "exp");
     FIELD(int, SumExp, "sum_exp");  // the total at which the hall leaves this level
     FIELD(int, MemberCount, "member_count");
-    FIELD(std::string, Reward, "reward");
-    FIELD(std::string, Description, "description", .logged = false);  // a JSON array of lines
+    FIELD(Text, Reward, "reward");
+    FIELD(Text, Description, "description", .logged = false);  // a JSON array of lines
 };
 
 /// One way to invest in a guild building.
 class GuildInvestInfo : public Record<GuildInvestInfo> {
     RECORD(GuildInvestInfo);
-    FIELD(int, Coin, "coin", .logged = false);  // for the investor
+    VIRTUAL_FIELD(int, Coin, "coin", .logged = false);  // for the investor
     FIELD(int, Id, "id");
     FIELD(int, Type, "type");
     FIELD(int, Count, "count");  // the price

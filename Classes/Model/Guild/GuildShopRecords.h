@@ -7,9 +7,9 @@ class GuildShop : public Record<GuildShop> {
     RECORD(GuildShop);
     FIELD(int, Id, "id");
     FIELD(int, Exp, "exp");
-    FIELD(int, TotalExp, "total_exp");               // the total at which the shop leaves this level
-    FIELD(int, Storage, "storage");                  // its slots
-    FIELD(std::string, Description, "description");  // a JSON array of lines
+    FIELD(int, TotalExp, "total_exp");        // the total at which the shop leaves this level
+    FIELD(int, Storage, "storage");           // its slots
+    FIELD(Text, Description, "description");  // a JSON array of lines
 };
 
 /// Goods of the guild shop.
@@ -17,7 +17,7 @@ class GuildShopItem : public Record<GuildShopItem> {
     RECORD(GuildShopItem);
     FIELD(int, Id, "id");
     FIELD(int, StorageId, "storage_id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, ItemId, "item_id");
     FIELD(int, Count, "count");
     FIELD(int, Coin, "coin");               // guild coins

@@ -6,7 +6,7 @@
 class HeroInfo : public Record<HeroInfo> {
     RECORD(HeroInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, Star, "star");
     FIELD(int, OccupationId, "occupation_id");
 };
@@ -93,7 +93,7 @@ class OccupationGrowInfo : public Record<OccupationGrowInfo> {
 class DestinyInfo : public Record<DestinyInfo> {
     RECORD(DestinyInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, Type, "type");  // an `AttributeType`
     FIELD(int, Rate, "rate");  // percent of attack, defence or health; points of a rate; thousandths of speed
     // The model ids of the heroes needed, or 0.
@@ -101,7 +101,7 @@ class DestinyInfo : public Record<DestinyInfo> {
     FIELD(int, RelevantHero2, "relevant_hero_2");
     FIELD(int, RelevantHero3, "relevant_hero_3");
     FIELD(int, RelevantHero4, "relevant_hero_4");
-    FIELD(std::string, Description, "description");
+    FIELD(Text, Description, "description");
 
     static constexpr int kRelevantHeroes = 4;
     /// Counts from 1; any other number gives 0.
@@ -116,8 +116,6 @@ class PlayerDestiny : public Record<PlayerDestiny> {
     FIELD(int, PlayerId, "player_id");
     FIELD(int, ItemId, "item_id");  // 0 while it is empty
     FIELD(int, UpdateTime, "update_time");
-
-    NO_COPYING_FACTORY(PlayerDestiny);
 };
 
 /// A hero that the player once had.

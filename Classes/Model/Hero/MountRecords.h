@@ -26,7 +26,7 @@ void readField(const RecordSource& source, const FieldDeclaration& field, MountB
 class MountsInfo : public Record<MountsInfo> {
     RECORD(MountsInfo);
     VIRTUAL_FIELD(int, Id, "id");
-    VIRTUAL_FIELD(std::string, Name, "name");
+    VIRTUAL_FIELD(Text, Name, "name");
     VIRTUAL_FIELD(int, ModelIdM, "model_id_m");
     VIRTUAL_FIELD(int, ModelIdF, "model_id_f");
     VIRTUAL_FIELD(int, Icon, "icon");

@@ -84,9 +84,6 @@ PlayerHero* PlayerHero::clone() const {
     // The level comes along with the base layer: a castellan cloned for the team campaign would otherwise strike
     // through defence as a hero of level 0.
     copy->copyBaseLayer(*this);
-    // `updateEnhanced` fills in the rest of the upper layers but not the reach, and a fighter of reach 0 would have
-    // to stand on its target to strike it.
-    copy->m_RealAttackDistance = copy->m_EnhancedAttackDistance = static_cast<float>(m_AttackDistance);
     copy->m_battlePower = 0;
     copy->m_skills.clear();
     copy->m_hiddenSkill.reset();

@@ -13,7 +13,7 @@ class PlayerHero : public Record<PlayerHero, BattleNumericalModel> {
     FIELD(int, MonsterId, "monster_id");       // the template
     FIELD(int, ModelId, "model_id");
     FIELD(int, Scale, "scale");  // percent
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, RaceId, "race_id");
     FIELD(int, OccupationId, "occupation_id");
     FIELD(int, OccupationLevel, "occupation_level");
@@ -101,7 +101,7 @@ class PlayerHero : public Record<PlayerHero, BattleNumericalModel> {
     void dump() const override;
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 
 private:
     std::vector<Ref<SkillInfo>> m_skills;

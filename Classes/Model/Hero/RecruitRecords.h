@@ -35,9 +35,9 @@ class PlayerRecruit : public Record<PlayerRecruit> {
     FIELD(int, Id, "id");
     FIELD(int, PlayerId, "player_id");
     FIELD(int, MonsterId, "monster_id");
-    FIELD(std::string, MonsterName, "monster_name");
+    FIELD(Text, MonsterName, "monster_name");
     FIELD(int, ModelId, "model_id");
-    FIELD(std::string, EmployContent, "employ_content");
+    FIELD(Text, EmployContent, "employ_content");
     TIME_FIELD(CreateTime, "create_time", .shifted = true);
 
     void adjustTime() { shiftServerTimes(); }

@@ -6,13 +6,13 @@
 class EquipmentInfo : public Record<EquipmentInfo> {
     RECORD(EquipmentInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, Type, "type");  // an `EquipmentSlot`
     FIELD(int, Grade, "grade");
     FIELD(int, RequireLevel, "require_level");
     FIELD(std::set<int>, OccupationContent, "occupation_content", .logged = false);  // who may wear it
     FIELD(int, IconNum, "icon_num");
-    FIELD(std::string, Description, "description");
+    FIELD(Text, Description, "description");
     BARE_FIELD(int, AttackPointMin, "attack_point_min");
     BARE_FIELD(int, AttackPointMax, "attack_point_max");
     BARE_FIELD(int, DefencePoint, "defence_point");
@@ -44,8 +44,6 @@ class EquipmentInfo : public Record<EquipmentInfo> {
     std::string getGradeName() const;
     /// What an enchant level multiplies attack, defence and health by.
     static float getEnchantRate(int flag);
-
-    NO_COPYING_FACTORY(EquipmentInfo);
 };
 
 /// A piece that the player owns. The server sends it with its template's columns; `getId` is the piece's id.
@@ -67,8 +65,6 @@ class PlayerEquipment : public Record<PlayerEquipment, EquipmentInfo> {
 
     void dump() const override;
 
-    NO_COPYING_FACTORY(PlayerEquipment);
-
 private:
     int enchanted(int value) const;
 };
@@ -89,8 +85,6 @@ void readField(const RecordSource& source, const FieldDeclaration& field, SetBon
 class EquipmentSetInfo : public Record<EquipmentSetInfo> {
     RECORD(EquipmentSetInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(SetBonuses, Effect, "effect");
-
-    NO_COPYING_FACTORY(EquipmentSetInfo);
 };

@@ -9,12 +9,12 @@ void readField(const RecordSource& source, const FieldDeclaration& field, std::o
 class ItemInfo : public Record<ItemInfo> {
     RECORD(ItemInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
-    FIELD(int, Type, "type");                     // an `ItemKind`
-    FIELD(std::string, TypeValue, "type_value");  // JSON whose shape depends on the kind
+    FIELD(Text, Name, "name");
+    FIELD(int, Type, "type");              // an `ItemKind`
+    FIELD(Text, TypeValue, "type_value");  // JSON whose shape depends on the kind
     FIELD(int, Grade, "grade");
     FIELD(int, IconNum, "icon_num");
-    FIELD(std::string, Description, "description");
+    FIELD(Text, Description, "description");
     FIELD(int, RequireLevel, "require_level");
     FIELD(int, MaxStackSize, "max_stack_size");
     FIELD(std::optional<Goods>, AssembleInfo, "assemble_info");        // `count` of this item make one `id`
@@ -26,9 +26,7 @@ class ItemInfo : public Record<ItemInfo> {
     int getPotionAmount() const;
 
     /// Only a row gives the sort order and the two conversions.
-    bool initWithJson(const JsonValue& object) override;
-
-    NO_COPYING_FACTORY(ItemInfo);
+    bool initWithJson(const JsonValue& object);
 };
 
 /// How many of an item the player has.
@@ -50,8 +48,6 @@ class PlayerBagItem : public Record<PlayerBagItem> {
     FIELD(int, Grade, "grade");
     FIELD(int, StackSize, "stack_size");
     FIELD(int, IconNum, "icon_num");
-
-    NO_COPYING_FACTORY(PlayerBagItem);
 };
 
 /// What a recipe makes, from up to four materials and a fee.

@@ -6,7 +6,7 @@
 class ShopItemInfo : public Record<ShopItemInfo> {
     RECORD(ShopItemInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, IconNum, "icon_num");
     FIELD(int, Type, "type");  // its page
     FIELD(int, SortOrder, "sort_order");
@@ -21,7 +21,7 @@ class ShopItemInfo : public Record<ShopItemInfo> {
     FIELD(int, VipLimit, "vip_limit");
     FIELD(int, FirstGive, "first_give", .logged = false);  // the bonus of the first purchase
     FIELD(int, ExtraGive, "extra_give", .logged = false);
-    FIELD(std::string, IapProductId, "iap_product_id");
+    FIELD(Text, IapProductId, "iap_product_id");
 
     enum : int { costsDiamonds = 1, costsCoins = 2 };
 };

@@ -15,12 +15,12 @@ class MunitionStoreInfo : public Record<MunitionStoreInfo> {
 /// A trip that heroes can be sent on, and its reward.
 class ExplorationInfo : public Record<ExplorationInfo, TwoGoodsReward> {
     RECORD(ExplorationInfo);
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, Degree, "degree");
     FIELD(int, TaskTime, "task_time");  // minutes
     FIELD(int, Rate, "rate");
     FIELD(int, RequirePower, "require_power");
-    FIELD(std::string, Description, "description");
+    FIELD(Text, Description, "description");
 
     static constexpr std::array kFieldOrder = {"Id",           "Name",       "Degree",     "TaskTime",   "Rate",
                                                "RequirePower", "ItemType1",  "ItemId1",    "ItemCount1", "ItemType2",

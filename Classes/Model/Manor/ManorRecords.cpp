@@ -3,7 +3,7 @@
 #include "Manager/GameConstantManager.h"
 #include "Util/Util.h"
 
-bool PlayerManorBuild::adjustTime() {
+bool PlayerManorBuild::adjustTime(long) {
     shiftServerTimes();
     const int midnight = Util::getUpdateTime();
     if (Util::getCurrentTime() < midnight) return false;

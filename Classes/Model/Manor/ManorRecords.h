@@ -7,7 +7,7 @@
 class MinerInfo : public Record<MinerInfo> {
     RECORD(MinerInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, MinerName, "miner_name");
+    FIELD(Text, MinerName, "miner_name");
     FIELD(int, Effect, "effect");
     FIELD(int, IconNum, "icon_num");
 };
@@ -16,7 +16,7 @@ class MinerInfo : public Record<MinerInfo> {
 class MinerTeamInfo : public Record<MinerTeamInfo> {
     RECORD(MinerTeamInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, TeamName, "team_name");
+    FIELD(Text, TeamName, "team_name");
     FIELD(std::vector<Goods>, Component, "component");  // `count` of the miner `id`
     FIELD(std::vector<Goods>, Effect, "effect");        // `count` of the bonus `type`, 1 or 2
     FIELD(int, IconNum, "icon_num");
@@ -37,7 +37,7 @@ class MarketList : public Record<MarketList> {
     RECORD(MarketList);
     FIELD(int, Id, "id");
     FIELD(int, ItemId, "item_id");
-    FIELD(std::string, ItemName, "item_name");
+    FIELD(Text, ItemName, "item_name");
     FIELD(int, Count, "count");
     FIELD(int, Type, "type");
     FIELD(int, Cost, "cost");
@@ -89,8 +89,9 @@ class PlayerManorBuild : public Record<PlayerManorBuild> {
     TIME_FIELD(GoldStartTime, "gold_start_time", .shifted = true);
     FIELD(int, NeedTime, "need_time");  // the seconds that the mining takes
 
-    /// Shifts the times, then clears the counts of earlier days and answers whether it cleared any.
-    bool adjustTime();
+    /// Shifts the times, then clears the counts of earlier days and answers whether it cleared any. The argument is
+    /// not used.
+    bool adjustTime(long unused = 0);
     /// The coins of one tax collection; 0 for a level that does not exist.
     static int getTax(int castleLevel);
     /// The tax tokens that the next collection costs.

@@ -7,13 +7,13 @@ class DungeonInfo : public Record<DungeonInfo> {
     RECORD(DungeonInfo);
     FIELD(int, Id, "id");
     FIELD(int, TopDungeonId, "top_dungeon_id");  // its chapter
-    FIELD(std::string, Title, "title");
-    FIELD(std::string, TopTitle, "top_title");
+    FIELD(Text, Title, "title");
+    FIELD(Text, TopTitle, "top_title");
     FIELD(int, SortOrder, "sort_order");  // within its chapter, from 1
-    FIELD(std::string, MapUiName, "map_ui_name");
-    FIELD(std::string, MapThumbnailName, "map_thumbnail_name");
-    FIELD(std::string, MapName, "map_name");
-    FIELD(std::string, BackgroundMusic, "background_music");
+    FIELD(Text, MapUiName, "map_ui_name");
+    FIELD(Text, MapThumbnailName, "map_thumbnail_name");
+    FIELD(Text, MapName, "map_name");
+    FIELD(Text, BackgroundMusic, "background_music");
     FIELD(int, OpenLevel, "open_level");
     FIELD(int, EquipmentRequire, "equipment_require");  // the recommended score of the whole team
     FIELD(int, RefreshType, "refresh_type");            // the days of its period, 1 to 3
@@ -21,12 +21,10 @@ class DungeonInfo : public Record<DungeonInfo> {
     FIELD(int, InitPositionY, "init_position_y");
     FIELD(std::vector<int>, DropEquipment, "drop_equipment");
     FIELD(std::vector<int>, DropItem, "drop_item");
-    FIELD(std::string, Description, "description");
+    FIELD(Text, Description, "description");
 
     /// Where the heroes start.
     Vec2 getInitPosition() const { return {m_InitPositionX, m_InitPositionY}; }
-
-    NO_COPYING_FACTORY(DungeonInfo);
 };
 
 /// A monster placed in a dungeon.
@@ -42,7 +40,7 @@ class DungeonMonsterInfo : public Record<DungeonMonsterInfo> {
     FIELD(int, WarningArea, "warning_area");
     FIELD(int, GroupId, "group_id");
     FIELD(int, ChaseArea, "chase_area");
-    FIELD(std::string, PatrolInfo, "patrol_info");
+    FIELD(Text, PatrolInfo, "patrol_info");
     BARE_FIELD(int, IsBoss, "is_boss");
 
     /// Only the value 1 makes a boss.
@@ -51,8 +49,6 @@ class DungeonMonsterInfo : public Record<DungeonMonsterInfo> {
     Vec2 getPosition() const { return {m_PositionX, m_PositionY}; }
     /// The patrol route; empty when it has none.
     std::vector<Vec2> getPatrolPointArray() const;
-
-    NO_COPYING_FACTORY(DungeonMonsterInfo);
 };
 
 /// The player's progress in a dungeon during its current period.
@@ -84,14 +80,12 @@ class PlayerDungeon : public Record<PlayerDungeon> {
     bool refreshPlayerDungeon();
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 
 private:
     int periodSeconds() const;
 
     int m_refreshType = 1;
-
-    NO_COPYING_FACTORY(PlayerDungeon);
 };
 
 /// The dungeon chests that the player has opened today.
@@ -103,6 +97,4 @@ class PlayerDungeonChest : public Record<PlayerDungeonChest> {
 
     /// Clears the count after midnight.
     void adjustData();
-
-    NO_COPYING_FACTORY(PlayerDungeonChest);
 };

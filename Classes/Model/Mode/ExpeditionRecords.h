@@ -9,19 +9,15 @@ class ExpeditionMap : public Record<ExpeditionMap> {
     FIELD(int, Type, "type");
     FIELD(int, PositionX, "position_x");
     FIELD(int, PositionY, "position_y");
-    FIELD(std::string, Resource, "resource");  // its marker's frame; for a chest, the stem of three frames
+    FIELD(Text, Resource, "resource");  // its marker's frame; for a chest, the stem of three frames
 
     /// The types.
     enum : int { opponent = 0, chest = 1 };
-
-    NO_COPYING_FACTORY(ExpeditionMap);
 };
 
 /// Goods of the expedition shop.
 class ExpenditionShopList : public Record<ExpenditionShopList, MedalGoods> {
     RECORD(ExpenditionShopList);
-
-    NO_COPYING_FACTORY(ExpenditionShopList);
 };
 
 /// The expedition counts the health that a hero has left in ten-thousandths.
@@ -53,8 +49,6 @@ class PlayerExpedition : public Record<PlayerExpedition> {
     bool isDone() const { return m_Status == 1; }
     /// The health left in the first position that holds the hero; 0 when none does.
     int getBloodOfHero(int heroId) const;
-
-    NO_COPYING_FACTORY(PlayerExpedition);
 };
 
 /// One of the player's heroes in the expedition. A hero without this record has full health.
@@ -65,8 +59,6 @@ class PlayerExpeditionHero : public Record<PlayerExpeditionHero> {
     FIELD(int, HeroId, "hero_id");
     FIELD(int, Blood, "blood");
     FIELD(int, Position, "position");  // below 1 outside the formation
-
-    NO_COPYING_FACTORY(PlayerExpeditionHero);
 };
 
 /// The player's medals and resets of the expedition.
@@ -77,8 +69,6 @@ class PlayerExpeditionInfo : public Record<PlayerExpeditionInfo> {
     FIELD(int, Medal, "medal");
     FIELD(int, RefreshTimes, "refresh_times");
     FIELD(int, ShopRefreshTimes, "shop_refresh_times");
-
-    NO_COPYING_FACTORY(PlayerExpeditionInfo);
 };
 
 /// The player's offer of `ExpenditionShopList` goods.
@@ -87,6 +77,4 @@ class PlayerExpeditionShop : public Record<PlayerExpeditionShop, SlotShop> {
 
     /// The price of the next reset; 0 when none is left.
     int getCostMedal() const { return nextResetPrice({5, 10, 15}); }
-
-    NO_COPYING_FACTORY(PlayerExpeditionShop);
 };

@@ -6,16 +6,16 @@
 class MapInfo : public Record<MapInfo> {
     RECORD(MapInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Title, "title");
-    FIELD(std::string, MapName, "map_name");  // also its resource pack
-    FIELD(std::string, BackgroundMusic, "background_music");
+    FIELD(Text, Title, "title");
+    FIELD(Text, MapName, "map_name");  // also its resource pack
+    FIELD(Text, BackgroundMusic, "background_music");
 };
 
 /// A chapter of missions.
 class TopMissionInfo : public Record<TopMissionInfo> {
     RECORD(TopMissionInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Title, "title");
+    FIELD(Text, Title, "title");
     FIELD(int, MapId, "map_id");
 };
 
@@ -24,10 +24,10 @@ class MissionInfo : public Record<MissionInfo> {
     RECORD(MissionInfo);
     FIELD(int, Id, "id");
     FIELD(int, TopMissionId, "top_mission_id");
-    FIELD(std::string, Title, "title");
+    FIELD(Text, Title, "title");
     FIELD(int, Grade, "grade");
     FIELD(int, SortOrder, "sort_order");  // within its chapter and grade, from 1
-    FIELD(std::string, MapName, "map_name");
+    FIELD(Text, MapName, "map_name");
     BARE_FIELD(std::vector<std::string>, BackgroundMusic, "background_music", .logged = false);
     FIELD(int, LimitSecond, "limit_second");
     FIELD(int, InitPositionX, "init_position_x");
@@ -39,9 +39,9 @@ class MissionInfo : public Record<MissionInfo> {
     // Its marker on the chapter map.
     FIELD(int, LocationX, "location_x");
     FIELD(int, LocationY, "location_y");
-    FIELD(std::string, IconName, "location_point");
+    FIELD(Text, IconName, "location_point");
     FIELD(int, Type, "type", .logged = false);
-    FIELD(std::string, Description, "description");
+    FIELD(Text, Description, "description");
 
     /// The types: with or without a star rating.
     enum : int { rated = 0, unrated = 1 };
@@ -50,8 +50,6 @@ class MissionInfo : public Record<MissionInfo> {
     std::string getBackgroundMusic() const;
     /// Where the heroes start.
     Vec2 getInitPosition() const { return {m_InitPositionX, m_InitPositionY}; }
-
-    NO_COPYING_FACTORY(MissionInfo);
 };
 
 /// A spawn point of a mission, with the counters of the running battle.
@@ -76,13 +74,11 @@ class MissionMonsterInfo : public Record<MissionMonsterInfo> {
     void setCurrentTimes(int waves) { m_currentTimes = waves; }
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 
 private:
     float m_allSecond = 0;
     int m_currentTimes = 0;
-
-    NO_COPYING_FACTORY(MissionMonsterInfo);
 };
 
 /// The building that a mission defends, and where it stands.
@@ -101,8 +97,6 @@ class MissionChestInfo : public Record<MissionChestInfo> {
     FIELD(int, TopMissionId, "top_mission_id");
     FIELD(int, Grade, "grade");
     FIELD(std::vector<Goods>, Reward, "reward");  // items
-
-    NO_COPYING_FACTORY(MissionChestInfo);
 };
 
 /// The missions that drop the item that is its id.
@@ -114,9 +108,10 @@ class DropMapInfo : public Record<DropMapInfo> {
     void dump() const override {}
 
 protected:
-    void finishReading(const RecordSource& source) override;
+    void finishReading(const RecordSource& source);
 
-    NO_COPYING_FACTORY(DropMapInfo);
+public:
+    using Record::create;
     static DropMapInfo* create() = delete;
 };
 

@@ -14,8 +14,8 @@ class TeamCompaignGain : public Record<TeamCompaignGain, TwoGoodsReward> {
 /// A rating of the team campaign and its reward.
 class TeamCompaignJudge : public Record<TeamCompaignJudge, TwoGoodsReward> {
     RECORD(TeamCompaignJudge);
-    FIELD(std::string, Judge, "judge");  // its name
-    FIELD(std::string, Score, "score");
+    FIELD(Text, Judge, "judge");  // its name
+    FIELD(Text, Score, "score");
 
     static constexpr std::array kFieldOrder = {"Id",         "Judge",     "Score",   "ItemType1", "ItemId1",
                                                "ItemCount1", "ItemType2", "ItemId2", "ItemCount2"};

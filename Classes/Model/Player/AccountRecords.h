@@ -7,7 +7,7 @@ class VipInfo : public Record<VipInfo> {
     RECORD(VipInfo);
     FIELD(int, Id, "id");
     FIELD(int, CostDiamond, "cost_diamond");  // the VIP experience that reaches it
-    FIELD(std::string, VipPack, "vip_pack");
+    FIELD(Text, VipPack, "vip_pack");
     FIELD(int, EnergyPotionLimit, "energy_potion_limit");
     FIELD(int, TaxTokenLimit, "tax_token_limit");  // 0 for no limit
     FIELD(int, BagCapacityMax, "bag_capacity_max");
@@ -21,16 +21,16 @@ class VipInfo : public Record<VipInfo> {
 class ServerInfo : public Record<ServerInfo> {
     RECORD(ServerInfo);
     FIELD(int, Id, kNoKey);
-    FIELD(std::string, Name, "name");
+    FIELD(Text, Name, "name");
     FIELD(int, Status, kNoKey);
     FIELD(int, ServerState, kNoKey);  // 0 to 4; the list shows the lowest first
-    FIELD(std::string, Url, kNoKey);  // the base of the HTTP calls, with its port and a closing slash
-    FIELD(std::string, ReourceUrl, "reourceUrl");
-    FIELD(std::string, SocketUrl, "ip");
+    FIELD(Text, Url, kNoKey);         // the base of the HTTP calls, with its port and a closing slash
+    FIELD(Text, ReourceUrl, "reourceUrl");
+    FIELD(Text, SocketUrl, "ip");
     FIELD(int, SocketPort, kNoKey);
-    FIELD(std::string, CreateDate, kNoKey);
+    FIELD(Text, CreateDate, kNoKey);
 
-    bool initWithJson(const JsonValue& object) override;
+    bool initWithJson(const JsonValue& object);
 };
 
 /// One account of the current login.
@@ -43,10 +43,10 @@ class UserInfo : public Record<UserInfo> {
 /// A server on which a user has a player.
 class UserServer : public Record<UserServer> {
     RECORD(UserServer);
-    FIELD(int, Id, "id");
-    FIELD(int, UserId, "user_id");
-    FIELD(int, ServerId, "server_id");
-    FIELD(int, UpdateTime, "update_time");
+    GETTER_FIELD(int, Id, "id");
+    GETTER_FIELD(int, UserId, "user_id");
+    GETTER_FIELD(int, ServerId, "server_id");
+    GETTER_FIELD(int, UpdateTime, "update_time");
 
     UserServer() { m_ServerId = -1; }
     void dump() const override {}

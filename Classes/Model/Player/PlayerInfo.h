@@ -12,7 +12,7 @@ class PlayerInfo : public Record<PlayerInfo> {
     FIELD(int, PlayerModel, "player_model");
     FIELD(int, Gender, "gender");
     FIELD(int, PlayerFigure, "player_figure");  // the portrait
-    FIELD(std::string, PlayerName, "player_name");
+    FIELD(Text, PlayerName, "player_name");
     FIELD(int, ServerId, "server_id");
     FIELD(int, PlayerLevel, "player_level");
     FIELD(int, PlayerExp, "player_exp");
@@ -35,7 +35,7 @@ class PlayerInfo : public Record<PlayerInfo> {
     FIELD(int, PushEnergyTwelve, "push_energy_twelve");
     FIELD(int, PushEnergySixteen, "push_energy_sixteen");
     FIELD(int, PushShop, "push_shop");
-    TIME_FIELD(LoginTime, "login_time");
+    GETTER_TIME_FIELD(LoginTime, "login_time");
     BARE_FIELD(int, CreateTime, "create_time", .overflow = Overflow::lowBits);
     BARE_FIELD(std::vector<int>, FightFormation, "fight_formation");
 

@@ -15,7 +15,7 @@ class LevelRewardInfo : public Record<LevelRewardInfo, FiveItemReward> {
 /// What the level-up notice shows on reaching the level that is its id.
 class LevelUpRewardInfo : public Record<LevelUpRewardInfo, FiveItemReward> {
     RECORD(LevelUpRewardInfo);
-    FIELD(std::string, Description, "description");
+    FIELD(Text, Description, "description");
 };
 
 /// A sign-in reward that the player has earned.

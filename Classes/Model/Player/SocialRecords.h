@@ -7,12 +7,12 @@ class PlayerMessage : public Record<PlayerMessage> {
     RECORD(PlayerMessage);
     FIELD(int, Id, "id");
     FIELD(int, PlayerId, "player_id");
-    FIELD(std::string, PlayerName, "player_name");
+    FIELD(Text, PlayerName, "player_name");
     FIELD(int, FromId, "from_id");
-    FIELD(std::string, FromName, "from_name");
+    FIELD(Text, FromName, "from_name");
     FIELD(int, Type, "type");
-    FIELD(std::string, Title, "title");
-    FIELD(std::string, Content, "content");
+    FIELD(Text, Title, "title");
+    FIELD(Text, Content, "content");
     FIELD(std::vector<Goods>, Annex, "annex");
     FIELD(int, IsRead, "is_read");
     FIELD(int, IsReceived, "is_received");
@@ -30,11 +30,11 @@ class PlayerFriend : public Record<PlayerFriend> {
     FIELD(int, PlayerId1, "player_id_1");
     FIELD(int, PlayerGender1, "player_gender_1", .logged = false);
     FIELD(int, PlayerLevel1, "player_level_1", .logged = false);
-    FIELD(std::string, PlayerName1, "player_name_1");
+    FIELD(Text, PlayerName1, "player_name_1");
     FIELD(int, PlayerId2, "player_id_2");
     FIELD(int, PlayerGender2, "player_gender_2", .logged = false);
     FIELD(int, PlayerLevel2, "player_level_2", .logged = false);
-    FIELD(std::string, PlayerName2, "player_name_2");
+    FIELD(Text, PlayerName2, "player_name_2");
     FIELD(int, State, "state");
     TIME_FIELD(LastLoginTime, "last_login_time", .shifted = true, .logged = false);
 
@@ -64,6 +64,6 @@ class PlayerFriendEnergyLog : public Record<PlayerFriendEnergyLog> {
     FIELD(int, PlayerId, "player_id");
     FIELD(int, EnergyCount, "energy_count");
     FIELD(int, FromId, "from_id");
-    FIELD(std::string, FromName, "from_name");
+    FIELD(Text, FromName, "from_name");
     TIME_FIELD(CreateTime, "create_time");
 };

@@ -6,11 +6,11 @@
 class DailyTaskInfo : public Record<DailyTaskInfo> {
     RECORD(DailyTaskInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, TaskName, "task_name");
-    FIELD(std::string, Content, "content");
+    FIELD(Text, TaskName, "task_name");
+    FIELD(Text, Content, "content");
     FIELD(int, Type1, "type1");
     FIELD(int, Type2, "type2");
-    FIELD(std::string, Complete, "complete");  // the condition, as JSON whose shape depends on the second type
+    FIELD(Text, Complete, "complete");  // the condition, as JSON whose shape depends on the second type
     FIELD(int, Exp, "exp");
     FIELD(int, ItemId, "item_id");
     FIELD(int, ItemCounts, "item_counts");

@@ -6,7 +6,7 @@
 class TipsInfo : public Record<TipsInfo> {
     RECORD(TipsInfo);
     FIELD(int, Id, "id");
-    FIELD(std::string, Description, "description");
+    FIELD(Text, Description, "description");
     FIELD(int, LowLevel, "low_level");
     FIELD(int, MaxLevel, "max_level");
 };
@@ -16,11 +16,11 @@ class MstTipsInfo : public Record<MstTipsInfo> {
     RECORD(MstTipsInfo);
     FIELD(int, Id, "id");
     FIELD(int, Type, "type");
-    FIELD(std::string, Name, "name");
-    FIELD(std::string, Description, "description");
+    FIELD(Text, Name, "name");
+    FIELD(Text, Description, "description");
     FIELD(int, Extra, "extra");
     FIELD(int, Gender, "gender");
-    FIELD(std::string, Resource, "resource");  // a sprite frame
+    FIELD(Text, Resource, "resource");  // a sprite frame
 };
 
 /// The state of one hint, as the server keeps it.

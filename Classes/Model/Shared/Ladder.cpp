@@ -13,6 +13,13 @@ bool LadderStanding::startNewDay() {
 
 std::optional<ScoreRange> ScoreRange::parse(std::string_view text) {
     const std::optional<JsonValue> bounds = JsonValue::tryParse(text);
+    if (!bounds || !bounds->isArray() || bounds->size() != 2 || !(*bounds)[0].isInt() || !(*bounds)[1].isInt())
+        return std::nullopt;
+    return ScoreRange{(*bounds)[0].asInt(), (*bounds)[1].asInt()};
+}
+
+std::optional<ScoreRange> ScoreRange::parseBounds(std::string_view text) {
+    const std::optional<JsonValue> bounds = JsonValue::tryParse(text);
     if (!bounds) return std::nullopt;
     return ScoreRange{(*bounds)[0].asInt(), (*bounds)[1].asInt()};
 }

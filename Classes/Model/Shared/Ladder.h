@@ -7,11 +7,11 @@ class LadderLog : public Record<LadderLog> {
     RECORD(LadderLog);
     FIELD(int, Id, "id");
     FIELD(int, AttackerId, "attacker_id");
-    FIELD(std::string, AttackerName, "attacker_name");
+    FIELD(Text, AttackerName, "attacker_name");
     FIELD(int, AttackerGender, "attacker_gender");
     FIELD(int, AttackerLevel, "attacker_level");
     FIELD(int, DefenderId, "defender_id");
-    FIELD(std::string, DefenderName, "defender_name");
+    FIELD(Text, DefenderName, "defender_name");
     FIELD(int, DefenderGender, "defender_gender");
     FIELD(int, DefenderLevel, "defender_level");
     FIELD(int, Result, "result");
@@ -28,7 +28,7 @@ class LadderRank : public Record<LadderRank> {
     FIELD(int, ServerId, "server_id");
     FIELD(int, PlayerId, "player_id");
     FIELD(int, Vip, "vip");
-    FIELD(std::string, PlayerName, "player_name");
+    FIELD(Text, PlayerName, "player_name");
     FIELD(int, Score, "score");
     FIELD(int, CreateTime, "create_time");
 };
@@ -57,7 +57,9 @@ struct ScoreRange {
     int lowest = 0;
     int highest = 0;
 
-    /// From a text such as "[100,199]": its first two elements, read as numbers. Nothing when it is no JSON.
+    /// From a text such as "[100,199]". Nothing for any text that is not an array of two integers.
     static std::optional<ScoreRange> parse(std::string_view text);
+    /// From the first two elements of any JSON, each read as a number. Nothing only when the text is no JSON.
+    static std::optional<ScoreRange> parseBounds(std::string_view text);
     bool contains(int score) const { return lowest <= score && score <= highest; }
 };

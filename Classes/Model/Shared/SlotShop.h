@@ -38,7 +38,7 @@ class MedalGoods : public Record<MedalGoods> {
     RECORD(MedalGoods);
     FIELD(int, Id, "id");
     FIELD(int, ItemId, "item_id");
-    FIELD(std::string, ItemName, "item_name");
+    FIELD(Text, ItemName, "item_name");
     FIELD(int, Count, "count");
     FIELD(int, Medal, "medal");
     FIELD(int, Rate, "rate");

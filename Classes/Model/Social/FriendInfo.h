@@ -21,7 +21,7 @@ class FriendInfo : public Record<FriendInfo, PlayerInfo> {
     /// Whether it is more than five minutes old.
     bool needRefresh() const;
 
-    bool initWithJson(const JsonValue& object) override;
+    bool initWithJson(const JsonValue& object);
 
 private:
     std::optional<std::string> m_guildName;
@@ -37,7 +37,7 @@ class SimpleHeroInfo : public Record<SimpleHeroInfo, PlayerHero> {
     /// The sum over the eight slots.
     int getEquipmentPower() const { return m_equipmentPower; }
 
-    bool initWithJson(const JsonValue& object) override;
+    bool initWithJson(const JsonValue& object);
 
 private:
     int m_reportedPower = 0;

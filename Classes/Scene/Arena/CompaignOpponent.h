@@ -19,5 +19,5 @@ class CompaignOpponent : public Record<CompaignOpponent> {
     /// The win rate of a player who has never fought.
     static constexpr int kNoWinRate = -1;
 
-    bool initWithJson(const JsonValue& json) override;
+    bool initWithJson(const JsonValue& json);
 };

@@ -28,7 +28,7 @@ constexpr int kLastTeam = kTeams - 1;
 std::string heroName(int heroId) {
     const PlayerHero* hero = playerData()->getPlayerHeroById(heroId);
     const MonsterInfo* monster = hero ? masterData()->getMonsterInfo(hero->getMonsterId()) : nullptr;
-    return monster ? monster->getName() : std::string();
+    return monster ? monster->getName() : "";
 }
 
 }  // namespace

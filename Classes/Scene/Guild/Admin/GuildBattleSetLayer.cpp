@@ -50,7 +50,7 @@ void GuildBattleSetLayer::Slot::choose(int wanted, const Slot& other) {
 
 void GuildBattleSetLayer::Slot::show() const {
     const GuildTopDungeon* chapter = masterData()->getGuildTopDungeon(chapterId);
-    title->setText(chapter ? chapter->getTitle() : tr(kNoChapterText));
+    title->setText(chapter ? std::string(chapter->getTitle()) : tr(kNoChapterText));
     guildLevel->setText(chapter ? tr("STRING_GUILD_LABEL_SET_4", chapter->getOpenLevel()) : "");
     playerLevel->setText(chapter ? tr("STRING_GUILD_LABEL_SET_5", chapter->getBattleLevel()) : "");
 }

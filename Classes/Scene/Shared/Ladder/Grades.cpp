@@ -6,12 +6,12 @@
 
 std::string getTeamCompaignJudgeName(int score) {
     const auto* grade = gradeOf(masterData()->getAllTeamCompaignJudge(), score);
-    return grade ? grade->getJudge() : std::string();
+    return grade ? grade->getJudge() : "";
 }
 
 std::string getGuildCompaignJudgeName(int score) {
     const auto* grade = gradeOf(masterData()->getAllGuildCompaignJudge(), score);
-    return grade ? grade->getJudge() : std::string();
+    return grade ? grade->getJudge() : "";
 }
 
 int getGuildCompaignJudgeMaxScore(int score) {
