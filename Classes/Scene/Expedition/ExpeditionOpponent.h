@@ -13,7 +13,7 @@ class ExpeditionOpponent : public Record<ExpeditionOpponent> {
     PROPERTY(std::vector<Ref<PlayerHero>>, HeroArray);  // "hero_team", in the reply's order
     FIELD(int, Level, "level");
 
-    bool initWithJson(const JsonValue& json) override;
+    bool initWithJson(const JsonValue& json);
 };
 
 /// What a chest held.
@@ -23,5 +23,5 @@ class ExpeditionReward : public Record<ExpeditionReward> {
     FIELD(int, MedalCount, "medal_count");
     PROPERTY(std::vector<Goods>, Items);  // "items"
 
-    bool initWithJson(const JsonValue& json) override;
+    bool initWithJson(const JsonValue& json);
 };
