@@ -331,53 +331,24 @@ HeroCheckLayer* MainBagLayer::getHeroCheckLayer(int itemId) {
     return m_heroChooser;
 }
 
-BagEquipmentLayer* MainBagLayer::getBagEquipmentLayer() {
-    return sidePanel<BagEquipmentLayer>();
-}
-
-BagMaterialLayer* MainBagLayer::getBagMaterialLayer() {
-    return sidePanel<BagMaterialLayer>();
-}
-
-BagRecipeLayer* MainBagLayer::getBagRecipeLayer() {
-    return sidePanel<BagRecipeLayer>();
-}
-
-BagConsumableLayer* MainBagLayer::getBagConsumableLayer() {
-    return sidePanel<BagConsumableLayer>();
-}
-
-BagChestLayer* MainBagLayer::getBagChestLayer() {
-    return sidePanel<BagChestLayer>();
-}
-
-BagDungeonChestLayer* MainBagLayer::getBagDungeonChestLayer() {
-    return sidePanel<BagDungeonChestLayer>();
-}
-
-BagPackLayer* MainBagLayer::getBagPackLayer() {
-    return sidePanel<BagPackLayer>();
-}
-
-HeroPackLayer* MainBagLayer::getHeroPackLayer() {
-    return sidePanel<HeroPackLayer>();
-}
-
-BagHeroCardLayer* MainBagLayer::getBagHeroCardLayer() {
-    return sidePanel<BagHeroCardLayer>();
-}
-
-BagMountsLayer* MainBagLayer::getBagMountsLayer() {
-    return sidePanel<BagMountsLayer>();
-}
-
-BagFateLayer* MainBagLayer::getBagFateLayer() {
-    return sidePanel<BagFateLayer>();
-}
-
-BagFateBoxLayer* MainBagLayer::getBagFateBoxLayer() {
-    return sidePanel<BagFateBoxLayer>();
-}
+// Each side panel's getter makes its panel on first use.
+#define MAIN_BAG_SIDE_PANEL(Panel)                                                                                     \
+    Panel* MainBagLayer::get##Panel() {                                                                                \
+        return sidePanel<Panel>();                                                                                     \
+    }
+MAIN_BAG_SIDE_PANEL(BagEquipmentLayer)
+MAIN_BAG_SIDE_PANEL(BagMaterialLayer)
+MAIN_BAG_SIDE_PANEL(BagRecipeLayer)
+MAIN_BAG_SIDE_PANEL(BagConsumableLayer)
+MAIN_BAG_SIDE_PANEL(BagChestLayer)
+MAIN_BAG_SIDE_PANEL(BagDungeonChestLayer)
+MAIN_BAG_SIDE_PANEL(BagPackLayer)
+MAIN_BAG_SIDE_PANEL(HeroPackLayer)
+MAIN_BAG_SIDE_PANEL(BagHeroCardLayer)
+MAIN_BAG_SIDE_PANEL(BagMountsLayer)
+MAIN_BAG_SIDE_PANEL(BagFateLayer)
+MAIN_BAG_SIDE_PANEL(BagFateBoxLayer)
+#undef MAIN_BAG_SIDE_PANEL
 
 BagSoldCommitLayer* MainBagLayer::getBagSoldCommitLayer() {
     return ui::lazyChild(this, m_saleDialog, this);

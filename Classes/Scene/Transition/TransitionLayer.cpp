@@ -5,7 +5,6 @@
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Player/TipsRecords.h"
-#include "Scene/Battle/Preparation/Battles.h"
 #include "Scene/Transition/RunningScreen.h"
 #include "Scene/Transition/ScreenTable.h"
 #include "Scene/Transition/TransitionManager.h"
@@ -60,13 +59,19 @@ TransitionLayer* TransitionLayer::createWithData(SceneIdentifier target, SceneId
     return make<TransitionLayer>(target, source, std::move(params));
 }
 
-TransitionLayer::TransitionLayer(SceneIdentifier target, SceneIdentifier source, SceneParams params)
-    : m_target(target), m_source(source == SceneIdentifier::current ? playerData()->getSceneIdentifier() : source),
-      m_params(std::move(params)) {
+TransitionLayer::TransitionLayer(SceneIdentifier target, SceneIdentifier source, SceneParams params) {
+    initWithData(target, source, std::move(params));
+}
+
+bool TransitionLayer::initWithData(SceneIdentifier target, SceneIdentifier source, SceneParams params) {
+    m_target = target;
+    m_source = source == SceneIdentifier::current ? playerData()->getSceneIdentifier() : source;
+    m_params = std::move(params);
     enableTouch(kTouchPriority);
     NewItemLogManager::sharedInstance()->clear();
     masterData()->reset();
     playerData()->setBattleType(BattleType::none);
+    return true;
 }
 
 void TransitionLayer::onEnter() {
@@ -81,7 +86,7 @@ void TransitionLayer::updateProgressTimer() {
     ++m_stepsDone;
     if (m_stepTotal > 0) m_progressBar->setPercentage(m_progressBar->getPercentage() + 100.0f / m_stepTotal);
     if (m_stepsDone != m_stepTotal) return;
-    if (Scene* scene = screens::processBattle(m_params)) processReplaceScene(scene);
+    processBattle();
 }
 
 void TransitionLayer::startLoading() {
@@ -96,20 +101,32 @@ void TransitionLayer::startLoading() {
 }
 
 void TransitionLayer::delayProcess() {
-    if (Scene* scene = prepareTarget()) {
+    process(m_target);
+}
+
+void TransitionLayer::process(SceneIdentifier screen) {
+    if (Scene* scene = prepare(screen)) {
         processReplaceScene(scene);
     } else {
         offerWayBack();
     }
 }
 
-Scene* TransitionLayer::prepareTarget() const {
-    const ScreenRow* row = findScreen(m_target);
+Scene* TransitionLayer::prepare(SceneIdentifier screen) const {
+    const ScreenRow* row = findScreen(screen);
     if (!row) return nullptr;
     assets::purgeUnused();
     if (row->kind == ScreenRow::Kind::ordinary)
-        return TransitionManager::sharedInstance()->createScene(m_target, m_params);
-    return markScreen(row->process(m_params), m_target);
+        return TransitionManager::sharedInstance()->createScene(screen, m_params);
+    return markScreen(row->process(m_params), screen);
+}
+
+void TransitionLayer::loadModelSpriteFrames(int modelId) {
+    assets::loadModelSpriteFrames(modelId);
+}
+
+void TransitionLayer::processLoadBuff() {
+    assets::processLoadBuff();
 }
 
 void TransitionLayer::processReplaceScene(Scene* scene) {

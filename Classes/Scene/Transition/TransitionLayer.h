@@ -7,8 +7,9 @@
 class TransitionLayer : public Layer {
 public:
     static TransitionLayer* createWithData(SceneIdentifier target, SceneIdentifier source, SceneParams params);
-    /// Forgets the gain notices, the cached master data and the battle type of the screen that is being left.
     TransitionLayer(SceneIdentifier target, SceneIdentifier source, SceneParams params);
+    /// Forgets the gain notices, the cached master data and the battle type of the screen that is being left.
+    virtual bool initWithData(SceneIdentifier target, SceneIdentifier source, SceneParams params);
 
     void onEnter() override;
     bool onTouchBegan(Touch&) override { return true; }
@@ -16,16 +17,54 @@ public:
     /// preparation is a single step that nothing counts, so the total stays 0 and the bar at 0.
     void updateProgressTimer();
 
-private:
     void startLoading();
+    /// Prepares the target and gives way to it.
     void delayProcess();
-    Scene* prepareTarget() const;
+
+    // Each prepares one screen as `delayProcess` does for it, and gives way to it.
+    void processBattle() { process(SceneIdentifier::missionBattle); }
+    void processGuide() { process(SceneIdentifier::tutorialBattle); }
+    void processDungeonBattle() { process(SceneIdentifier::dungeonBattle); }
+    void processGuideDungeonBattle() { process(SceneIdentifier::tutorialDungeonBattle); }
+    void processGuildBattle() { process(SceneIdentifier::guildBossBattle); }
+    void processCompaignBattle() { process(SceneIdentifier::arenaBattle); }
+    void processExpeditionBattle() { process(SceneIdentifier::expeditionBattle); }
+    void processGuildCompaignBattle() { process(SceneIdentifier::guildCampaignBattle); }
+    void processGuildLeagueBattle() { process(SceneIdentifier::guildLeagueBattle); }
+    void processTeamCompaignBattle() { process(SceneIdentifier::teamCampaignBattle); }
+    void processStatistics() { process(SceneIdentifier::statisticsBattle); }
+    void processStart() { process(SceneIdentifier::start); }
+    void processSelect() { process(SceneIdentifier::newPlayer); }
+    void processCity() { process(SceneIdentifier::hub); }
+    void processHero() { process(SceneIdentifier::heroes); }
+    void processShop() { process(SceneIdentifier::shop); }
+    void processMessage() { process(SceneIdentifier::mail); }
+    void processMission() { process(SceneIdentifier::missions); }
+    void processRecruit() { process(SceneIdentifier::recruit); }
+    void processDungeon() { process(SceneIdentifier::dungeons); }
+    void processCompaign() { process(SceneIdentifier::arena); }
+    void processExpedition() { process(SceneIdentifier::expedition); }
+    void processGuild() { process(SceneIdentifier::guild); }
+    void processIntro() { process(SceneIdentifier::intro); }
+    void processMounts() { process(SceneIdentifier::mounts); }
+    void processGuildCompaign() { process(SceneIdentifier::guildCampaign); }
+    void processFort() { process(SceneIdentifier::fort); }
+    void processTeamCompaign() { process(SceneIdentifier::teamCampaign); }
+
+    /// A model's sheets, in 16-bit colour.
+    void loadModelSpriteFrames(int modelId);
+    /// The armatures of the buffs.
+    void processLoadBuff();
+
+private:
+    void process(SceneIdentifier screen);
+    Scene* prepare(SceneIdentifier screen) const;
     void processReplaceScene(Scene* scene);
     void processDelayReplaceScene(Scene* scene);
     void offerWayBack() const;
 
-    SceneIdentifier m_target;
-    SceneIdentifier m_source;
+    SceneIdentifier m_target = SceneIdentifier::current;
+    SceneIdentifier m_source = SceneIdentifier::current;
     SceneParams m_params;
     ProgressTimer* m_progressBar = nullptr;
     int m_stepTotal = 0;

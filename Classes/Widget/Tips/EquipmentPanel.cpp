@@ -7,9 +7,11 @@ EquipmentPanel* EquipmentPanel::create() {
     return make<EquipmentPanel>();
 }
 
-EquipmentPanel::EquipmentPanel() : m_panel(addCentered(EquipmentTipsPanel::create())) {
+EquipmentPanel::EquipmentPanel() : EquipmentPanel(Touches::text) {
     setEnabled(false);
 }
+
+EquipmentPanel::EquipmentPanel(Touches touches) : m_panel(add(EquipmentTipsPanel::create())), m_touches(touches) {}
 
 void EquipmentPanel::updateInfo(int equipmentId) {
     if (const EquipmentInfo* equipment = masterData()->getEquipmentInfo(equipmentId)) updateInfo(equipment);
@@ -24,10 +26,15 @@ Size EquipmentPanel::getPanelSize() const {
 }
 
 void EquipmentPanel::setEnabled(bool enabled) {
-    m_panel->setTouchEnabled(enabled);
+    if (m_touches == Touches::text) {
+        m_panel->setTouchEnabled(enabled);
+    } else {
+        setTouchEnabled(enabled);
+    }
     setVisible(enabled);
 }
 
 void EquipmentPanel::setTouchPriority(int priority) {
+    if (m_touches == Touches::node) Node::setTouchPriority(priority);
     m_panel->setTouchPriority(priority);
 }

@@ -18,6 +18,17 @@ public:
     void setEnabled(bool enabled);
     void setTouchPriority(int priority) override;
 
+protected:
+    /// What enabling switches on besides the visibility.
+    enum class Touches {
+        /// The text's, which then scrolls.
+        text,
+        /// This node's own. The panel starts shown, with the text as it was made, and a priority goes to both.
+        node,
+    };
+    explicit EquipmentPanel(Touches touches);
+
 private:
     EquipmentTipsPanel* m_panel;
+    Touches m_touches;
 };

@@ -4,6 +4,7 @@
 
 TipsPanel::TipsPanel() : m_scroll(ui::scrollView(this, {0, 0, 260, 280}, 0)), m_content(ui::node(m_scroll)) {
     m_scroll->setSwallowsTouches(true);
+    m_scroll->setOnScroll([this] { scrollViewDidScroll(); });
 }
 
 void TipsPanel::clearContent() {

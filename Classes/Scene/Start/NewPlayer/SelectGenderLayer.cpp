@@ -47,13 +47,14 @@ Castellan SelectGenderLayer::sideOf(Vec2 world) const {
     return figureAt(toNodeSpace(world), ui::visibleCenter());
 }
 
-bool SelectGenderLayer::onTouchBegan(Touch&) {
+bool SelectGenderLayer::onTouchBegan(Touch& touch) {
+    m_touchSide = sideOf(touch.getLocation());
     return true;
 }
 
 void SelectGenderLayer::onTouchEnded(Touch& touch) {
     const Castellan side = sideOf(touch.getLocation());
-    if (side == sideOf(touch.getStartLocation())) pick(side);
+    if (side == m_touchSide) pick(side);
 }
 
 void SelectGenderLayer::pick(Castellan gender) {

@@ -33,6 +33,8 @@ private:
 
     SelectScene* m_scene;
     Castellan m_gender = Castellan::none;
+    /// The half of the screen on which the touch began.
+    Castellan m_touchSide = Castellan::none;
     Figure m_hunter{};
     Figure m_mage{};
     MenuItem* m_next = nullptr;

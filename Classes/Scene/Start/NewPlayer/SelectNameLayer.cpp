@@ -81,7 +81,7 @@ void SelectNameLayer::updateInfo(Castellan gender) {
     m_model->setScale(entrance.scale);
     m_model->runAction(sequence(delay(entrance.delay), showSelf(), playFrames(m_animations[gender].entrance),
                                 call([this] { runStand(); })));
-    replaceEffect(0)->setOnFinished([this] { replaceEffect(1); });
+    replaceEffect(0)->setOnFinished([this, gender] { gender == Castellan::hunter ? runNanEffect2() : runNvEffect2(); });
 
     m_name->setText("");
     m_playerName.clear();

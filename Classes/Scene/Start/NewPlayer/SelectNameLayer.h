@@ -24,6 +24,9 @@ private:
 
     void runStand();
     Armature* replaceEffect(int movement);
+    /// After its first movement the hunter's, or the mage's, effect starts again on its looping one.
+    void runNanEffect2() { replaceEffect(1); }
+    void runNvEffect2() { replaceEffect(1); }
 
     void nameEdited();
     void randTouched();
