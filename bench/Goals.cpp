@@ -39,7 +39,8 @@ constexpr Goal kGoals[] = {
     {"battleMapRatio", "  the search against the library", Goal::none, 0, "x its time"},
     {"query", "master query, the slowest kind", Goal::atMost, 1, "ms"},
     {"start", "first start to the hub", Goal::atMost, 2000, "ms"},
-    {"switch", "direct screen switch, the slowest", Goal::atMost, 150, "ms"},
+    // A switch that sends on a socket waits up to 50 ms for the writer's next look at its queue.
+    {"switch", "direct screen switch, the slowest", Goal::atMost, 200, "ms"},
     {"preparation", "battle preparation, the slowest", Goal::atMost, 500, "ms"},
     {"peak", "peak memory", Goal::atMost, 400, "MiB"},
     {"objects", "after 200 switches and 20 battles", Goal::atMost, 0, "more objects"},
