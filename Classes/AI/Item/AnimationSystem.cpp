@@ -10,15 +10,20 @@ AnimationSystem* AnimationSystem::create(const ModelInfo* model) {
     return make<AnimationSystem>(*model);
 }
 
-AnimationSystem::AnimationSystem(const ModelInfo& model)
-    : m_modelId(model.getId()), m_standAction1(build(ModelAction::kStand, MoveDirection::upRight, TAG_STAND)),
-      m_standAction3(build(ModelAction::kStand, MoveDirection::downRight, TAG_STAND)),
-      m_runAction1(build(ModelAction::kRun, MoveDirection::upRight, TAG_RUN)),
-      m_runAction3(build(ModelAction::kRun, MoveDirection::downRight, TAG_RUN)),
-      m_dieAction1(build(ModelAction::kDie, MoveDirection::upRight, TAG_DIE)),
-      m_dieAction3(build(ModelAction::kDie, MoveDirection::downRight, TAG_DIE)) {
-    for (const int id : model.getAttackIdArray()) buildBoth(id, TAG_ATTACK, m_attackActions1, m_attackActions3);
-    for (const int id : model.getSkillIdArray()) buildBoth(id, TAG_SKILL, m_skillActions1, m_skillActions3);
+AnimationSystem::AnimationSystem(const ModelInfo& model) {
+    initWithData(&model);
+}
+
+void AnimationSystem::initWithData(const ModelInfo* model) {
+    m_modelId = model->getId();
+    m_standAction1 = build(ModelAction::kStand, MoveDirection::upRight, TAG_STAND);
+    m_standAction3 = build(ModelAction::kStand, MoveDirection::downRight, TAG_STAND);
+    m_runAction1 = build(ModelAction::kRun, MoveDirection::upRight, TAG_RUN);
+    m_runAction3 = build(ModelAction::kRun, MoveDirection::downRight, TAG_RUN);
+    m_dieAction1 = build(ModelAction::kDie, MoveDirection::upRight, TAG_DIE);
+    m_dieAction3 = build(ModelAction::kDie, MoveDirection::downRight, TAG_DIE);
+    for (const int id : model->getAttackIdArray()) buildBoth(id, TAG_ATTACK, m_attackActions1, m_attackActions3);
+    for (const int id : model->getSkillIdArray()) buildBoth(id, TAG_SKILL, m_skillActions1, m_skillActions3);
 }
 
 Animate* AnimationSystem::getAttackAction(MoveDirection facing, int& actionId) const {

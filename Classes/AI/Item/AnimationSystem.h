@@ -28,13 +28,15 @@ private:
     /// Actions by id, in one drawn facing.
     using Actions = OrderedMap<int, Ref<Animate>>;
 
+    /// Builds every animation of the model.
+    void initWithData(const ModelInfo* model);
     /// The right-hand facing up, or down; left facings mirror them.
     static Animate* inFacing(MoveDirection facing, Animate* up, Animate* down);
     static Animate* inFacing(MoveDirection facing, const Actions& up, const Actions& down, int actionId);
     Animate* build(int actionId, MoveDirection facing, int tag, float longestSeconds = 0) const;
     void buildBoth(int actionId, int tag, Actions& up, Actions& down, float longestSeconds = 0) const;
 
-    int m_modelId;
+    int m_modelId = 0;
     Ref<Animate> m_standAction1;
     Ref<Animate> m_standAction3;
     Ref<Animate> m_runAction1;
