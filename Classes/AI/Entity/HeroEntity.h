@@ -48,8 +48,11 @@ public:
     void setSide(BattleSide side) { m_side = side; }
     // The side by the names of the modes that read it.
     CompaignTeam getCompaignTeam() const { return m_side; }
+    void setCompaignTeam(CompaignTeam team) { setSide(team); }
     ExpeditionTeam getExpeditionTeam() const { return m_side; }
+    void setExpeditionTeam(ExpeditionTeam team) { setSide(team); }
     GuildLeagueTeam getGuildLeagueTeam() const { return m_side; }
+    void setGuildLeagueTeam(GuildLeagueTeam team) { setSide(team); }
 
     // States
 

@@ -40,12 +40,12 @@ AncientItem* AncientItem::createWithData(BuildingModelInfo* model) {
     return model ? make<AncientItem>(model) : nullptr;
 }
 
-AncientItem::AncientItem(BuildingModelInfo* model) : m_model(model) {}
+AncientItem::AncientItem(BuildingModelInfo* model) : m_buildingModelInfo(model) {}
 
 AncientItem::~AncientItem() = default;
 
 void AncientItem::loadArmatures() const {
-    if (const BuildingArt* art = findArt(*m_model)) {
+    if (const BuildingArt* art = findArt(*m_buildingModelInfo)) {
         ArmatureCache::addFile(art->standingFile);
         ArmatureCache::addFile(art->explosionFile);
     }
@@ -54,7 +54,7 @@ void AncientItem::loadArmatures() const {
 }
 
 void AncientItem::showStanding() {
-    const BuildingArt* art = findArt(*m_model);
+    const BuildingArt* art = findArt(*m_buildingModelInfo);
     if (!art) return;
     loadArmatures();
     removeStanding();
@@ -65,7 +65,7 @@ void AncientItem::showStanding() {
 void AncientItem::showHit() {
     if (std::exchange(m_showingHit, true)) return;
     loadArmatures();
-    const BuildingArt* art = findArt(*m_model);
+    const BuildingArt* art = findArt(*m_buildingModelInfo);
     const auto layer = [movement = art ? art->hitMovement : 0](const char* name) {
         return Art(name, kBlendAdditive).scaled(kArtScale).playing(movement);
     };
@@ -77,7 +77,7 @@ void AncientItem::showHit() {
 
 void AncientItem::explode(Callback done) {
     removeStanding();
-    const BuildingArt* art = findArt(*m_model);
+    const BuildingArt* art = findArt(*m_buildingModelInfo);
     if (!art || !getParent()) return done();
     loadArmatures();
     const Art ruin = Art(art->explosion, kBlendSolid).scaled(kArtScale).atSpeed(kExplosionSpeed);
@@ -87,7 +87,7 @@ void AncientItem::explode(Callback done) {
 }
 
 void AncientItem::initBloodBar(BLOOD_BAR_TYPE kind, float maximum, float current) {
-    const Vec2 halfWayUp(0, m_model->getModelHeight() / 2.0f);
+    const Vec2 halfWayUp(0, m_buildingModelInfo->getModelHeight() / 2.0f);
     m_bloodBar = add(NormalBloodBar::create(kind, maximum, current), halfWayUp, Anchor::bottom);
 }
 

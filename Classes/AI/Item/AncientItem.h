@@ -19,7 +19,7 @@ public:
     explicit AncientItem(BuildingModelInfo* model);
     ~AncientItem() override;
 
-    BuildingModelInfo* getBuildingModelInfo() const { return m_model; }
+    BuildingModelInfo* getBuildingModelInfo() const { return m_buildingModelInfo; }
 
     /// Registers the exports that a building of this model shows.
     void loadArmatures() const;
@@ -37,7 +37,7 @@ public:
 private:
     void removeStanding();
 
-    Ref<BuildingModelInfo> m_model;
+    Ref<BuildingModelInfo> m_buildingModelInfo;
     NormalBloodBar* m_bloodBar = nullptr;
     bool m_showingHit = false;
 };

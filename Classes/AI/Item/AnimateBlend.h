@@ -8,16 +8,21 @@ public:
     static AnimateBlend* create(Animation* animation, Blend blend = kBlendNormal) {
         return make<AnimateBlend>(animation, blend);
     }
-    AnimateBlend(Animation* animation, Blend blend) : Animate(animation), m_blend(blend) {}
+    AnimateBlend(Animation* animation, Blend blend)
+        : Animate(animation), m_blendSource(blend.source), m_blendDestination(blend.destination) {}
 
-    void setSelfBlendFunc(Blend blend) { m_blend = blend; }
+    void setSelfBlendFunc(Blend blend) {
+        m_blendSource = blend.source;
+        m_blendDestination = blend.destination;
+    }
 
 protected:
     void showFrame(Sprite& sprite, SpriteFrame& frame) const override {
         Animate::showFrame(sprite, frame);
-        sprite.setBlend(m_blend);
+        sprite.setBlend({m_blendSource, m_blendDestination});
     }
 
 private:
-    Blend m_blend;
+    BlendFactor m_blendSource;
+    BlendFactor m_blendDestination;
 };

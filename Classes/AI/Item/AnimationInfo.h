@@ -12,19 +12,23 @@ public:
     explicit AnimationInfo(const JsonValue& entry);
 
     /// Model, action and facing, written together.
-    const std::string& getAnimationId() const { return m_id; }
-    float getX() const { return m_box.minX(); }
-    float getY() const { return m_box.minY(); }
-    float getWidth() const { return m_box.size.width; }
-    float getHeight() const { return m_box.size.height; }
+    const std::string& getAnimationId() const { return m_animationId; }
+    float getX() const { return m_x; }
+    float getY() const { return m_y; }
+    float getWidth() const { return m_width; }
+    float getHeight() const { return m_height; }
     int getFrameCount() const { return m_frameCount; }
     /// Twelve frames a second, or faster for a series that would last a second or more.
-    float getDelayPerUnit() const;
+    float getDelayPerUnit() const { return m_delayPerUnit; }
 
 private:
-    std::string m_id;
-    Rect m_box;
+    std::string m_animationId;
+    float m_x;
+    float m_y;
+    float m_width;
+    float m_height;
     int m_frameCount;
+    float m_delayPerUnit;
 };
 
 /// The two files of one picture sheet.

@@ -10,36 +10,48 @@ AnimationSystem* AnimationSystem::create(const ModelInfo* model) {
     return make<AnimationSystem>(*model);
 }
 
-AnimationSystem::AnimationSystem(const ModelInfo& model)
-    : m_modelId(model.getId()), m_stand(build(ModelAction::kStand, TAG_STAND)),
-      m_run(build(ModelAction::kRun, TAG_RUN)), m_die(build(ModelAction::kDie, TAG_DIE)) {
-    for (const int id : model.getAttackIdArray()) m_attacks.set(id, build(id, TAG_ATTACK));
-    for (const int id : model.getSkillIdArray()) m_skills.set(id, build(id, TAG_SKILL));
+AnimationSystem::AnimationSystem(const ModelInfo& model) {
+    initWithData(&model);
+}
+
+void AnimationSystem::initWithData(const ModelInfo* model) {
+    m_modelId = model->getId();
+    m_standAction1 = build(ModelAction::kStand, MoveDirection::upRight, TAG_STAND);
+    m_standAction3 = build(ModelAction::kStand, MoveDirection::downRight, TAG_STAND);
+    m_runAction1 = build(ModelAction::kRun, MoveDirection::upRight, TAG_RUN);
+    m_runAction3 = build(ModelAction::kRun, MoveDirection::downRight, TAG_RUN);
+    m_dieAction1 = build(ModelAction::kDie, MoveDirection::upRight, TAG_DIE);
+    m_dieAction3 = build(ModelAction::kDie, MoveDirection::downRight, TAG_DIE);
+    for (const int id : model->getAttackIdArray()) buildBoth(id, TAG_ATTACK, m_attackActions1, m_attackActions3);
+    for (const int id : model->getSkillIdArray()) buildBoth(id, TAG_SKILL, m_skillActions1, m_skillActions3);
 }
 
 Animate* AnimationSystem::getAttackAction(MoveDirection facing, int& actionId) const {
-    if (m_attacks.empty()) return nullptr;
-    const auto& [id, attack] = *std::next(m_attacks.begin(), Util::rand(0, m_attacks.size()));
-    actionId = id;
-    return attack.facing(facing);
+    if (m_attackActions1.empty()) return nullptr;
+    actionId = std::next(m_attackActions1.begin(), Util::rand(0, m_attackActions1.size()))->first;
+    return inFacing(facing, m_attackActions1, m_attackActions3, actionId);
 }
 
 Animate* AnimationSystem::getSkillAction(MoveDirection facing, int actionId) const {
-    const Drawn* action = m_skills.find(actionId == 0 ? DEFAULT_ACTION_SKILL : actionId);
-    if (!action) action = m_attacks.find(DEFAULT_ACTION_ATTACK);
-    return action ? action->facing(facing) : nullptr;
+    const int id = actionId == 0 ? DEFAULT_ACTION_SKILL : actionId;
+    if (m_skillActions1.find(id)) return inFacing(facing, m_skillActions1, m_skillActions3, id);
+    return inFacing(facing, m_attackActions1, m_attackActions3, DEFAULT_ACTION_ATTACK);
 }
 
 void AnimationSystem::updateAttackAction(float longestSeconds) {
-    for (auto& [id, attack] : m_attacks) attack = build(id, TAG_ATTACK, longestSeconds);
+    for (auto& [id, attack] : m_attackActions1) attack = build(id, MoveDirection::upRight, TAG_ATTACK, longestSeconds);
+    for (auto& [id, attack] : m_attackActions3) {
+        attack = build(id, MoveDirection::downRight, TAG_ATTACK, longestSeconds);
+    }
 }
 
 void AnimationSystem::updateSkillAction(float longestSeconds) {
-    for (auto& [id, skill] : m_skills) skill = build(id, TAG_SKILL, longestSeconds);
+    for (auto& [id, skill] : m_skillActions1) skill = build(id, MoveDirection::upRight, TAG_SKILL, longestSeconds);
+    for (auto& [id, skill] : m_skillActions3) skill = build(id, MoveDirection::downRight, TAG_SKILL, longestSeconds);
 }
 
-Animate* AnimationSystem::Drawn::facing(MoveDirection direction) const {
-    switch (direction) {
+Animate* AnimationSystem::inFacing(MoveDirection facing, Animate* up, Animate* down) {
+    switch (facing) {
     case MoveDirection::upRight:
     case MoveDirection::upLeft: return up;
     case MoveDirection::downRight:
@@ -48,20 +60,28 @@ Animate* AnimationSystem::Drawn::facing(MoveDirection direction) const {
     }
 }
 
-AnimationSystem::Drawn AnimationSystem::build(int actionId, int tag, float longestSeconds) const {
-    const auto drawnFacing = [&](MoveDirection facing) -> Animate* {
-        Animate* action = AnimationFactory::createAction(m_modelId, actionId, facing, longestSeconds);
-        // An action that the model's table lacks has no pictures; it plays as nothing, like an empty slot. Only an
-        // animation that cannot be built at all is worth the warning.
-        if (!action) {
-            logInfo("pAnimation is NULL");
-            return nullptr;
-        }
-        if (action->getAnimation()->getFrames().empty()) return nullptr;
-        action->setTag(tag);
-        return action;
-    };
-    return {drawnFacing(MoveDirection::upRight), drawnFacing(MoveDirection::downRight)};
+Animate* AnimationSystem::inFacing(MoveDirection facing, const Actions& up, const Actions& down, int actionId) {
+    const Ref<Animate>* one = up.find(actionId);
+    const Ref<Animate>* three = down.find(actionId);
+    return inFacing(facing, one ? one->get() : nullptr, three ? three->get() : nullptr);
+}
+
+void AnimationSystem::buildBoth(int actionId, int tag, Actions& up, Actions& down, float longestSeconds) const {
+    up.set(actionId, build(actionId, MoveDirection::upRight, tag, longestSeconds));
+    down.set(actionId, build(actionId, MoveDirection::downRight, tag, longestSeconds));
+}
+
+Animate* AnimationSystem::build(int actionId, MoveDirection facing, int tag, float longestSeconds) const {
+    Animate* action = AnimationFactory::createAction(m_modelId, actionId, facing, longestSeconds);
+    // An action that the model's table lacks has no pictures; it plays as nothing, like an empty slot. Only an
+    // animation that cannot be built at all is worth the warning.
+    if (!action) {
+        logInfo("pAnimation is NULL");
+        return nullptr;
+    }
+    if (action->getAnimation()->getFrames().empty()) return nullptr;
+    action->setTag(tag);
+    return action;
 }
 
 BuildingAnimationSystem* BuildingAnimationSystem::create(const BuildingModelInfo* model) {
@@ -69,8 +89,9 @@ BuildingAnimationSystem* BuildingAnimationSystem::create(const BuildingModelInfo
 }
 
 BuildingAnimationSystem::BuildingAnimationSystem(int modelId)
-    : m_stand(AnimationFactory::createBuildingAction(modelId, ModelAction::kStand, MoveDirection::downRight)),
-      m_die(AnimationFactory::createBuildingAction(modelId, ModelAction::kDie, MoveDirection::downRight)) {
-    m_stand->setTag(TAG_STAND);
-    m_die->setTag(TAG_DIE);
+    : m_modelId(modelId),
+      m_standAction(AnimationFactory::createBuildingAction(modelId, ModelAction::kStand, MoveDirection::downRight)),
+      m_dieAction(AnimationFactory::createBuildingAction(modelId, ModelAction::kDie, MoveDirection::downRight)) {
+    m_standAction->setTag(TAG_STAND);
+    m_dieAction->setTag(TAG_DIE);
 }

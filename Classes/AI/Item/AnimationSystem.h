@@ -13,36 +13,40 @@ public:
     static AnimationSystem* create(const ModelInfo* model);
     explicit AnimationSystem(const ModelInfo& model);
 
-    Animate* getStandAction(MoveDirection facing) const { return m_stand.facing(facing); }
-    Animate* getRunAction(MoveDirection facing) const { return m_run.facing(facing); }
-    Animate* getDieAction(MoveDirection facing) const { return m_die.facing(facing); }
+    Animate* getStandAction(MoveDirection facing) const { return inFacing(facing, m_standAction1, m_standAction3); }
+    Animate* getRunAction(MoveDirection facing) const { return inFacing(facing, m_runAction1, m_runAction3); }
+    Animate* getDieAction(MoveDirection facing) const { return inFacing(facing, m_dieAction1, m_dieAction3); }
     /// One of the model's attacks at random, whose id goes to `actionId`; null for a model without any.
     Animate* getAttackAction(MoveDirection facing, int& actionId) const;
     /// Action 0 is the default skill. The default attack stands in for an action that the model lacks.
     Animate* getSkillAction(MoveDirection facing, int actionId) const;
-
     /// Rebuild the animations so that none lasts longer; those that are running keep their pace.
     void updateAttackAction(float longestSeconds);
     void updateSkillAction(float longestSeconds);
 
 private:
-    /// One action in its two drawn facings.
-    struct Drawn {
-        Ref<Animate> up;
-        Ref<Animate> down;
+    /// Actions by id, in one drawn facing.
+    using Actions = OrderedMap<int, Ref<Animate>>;
 
-        Animate* facing(MoveDirection direction) const;
-        bool operator==(const Drawn&) const = default;
-    };
+    /// Builds every animation of the model.
+    void initWithData(const ModelInfo* model);
+    /// The right-hand facing up, or down; left facings mirror them.
+    static Animate* inFacing(MoveDirection facing, Animate* up, Animate* down);
+    static Animate* inFacing(MoveDirection facing, const Actions& up, const Actions& down, int actionId);
+    Animate* build(int actionId, MoveDirection facing, int tag, float longestSeconds = 0) const;
+    void buildBoth(int actionId, int tag, Actions& up, Actions& down, float longestSeconds = 0) const;
 
-    Drawn build(int actionId, int tag, float longestSeconds = 0) const;
-
-    int m_modelId;
-    Drawn m_stand;
-    Drawn m_run;
-    Drawn m_die;
-    OrderedMap<int, Drawn> m_attacks;
-    OrderedMap<int, Drawn> m_skills;
+    int m_modelId = 0;
+    Ref<Animate> m_standAction1;
+    Ref<Animate> m_standAction3;
+    Ref<Animate> m_runAction1;
+    Ref<Animate> m_runAction3;
+    Ref<Animate> m_dieAction1;
+    Ref<Animate> m_dieAction3;
+    Actions m_attackActions1;
+    Actions m_attackActions3;
+    Actions m_skillActions1;
+    Actions m_skillActions3;
 };
 
 /// The frame animations of a building's model. The defended building is drawn with armatures instead.
@@ -51,12 +55,13 @@ public:
     static BuildingAnimationSystem* create(const BuildingModelInfo* model);
     explicit BuildingAnimationSystem(int modelId);
 
-    Animate* getStandAction() const { return m_stand; }
-    Animate* getDieAction() const { return m_die; }
+    Animate* getStandAction() const { return m_standAction; }
+    Animate* getDieAction() const { return m_dieAction; }
 
 private:
-    Ref<Animate> m_stand;
-    Ref<Animate> m_die;
+    int m_modelId;
+    Ref<Animate> m_standAction;
+    Ref<Animate> m_dieAction;
 };
 
 /// The pace of one action. Nothing makes one: the factory gives none.

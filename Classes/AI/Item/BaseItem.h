@@ -19,23 +19,23 @@ public:
     /// A figure in the shade is half transparent.
     void setInShade(bool shaded);
     /// Shows or hides the body alone, for skills whose picture stands in for it.
-    void setSpriteVisable(bool visible) { m_body->setVisible(visible); }
-    Sprite* getBodySprite() const { return m_body; }
+    void setSpriteVisable(bool visible) { m_bodySprite->setVisible(visible); }
+    Sprite* getBodySprite() const { return m_bodySprite; }
 
     /// Repeats the animation under its own tag. Null, or one without frames, plays nothing.
     void runAnimationLoop(Action* animation);
     /// Plays the animation once under `tag`, then calls `done` if given. A null animation still calls back.
     void runAnimation(Action* animation, int tag, Callback done);
-    void stopStand() { m_body->stopActionByTag(TAG_STAND); }
-    void stopDie() { m_body->stopActionByTag(TAG_DIE); }
+    void stopStand() { m_bodySprite->stopActionByTag(TAG_STAND); }
+    void stopDie() { m_bodySprite->stopActionByTag(TAG_DIE); }
 
     /// Holds the body's animations, or lets them go on.
-    void pauseSchedulerAndActionsReal() { m_body->pause(); }
-    void resumeSchedulerAndActionsReal() { m_body->resume(); }
+    void pauseSchedulerAndActionsReal() { m_bodySprite->pause(); }
+    void resumeSchedulerAndActionsReal() { m_bodySprite->resume(); }
 
 protected:
     BaseItem();
 
 private:
-    Sprite* m_body;
+    Sprite* m_bodySprite;
 };

@@ -20,7 +20,7 @@ HeroItem* HeroItem::createFor(const PlayerHero& hero) {
 }
 
 void HeroItem::setHeroEntity(HeroEntity* hero) {
-    m_hero = hero;
+    m_heroEntity = hero;
 }
 
 MonsterItem* MonsterItem::create(int modelId) {
@@ -42,7 +42,7 @@ MonsterItem::~MonsterItem() {
 }
 
 void MonsterItem::setMonsterEntity(MonsterEntity* monster) {
-    m_monster = monster;
+    m_monsterEntity = monster;
     m_monsterId = monster->getEntityId();
 }
 

@@ -15,11 +15,11 @@ public:
     static HeroItem* createFor(const PlayerHero& hero);
     explicit HeroItem(int modelId) : GameItem(modelId) {}
 
-    HeroEntity* getHeroEntity() const { return m_hero; }
+    HeroEntity* getHeroEntity() const { return m_heroEntity; }
     void setHeroEntity(HeroEntity* hero);
 
 private:
-    Weak<HeroEntity> m_hero;
+    Weak<HeroEntity> m_heroEntity;
 };
 
 /// The view of a monster.
@@ -31,13 +31,13 @@ public:
     explicit MonsterItem(int modelId) : GameItem(modelId) {}
     ~MonsterItem() override;
 
-    MonsterEntity* getMonsterEntity() const { return m_monster; }
+    MonsterEntity* getMonsterEntity() const { return m_monsterEntity; }
     void setMonsterEntity(MonsterEntity* monster);
     /// The box of the figure, which is also where a tap hits it.
     Rect getLocalBounds() const override;
     Rect getTapRect() const override { return getBoundingBox(); }
 
 private:
-    Weak<MonsterEntity> m_monster;
+    Weak<MonsterEntity> m_monsterEntity;
     EntityId m_monsterId = kNoEntity;
 };

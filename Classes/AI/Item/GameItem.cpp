@@ -44,7 +44,8 @@ Node* createMonsterBlot() {
 
 }  // namespace
 
-GameItem::GameItem(int modelId) : m_model(findModel(modelId)), m_animations(AnimationSystem::create(m_model)) {
+GameItem::GameItem(int modelId)
+    : m_modelInfo(findModel(modelId)), m_animationSystem(AnimationSystem::create(m_modelInfo)) {
     addBladeLight();
 }
 
@@ -65,34 +66,34 @@ void GameItem::turnToward(Vec2 movement) {
 
 void GameItem::playStandAction() {
     beginAnimation(TAG_STAND);
-    runAnimationLoop(m_animations->getStandAction(m_direction));
+    runAnimationLoop(m_animationSystem->getStandAction(m_direction));
 }
 
 void GameItem::playRunAction() {
     beginAnimation(TAG_RUN);
-    runAnimationLoop(m_animations->getRunAction(m_direction));
+    runAnimationLoop(m_animationSystem->getRunAction(m_direction));
 }
 
 void GameItem::playAttackAction(Callback done) {
     beginAnimation(TAG_ATTACK);
     int actionId = 0;
-    runAnimation(m_animations->getAttackAction(m_direction, actionId), TAG_ATTACK, std::move(done));
+    runAnimation(m_animationSystem->getAttackAction(m_direction, actionId), TAG_ATTACK, std::move(done));
     playDaoguang(actionId);
 }
 
 void GameItem::playSkillAction(int actionId, Callback done) {
     beginAnimation(TAG_SKILL);
-    runAnimation(m_animations->getSkillAction(m_direction, actionId), TAG_SKILL, std::move(done));
+    runAnimation(m_animationSystem->getSkillAction(m_direction, actionId), TAG_SKILL, std::move(done));
 }
 
 void GameItem::playDieAction(Callback done) {
     beginAnimation(TAG_DIE);
-    runAnimation(m_animations->getDieAction(m_direction), TAG_DIE, std::move(done));
+    runAnimation(m_animationSystem->getDieAction(m_direction), TAG_DIE, std::move(done));
 }
 
 void GameItem::stopRun() {
     // Still counted as running, a fighter set walking again the same way would slide along without its run.
-    m_running = false;
+    m_isRunning = false;
     getBodySprite()->stopActionByTag(TAG_RUN);
 }
 
@@ -105,8 +106,8 @@ void GameItem::stopAllShiftAction() {
 }
 
 void GameItem::updateAttackAndSkillSpeed(float longestSeconds) {
-    m_animations->updateAttackAction(longestSeconds);
-    m_animations->updateSkillAction(longestSeconds);
+    m_animationSystem->updateAttackAction(longestSeconds);
+    m_animationSystem->updateSkillAction(longestSeconds);
 }
 
 void GameItem::disappear(Callback done) {
@@ -117,7 +118,8 @@ void GameItem::disappear(Callback done) {
 }
 
 void GameItem::initBloodBar(BLOOD_BAR_TYPE kind, float maximum, float current, int occupationId) {
-    m_bloodBar = add(NormalBloodBar::create(kind, maximum, current), {0, m_model->getModelHeight()}, Anchor::bottom);
+    m_bloodBar =
+        add(NormalBloodBar::create(kind, maximum, current), {0, m_modelInfo->getModelHeight()}, Anchor::bottom);
     if (occupationId != 0) m_bloodBar->setOccupationId(occupationId);
 }
 
@@ -140,7 +142,7 @@ void GameItem::changeHpBy(float delta) {
 void GameItem::initLandShadow(EntityType type) {
     if (type == EntityType::hero) m_landShadow = add(createHeroRing(), {}, kShadowDepth);
     if (type == EntityType::monster) m_landShadow = add(createMonsterBlot(), {}, kShadowDepth);
-    if (m_model->getId() == kCloudRiderModel) {
+    if (m_modelInfo->getId() == kCloudRiderModel) {
         ArmatureCache::addFile("effect/common/yun/godyun.ExportJson");
         addChild(Art("godyun").play(), kCloudDepth);
     }
@@ -153,14 +155,14 @@ void GameItem::showLandShadow() {
 }
 
 void GameItem::addBladeLight() {
-    const std::string file = fmt::format("effect/daoguang/{0:03}/{0:03}_daoguang.ExportJson", m_model->getId());
+    const std::string file = fmt::format("effect/daoguang/{0:03}/{0:03}_daoguang.ExportJson", m_modelInfo->getId());
     if (!FileUtils::exists(file)) return;
     ArmatureCache::addFile(file);
-    m_bladeLight = add(Armature::create(fmt::format("{:03}_daoguang", m_model->getId()), kBlendAdditive));
+    m_bladeLight = add(Armature::create(fmt::format("{:03}_daoguang", m_modelInfo->getId()), kBlendAdditive));
 }
 
 void GameItem::beginAnimation(int tag) {
-    m_running = tag == TAG_RUN;
+    m_isRunning = tag == TAG_RUN;
     updateFlipX();
     getBodySprite()->stopActionByTag(tag);
 }

@@ -13,7 +13,7 @@ class GameItem : public BaseItem {
 public:
     ~GameItem() override;
 
-    ModelInfo* getModelInfo() const { return m_model; }
+    ModelInfo* getModelInfo() const { return m_modelInfo; }
 
     /// The first scale ever given becomes the base scale.
     void setScale(float scale) override;
@@ -41,7 +41,7 @@ public:
     /// Stops the animations of all five kinds.
     void stopAllShiftAction();
     /// Whether the run loop is the last animation started, and has not been stopped.
-    bool getIsRunning() const { return m_running; }
+    bool getIsRunning() const { return m_isRunning; }
     bool isAttacking() const { return getBodySprite()->getActionByTag(TAG_ATTACK) != nullptr; }
     /// From now on no attack or skill animation lasts longer than that.
     void updateAttackAndSkillSpeed(float longestSeconds);
@@ -76,12 +76,12 @@ private:
     void updateFlipX();
     void playDaoguang(int attackActionId);
 
-    Ref<ModelInfo> m_model;
-    Ref<AnimationSystem> m_animations;
+    Ref<ModelInfo> m_modelInfo;
+    Ref<AnimationSystem> m_animationSystem;
     Armature* m_bladeLight = nullptr;
     NormalBloodBar* m_bloodBar = nullptr;
     Node* m_landShadow = nullptr;
     MoveDirection m_direction = MoveDirection::downRight;
     float m_baseScale = 0;
-    bool m_running = false;
+    bool m_isRunning = false;
 };

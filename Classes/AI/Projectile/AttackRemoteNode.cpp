@@ -4,7 +4,8 @@
 #include "AI/Entity/GameEntity.h"
 
 AttackRemoteNode::AttackRemoteNode(const ProjectileKind& kind, GameEntity& attacker, GameEntity& target, const Hit& hit)
-    : m_kind(kind), m_attackerId(attacker.getEntityId()), m_targetId(target.getEntityId()), m_hit(hit) {
+    : m_kind(kind), m_attackerId(attacker.getEntityId()), m_targetId(target.getEntityId()), m_damage(hit.damage),
+      m_isCritical(hit.critical), m_isParry(hit.parried) {
     addPicture();
     setPosition(launchPoint(attacker, target));
     turnAlong((centreOf(target) - centreOf(attacker)).normalized());
@@ -19,7 +20,7 @@ void AttackRemoteNode::doUpdateAction(float dt) {
     if (const std::optional<Vec2> direction = flyTowards(*this, centreOf(*target), dt * m_kind.speed)) {
         turnAlong(*direction);
     } else {
-        target->onAttack(m_hit, m_attackerId);
+        target->onAttack(Hit{m_damage, m_isCritical, m_isParry, m_kind.hitEffect}, m_attackerId);
         finish();
     }
 }

@@ -40,7 +40,10 @@ private:
     const ProjectileKind& m_kind;
     EntityId m_attackerId;
     EntityId m_targetId;
-    Hit m_hit;
+    /// Rolled at the launch; 0 is a miss.
+    int m_damage;
+    bool m_isCritical;
+    bool m_isParry;
     float m_elapsed = 0;
     Armature* m_armature = nullptr;
 };

@@ -218,6 +218,10 @@ void Cast::flashAt(Vec2 point, const Art& art, int depth) const {
     if (m_map) m_map->add(art.playOnce(), point, depth);
 }
 
+void Cast::flashAt(Vec2 point, Armature* armature, int depth) const {
+    if (m_map) m_map->add(armature, point, depth);
+}
+
 void Cast::leaveAt(Vec2 point, const Art& art, int depth) const {
     if (m_map) m_map->add(art.play(), point, depth);
 }

@@ -154,6 +154,8 @@ public:
     void startOn(GameEntity& host, SkillSprite* sprite, BodyPoint point, int depth) const;
     void startAt(Vec2 point, SkillSprite* sprite, int depth) const;
     void flashAt(Vec2 point, const Art& art, int depth) const;
+    /// Puts art that takes itself away on the map.
+    void flashAt(Vec2 point, Armature* armature, int depth) const;
     /// Leaves art on the map for good.
     void leaveAt(Vec2 point, const Art& art, int depth) const;
 

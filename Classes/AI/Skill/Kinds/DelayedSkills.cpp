@@ -102,6 +102,10 @@ void playSkill112(const Cast& cast, GameEntity& target, int reach, int victims, 
 /// A bubble that swells, wobbles until its time is up, and bursts.
 class SkillSpriteSZMX : public SkillSprite {
 public:
+    static SkillSpriteSZMX* create(Cast cast, float delay, std::function<void()> burst) {
+        return make<SkillSpriteSZMX>(std::move(cast), delay, std::move(burst));
+    }
+
     SkillSpriteSZMX(Cast cast, float delay, std::function<void()> burst)
         : m_cast(std::move(cast)), m_delay(delay), m_burst(std::move(burst)), m_bubble(addArt(Art(kExport))) {
         listen(*m_bubble);
@@ -122,11 +126,15 @@ public:
 
 private:
     void listen(Armature& armature) {
-        armature.setListener([this, &armature](Armature*, MovementEvent event, const std::string& movement) {
-            if (event != MovementEvent::complete) return;
-            if (movement == "shuipao_s") armature.play(kWobble);
-            if (movement == "shuipao_bao") end();
+        armature.setListener([this](Armature* reporter, MovementEvent event, const std::string& movement) {
+            armatureCallback(*reporter, event, movement);
         });
+    }
+
+    void armatureCallback(Armature& armature, MovementEvent event, const std::string& movement) {
+        if (event != MovementEvent::complete) return;
+        if (movement == "shuipao_s") armature.play(kWobble);
+        if (movement == "shuipao_bao") end();
     }
 
     static constexpr const char* kExport = "13000shuizhimuxue";
@@ -149,7 +157,7 @@ void playSkill130(const Cast& cast, GameEntity& target, int reach, int victims, 
         const Blow blow = cast.blow(Power(percent, flat));
         cast.hitAll(cast.within(centre, reach, victims), blow);
     };
-    cast.startAt(centre, make<SkillSpriteSZMX>(cast, seconds, burst), Depth::kTop);
+    cast.startAt(centre, SkillSpriteSZMX::create(cast, seconds, burst), Depth::kTop);
 }
 
 }  // namespace

@@ -167,8 +167,12 @@ void playSkill144(const Cast& cast, GameEntity& /*target*/, int reach, int victi
                   int interval) {
     const auto strike = [=](PulseSprite& rain) {
         const Vec2 offset = Vec2{Util::rand(), Util::rand()} * kFireRainSpread;
-        rain.flash(Art("7100diyuhuo", kBlendAlpha), offset);
-        cast.flashAt(rain.getPosition() + offset, Art("7100diyuhuo_a", kBlendGlow), Depth::kTop);
+        Armature* fire = Art("7100diyuhuo", kBlendAlpha).play();
+        fire->setOnFinished([&rain, fire] { rain.armatureCallback1(fire); });
+        rain.add(fire, offset);
+        Armature* glow = Art("7100diyuhuo_a", kBlendGlow).play();
+        glow->setOnFinished([glow] { PulseSprite::armatureCallback2(glow); });
+        cast.flashAt(rain.getPosition() + offset, glow, Depth::kTop);
         // A caster that has left the game still draws its strike, which then deals nothing.
         if (!cast.casterRegistered()) return;
         const Blow blow = cast.blow(Power(percent, flat));

@@ -250,7 +250,11 @@ int rollFires(int chanceOfTwo, int chanceOfThree, int chanceOfFour) {
 
 /// Movements 1 to 4 of the export show the number of fires, and 5 to 8 their flames.
 void showFires(const Cast& cast, GameEntity& victim, int fires) {
-    if (cast.casterPresent()) flashOn(cast.caster(), kMultipleFire, BodyPoint::feet, Depth::kTop);
+    if (cast.casterPresent()) {
+        Armature* fire = kMultipleFire.play();
+        fire->setOnFinished([fire] { OneShotSprite::armatureCallback2(fire); });
+        attachTo(cast.caster(), fire, BodyPoint::feet, Depth::kTop);
+    }
     OneShotSprite& sprite = cast.showOn(victim, SkillSpriteDCHY, BodyPoint::feet, Depth::kFront);
     if (sprite.isWaitingForClear()) return;
     sprite.addChild(Art(kMultipleFire.name).playing(fires).play(), 10);

@@ -18,7 +18,7 @@ OneShotSprite::OneShotSprite(const OneShot& kind, Cast cast, EntityId hostId, co
             }
         }
     }
-    if (look.wait == Wait::byEngine) runAction(sequence(delay(look.delay), call([this] { startArt(); })));
+    if (look.wait == Wait::byEngine) runAction(sequence(delay(look.delay), call([this] { delayCallback(); })));
 }
 
 void OneShotSprite::doUpdateAction(float dt) {

@@ -56,6 +56,10 @@ public:
     void after(float seconds, Edge edge, std::function<void()> deed);
     /// Null while the art is delayed, or if none is shown.
     Armature* getMainArmature() const { return m_main; }
+    /// Where the engine waits out the delay, this is its call at the end of it: the art starts.
+    void delayCallback() { startArt(); }
+    /// Takes away art that the effect left elsewhere, on the caster, once it has played.
+    static void armatureCallback2(Armature* armature) { armature->removeFromParent(); }
 
 private:
     struct Deed {

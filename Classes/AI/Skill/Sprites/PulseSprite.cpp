@@ -55,8 +55,16 @@ void PulseSprite::beat(float dt) {
 
     if (m_kind.pulseArt) flash(m_kind.pulseArt, {});
     if (m_kind.casterCheck == CasterCheck::atEachPulse && !m_cast.casterPresent()) return loseCaster();
-    m_pulse(*this);
+    runEffect();
     ++m_pulses;
+}
+
+void PulseSprite::armatureCallback1(Armature* armature) {
+    armature->removeFromParent();
+}
+
+void PulseSprite::armatureCallback2(Armature* armature) {
+    armature->removeFromParent();
 }
 
 bool PulseSprite::mustStay() const {

@@ -53,6 +53,13 @@ public:
 
     /// The number of the pulse being dealt, from 0.
     int pulseIndex() const { return m_pulses; }
+    /// Deals one pulse now, as each beat does.
+    void runEffect() { m_pulse(*this); }
+    /// Takes away a pulse's art, shown on the node, that has played; a node that waits for its art ends once the
+    /// last has.
+    void armatureCallback1(Armature* armature);
+    /// Takes away art flashed beside the node once it has played.
+    static void armatureCallback2(Armature* armature);
 
 private:
     void work(float dt);

@@ -143,13 +143,15 @@ BattlePreparation::PlacedHeroes BattlePreparation::placeHeroEntities(HeroList he
     return placed;
 }
 
-MonsterEntity* BattlePreparation::placeMonster(MonsterInfo* monster, Vec2 position, MonsterTeamEntity* team) {
+MonsterEntity* BattlePreparation::placeMonster(MonsterInfo* monster, Vec2 position, MonsterTeamEntity* team,
+                                               const std::function<void(MonsterEntity&)>& beforeJoining) {
     loadModel(monster->getModelId());
     MonsterItem* view = m_map->getMapItem()->add(MonsterItem::createFor(*monster, position));
-    MonsterEntity* entity = registered(makeMonsterEntity(monster, view));
+    MonsterEntity* entity = makeMonsterEntity(monster, view);
     entity->setMap(m_map);
+    if (beforeJoining) beforeJoining(*entity);
     team->addMonsterEntity(entity);
-    return entity;
+    return registered(entity);
 }
 
 void BattlePreparation::loadFighterSounds() const {

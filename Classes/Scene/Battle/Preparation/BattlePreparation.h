@@ -75,9 +75,10 @@ public:
     HeroTeamEntity* placeHeroes(HeroList heroes, const TeamLayout& layout);
     /// The same without making the team, for a battle that registers its sides together.
     PlacedHeroes placeHeroEntities(HeroList heroes, const TeamLayout& layout);
-    /// Places a monster that works on `monster`, its own marked copy of the record, registers it and adds it to the
-    /// team.
-    MonsterEntity* placeMonster(MonsterInfo* monster, Vec2 position, MonsterTeamEntity* team);
+    /// Places a monster that works on `monster`, its own marked copy of the record, adds it to the team and then
+    /// registers it. `beforeJoining`, if given, has the entity once it is on the map, before it joins the team.
+    MonsterEntity* placeMonster(MonsterInfo* monster, Vec2 position, MonsterTeamEntity* team,
+                                const std::function<void(MonsterEntity&)>& beforeJoining = {});
 
     /// The sounds of every model loaded so far.
     void loadFighterSounds() const;

@@ -50,9 +50,9 @@ HeroTeamEntity* enterLair(BattlePreparation& preparation, const std::string& map
 }
 
 /// A monster that lies in wait shows itself once it is on the screen.
-MonsterEntity* placeInWait(BattlePreparation& preparation, MonsterInfo* monster, Vec2 position,
-                           MonsterTeamEntity* team) {
-    MonsterEntity* entity = preparation.placeMonster(monster, position, team);
+MonsterEntity* placeInWait(BattlePreparation& preparation, MonsterInfo* monster, Vec2 position, MonsterTeamEntity* team,
+                           const std::function<void(MonsterEntity&)>& beforeJoining = {}) {
+    MonsterEntity* entity = preparation.placeMonster(monster, position, team, beforeJoining);
     entity->getGameItem()->setVisible(false);
     return entity;
 }
@@ -113,7 +113,9 @@ MonsterTeamEntity* placeGuildBoss(BattlePreparation& preparation, MonsterInfo* b
     MonsterTeamEntity* team = makeMonsterTeam();
     preparation.loadModel(boss->getModelId());
     loadSummons(preparation, kSummonsByGuildBoss, boss->getId());
-    GuildBattleManager::sharedInstance()->registerBossEntity(placeInWait(preparation, boss, position, team));
+    // The boss battle's channel knows the boss before its team and the registry do.
+    placeInWait(preparation, boss, position, team,
+                [](MonsterEntity& entity) { GuildBattleManager::sharedInstance()->registerBossEntity(&entity); });
     SkillManager::preloadGuildBossSkillEffect(boss->getId());
     return team;
 }
