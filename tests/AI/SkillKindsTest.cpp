@@ -199,6 +199,19 @@ TEST_F(SkillKinds, DoWhatTheirValuesSayAndLeaveNothingBehind) {
     EXPECT_THAT(missingEffects(), IsEmpty());
 }
 
+TEST_F(SkillKinds, TheMultipleFireOnTheCasterGoesAtItsFirstMovementEvent) {
+    layOut(124);
+    const auto onCaster = [this] {
+        return std::ranges::any_of(allNodes(*m_caster->getGameItem()), [](const Weak<Node>& node) {
+            return node && node->getPictureName() == "12400_duochonghuoyan";
+        });
+    };
+    cast(124, {200, 10, 0, 0, 0, 0, 1, 100});
+    EXPECT_TRUE(onCaster());
+    runEffects(m_frame);
+    EXPECT_FALSE(onCaster()) << "its start is its first event";
+}
+
 TEST_F(SkillKinds, CastNothingWithAValueTooFew) {
     forEachKind([&](int kind, const Case& row, const std::string&) {
         const int nodes = countNodes(*m_screen);

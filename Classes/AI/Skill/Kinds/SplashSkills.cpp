@@ -252,7 +252,10 @@ int rollFires(int chanceOfTwo, int chanceOfThree, int chanceOfFour) {
 void showFires(const Cast& cast, GameEntity& victim, int fires) {
     if (cast.casterPresent()) {
         Armature* fire = kMultipleFire.play();
-        fire->setOnFinished([fire] { OneShotSprite::armatureCallback2(fire); });
+        // The caster's flame goes at its first movement event of any type, which is its start.
+        fire->setListener(
+            [](Armature* armature, MovementEvent, const std::string&) { OneShotSprite::armatureCallback2(armature); },
+            true);
         attachTo(cast.caster(), fire, BodyPoint::feet, Depth::kTop);
     }
     OneShotSprite& sprite = cast.showOn(victim, SkillSpriteDCHY, BodyPoint::feet, Depth::kFront);
