@@ -112,7 +112,8 @@ TEST_F(EventPanels, ASpinAnsweredAfterThePanelClosedPaysOutWhenItsLightStops) {
     replyNext(R"({"playerLuckyTable": {"item_count": 30}})");
     open<MainActivityCumulateLayer>();
     replyNext(R"({"idx": 1, "playerInfo": {"id": 7, "coin": 500}})");
-    tap("btn_start_get_reward.png");
+    // Closed in the frame of the press, before any frame can bring the answer.
+    TouchDispatcher::shared().tap(shown("btn_start_get_reward.png")->getWorldBoundingBox().center());
     m_panel->deactivate();
     run(0.3f);
     ASSERT_FALSE(m_panel->isActivate());
