@@ -123,7 +123,8 @@ void ManorGoldOreLayer::updateInfo() {
     if (!mine) return;
     updateStatus();
     updateMiner(*mine);
-    updateMinerTeam(*mine);
+    updateMinerTeamEffect(*mine);
+    updateMinerTeam();
     updateMinerTeamInfo(*mine);
     if (mine->getIsMining()) updateCountDown();
 }
@@ -189,10 +190,13 @@ void ManorGoldOreLayer::updateMiner(const PlayerManorBuild& mine) {
     for (int slot = 0; slot < manor::kCrewSize; ++slot) m_miners[slot]->updateInfo(crew[slot]);
 }
 
-void ManorGoldOreLayer::updateMinerTeam(const PlayerManorBuild& mine) {
-    const std::optional<int> current = manor::teamOf(manor::crewOf(mine), masterData()->getMinerTeamInfoArray());
-    for (int index = 0; auto* cell : m_teamCells) cell->setEffect(current == index++);
-    const int page = current.value_or(0);
+void ManorGoldOreLayer::updateMinerTeamEffect(const PlayerManorBuild& mine) {
+    m_currentTeam = manor::teamOf(manor::crewOf(mine), masterData()->getMinerTeamInfoArray());
+}
+
+void ManorGoldOreLayer::updateMinerTeam() {
+    for (int index = 0; auto* cell : m_teamCells) cell->setEffect(m_currentTeam == index++);
+    const int page = m_currentTeam.value_or(0);
     m_teamList->setContentOffset({-m_teamList->getViewSize().width * page, 0});
     m_teamList->setCurPage(page);
 }

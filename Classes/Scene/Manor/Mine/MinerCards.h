@@ -15,6 +15,9 @@ public:
 
 private:
     Armature* addEffect(int movement, int z);
+    /// The reveal has ended: the grade shows again.
+    void hideEffect1(Armature* reveal, const std::function<void()>& onEnd);
+    void hideEffect2(Armature* flourish);
     void showGrade(bool shown);
 
     int m_minerId = 0;
