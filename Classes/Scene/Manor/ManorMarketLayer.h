@@ -21,6 +21,7 @@ public:
 
     void onactivatedEnd() override;
     void ondeactivatedEnd() override;
+    void activateMarketCommitLayer(int slot, int goodsId) { activateCommitLayer(slot, goodsId); }
 
 protected:
     const SlotShop* getShop() const override;
@@ -38,3 +39,7 @@ private:
     Label* m_countDown;
     MarketResetLayer* m_resetDialog = nullptr;
 };
+
+/// The shelves and the purchase dialog are those of every stall.
+using MarketCell = SlotShopCell;
+using MarketCommitLayer = SlotShopCommitLayer;
