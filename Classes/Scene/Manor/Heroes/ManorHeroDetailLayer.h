@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Model/Fwd.h"
+#include "Scene/Recruit/RecruitProfile.h"
 #include "Widget/Dialog/DialogLayer.h"
 
-class RecruitProfile;
+/// A skill under its name, and its tooltip, are those of the recruit board that shows the hero.
+using ManorHeroSkillItem = RecruitSkillItem;
+using ManorHeroSkillTips = RecruitSkillTips;
 
 /// One destiny in three lines: its name, the heroes that it needs, and what it gives.
 class ManorHeroDestinyItem : public Sprite {
