@@ -123,8 +123,12 @@ void HeroAdvancedLayer::heroAdvanceSuccessed(const char* body) {
     updatePlayerHero(advanced);
 }
 
+HeroAdvancedSuccessLayer* HeroAdvancedLayer::getHeroAdvancedSuccessLayer() {
+    return ui::lazyChild(this, m_result);
+}
+
 void HeroAdvancedLayer::showResult(const PlayerHero* advanced) {
-    ui::lazyChild(this, m_result)->updateInfo(advanced);
+    getHeroAdvancedSuccessLayer()->updateInfo(advanced);
 }
 
 void HeroAdvancedLayer::updatePlayerHero(PlayerHero* advanced) {

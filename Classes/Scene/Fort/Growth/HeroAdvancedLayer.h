@@ -32,6 +32,9 @@ class HeroAdvancedLayer : public GrowthScreen {
 public:
     HeroAdvancedLayer();
 
+    /// Made on first use.
+    HeroAdvancedSuccessLayer* getHeroAdvancedSuccessLayer();
+
 private:
     void deactivateFrom(FortScene& scene) const override;
     void addHeroList();
