@@ -187,7 +187,7 @@ void ManorGoldOreLayer::updateCountDown() {
 
 void ManorGoldOreLayer::updateMiner(const PlayerManorBuild& mine) {
     const manor::Crew crew = manor::crewOf(mine);
-    for (int slot = 0; slot < manor::kCrewSize; ++slot) m_miners[slot]->updateInfo(crew[slot]);
+    for (int slot = 0; slot < manor::kCrewSize; ++slot) getMinerItem(slot)->updateInfo(crew[slot]);
 }
 
 void ManorGoldOreLayer::updateMinerTeamEffect(const PlayerManorBuild& mine) {

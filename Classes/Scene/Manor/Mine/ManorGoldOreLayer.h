@@ -23,6 +23,9 @@ public:
     void guide6_13Touched() { employTouched(); }
     void guide6_15Touched();
 
+    /// The slots count from 0.
+    MinerItem* getMinerItem(int index) const { return m_miners.at(index); }
+
 private:
     void addCrew();
     void addTeamBoard();
