@@ -92,6 +92,7 @@ void ManorHeroLayer::addBonuses(Node* board) {
     for (int index = 0; index < count; ++index) {
         auto* item = make<ManorHeroItem>(*bonuses[index], controlPriority(),
                                          [this](ManorHeroItem* ready) { activateManorHeroTips(ready); });
+        item->setManorHeroLayer(this);
         ui::place(list, item, {0, (count - index) * kRowHeight}).anchor(Anchor::bottomLeft);
     }
     showRows(list, count, kRowHeight);
@@ -122,6 +123,7 @@ void ManorHeroLayer::activateManorHeroDetailLayer(int heroId) {
     const MonsterInfo* hero = masterData()->getMonsterInfo(heroId);
     if (!hero) return;
     ui::lazyChild(this, m_detail)->setZOrder(kDialogZ);
+    m_detail->setManorHeroLayer(this);
     m_detail->updateInfo(*hero);
     m_detail->activate();
 }

@@ -59,8 +59,10 @@ ManorGoldOreLayer::~ManorGoldOreLayer() {
 }
 
 void ManorGoldOreLayer::addCrew() {
-    for (int slot = 0; slot < manor::kCrewSize; ++slot)
+    for (int slot = 0; slot < manor::kCrewSize; ++slot) {
         m_miners[slot] = ui::place(panel(), make<MinerItem>(), Vec2(84 + 120 * slot, 350));
+        m_miners[slot]->setManorGoldOreLayer(this);
+    }
 }
 
 void ManorGoldOreLayer::addTeamBoard() {
