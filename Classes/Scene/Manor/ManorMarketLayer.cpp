@@ -93,7 +93,8 @@ void ManorMarketLayer::resetTouched() {
     const SlotShop* market = getShop();
     if (!market) return;
     if (!ui::require(market->getResetTimes() < gameConstant(KEY_MARKET_RESET_TIMES), "STRING_MARKET_TIPS_5")) return;
-    ui::lazyChild(this, m_resetDialog, weakCall(this, &ManorMarketLayer::updateInfo))->activate();
+    ui::lazyChild(this, m_resetDialog, weakCall(this, &ManorMarketLayer::updateInfo))->setManorMarketLayer(this);
+    m_resetDialog->activate();
 }
 
 const SlotShop* ManorMarketLayer::getShop() const {

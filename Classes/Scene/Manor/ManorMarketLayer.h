@@ -2,16 +2,23 @@
 
 #include "Scene/Shared/Shop/SlotShopLayer.h"
 
+class ManorMarketLayer;
+
 /// Asks whether to pay diamonds for new goods.
 class MarketResetLayer : public DialogLayer {
 public:
     explicit MarketResetLayer(std::function<void()> onReset);
+
+    /// The market whose goods a reset renews.
+    void setManorMarketLayer(ManorMarketLayer* market) { m_market = market; }
+    ManorMarketLayer* getManorMarketLayer() const { return m_market; }
 
 private:
     void commitTouched();
     void resetItemSuccessed(const char* body);
 
     std::function<void()> m_onReset;
+    ManorMarketLayer* m_market = nullptr;
 };
 
 /// The market: six goods for coins or diamonds, which the server renews three times a day.
@@ -21,6 +28,7 @@ public:
 
     void onactivatedEnd() override;
     void ondeactivatedEnd() override;
+    void activateMarketCommitLayer(int slot, int goodsId) { activateCommitLayer(slot, goodsId); }
 
 protected:
     const SlotShop* getShop() const override;
@@ -38,3 +46,7 @@ private:
     Label* m_countDown;
     MarketResetLayer* m_resetDialog = nullptr;
 };
+
+/// The shelves and the purchase dialog are those of every stall.
+using MarketCell = SlotShopCell;
+using MarketCommitLayer = SlotShopCommitLayer;

@@ -2,20 +2,19 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
-#include "Widget/Dialog/RulesDialog.h"
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Tips/ItemTips.h"
 
-namespace {
-
-/// Its close button and page answer once its first pop-in has ended.
-class GrowthRules : public RulesDialog {
-public:
-    explicit GrowthRules(const char* title) : RulesDialog(3, title, Size(360, 450)) { raiseControlsAfterPopIn(); }
-};
-
-}  // namespace
+GrowthRules::GrowthRules(const Content& content) : RulesDialog(3, content.title, Size(360, 450)) {
+    constexpr float kColumnX = 30;
+    constexpr float kHeadingLine = 30;
+    raiseControlsAfterPopIn();
+    // The column stands 30 in from the panel's left edge, and its first text 50 below its top, under any heading.
+    page()->setPositionX(kColumnX);
+    page()->addHeading(content.heading, kHeadingLine);
+    page()->addTexts(content.keyFormat, 1, content.count);
+}
 
 GrowthScreen::GrowthScreen(const char* title, const char* boardPicture) {
     addTopBanner();
@@ -45,14 +44,8 @@ MenuItem* GrowthScreen::addStepButton(const char* picture, Vec2 position, MenuCa
     return ui::grayButton(m_boardMenu, picture, position, std::move(callback)).enabled(false);
 }
 
-void GrowthScreen::addRules(Vec2 buttonPosition, const Rules& rules) {
-    constexpr float kColumnX = 30;
-    constexpr float kHeadingLine = 30;
-    m_rules = ui::place(this, make<GrowthRules>(rules.title)).z(200);
-    // The column stands 30 in from the panel's left edge, and its first text 50 below its top, under any heading.
-    m_rules->page()->setPositionX(kColumnX);
-    m_rules->page()->addHeading(rules.heading, kHeadingLine);
-    m_rules->page()->addTexts(rules.keyFormat, 1, rules.count);
+void GrowthScreen::addRules(Vec2 buttonPosition, GrowthRules* rules) {
+    m_rules = ui::place(this, rules).z(200);
     ui::button(m_boardMenu, "hero_star_icon_tips.png", buttonPosition, {this, &GrowthScreen::onClickTips});
 }
 

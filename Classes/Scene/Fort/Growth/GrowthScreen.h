@@ -1,16 +1,16 @@
 #pragma once
 
 #include "Scene/Fort/FortScreen.h"
+#include "Widget/Dialog/RulesDialog.h"
 
 class ItemIcon;
 class ItemTips;
-class RulesDialog;
 
-/// What advancing a hero and raising the castellan's star share: a board with the level and the materials that the
-/// next step asks for, its button and price, and the rules.
-class GrowthScreen : public FortScreen {
-protected:
-    struct Rules {
+/// The rules of a growth screen: a heading over numbered texts. Its close button and page answer once its first pop-in
+/// has ended.
+class GrowthRules : public RulesDialog {
+public:
+    struct Content {
         const char* title;
         const char* heading;
         /// Filled with 1 to `count`.
@@ -18,6 +18,13 @@ protected:
         int count;
     };
 
+    explicit GrowthRules(const Content& content);
+};
+
+/// What advancing a hero and raising the castellan's star share: a board with the level and the materials that the
+/// next step asks for, its button and price, and the rules.
+class GrowthScreen : public FortScreen {
+protected:
     GrowthScreen(const char* title, const char* boardPicture);
 
     Node* board() const { return m_board; }
@@ -27,7 +34,8 @@ protected:
     ItemIcon* addMaterial(Vec2 position);
     /// The disabled button, and the price to its right.
     MenuItem* addStepButton(const char* picture, Vec2 position, MenuCallback callback);
-    void addRules(Vec2 buttonPosition, const Rules& rules);
+    /// The rules stand over the screen, and the button that opens them on the board.
+    void addRules(Vec2 buttonPosition, GrowthRules* rules);
 
     /// These set a colour only when one is given, since each screen recolours its labels in its own cases.
     void showRequiredLevel(int level, std::optional<Color3> color);
@@ -45,7 +53,7 @@ private:
     Node* m_board;
     Menu* m_boardMenu;
     ItemTips* m_itemTips;
-    RulesDialog* m_rules = nullptr;
+    GrowthRules* m_rules = nullptr;
     Label* m_requiredLevel = nullptr;
     Sprite* m_currency = nullptr;
     Label* m_price = nullptr;

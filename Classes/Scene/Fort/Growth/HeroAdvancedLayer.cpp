@@ -11,8 +11,22 @@
 #include "Web/WebApi.h"
 #include "Widget/Icon/HeroViewItem.h"
 #include "Widget/Icon/ItemIcon.h"
-#include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
+
+HeroAdvancedRuleLayer::HeroAdvancedRuleLayer()
+    : GrowthRules({.title = "hero_advanced_lbl_star_tips.png",
+                   .heading = "hero_advanced_lbl_up_rule.png",
+                   .keyFormat = "STRING_HERO_ADVANCED_RULE_TIPS_%d",
+                   .count = 2}) {}
+
+LittleHeroViewItemCell::LittleHeroViewItemCell() {
+    const Size frame(getWidth() + 2, getHeight() + 2);
+    m_frame = ui::stretched(this, "icon_border_select.png", frame, getContentCenter(), {50, 30}).z(100).hidden();
+}
+
+void LittleHeroViewItemCell::select(bool selected) {
+    m_frame->setVisible(selected);
+}
 
 HeroAdvancedLayer::HeroAdvancedLayer() : GrowthScreen("hero_advanced_lbl_title.png", "image/ui/hero_advanced_bg.jpg") {
     addHeroList();
@@ -26,10 +40,7 @@ HeroAdvancedLayer::HeroAdvancedLayer() : GrowthScreen("hero_advanced_lbl_title.p
     m_contract = addMaterial({510, 70});
     m_contract->setVisible(false);
     m_button = addStepButton("hero_advanced_btn_advance.png", {670, 70}, {this, &HeroAdvancedLayer::heroAdvance});
-    addRules({920, 70}, {.title = "hero_advanced_lbl_star_tips.png",
-                         .heading = "hero_advanced_lbl_up_rule.png",
-                         .keyFormat = "STRING_HERO_ADVANCED_RULE_TIPS_%d",
-                         .count = 2});
+    addRules({920, 70}, make<HeroAdvancedRuleLayer>());
     updateInfo();
 }
 
@@ -44,12 +55,10 @@ void HeroAdvancedLayer::addHeroList() {
 }
 
 Node* HeroAdvancedLayer::makeCell(int index) const {
-    Node* card = LittleHeroViewItem::create(m_heroes[index]);
-    if (index == m_selected) {
-        const Size frame(card->getWidth() + 2, card->getHeight() + 2);
-        ui::stretched(card, "icon_border_select.png", frame, card->getContentCenter(), {50, 30}).z(100);
-    }
-    return card;
+    auto* cell = make<LittleHeroViewItemCell>();
+    cell->updateInfo(m_heroes[index]);
+    cell->select(index == m_selected);
+    return cell;
 }
 
 void HeroAdvancedLayer::updateInfo() {
@@ -114,8 +123,12 @@ void HeroAdvancedLayer::heroAdvanceSuccessed(const char* body) {
     updatePlayerHero(advanced);
 }
 
+HeroAdvancedSuccessLayer* HeroAdvancedLayer::getHeroAdvancedSuccessLayer() {
+    return ui::lazyChild(this, m_result);
+}
+
 void HeroAdvancedLayer::showResult(const PlayerHero* advanced) {
-    ui::lazyChild(this, m_result)->updateInfo(advanced);
+    getHeroAdvancedSuccessLayer()->updateInfo(advanced);
 }
 
 void HeroAdvancedLayer::updatePlayerHero(PlayerHero* advanced) {

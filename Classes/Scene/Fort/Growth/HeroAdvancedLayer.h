@@ -2,16 +2,38 @@
 
 #include "Model/Fwd.h"
 #include "Scene/Fort/Growth/GrowthScreen.h"
+#include "Widget/Icon/LittleHeroViewItem.h"
 
 class HeroAdvancedPanel;
 class HeroAdvancedSuccessLayer;
 class HeroViewItem;
 class TableView;
 
+/// The rules of advancing a hero.
+class HeroAdvancedRuleLayer : public GrowthRules {
+public:
+    HeroAdvancedRuleLayer();
+};
+
+/// A hero of the list, framed while chosen.
+class LittleHeroViewItemCell : public LittleHeroViewItem {
+public:
+    LittleHeroViewItemCell();
+
+    /// Frames the card; unlike the card's own selection it does not fade it.
+    void select(bool selected);
+
+private:
+    NineSlice* m_frame;
+};
+
 /// Advances heroes of ten stars or more, one step at a time.
 class HeroAdvancedLayer : public GrowthScreen {
 public:
     HeroAdvancedLayer();
+
+    /// Made on first use.
+    HeroAdvancedSuccessLayer* getHeroAdvancedSuccessLayer();
 
 private:
     void deactivateFrom(FortScene& scene) const override;

@@ -17,6 +17,12 @@ namespace {
 constexpr Color3 kLevelRed{255, 0, 0};
 }  // namespace
 
+HeroStarRuleLayer::HeroStarRuleLayer()
+    : GrowthRules({.title = "hero_star_lbl_star_tips.png",
+                   .heading = "hero_star_lbl_up_rule.png",
+                   .keyFormat = "STRING_HERO_STAR_RULE_TIPS_%d",
+                   .count = 4}) {}
+
 HeroStarLayer::HeroStarLayer() : GrowthScreen("hero_star_lbl_star_title.png", "image/ui/hero_star_bg.jpg") {
     m_card = ui::place(board(), HeroViewItem::create(), {150, 325}).scale(1.2f);
     m_current = ui::place(board(), make<HeroStarPanel>(), {410, 325});
@@ -26,10 +32,7 @@ HeroStarLayer::HeroStarLayer() : GrowthScreen("hero_star_lbl_star_title.png", "i
     ui::sprite(board(), "hero_star_lbl_expense.png", {150, 70});
     m_material = addMaterial({300, 70});
     m_button = addStepButton("hero_star_btn_up_star.png", {600, 70}, {this, &HeroStarLayer::upStar});
-    addRules({910, 70}, {.title = "hero_star_lbl_star_tips.png",
-                         .heading = "hero_star_lbl_up_rule.png",
-                         .keyFormat = "STRING_HERO_STAR_RULE_TIPS_%d",
-                         .count = 4});
+    addRules({910, 70}, make<HeroStarRuleLayer>());
     updateInfo();
 }
 

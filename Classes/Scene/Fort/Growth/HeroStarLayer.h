@@ -5,6 +5,12 @@
 class HeroStarPanel;
 class HeroViewItem;
 
+/// The rules of raising the castellan's star.
+class HeroStarRuleLayer : public GrowthRules {
+public:
+    HeroStarRuleLayer();
+};
+
 /// Raises the castellan's star.
 class HeroStarLayer : public GrowthScreen {
 public:

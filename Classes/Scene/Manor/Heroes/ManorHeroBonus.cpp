@@ -50,7 +50,7 @@ ManorHeroTips::ManorHeroTips() : DialogLayer(3) {
 }
 
 void ManorHeroTips::updateInfo(ManorHeroItem* item) {
-    m_item = item;
+    setManorHeroItem(item);
     m_price->setText(fmt::format("x{}", item->getBonus().getCoinNum()));
 }
 

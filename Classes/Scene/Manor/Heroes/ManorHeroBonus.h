@@ -3,6 +3,7 @@
 #include "Model/Fwd.h"
 #include "Widget/Dialog/DialogLayer.h"
 
+class ManorHeroLayer;
 class MenuItemScaleImage;
 
 /// One bonus of the collection: what it asks for, what it gives, and its button.
@@ -12,9 +13,13 @@ public:
 
     const ManorHero& getBonus() const { return *m_bonus; }
     void updateInfo();
+    /// The heroes' hall that lists the bonus.
+    void setManorHeroLayer(ManorHeroLayer* hall) { m_hall = hall; }
+    ManorHeroLayer* getManorHeroLayer() const { return m_hall; }
 
 private:
     Ref<const ManorHero> m_bonus;
+    ManorHeroLayer* m_hall = nullptr;
     Label* m_progress;
     MenuItemScaleImage* m_button;
 };
@@ -25,6 +30,8 @@ public:
     ManorHeroTips();
 
     void updateInfo(ManorHeroItem* item);
+    /// The bonus row that the dialog asks about.
+    void setManorHeroItem(ManorHeroItem* item) { m_item = item; }
 
 private:
     void onClickSure();

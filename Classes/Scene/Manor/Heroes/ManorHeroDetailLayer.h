@@ -1,9 +1,14 @@
 #pragma once
 
 #include "Model/Fwd.h"
+#include "Scene/Recruit/RecruitProfile.h"
 #include "Widget/Dialog/DialogLayer.h"
 
-class RecruitProfile;
+class ManorHeroLayer;
+
+/// A skill under its name, and its tooltip, are those of the recruit board that shows the hero.
+using ManorHeroSkillItem = RecruitSkillItem;
+using ManorHeroSkillTips = RecruitSkillTips;
 
 /// One destiny in three lines: its name, the heroes that it needs, and what it gives.
 class ManorHeroDestinyItem : public Sprite {
@@ -18,8 +23,12 @@ public:
 
     void updateInfo(const MonsterInfo& hero);
     void closeTouched() override;
+    /// The heroes' hall that opened the dialog.
+    void setManorHeroLayer(ManorHeroLayer* hall) { m_hall = hall; }
+    ManorHeroLayer* getManorHeroLayer() const { return m_hall; }
 
 private:
+    ManorHeroLayer* m_hall = nullptr;
     RecruitProfile* m_profile;
     Label* m_owned;
 };

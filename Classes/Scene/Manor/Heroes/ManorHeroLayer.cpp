@@ -47,13 +47,35 @@ ManorHeroLayer::ManorHeroLayer(MenuCallback onReturn) : ScreenLayer(kTouchPriori
 void ManorHeroLayer::addFilters(Node* board) {
     // Made before the portrait grid, which is drawn over them; they still take the touches there before its cards.
     Menu* filters = ui::menu(board, controlPriority());
+    constexpr std::array kFilters{&ManorHeroLayer::onClickAll, &ManorHeroLayer::onClickSoldier,
+                                  &ManorHeroLayer::onClickMaster, &ManorHeroLayer::onClickHunter,
+                                  &ManorHeroLayer::onClickSacrifice};
     for (int occupation = kEveryOccupation; occupation <= Occupation::priest; ++occupation) {
-        const auto filter = [this, occupation] { updateInfo(occupation); };
         // A staircase: each button 120 right of and 24 below the one before.
         const Vec2 place(70 + 120 * occupation, 312 - 24 * occupation);
-        m_filters.push_back(
-            ui::button(filters, filterPicture(occupation, false), place, filter).anchor(Anchor::bottom));
+        m_filters.push_back(ui::button(filters, filterPicture(occupation, false), place, {this, kFilters[occupation]})
+                                .anchor(Anchor::bottom));
     }
+}
+
+void ManorHeroLayer::onClickAll() {
+    updateInfo(kEveryOccupation);
+}
+
+void ManorHeroLayer::onClickSoldier() {
+    updateInfo(Occupation::warrior);
+}
+
+void ManorHeroLayer::onClickMaster() {
+    updateInfo(Occupation::mage);
+}
+
+void ManorHeroLayer::onClickHunter() {
+    updateInfo(Occupation::hunter);
+}
+
+void ManorHeroLayer::onClickSacrifice() {
+    updateInfo(Occupation::priest);
 }
 
 ScrollView* ManorHeroLayer::addList(Node* board, Rect frame) {
@@ -70,6 +92,7 @@ void ManorHeroLayer::addBonuses(Node* board) {
     for (int index = 0; index < count; ++index) {
         auto* item = make<ManorHeroItem>(*bonuses[index], controlPriority(),
                                          [this](ManorHeroItem* ready) { activateManorHeroTips(ready); });
+        item->setManorHeroLayer(this);
         ui::place(list, item, {0, (count - index) * kRowHeight}).anchor(Anchor::bottomLeft);
     }
     showRows(list, count, kRowHeight);
@@ -100,6 +123,7 @@ void ManorHeroLayer::activateManorHeroDetailLayer(int heroId) {
     const MonsterInfo* hero = masterData()->getMonsterInfo(heroId);
     if (!hero) return;
     ui::lazyChild(this, m_detail)->setZOrder(kDialogZ);
+    m_detail->setManorHeroLayer(this);
     m_detail->updateInfo(*hero);
     m_detail->activate();
 }

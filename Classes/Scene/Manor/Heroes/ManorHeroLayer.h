@@ -18,6 +18,13 @@ private:
     ScrollView* addList(Node* board, Rect frame);
     void addBonuses(Node* board);
 
+    // The filters, by occupation.
+    void onClickAll();
+    void onClickSoldier();
+    void onClickMaster();
+    void onClickHunter();
+    void onClickSacrifice();
+
     /// Lists the heroes of an occupation, or all of them for 0.
     void updateInfo(int occupation);
     void activateManorHeroDetailLayer(int heroId);

@@ -59,8 +59,10 @@ ManorGoldOreLayer::~ManorGoldOreLayer() {
 }
 
 void ManorGoldOreLayer::addCrew() {
-    for (int slot = 0; slot < manor::kCrewSize; ++slot)
+    for (int slot = 0; slot < manor::kCrewSize; ++slot) {
         m_miners[slot] = ui::place(panel(), make<MinerItem>(), Vec2(84 + 120 * slot, 350));
+        m_miners[slot]->setManorGoldOreLayer(this);
+    }
 }
 
 void ManorGoldOreLayer::addTeamBoard() {
@@ -123,7 +125,8 @@ void ManorGoldOreLayer::updateInfo() {
     if (!mine) return;
     updateStatus();
     updateMiner(*mine);
-    updateMinerTeam(*mine);
+    updateMinerTeamEffect(*mine);
+    updateMinerTeam();
     updateMinerTeamInfo(*mine);
     if (mine->getIsMining()) updateCountDown();
 }
@@ -186,13 +189,16 @@ void ManorGoldOreLayer::updateCountDown() {
 
 void ManorGoldOreLayer::updateMiner(const PlayerManorBuild& mine) {
     const manor::Crew crew = manor::crewOf(mine);
-    for (int slot = 0; slot < manor::kCrewSize; ++slot) m_miners[slot]->updateInfo(crew[slot]);
+    for (int slot = 0; slot < manor::kCrewSize; ++slot) getMinerItem(slot)->updateInfo(crew[slot]);
 }
 
-void ManorGoldOreLayer::updateMinerTeam(const PlayerManorBuild& mine) {
-    const std::optional<int> current = manor::teamOf(manor::crewOf(mine), masterData()->getMinerTeamInfoArray());
-    for (int index = 0; auto* cell : m_teamCells) cell->setEffect(current == index++);
-    const int page = current.value_or(0);
+void ManorGoldOreLayer::updateMinerTeamEffect(const PlayerManorBuild& mine) {
+    m_currentTeam = manor::teamOf(manor::crewOf(mine), masterData()->getMinerTeamInfoArray());
+}
+
+void ManorGoldOreLayer::updateMinerTeam() {
+    for (int index = 0; auto* cell : m_teamCells) cell->setEffect(m_currentTeam == index++);
+    const int page = m_currentTeam.value_or(0);
     m_teamList->setContentOffset({-m_teamList->getViewSize().width * page, 0});
     m_teamList->setCurPage(page);
 }

@@ -23,6 +23,9 @@ public:
     void guide6_13Touched() { employTouched(); }
     void guide6_15Touched();
 
+    /// The slots count from 0.
+    MinerItem* getMinerItem(int index) const { return m_miners.at(index); }
+
 private:
     void addCrew();
     void addTeamBoard();
@@ -37,7 +40,9 @@ private:
     void showPrice(int diamonds, Vec2 position);
     void updateCountDown();
     void updateMiner(const PlayerManorBuild& mine);
-    void updateMinerTeam(const PlayerManorBuild& mine);
+    /// Finds the team that the crew forms.
+    void updateMinerTeamEffect(const PlayerManorBuild& mine);
+    void updateMinerTeam();
     void updateMinerTeamInfo(const PlayerManorBuild& mine);
     /// Reveals a new crew; the buttons rest until every slot has called `endEffect`.
     void showEffect();
@@ -61,6 +66,8 @@ private:
 
     manor::MineStatus m_status = manor::MineStatus::noCrew;
     int m_endedEffects = 0;
+    /// The index of the team that the crew forms.
+    std::optional<int> m_currentTeam;
     std::array<MinerItem*, manor::kCrewSize> m_miners{};
     std::vector<MinerTeamCell*> m_teamCells;
     TabView* m_teamList = nullptr;

@@ -55,14 +55,20 @@ void MinerItem::showEffect(std::function<void()> onEnd) {
     constexpr int kImprovedMovement = 2;
     showGrade(false);
     Armature* reveal = addEffect(Util::rand(0, 1), 1);
-    reveal->setOnFinished([this, reveal, onEnd = std::move(onEnd)] {
-        showGrade(true);
-        reveal->removeFromParent();
-        onEnd();
-    });
+    reveal->setOnFinished([this, reveal, onEnd = std::move(onEnd)] { hideEffect1(reveal, onEnd); });
     if (!m_improved) return;
     Armature* flourish = addEffect(kImprovedMovement, 4);
-    flourish->setOnFinished([flourish] { flourish->removeFromParent(); });
+    flourish->setOnFinished([this, flourish] { hideEffect2(flourish); });
+}
+
+void MinerItem::hideEffect1(Armature* reveal, const std::function<void()>& onEnd) {
+    showGrade(true);
+    reveal->removeFromParent();
+    onEnd();
+}
+
+void MinerItem::hideEffect2(Armature* flourish) {
+    flourish->removeFromParent();
 }
 
 Armature* MinerItem::addEffect(int movement, int z) {

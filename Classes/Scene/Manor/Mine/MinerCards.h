@@ -4,9 +4,15 @@
 #include "Prelude.h"
 
 /// One slot of the mine's crew.
+class ManorGoldOreLayer;
+
 class MinerItem : public Sprite {
 public:
     MinerItem();
+
+    /// The mine panel that shows the slot.
+    void setManorGoldOreLayer(ManorGoldOreLayer* panel) { m_panel = panel; }
+    ManorGoldOreLayer* getManorGoldOreLayer() const { return m_panel; }
 
     /// 0 empties the slot; an unknown miner leaves its pictures as they are.
     void updateInfo(int minerId);
@@ -15,8 +21,12 @@ public:
 
 private:
     Armature* addEffect(int movement, int z);
+    /// The reveal has ended: the grade shows again.
+    void hideEffect1(Armature* reveal, const std::function<void()>& onEnd);
+    void hideEffect2(Armature* flourish);
     void showGrade(bool shown);
 
+    ManorGoldOreLayer* m_panel = nullptr;
     int m_minerId = 0;
     bool m_improved = false;
     Sprite* m_picture;

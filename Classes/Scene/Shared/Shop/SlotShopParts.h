@@ -40,6 +40,7 @@ public:
     void setShopLayer(SlotShopLayer* shop) { m_shop = shop; }
     void setGuildLeagueShopLayer(SlotShopLayer* shop) { setShopLayer(shop); }
     void setCompaignShopLayer(SlotShopLayer* shop) { setShopLayer(shop); }
+    void setManorMarketLayer(SlotShopLayer* shop) { setShopLayer(shop); }
 
     /// Shows the goods of that id in its slot of the shop; without their row it forgets the id.
     void updateInfo(int goodsId);
@@ -77,6 +78,7 @@ public:
     void setShopLayer(SlotShopLayer* shop) { m_shop = shop; }
     void setGuildLeagueShopLayer(SlotShopLayer* shop) { setShopLayer(shop); }
     void setCompaignShopLayer(SlotShopLayer* shop) { setShopLayer(shop); }
+    void setManorMarketLayer(SlotShopLayer* shop) { setShopLayer(shop); }
 
     /// Describes the goods of that slot of the shop, for the button to buy them.
     void updateInfo(int slot, int goodsId);
