@@ -29,6 +29,13 @@ public:
     /// Shows the network alert and closes.
     void apiFailed();
 
+    /// The tab buttons: each opens its page unless it is open already.
+    void tabRecharge();
+    void tabRebate();
+    void tabCumulate();
+    void tabTurntable();
+    void tabExchange();
+
 private:
     struct Tab {
         Node* page;
@@ -40,7 +47,8 @@ private:
 
     void addPeriod();
     void addPages();
-    void addTab(const std::string& picture, Tab tab);
+    void addTab(const std::string& picture, Tab tab, void (MainActivityCumulateLayer::*press)());
+    void pressTab(std::size_t index);
     void changeTab(std::size_t index);
     void getCumulateInfo();
     void getActivityCumulateInfoSuccessed(const char* body);
