@@ -40,6 +40,7 @@ MainActivityRankCell::MainActivityRankCell(const ActivityRankCell& band, float f
 void MainActivityRankCell::showHolder(const PlayerInfo* player, int battlePower) {
     if (battlePower != 0)
         addCaption(this, tr("STRING_ACTIVITY_RANK_TIPS_4", battlePower), kTitlePosition + Vec2(80, 0));
+    m_tempPlayerId = player ? player->getId() : 0;
     if (!player) return;
     Sprite* frame = ui::sprite(this, "hero_border_2.png", {48, 44}).scale(0.8f);
     // Left out when the game holds no such picture; it is not fetched.

@@ -18,6 +18,11 @@ public:
     MainActivityRankCell(const ActivityRankCell& band, float firstRewardX, float rewardStep);
     /// Shows who holds the band's first place, and their battle power. Null and 0 are left out.
     void showHolder(const PlayerInfo* player, int battlePower);
+    /// The id of the player shown on the band; 0 while none is.
+    int getTempPlayerId() const { return m_tempPlayerId; }
+
+private:
+    int m_tempPlayerId = 0;
 };
 
 /// The two ranking events, by battle power and in the arena. It only shows: nothing is claimed here.
