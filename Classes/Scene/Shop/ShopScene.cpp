@@ -249,6 +249,12 @@ void ShopLayer::refuse(shop::Refusal refusal) {
     }
 }
 
+void ShopLayer::updateTipsSuccess(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerTipsArray);
+}
+
 void ShopLayer::shopBugSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
