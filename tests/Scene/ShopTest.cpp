@@ -5,9 +5,12 @@
 #include "Scene/Shop/ShopItem.h"
 #include "Scene/Shop/ShopRecharge.h"
 #include "Scene/Shop/ShopRules.h"
+#include "Scene/Shop/ShopScene.h"
 #include "Util/Colors.h"
 #include "Widget/Overlay/LoadingFlagLayer.h"
 #include "support/ScreenFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -128,6 +131,24 @@ TEST_F(Recharge, LeavingDuringTheWaitReleasesTheSpinner) {
     m_recharge->removeFromParent();
     EXPECT_FALSE(isWaiting());
     EXPECT_EQ(verifications(1), 0u);
+}
+
+TEST_F(ShopCell, TheDiamondRefreshAsksForThePlayerAndTakesTheirDiamondsAndPurchases) {
+    assets::loadSheet("image/ui/shop-0");
+    assets::loadAplSheet("image/ui/shop_apl-0");
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "diamond": 10})"), false);
+    auto* shop = scene()->add(make<ShopLayer>());
+    takeReceived();
+    replyNext(R"({"playerInfo": {"id": 7, "diamond": 70},
+                  "playerShopRecordArray": [{"id": 3, "shop_goods_id": 1010, "times": 1}]})");
+    shop->getDiamond();
+    deliverAll();
+    const std::vector<Received> requests = takeReceived();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(requests.front().path, testing::EndsWith("/game/shop/getDiamond"));
+    EXPECT_THAT(requests.front().query, testing::HasSubstr("playerId=7"));
+    EXPECT_EQ(playerData()->getPlayerInfo()->getDiamond(), 70);
+    EXPECT_TRUE(playerData()->getPlayerShopRecordById(1010));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Model/Codes.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Item/ShopRecords.h"
+#include "Model/Player/PlayerInfo.h"
 #include "Scene/Shop/ShopBuyNumLayer.h"
 #include "Scene/Shop/ShopItem.h"
 #include "Scene/Shop/ShopRecharge.h"
@@ -247,6 +248,21 @@ void ShopLayer::refuse(shop::Refusal refusal) {
     case shop::Refusal::diamonds:
         return CommitLayer::CommitOn(tr("STRING_RECHARGE_DIAMOND_TIPS"), weakCall(this, &ShopLayer::goRecharge));
     }
+}
+
+void ShopLayer::getDiamond() {
+    WebApi::getDiamond(playerData()->getPlayerInfo()->getId(), {this, &ShopLayer::getDiamondSuccessed, Reply::failed});
+}
+
+void ShopLayer::getDiamondSuccessed(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerInfo, keys::playerActivityYueka, keys::playerShopRecordArray);
+}
+
+void ShopLayer::getOpenCharge(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (reply && reply->has("openCharge")) playerData()->setOpenCharge(reply->get("openCharge").asBool());
 }
 
 void ShopLayer::updateTipsSuccess(const char* body) {

@@ -28,6 +28,10 @@ public:
     /// Does nothing when that tab is the current one.
     void setShopType(SHOP_TYPE type, int page);
 
+    /// Asks the server for the player's diamonds and purchases again; no control of the shop does.
+    void getDiamond();
+    /// Takes the recharge switch of a reply; no request of the shop asks for it.
+    void getOpenCharge(const char* body);
     /// Takes the hint states of a reply; no request of the shop asks for them.
     void updateTipsSuccess(const char* body);
     /// Kept, and read by nothing.
@@ -66,6 +70,7 @@ private:
     void shopBuy(int goodsId, int count);
     void refuse(shop::Refusal refusal);
     void shopBugSuccessed(const char* body);
+    void getDiamondSuccessed(const char* body);
 
     SHOP_TYPE m_type = SHOP_TYPE::recharge;
     int m_page = 0;
