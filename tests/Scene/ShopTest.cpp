@@ -1,3 +1,4 @@
+#include "Manager/PayManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
@@ -139,16 +140,25 @@ TEST_F(ShopCell, TheDiamondRefreshAsksForThePlayerAndTakesTheirDiamondsAndPurcha
     playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "diamond": 10})"), false);
     auto* shop = scene()->add(make<ShopLayer>());
     takeReceived();
-    replyNext(R"({"playerInfo": {"id": 7, "diamond": 70},
-                  "playerShopRecordArray": [{"id": 3, "shop_goods_id": 1010, "times": 1}]})");
-    shop->getDiamond();
-    deliverAll();
-    const std::vector<Received> requests = takeReceived();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_THAT(requests.front().path, testing::EndsWith("/game/shop/getDiamond"));
-    EXPECT_THAT(requests.front().query, testing::HasSubstr("playerId=7"));
-    EXPECT_EQ(playerData()->getPlayerInfo()->getDiamond(), 70);
-    EXPECT_TRUE(playerData()->getPlayerShopRecordById(1010));
+    const struct {
+        std::function<void()> ask;
+        int diamonds;
+        int goodsId;
+    } cases[] = {{[shop] { shop->getDiamond(); }, 70, 1010}, {&PayManager::getDiamond, 80, 1011}};
+    for (const auto& [ask, diamonds, goodsId] : cases) {
+        SCOPED_TRACE(diamonds);
+        replyNext(fmt::format(R"({{"playerInfo": {{"id": 7, "diamond": {}}},
+                      "playerShopRecordArray": [{{"id": 3, "shop_goods_id": {}, "times": 1}}]}})",
+                              diamonds, goodsId));
+        ask();
+        deliverAll();
+        const std::vector<Received> requests = takeReceived();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_THAT(requests.front().path, testing::EndsWith("/game/shop/getDiamond"));
+        EXPECT_THAT(requests.front().query, testing::HasSubstr("playerId=7"));
+        EXPECT_EQ(playerData()->getPlayerInfo()->getDiamond(), diamonds);
+        EXPECT_TRUE(playerData()->getPlayerShopRecordById(goodsId));
+    }
 }
 
 }  // namespace

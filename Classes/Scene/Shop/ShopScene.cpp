@@ -1,6 +1,7 @@
 #include "Scene/Shop/ShopScene.h"
 
 #include "Manager/AudioManager.h"
+#include "Manager/PayManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
@@ -251,13 +252,7 @@ void ShopLayer::refuse(shop::Refusal refusal) {
 }
 
 void ShopLayer::getDiamond() {
-    WebApi::getDiamond(playerData()->getPlayerInfo()->getId(), {this, &ShopLayer::getDiamondSuccessed, Reply::failed});
-}
-
-void ShopLayer::getDiamondSuccessed(const char* body) {
-    const auto reply = Reply::accept(body);
-    if (!reply) return;
-    reply->store(keys::playerInfo, keys::playerActivityYueka, keys::playerShopRecordArray);
+    WebApi::getDiamond(playerData()->getPlayerInfo()->getId(), {this, &PayManager::getDiamondSuccessed, Reply::failed});
 }
 
 void ShopLayer::getOpenCharge(const char* body) {

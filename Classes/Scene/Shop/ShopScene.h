@@ -70,7 +70,6 @@ private:
     void shopBuy(int goodsId, int count);
     void refuse(shop::Refusal refusal);
     void shopBugSuccessed(const char* body);
-    void getDiamondSuccessed(const char* body);
 
     SHOP_TYPE m_type = SHOP_TYPE::recharge;
     int m_page = 0;
