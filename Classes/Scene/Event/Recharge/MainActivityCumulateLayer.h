@@ -35,6 +35,8 @@ public:
     void tabCumulate();
     void tabTurntable();
     void tabExchange();
+    /// Kept, and read by nothing.
+    void setMainMenuLayer(Node* layer) { m_mainMenuLayer = layer; }
 
 private:
     struct Tab {
@@ -62,4 +64,5 @@ private:
     CumulatePage* m_cumulate = nullptr;
     TurntablePage* m_turntable = nullptr;
     ExchangePage* m_exchange = nullptr;
+    Node* m_mainMenuLayer = nullptr;
 };
