@@ -151,6 +151,7 @@ Node* MainActivityRankLayer::makeRow(int index) const {
     auto* row = m_tab == Tab::arena ? make<MainActivityRankCell>(*band, kMiddle, 90)
                                     : make<MainActivityRankCell>(*band, kMiddle - 120, 82);
     row->setTag(kRowTag);
+    row->setMainActivityRankLayer(this);
     if (m_tab == Tab::arena) return row;
     const int rank = band->getTopRank();
     if (isOnPodium(*band)) row->showHolder(getTopRankPlayerInfo(rank), getTopRankPlayerBattlePower(rank));

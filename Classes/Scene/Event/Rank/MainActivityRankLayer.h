@@ -5,6 +5,7 @@
 #include "Scene/Event/EventPanel.h"
 
 class FriendInfo;
+class MainActivityRankLayer;
 class FriendInfoTips;
 class RadioMenu;
 class TableView;
@@ -20,9 +21,12 @@ public:
     void showHolder(const PlayerInfo* player, int battlePower);
     /// The id of the player shown on the band; 0 while none is.
     int getTempPlayerId() const { return m_tempPlayerId; }
+    /// Kept, and read by nothing.
+    void setMainActivityRankLayer(const MainActivityRankLayer* panel) { m_panel = panel; }
 
 private:
     int m_tempPlayerId = 0;
+    const MainActivityRankLayer* m_panel = nullptr;
 };
 
 /// The two ranking events, by battle power and in the arena. It only shows: nothing is claimed here.
