@@ -1,3 +1,4 @@
+#include "Manager/PayManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
@@ -5,9 +6,12 @@
 #include "Scene/Shop/ShopItem.h"
 #include "Scene/Shop/ShopRecharge.h"
 #include "Scene/Shop/ShopRules.h"
+#include "Scene/Shop/ShopScene.h"
 #include "Util/Colors.h"
 #include "Widget/Overlay/LoadingFlagLayer.h"
 #include "support/ScreenFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -128,6 +132,33 @@ TEST_F(Recharge, LeavingDuringTheWaitReleasesTheSpinner) {
     m_recharge->removeFromParent();
     EXPECT_FALSE(isWaiting());
     EXPECT_EQ(verifications(1), 0u);
+}
+
+TEST_F(ShopCell, TheDiamondRefreshAsksForThePlayerAndTakesTheirDiamondsAndPurchases) {
+    assets::loadSheet("image/ui/shop-0");
+    assets::loadAplSheet("image/ui/shop_apl-0");
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "diamond": 10})"), false);
+    auto* shop = scene()->add(make<ShopLayer>());
+    takeReceived();
+    const struct {
+        std::function<void()> ask;
+        int diamonds;
+        int goodsId;
+    } cases[] = {{[shop] { shop->getDiamond(); }, 70, 1010}, {&PayManager::getDiamond, 80, 1011}};
+    for (const auto& [ask, diamonds, goodsId] : cases) {
+        SCOPED_TRACE(diamonds);
+        replyNext(fmt::format(R"({{"playerInfo": {{"id": 7, "diamond": {}}},
+                      "playerShopRecordArray": [{{"id": 3, "shop_goods_id": {}, "times": 1}}]}})",
+                              diamonds, goodsId));
+        ask();
+        deliverAll();
+        const std::vector<Received> requests = takeReceived();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_THAT(requests.front().path, testing::EndsWith("/game/shop/getDiamond"));
+        EXPECT_THAT(requests.front().query, testing::HasSubstr("playerId=7"));
+        EXPECT_EQ(playerData()->getPlayerInfo()->getDiamond(), diamonds);
+        EXPECT_TRUE(playerData()->getPlayerShopRecordById(goodsId));
+    }
 }
 
 }  // namespace

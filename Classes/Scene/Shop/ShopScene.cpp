@@ -1,6 +1,7 @@
 #include "Scene/Shop/ShopScene.h"
 
 #include "Manager/AudioManager.h"
+#include "Manager/PayManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
@@ -8,6 +9,7 @@
 #include "Model/Codes.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Item/ShopRecords.h"
+#include "Model/Player/PlayerInfo.h"
 #include "Scene/Shop/ShopBuyNumLayer.h"
 #include "Scene/Shop/ShopItem.h"
 #include "Scene/Shop/ShopRecharge.h"
@@ -247,6 +249,21 @@ void ShopLayer::refuse(shop::Refusal refusal) {
     case shop::Refusal::diamonds:
         return CommitLayer::CommitOn(tr("STRING_RECHARGE_DIAMOND_TIPS"), weakCall(this, &ShopLayer::goRecharge));
     }
+}
+
+void ShopLayer::getDiamond() {
+    WebApi::getDiamond(playerData()->getPlayerInfo()->getId(), {this, &PayManager::getDiamondSuccessed, Reply::failed});
+}
+
+void ShopLayer::getOpenCharge(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (reply && reply->has("openCharge")) playerData()->setOpenCharge(reply->get("openCharge").asBool());
+}
+
+void ShopLayer::updateTipsSuccess(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerTipsArray);
 }
 
 void ShopLayer::shopBugSuccessed(const char* body) {

@@ -28,6 +28,17 @@ public:
     /// Does nothing when that tab is the current one.
     void setShopType(SHOP_TYPE type, int page);
 
+    /// Asks the server for the player's diamonds and purchases again; no control of the shop does.
+    void getDiamond();
+    /// Takes the recharge switch of a reply; no request of the shop asks for it.
+    void getOpenCharge(const char* body);
+    /// Takes the hint states of a reply; no request of the shop asks for them.
+    void updateTipsSuccess(const char* body);
+    /// Kept, and read by nothing.
+    void setProductId(int productId) { m_productId = productId; }
+    void iapCallback() {}
+    void buyCallback() {}
+
 private:
     static constexpr int kGoodsPerPage = 4;
 
@@ -64,6 +75,7 @@ private:
     int m_page = 0;
     std::vector<Ref<ShopItemInfo>> m_goods;
     bool m_clicked = false;
+    int m_productId = 0;
 
     VipStrip* m_vipStrip = nullptr;
     IconTips* m_tips = nullptr;

@@ -57,6 +57,10 @@ void MainSignLayer::addTabs() {
     m_levelButton = addTab("btn_level_reward_normal.png", "btn_level_reward.png", {this, &MainSignLayer::tabLevel});
 }
 
+Size MainSignLayer::cellSizeForTable() {
+    return kRowSize;
+}
+
 void MainSignLayer::addList() {
     const auto makeRow = [this](int index) -> Node* {
         if (m_tab == Tab::signIn) {
@@ -68,9 +72,10 @@ void MainSignLayer::addList() {
         level->updateInfo(*m_levels[index]);
         return level;
     };
-    m_table = ui::table(panel(), {ui::midline(panel(), 22, -kListSize.width / 2), kListSize}, controlPriority(),
-                        {.size = kRowSize, .count = [this] { return rowCount(m_tab); }, .make = makeRow})
-                  .z(kListZ);
+    m_table =
+        ui::table(panel(), {ui::midline(panel(), 22, -kListSize.width / 2), kListSize}, controlPriority(),
+                  {.size = cellSizeForTable(), .count = [this] { return numberOfCellsInTableView(); }, .make = makeRow})
+            .z(kListZ);
 }
 
 // ---- Showing and hiding

@@ -30,6 +30,9 @@ private:
     void addTabs();
     void addList();
     int rowCount(Tab tab) const;
+    /// The table's rows: those of the tab on show.
+    int numberOfCellsInTableView() const { return rowCount(m_tab); }
+    static Size cellSizeForTable();
     static int claimedCount(Tab tab);
     static bool hasClaimable(Tab tab);
 

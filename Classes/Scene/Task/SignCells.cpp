@@ -113,6 +113,12 @@ void LevelCell::onClickLevelReward() {
     WebApi::levelSign(rewardId(), {this, &LevelCell::levelRewardSuccessed, Reply::failed});
 }
 
+void LevelCell::updateTipsSuccess(const char* body) {
+    const auto reply = Reply::accept(body);
+    if (!reply) return;
+    reply->store(keys::playerTipsArray);
+}
+
 void LevelCell::levelRewardSuccessed(const char* body) {
     if (!takeClaim(body, keys::playerLevelRewardArray)) return;
     PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(rewardId(), TipType::kLevelReward);

@@ -48,6 +48,8 @@ public:
     void updateInfo(const LevelRewardInfo& level);
 
     void onClickLevelReward();
+    /// Takes the hint states of a reply; no request of the row asks for them.
+    void updateTipsSuccess(const char* body);
 
 private:
     void claim() override { onClickLevelReward(); }

@@ -11,8 +11,9 @@ constexpr int kListZ = 100;
 
 void TaskListLayer::addList(const std::string& titlePicture, float rowHeight, const DialogFrame& frame) {
     addFrame(frame, titlePicture);
-    const ui::Rows rows{.size = {kListSize.width, rowHeight},
-                        .count = [this] { return m_rowCount; },
+    m_rowSize = {kListSize.width, rowHeight};
+    const ui::Rows rows{.size = cellSizeForTable(),
+                        .count = [this] { return numberOfCellsInTableView(); },
                         .make = [this](int index) { return makeRow(index); }};
     m_table = ui::table(panel(), {ui::midline(panel(), 20, -kListSize.width / 2), kListSize}, controlPriority(), rows)
                   .z(kListZ);

@@ -24,6 +24,9 @@ protected:
     /// Gives the number of rows.
     virtual int collectRows() = 0;
     virtual Node* makeRow(int index) = 0;
+    /// The table's rows, as collected last.
+    int numberOfCellsInTableView() const { return m_rowCount; }
+    Size cellSizeForTable() const { return m_rowSize; }
 
 private:
     /// Stands for no offset kept yet.
@@ -32,6 +35,7 @@ private:
     const char* m_topic;
     TableView* m_table = nullptr;
     int m_rowCount = 0;
+    Size m_rowSize;
     Vec2 m_scrollOffset = kNoOffset;
 };
 

@@ -56,13 +56,18 @@ void ActivityDungeonCell::addDungeonButton(const DungeonInfo& dungeon) {
     constexpr const char* kFrame = "activity_dungeon_info_bg.png";
     Node* button =
         ui::tab(m_menu, kFrame, kFrame, {134, 91}, {this, &ActivityDungeonCell::dungeonGoTouched}).scale(kScale);
-    ui::remotePicture(button, StringUtil::format("image/dungeon/icon_dungeon_%d.jpg", m_dungeonId),
-                      button->getContentCenter())
-        .z(-2);
+    showThumbnail(button);
     ui::aplSprite(button, StringUtil::format("image/dungeon/dungeon_monster_mini_%d", m_dungeonId), {57, 133});
     ui::bitmapLabel(button, dungeon.getTitle(), {315, 165}, "font/dungeon_font.fnt").anchor(Anchor::right).scale(0.5f);
     ui::sprite(button, "activity_dungeon_label_go.png", {270, 50}).scale(1 / kScale);
     if (isCleared(m_dungeonId)) ui::sprite(button, "activity_dungeon_icon_clear.png", {270, 100}).scale(1 / kScale);
+}
+
+void ActivityDungeonCell::showThumbnail(Node* button) {
+    // Fetched when the game lacks it; it joins the button, behind the rest, once loaded.
+    ui::remotePicture(button, StringUtil::format("image/dungeon/icon_dungeon_%d.jpg", m_dungeonId),
+                      button->getContentCenter())
+        .z(-2);
 }
 
 void ActivityDungeonCell::addReward(const Goods& goods, float x) {

@@ -30,6 +30,8 @@ public:
 
 private:
     void addDungeonButton(const DungeonInfo& dungeon);
+    /// The dungeon's picture, centred behind the button's other children.
+    void showThumbnail(Node* button);
     void addReward(const Goods& goods, float x);
     void addClaim(TaskReward reward, float x, void (ActivityDungeonCell::*touched)());
     void dungeonGoTouched();

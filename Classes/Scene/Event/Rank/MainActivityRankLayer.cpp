@@ -40,6 +40,7 @@ MainActivityRankCell::MainActivityRankCell(const ActivityRankCell& band, float f
 void MainActivityRankCell::showHolder(const PlayerInfo* player, int battlePower) {
     if (battlePower != 0)
         addCaption(this, tr("STRING_ACTIVITY_RANK_TIPS_4", battlePower), kTitlePosition + Vec2(80, 0));
+    m_tempPlayerId = player ? player->getId() : 0;
     if (!player) return;
     Sprite* frame = ui::sprite(this, "hero_border_2.png", {48, 44}).scale(0.8f);
     // Left out when the game holds no such picture; it is not fetched.
@@ -150,6 +151,7 @@ Node* MainActivityRankLayer::makeRow(int index) const {
     auto* row = m_tab == Tab::arena ? make<MainActivityRankCell>(*band, kMiddle, 90)
                                     : make<MainActivityRankCell>(*band, kMiddle - 120, 82);
     row->setTag(kRowTag);
+    row->setMainActivityRankLayer(this);
     if (m_tab == Tab::arena) return row;
     const int rank = band->getTopRank();
     if (isOnPodium(*band)) row->showHolder(getTopRankPlayerInfo(rank), getTopRankPlayerBattlePower(rank));

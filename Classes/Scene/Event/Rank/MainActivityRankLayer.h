@@ -5,6 +5,7 @@
 #include "Scene/Event/EventPanel.h"
 
 class FriendInfo;
+class MainActivityRankLayer;
 class FriendInfoTips;
 class RadioMenu;
 class TableView;
@@ -18,6 +19,14 @@ public:
     MainActivityRankCell(const ActivityRankCell& band, float firstRewardX, float rewardStep);
     /// Shows who holds the band's first place, and their battle power. Null and 0 are left out.
     void showHolder(const PlayerInfo* player, int battlePower);
+    /// The id of the player shown on the band; 0 while none is.
+    int getTempPlayerId() const { return m_tempPlayerId; }
+    /// Kept, and read by nothing.
+    void setMainActivityRankLayer(const MainActivityRankLayer* panel) { m_panel = panel; }
+
+private:
+    int m_tempPlayerId = 0;
+    const MainActivityRankLayer* m_panel = nullptr;
 };
 
 /// The two ranking events, by battle power and in the arena. It only shows: nothing is claimed here.

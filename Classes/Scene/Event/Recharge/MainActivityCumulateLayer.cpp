@@ -56,23 +56,47 @@ void MainActivityCumulateLayer::addPages() {
     m_exchange = ui::place(panel(), make<ExchangePage>(*this), origin);
 
     const DataManager* store = playerData();
-    addTab("btn_recharge_reward.png", {m_recharge, [=] { return store->getActivityRechargeRewardParams(); }, true});
-    addTab("btn_rebate.png", {m_rebate, [=] { return store->getActivityRebateParams(); }, false});
-    addTab("btn_c_recharge.png", {m_cumulate, [=] { return store->getActivityCumulateParams(); }, true});
-    addTab("btn_lucky_turntable.png", {m_turntable, [=] { return store->getActivityLuckyTableParams(); }, true});
-    addTab("activity_btn_limit_exchange.png", {m_exchange, [=] { return store->getActivityExchangeParams(); }, true});
+    addTab("btn_recharge_reward.png", {m_recharge, [=] { return store->getActivityRechargeRewardParams(); }, true},
+           &MainActivityCumulateLayer::tabRecharge);
+    addTab("btn_rebate.png", {m_rebate, [=] { return store->getActivityRebateParams(); }, false},
+           &MainActivityCumulateLayer::tabRebate);
+    addTab("btn_c_recharge.png", {m_cumulate, [=] { return store->getActivityCumulateParams(); }, true},
+           &MainActivityCumulateLayer::tabCumulate);
+    addTab("btn_lucky_turntable.png", {m_turntable, [=] { return store->getActivityLuckyTableParams(); }, true},
+           &MainActivityCumulateLayer::tabTurntable);
+    addTab("activity_btn_limit_exchange.png", {m_exchange, [=] { return store->getActivityExchangeParams(); }, true},
+           &MainActivityCumulateLayer::tabExchange);
 }
 
-void MainActivityCumulateLayer::addTab(const std::string& picture, Tab tab) {
+void MainActivityCumulateLayer::addTab(const std::string& picture, Tab tab,
+                                       void (MainActivityCumulateLayer::*press)()) {
     if (tab.definition()) {
         const auto above = std::ranges::count_if(m_tabs, [](const Tab& other) { return other.button != nullptr; });
-        tab.button = MenuItemSelectImage::create(picture, picture, [this, index = m_tabs.size()] {
-            if (index != m_currentTab) changeTab(index);
-        });
+        tab.button = MenuItemSelectImage::create(picture, picture, [this, press] { (this->*press)(); });
         tab.button->setBorderSize({184, 66});
         ui::place(menu(), tab.button, {120, 320 - 80.0f * above});
     }
     m_tabs.push_back(std::move(tab));
+}
+
+void MainActivityCumulateLayer::tabRecharge() {
+    pressTab(0);
+}
+void MainActivityCumulateLayer::tabRebate() {
+    pressTab(1);
+}
+void MainActivityCumulateLayer::tabCumulate() {
+    pressTab(2);
+}
+void MainActivityCumulateLayer::tabTurntable() {
+    pressTab(3);
+}
+void MainActivityCumulateLayer::tabExchange() {
+    pressTab(4);
+}
+
+void MainActivityCumulateLayer::pressTab(std::size_t index) {
+    if (index != m_currentTab) changeTab(index);
 }
 
 void MainActivityCumulateLayer::changeTab(std::size_t index) {

@@ -29,6 +29,15 @@ public:
     /// Shows the network alert and closes.
     void apiFailed();
 
+    /// The tab buttons: each opens its page unless it is open already.
+    void tabRecharge();
+    void tabRebate();
+    void tabCumulate();
+    void tabTurntable();
+    void tabExchange();
+    /// Kept, and read by nothing.
+    void setMainMenuLayer(Node* layer) { m_mainMenuLayer = layer; }
+
 private:
     struct Tab {
         Node* page;
@@ -40,7 +49,8 @@ private:
 
     void addPeriod();
     void addPages();
-    void addTab(const std::string& picture, Tab tab);
+    void addTab(const std::string& picture, Tab tab, void (MainActivityCumulateLayer::*press)());
+    void pressTab(std::size_t index);
     void changeTab(std::size_t index);
     void getCumulateInfo();
     void getActivityCumulateInfoSuccessed(const char* body);
@@ -54,4 +64,5 @@ private:
     CumulatePage* m_cumulate = nullptr;
     TurntablePage* m_turntable = nullptr;
     ExchangePage* m_exchange = nullptr;
+    Node* m_mainMenuLayer = nullptr;
 };

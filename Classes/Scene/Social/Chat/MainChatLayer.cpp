@@ -47,8 +47,8 @@ void MainChatLayer::addLines() {
     divider->setScaleX(width / divider->getWidth());
 
     m_table = ui::table(panel(), {ui::midline(panel(), 78, -width / 2), {width, kListHeight}}, controlPriority(),
-                        {.size = ChatMessage::kSize,
-                         .count = [this] { return std::max(lineCount(), kFewestRows); },
+                        {.size = cellSizeForTable(),
+                         .count = [this] { return numberOfCellsInTableView(); },
                          .make =
                              [this](int index) {
                                  auto* row = make<ChatMessage>();
@@ -61,6 +61,10 @@ void MainChatLayer::addLines() {
     m_table->setSwallowsTouches(true);
     ui::sprite(panel(), "arrow_top.png", {855, 475});
     ui::sprite(panel(), "arrow_bottom.png", {855, 85});
+}
+
+int MainChatLayer::numberOfCellsInTableView() const {
+    return std::max(lineCount(), kFewestRows);
 }
 
 void MainChatLayer::addInput() {

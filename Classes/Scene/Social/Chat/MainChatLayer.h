@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Manager/Channels/ChatManager.h"
+#include "Scene/Social/Chat/ChatMessage.h"
 #include "Widget/Dialog/DialogLayer.h"
 
 class ChatFriendTips;
@@ -29,6 +30,10 @@ private:
     void addInput();
     int lineCount() const;
     ChatInfo* lineAt(int index) const;
+    /// The table's rows: the channel's lines, and never fewer than four.
+    int numberOfCellsInTableView() const;
+    Size cellSizeForTable() const { return ChatMessage::kSize; }
+    Size tableCellSizeForIndex(int) const { return cellSizeForTable(); }
 
     void returnToWorld();
     /// The button's tag is its channel.

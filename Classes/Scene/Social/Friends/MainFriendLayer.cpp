@@ -68,11 +68,15 @@ void MainFriendLayer::addTabs() {
     m_requestBadge = Badge::addTo(addTab("commit", 474, Tab::requests));
 }
 
+Size MainFriendLayer::cellSizeForTable() const {
+    return FriendCell::kSize;
+}
+
 void MainFriendLayer::addList() {
-    const Size row = FriendCell::kSize;
+    const Size row = cellSizeForTable();
     m_table = ui::table(panel(), {ui::midline(panel(), 90, -row.width / 2), row}, controlPriority(),
                         {.size = row,
-                         .count = [this] { return std::max(entryCount(), rowsInView()); },
+                         .count = [this] { return numberOfCellsInTableView(); },
                          .make = [this](int index) { return makeRow(index); },
                          .onTap = [this](int index) { tableCellTouched(index); },
                          .corner = Vec2()});

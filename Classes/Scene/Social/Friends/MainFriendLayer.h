@@ -44,6 +44,10 @@ private:
     int entryCount() const;
     int rowsInView() const { return m_tab == Tab::search ? 3 : 4; }
     Node* makeRow(int index);
+    /// The table's rows: the tab's entries, and never fewer than fill the view.
+    int numberOfCellsInTableView() const { return std::max(entryCount(), rowsInView()); }
+    Size cellSizeForTable() const;
+    Size tableCellSizeForIndex(int) const { return cellSizeForTable(); }
     Node* makeFilledRow(int index);
     void showCounter();
     void updateFlag();

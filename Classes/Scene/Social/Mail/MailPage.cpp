@@ -74,10 +74,14 @@ MailPage::MailPage() {
 
 MailPage::~MailPage() = default;
 
+Size MailPage::cellSizeForTable() const {
+    return PlayerMessageItem::kSize;
+}
+
 void MailPage::addList() {
     m_table = ui::table(this, {{48, 102}, {PlayerMessageItem::kSize.width, 423}}, kListPriority,
-                        {.size = PlayerMessageItem::kSize,
-                         .count = [this] { return static_cast<int>(m_messages.size()); },
+                        {.size = cellSizeForTable(),
+                         .count = [this] { return numberOfCellsInTableView(); },
                          .make = [this](int index) { return makeRow(index); },
                          .onTap = [this](int index) { tableCellTouched(index); },
                          .corner = Vec2()});

@@ -21,6 +21,10 @@ private:
     void addLetter();
     void addButtons();
     Node* makeRow(int index);
+    /// The table's rows: one a mail.
+    int numberOfCellsInTableView() const { return static_cast<int>(m_messages.size()); }
+    Size cellSizeForTable() const;
+    Size tableCellSizeForIndex(int) const { return cellSizeForTable(); }
     void updateMessageList();
     void updateMessageInfo();
     void showContent(const std::string& content);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Widget/Dialog/DialogLayer.h"
 #include "Widget/Kit/ScreenLayer.h"
 
 class BugReportPage;
@@ -26,4 +27,14 @@ private:
 
     MailPage* m_mail = nullptr;
     BugReportPage* m_bugReport = nullptr;
+};
+
+/// The friend picker of the write-mail dialog.
+class MessageFriendPanel : public Node {};
+
+/// The write-mail dialog. No screen opens it, since the mail screen has no control for it: no mail is written on the
+/// device.
+class MessageCreateLayer : public DialogLayer {
+public:
+    using DialogLayer::DialogLayer;
 };
