@@ -1,10 +1,29 @@
 // Everything that the Java side calls. All but the load hook arrive on the GL thread.
 
+#include "JniExports.h"
+
 #include "AppDelegate.h"
 #include "Manager/Notifications.h"
 #include "Platform/SdkClient.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "engine/Io/Jni.h"
+
+void loginCallback(int clientHandle, const std::string& accessCode, const std::string& userId) {
+    if (clientHandle == SdkClient::kNoHandle) {
+        TransitionScene::switchTo(SceneIdentifier::start, SceneIdentifier::start,
+                                  {{"showStartLayer", true}, {"userId", userId}, {"accessCode", accessCode}});
+    } else if (SdkClient* client = SdkClient::fromHandle(clientHandle)) {
+        client->onLoginSuccess(accessCode, {{"userId", userId}});
+    }
+}
+
+void payCallback(int clientHandle) {
+    if (SdkClient* client = SdkClient::fromHandle(clientHandle)) client->onOrderSuccess("", {});
+}
+
+void clearSessionCallback() {
+    TransitionScene::switchTo(SceneIdentifier::start, SceneIdentifier::start);
+}
 
 extern "C" {
 
@@ -27,22 +46,15 @@ JNIEXPORT void Java_cn_tavomir_quillmarsh_QuillmarshRenderer_nativeInit(JNIEnv*,
 
 JNIEXPORT void Java_cn_tavomir_quillmarsh_QuillmarshHelper_loginCallback(JNIEnv* env, jclass, jint handle,
                                                                          jstring javaAccessCode, jstring javaUserId) {
-    const std::string accessCode = Jni::toString(env, javaAccessCode);
-    const std::string userId = Jni::toString(env, javaUserId);
-    if (handle == SdkClient::kNoHandle) {
-        TransitionScene::switchTo(SceneIdentifier::start, SceneIdentifier::start,
-                                  {{"showStartLayer", true}, {"userId", userId}, {"accessCode", accessCode}});
-    } else if (SdkClient* client = SdkClient::fromHandle(handle)) {
-        client->onLoginSuccess(accessCode, {{"userId", userId}});
-    }
+    loginCallback(handle, Jni::toString(env, javaAccessCode), Jni::toString(env, javaUserId));
 }
 
 JNIEXPORT void Java_cn_tavomir_quillmarsh_QuillmarshHelper_payCallback(JNIEnv*, jclass, jint handle) {
-    if (SdkClient* client = SdkClient::fromHandle(handle)) client->onOrderSuccess("", {});
+    payCallback(handle);
 }
 
 JNIEXPORT void Java_cn_tavomir_quillmarsh_QuillmarshHelper_clearSessionCallback(JNIEnv*, jclass) {
-    TransitionScene::switchTo(SceneIdentifier::start, SceneIdentifier::start);
+    clearSessionCallback();
 }
 
 }  // extern "C"

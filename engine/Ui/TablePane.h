@@ -42,6 +42,8 @@ public:
     /// Null for a cell that is not visible.
     Node* getCell(int index) const;
     const std::map<int, Ref<Node>>& getVisibleCells() const { return m_cells; }
+    /// Cells are built anew and never kept for reuse, so there is none to hand back: always null.
+    Node* dequeueCell() const { return nullptr; }
     /// The cell at a point of the container's space, or -1.
     int getIndexAt(Vec2 point) const;
     /// The bottom left of a cell's place in the container's space.

@@ -8,6 +8,7 @@
 #include "Model/Social/ChatInfo.h"
 #include "Scene/Hub/ChatTicker.h"
 #include "Scene/Hub/MainTipsLayer.h"
+#include "Scene/Hub/MajorBuild.h"
 #include "Scene/Hub/MajorScene.h"
 #include "Scene/Transition/TransitionManager.h"
 #include "Util/Util.h"
@@ -67,6 +68,18 @@ TEST_F(HubScene, TheMailCountOfTheTownsReplyFlagsTheMailOnlyInTheNextTown) {
     EXPECT_FALSE(flagged(shown("major_build_message.png")));
     enterHub();
     EXPECT_TRUE(flagged(shown("major_build_message.png")));
+}
+
+TEST_F(HubScene, APlaceOfTheTownIsMadeOnlyForItsNumbersAndWithItsPicture) {
+    enterHub();
+    const MajorBuild* castle = MajorBuild::create(MAJOR_BUILD::castle);
+    ASSERT_TRUE(castle);
+    EXPECT_EQ(castle->getType(), MAJOR_BUILD::castle);
+    EXPECT_EQ(castle->getPictureName(), "major_build_castle_1.png");
+    for (const int number : {0, 17}) EXPECT_FALSE(MajorBuild::create(static_cast<MAJOR_BUILD>(number))) << number;
+
+    SpriteFrameCache::removeSheet("image/major/major-0.plist");
+    EXPECT_FALSE(MajorBuild::create(MAJOR_BUILD::fort));
 }
 
 TEST_F(HubScene, TheTownAndTheMenuReopenAsTheyWereLeft) {

@@ -154,6 +154,16 @@ TEST_F(BattleWidgets, AnEnrageBarKeepsItsLastCountWhileItLingers) {
     EXPECT_FALSE(shown("0.00s"));
 }
 
+TEST_F(BattleWidgets, AWarningBarIsMadeOnlyForItsThreeKinds) {
+    for (const auto kind : {SKILL_DBM_TYPE::enrage, SKILL_DBM_TYPE::skill, SKILL_DBM_TYPE::health}) {
+        const SkillDbmBar* bar = SkillDbmBar::create(kind);
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->getSkillDbmType(), kind);
+    }
+    EXPECT_FALSE(SkillDbmBar::create(SKILL_DBM_TYPE::none));
+    EXPECT_EQ(make<SkillDbmBar>()->getSkillDbmType(), SKILL_DBM_TYPE::none);
+}
+
 TEST_F(BattleWidgets, AWarningEndsOnceShortlyAfterItHasFilled) {
     std::vector<SkillDbmBar*> ended;
     SkillDbmBar* byHealth = scene()->add(SkillDbmBar::create(SKILL_DBM_TYPE::health));

@@ -263,6 +263,10 @@ void DungeonDetailLayer::resetDungeonSuccessed(const char* body) {
     m_scene->updateDungeonLayer();
 }
 
+void DungeonDetailLayer::updateTipsSuccess(const char* body) {
+    if (const auto reply = Reply::accept(body)) reply->store(keys::playerTipsArray);
+}
+
 void DungeonDetailLayer::returnTop() {
     AudioManager::playUICloseEffect();
     m_scene->activateDungeonLayer();

@@ -54,6 +54,8 @@ private:
     void resetTouched();
     void reset();
     void resetDungeonSuccessed(const char* body);
+    /// Takes the player's hints from a reply; no request of this screen answers to it.
+    void updateTipsSuccess(const char* body);
     void returnTop();
 
     DungeonScene* m_scene;

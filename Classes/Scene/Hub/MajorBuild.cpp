@@ -73,12 +73,17 @@ void recordFlagProgress(MAJOR_BUILD place) {
 }  // namespace
 
 MajorBuild* MajorBuild::create(MAJOR_BUILD type) {
-    return kLooks.contains(type) ? make<MajorBuild>(type) : nullptr;
+    auto* building = make<MajorBuild>();
+    return building->initWithType(type) ? building : nullptr;
 }
 
-MajorBuild::MajorBuild(MAJOR_BUILD type)
-    : Sprite(kLooks.at(type).picture), m_type(type), m_riderNode(ui::node(this).z(5)) {
-    const Look& look = kLooks.at(type);
+bool MajorBuild::initWithType(MAJOR_BUILD type) {
+    const auto found = kLooks.find(type);
+    if (found == kLooks.end() || !SpriteFrame::exists(found->second.picture)) return false;
+    const Look& look = found->second;
+    m_type = type;
+    setPicture(look.picture);
+    m_riderNode = ui::node(this).z(5);
     if (look.touchArea) {
         m_touchArea = ui::node(this, look.touchArea->origin);
         m_touchArea->setContentSize(look.touchArea->size);
@@ -86,6 +91,7 @@ MajorBuild::MajorBuild(MAJOR_BUILD type)
     addTitlePlate(tr(look.titleKey), look.titlePosition);
     updateEffect();
     updateFlag();
+    return true;
 }
 
 void MajorBuild::addTitlePlate(const std::string& title, Vec2 position) {

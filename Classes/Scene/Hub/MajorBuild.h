@@ -5,9 +5,11 @@
 /// One place of the town: its picture, its title plate with the red flag, and its effects.
 class MajorBuild : public Sprite {
 public:
-    /// Null for a number that is no place.
+    /// Null for a number that is no place, or a place whose picture is lacking.
     static MajorBuild* create(MAJOR_BUILD type);
-    explicit MajorBuild(MAJOR_BUILD type);
+
+    /// Its picture, title plate, effects and flag; false for a number that is no place or a lacking picture.
+    bool initWithType(MAJOR_BUILD type);
 
     MAJOR_BUILD getType() const { return m_type; }
     /// The part of the picture that takes taps.
@@ -25,8 +27,8 @@ private:
     void updateEffect();
     void showRider();
 
-    MAJOR_BUILD m_type;
-    Node* m_riderNode;
+    MAJOR_BUILD m_type{};
+    Node* m_riderNode = nullptr;
     Node* m_titlePlate = nullptr;
     Node* m_touchArea = nullptr;
 };

@@ -20,14 +20,22 @@ constexpr Art kSkillEndAbove("DBM_skillend_up", kBlendAdditive);
 }  // namespace
 
 SkillDbmBar* SkillDbmBar::create(SKILL_DBM_TYPE kind) {
-    return make<SkillDbmBar>(kind);
+    auto* bar = make<SkillDbmBar>();
+    return bar->initWithDate(kind) ? bar : nullptr;
 }
 
-SkillDbmBar::SkillDbmBar(SKILL_DBM_TYPE kind)
-    : Sprite(kind == SKILL_DBM_TYPE::enrage ? "battle_dungeon_dbm_bg_1.png" : "battle_dungeon_dbm_bg_2.png"),
-      m_kind(kind) {
+SkillDbmBar::SkillDbmBar() {
+    followBattlePause(this);
+}
+
+bool SkillDbmBar::initWithDate(SKILL_DBM_TYPE kind) {
+    if (kind != SKILL_DBM_TYPE::enrage && kind != SKILL_DBM_TYPE::skill && kind != SKILL_DBM_TYPE::health) return false;
     const bool enrage = kind == SKILL_DBM_TYPE::enrage;
     const bool timed = kind != SKILL_DBM_TYPE::health;
+    const char* background = enrage ? "battle_dungeon_dbm_bg_1.png" : "battle_dungeon_dbm_bg_2.png";
+    if (!SpriteFrame::exists(background)) return false;
+    setPicture(background);
+    m_kind = kind;
     m_bar = ui::bar(this, enrage ? "battle_dungeon_dbm_bar_1.png" : "battle_dungeon_dbm_bar_2.png", getContentCenter());
     m_marker = add((timed ? kTimeMarker : kHealthMarker).play());
     if (enrage) {
@@ -37,7 +45,7 @@ SkillDbmBar::SkillDbmBar(SKILL_DBM_TYPE kind)
     }
     if (timed) m_seconds = ui::bitmapLabel(this, "99s", {getWidth() - 5, 2}).anchor(Anchor::bottomRight).scale(0.75f);
     showProgress(0);
-    followBattlePause(this);
+    return true;
 }
 
 void SkillDbmBar::addEnrageCaption() {

@@ -5,7 +5,7 @@
 class SkillIcon;
 
 /// What a boss's warning bar fills towards.
-enum class SKILL_DBM_TYPE { enrage = 0, skill = 1, health = 2 };
+enum class SKILL_DBM_TYPE { enrage = 0, skill = 1, health = 2, none = 3 };
 
 /// Warns of a boss's enrage, of its next skill or of a skill that comes at a certain health. A call that is meant for
 /// another kind of bar does nothing.
@@ -13,8 +13,13 @@ class SkillDbmBar : public Sprite {
 public:
     using EndCallback = std::function<void(SkillDbmBar*)>;
 
+    /// Null for a kind that is none of the three, or a lacking background.
     static SkillDbmBar* create(SKILL_DBM_TYPE kind);
-    explicit SkillDbmBar(SKILL_DBM_TYPE kind);
+    /// A bar of no kind yet, which follows the battle's pause.
+    SkillDbmBar();
+
+    /// The background, bar, marker and captions of the kind; false for another kind or a lacking background.
+    bool initWithDate(SKILL_DBM_TYPE kind);
 
     SKILL_DBM_TYPE getSkillDbmType() const { return m_kind; }
     float getPercentage() const { return m_bar->getPercentage(); }
@@ -47,15 +52,15 @@ private:
     void finishSkill();
     void callBack();
 
-    SKILL_DBM_TYPE m_kind;
+    SKILL_DBM_TYPE m_kind = SKILL_DBM_TYPE::none;
     float m_total = 0;
     float m_elapsed = 0;
     float m_startHealth = 0;
     float m_targetHealth = 0;
     bool m_reached = false;
     EndCallback m_onEnd;
-    ProgressTimer* m_bar;
-    Node* m_marker;
+    ProgressTimer* m_bar = nullptr;
+    Node* m_marker = nullptr;
     Label* m_seconds = nullptr;
     Label* m_name = nullptr;
     SkillIcon* m_icon = nullptr;

@@ -12,11 +12,18 @@ MenuItemScaleImage* MenuItemScaleImage::create(const std::string& picture, MenuC
     return make<MenuItemScaleImage>(picture, std::move(callback), gray);
 }
 
-MenuItemScaleImage::MenuItemScaleImage(const std::string& picture, MenuCallback callback, bool gray)
-    : MenuItem(std::move(callback)), m_grayWhenDisabled(gray) {
+MenuItemScaleImage::MenuItemScaleImage(const std::string& picture, MenuCallback callback, bool gray) {
+    initWithImage(picture, std::move(callback), gray);
+}
+
+bool MenuItemScaleImage::initWithImage(const std::string& picture, MenuCallback callback, bool gray) {
+    setCallback(std::move(callback));
+    m_restingScale = 1;
+    m_grayWhenDisabled = gray;
     setImage(gray ? GraySprite::create(picture) : Sprite::create(picture));
     setCascadeColor(true);
     setCascadeOpacity(true);
+    return true;
 }
 
 void MenuItemScaleImage::setImage(Node* image) {
@@ -66,10 +73,18 @@ MenuItemSelectImage* MenuItemSelectImage::create(const std::string& normal, cons
 }
 
 MenuItemSelectImage::MenuItemSelectImage(const std::string& normal, const std::string& selected, MenuCallback callback,
-                                         bool gray)
-    : MenuItemScaleImage(normal, std::move(callback), gray), m_normalPicture(normal), m_selectedPicture(selected) {
+                                         bool gray) {
+    initWithImage(normal, selected, std::move(callback), gray);
+}
+
+bool MenuItemSelectImage::initWithImage(const std::string& normal, const std::string& selected, MenuCallback callback,
+                                        bool gray) {
+    MenuItemScaleImage::initWithImage(normal, std::move(callback), gray);
+    m_normalPicture = normal;
+    m_selectedPicture = selected;
     m_border = addCentered(NineSlice::create("icon_border_select.png", {50, 30}, {getWidth() + 2, getHeight() + 2}));
     m_border->setVisible(false);
+    return true;
 }
 
 void MenuItemSelectImage::select(bool selected) {

@@ -8,6 +8,9 @@ public:
     static MenuItemScaleImage* create(const std::string& picture, MenuCallback callback = {}, bool gray = false);
     MenuItemScaleImage(const std::string& picture, MenuCallback callback, bool gray);
 
+    /// Takes the callback, the resting scale 1 and the grey flag, and makes the image of the picture.
+    bool initWithImage(const std::string& picture, MenuCallback callback, bool gray);
+
     Node* getImage() const { return m_image; }
     /// The button takes the image's size. Null is ignored.
     void setImage(Node* image);
@@ -22,10 +25,14 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
+protected:
+    /// Bare, for a kind that sets itself up.
+    MenuItemScaleImage() = default;
+
 private:
     Node* m_image = nullptr;
     float m_restingScale = 1;
-    bool m_grayWhenDisabled;
+    bool m_grayWhenDisabled = false;
 };
 
 /// A picture button with a selected state: another picture inside a border.
@@ -35,11 +42,14 @@ public:
                                        MenuCallback callback = {}, bool gray = false);
     MenuItemSelectImage(const std::string& normal, const std::string& selected, MenuCallback callback, bool gray);
 
+    /// As a plain button of the normal picture, keeping both pictures, with its border hidden.
+    bool initWithImage(const std::string& normal, const std::string& selected, MenuCallback callback, bool gray);
+
     void select(bool selected);
     void setBorderSize(Size size);
 
 private:
     std::string m_normalPicture;
     std::string m_selectedPicture;
-    NineSlice* m_border;
+    NineSlice* m_border = nullptr;
 };

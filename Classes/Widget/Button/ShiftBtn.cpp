@@ -4,9 +4,15 @@ ShiftBtn* ShiftBtn::create(const std::vector<std::string>& pictures, MenuCallbac
     return make<ShiftBtn>(pictures, std::move(callback));
 }
 
-ShiftBtn::ShiftBtn(const std::vector<std::string>& pictures, MenuCallback callback) : MenuItem(std::move(callback)) {
+ShiftBtn::ShiftBtn(const std::vector<std::string>& pictures, MenuCallback callback) {
+    initWithInfo(pictures, std::move(callback));
+}
+
+bool ShiftBtn::initWithInfo(const std::vector<std::string>& pictures, MenuCallback callback) {
+    setCallback(std::move(callback));
     for (const std::string& picture : pictures) m_images.emplace_back(Sprite::create(picture));
     setIdx(0);
+    return true;
 }
 
 void ShiftBtn::activate() {

@@ -8,6 +8,9 @@ public:
     static ShiftBtn* create(const std::vector<std::string>& pictures, MenuCallback callback);
     ShiftBtn(const std::vector<std::string>& pictures, MenuCallback callback);
 
+    /// Takes the callback, makes a picture of each name and shows the first.
+    bool initWithInfo(const std::vector<std::string>& pictures, MenuCallback callback);
+
     void activate() override;
     int getIdx() const { return m_index; }
     /// Wraps around, and runs no callback.

@@ -45,12 +45,14 @@ constexpr Star kStars[] = {
 
 void MissionResultLayer::MissionResultOnWin(DefenceBattleLayer* battle, const Reply& reply) {
     auto* result = make<MissionResultLayer>(battle);
+    result->updateInfoWin(battle);
     result->show();
     result->missionSucceed(reply);
 }
 
 void MissionResultLayer::MissionResultOnLose(DefenceBattleLayer* battle) {
     auto* result = make<MissionResultLayer>(battle);
+    result->updateInfoLose(battle);
     result->show();
     result->missionFailed();
 }
@@ -59,15 +61,22 @@ void MissionResultLayer::MissionResultOff() {
     if (Scene* scene = Director::shared().getRunningScene()) scene->removeChildByTag(kOrder);
 }
 
-MissionResultLayer::MissionResultLayer(DefenceBattleLayer* battle)
-    : BattleResultLayer(battle->getScreen(), kShade), m_battle(battle) {
+MissionResultLayer::MissionResultLayer(DefenceBattleLayer* battle) : BattleResultLayer(battle->getScreen(), kShade) {
     menu()->setEnabled(false);
+}
+
+void MissionResultLayer::updateInfoWin(DefenceBattleLayer* battle) {
+    m_battle = battle;
+    m_healthPercent = battle->calcHpPercent();
+}
+
+void MissionResultLayer::updateInfoLose(DefenceBattleLayer* battle) {
+    m_battle = battle;
 }
 
 // ---- Victory
 
 void MissionResultLayer::missionSucceed(const Reply& reply) {
-    m_healthPercent = m_battle->calcHpPercent();
     if (const MissionInfo* mission = masterData()->getMissionInfo(m_battle->getMissionId())) {
         m_rated = mission->getType() != MissionInfo::unrated;
         m_exp = mission->getRewardExp();

@@ -25,6 +25,10 @@ public:
     static void scaleAction(Node* node);
 
 private:
+    /// The battle whose mission, ways back and, after a win, building's health the screen shows.
+    void updateInfoWin(DefenceBattleLayer* battle);
+    void updateInfoLose(DefenceBattleLayer* battle);
+
     void missionSucceed(const Reply& reply);
     void addBanner();
     void addPanel();

@@ -2,6 +2,7 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
+#include "Scene/Hub/Profile/MainUserInfoLayer.h"
 #include "Widget/Kit/Build.h"
 
 namespace {
@@ -17,6 +18,16 @@ constexpr Size kListSize{600, 340};
 
 void ChooseFigureLayer::CommitOn(Choice onChosen) {
     make<ChooseFigureLayer>(std::move(onChosen))->popIn();
+}
+
+void ChooseFigureLayer::CommitOn(MainUserInfoLayer* profile) {
+    auto* picker = make<ChooseFigureLayer>(Choice());
+    picker->setUserInfoLayer(profile);
+    picker->popIn();
+}
+
+void ChooseFigureLayer::setUserInfoLayer(MainUserInfoLayer* profile) {
+    m_onChosen = weakCall(profile, &MainUserInfoLayer::setFigure);
 }
 
 ChooseFigureLayer::ChooseFigureLayer(Choice onChosen) : Overlay(ZORDER_COMMIT), m_onChosen(std::move(onChosen)) {

@@ -116,7 +116,7 @@ void MainUserInfoLayer::onClickChangeName() {
 
 void MainUserInfoLayer::onClickChangeFigure() {
     AudioManager::playUIOpenEffect();
-    ChooseFigureLayer::CommitOn(weakCall(this, &MainUserInfoLayer::setFigure));
+    ChooseFigureLayer::CommitOn(this);
 }
 
 MainSettingLayer* MainUserInfoLayer::getMainSettingLayer() {
