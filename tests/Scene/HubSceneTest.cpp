@@ -10,6 +10,7 @@
 #include "Scene/Hub/MainTipsLayer.h"
 #include "Scene/Hub/MajorBuild.h"
 #include "Scene/Hub/MajorScene.h"
+#include "Scene/Hub/MajorTown.h"
 #include "Scene/Transition/TransitionManager.h"
 #include "Util/Util.h"
 #include "support/ScreenFixture.h"
@@ -80,6 +81,8 @@ TEST_F(HubScene, APlaceOfTheTownIsMadeOnlyForItsNumbersAndWithItsPicture) {
 
     SpriteFrameCache::removeSheet("image/major/major-0.plist");
     EXPECT_FALSE(MajorBuild::create(MAJOR_BUILD::fort));
+    const Ref<MajorTown> town = make<MajorTown>([](MAJOR_BUILD) {});
+    EXPECT_FALSE(town->getBuilding(MAJOR_BUILD::fort)) << "the town stands without it";
 }
 
 TEST_F(HubScene, TheTownAndTheMenuReopenAsTheyWereLeft) {

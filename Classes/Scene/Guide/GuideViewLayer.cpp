@@ -133,6 +133,8 @@ void GuideViewLayer::setFlagShowAndArrowBottom(bool below, Vec2 point) {
 }
 
 void GuideViewLayer::addCopy(Node* copy, Vec2 position) {
+    // A town building whose picture is missing is made as nothing.
+    if (!copy) return;
     ui::place(this, copy, position).z(kCopyZ).tag(kCopyTag);
 }
 

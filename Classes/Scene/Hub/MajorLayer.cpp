@@ -117,12 +117,12 @@ void MajorLayer::setOriginalOffset(float x) {
 }
 
 void MajorLayer::updateCastle() {
-    m_town->getBuilding(MAJOR_BUILD::castle)->updateInfo();
+    if (MajorBuild* castle = m_town->getBuilding(MAJOR_BUILD::castle)) castle->updateInfo();
 }
 
 void MajorLayer::updateBuild() {
     updateCastle();
-    m_town->getBuilding(MAJOR_BUILD::mounts)->updateInfo();
+    if (MajorBuild* mounts = m_town->getBuilding(MAJOR_BUILD::mounts)) mounts->updateInfo();
 }
 
 void MajorLayer::updateActivityInfo() {

@@ -61,7 +61,10 @@ void MajorTown::addPlanes() {
 }
 
 void MajorTown::addBuilding(Node* plane, MAJOR_BUILD type, Vec2 position) {
-    MajorBuild* building = ui::place(plane, MajorBuild::create(type), position);
+    MajorBuild* building = MajorBuild::create(type);
+    // A building whose picture is missing is made as nothing, and the town stands without it.
+    if (!building) return;
+    ui::place(plane, building, position);
     m_buildings[type] = building;
     onTap(building->getTouchArea(), [this, type] { m_onBuildingTapped(type); });
 }

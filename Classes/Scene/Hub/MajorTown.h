@@ -10,7 +10,11 @@ class MajorTown : public TouchLayer {
 public:
     explicit MajorTown(std::function<void(MAJOR_BUILD)> onBuildingTapped);
 
-    MajorBuild* getBuilding(MAJOR_BUILD type) const { return m_buildings.at(type); }
+    /// Null for a building that could not be made.
+    MajorBuild* getBuilding(MAJOR_BUILD type) const {
+        const auto found = m_buildings.find(type);
+        return found == m_buildings.end() ? nullptr : found->second;
+    }
 
     /// Scrolls at once so that `x`, measured from the middle of the town, is in the middle of the screen.
     void centerOn(float x);
