@@ -2,13 +2,13 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/CacheManager.h"
-#include "Manager/CookieManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Platform/SdkBridge.h"
 #include "Scene/Start/IntroScene.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Util.h"
+#include "Web/Network/CookieManager.h"
 #include "Widget/Overlay/OverlayWebDisplay.h"
 #include "engine/Io/HttpClient.h"
 

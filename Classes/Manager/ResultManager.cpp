@@ -3,7 +3,6 @@
 #include "Manager/DataManager.h"
 #include "Manager/StringManager.h"
 #include "Scene/Transition/TransitionScene.h"
-#include "Util/Cipher.h"
 #include "Util/StringUtil.h"
 #include "Web/Network/ReplyWatch.h"
 #include "Web/Network/WebClient.h"
@@ -42,11 +41,7 @@ JsonValue ResultManager::callBackJsonParse(std::string_view body, bool decrypt, 
 }
 
 std::string ResultManager::DecryptData(std::string_view text) const {
-    try {
-        return AESUtil::decode(Base64Util::base64_decode(text));
-    } catch (const std::exception&) {
-        return {};
-    }
+    return envelope::decrypt(text);
 }
 
 void ResultManager::handle(int code, const std::string& message, bool show) {

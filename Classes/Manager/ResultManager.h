@@ -2,12 +2,13 @@
 
 #include "Prelude.h"
 #include "Util/Json.h"
+#include "Web/ReplyEnvelope.h"
 
 /// Opens the envelope of an HTTP reply, and offers the shared reactions to a refusal and to a failed transfer.
 class ResultManager {
 public:
     /// The "code" of a reply that was not refused.
-    static constexpr int kSuccessCode = 1;
+    static constexpr int kSuccessCode = envelope::kSuccessCode;
 
     static ResultManager* sharedInstance();
 

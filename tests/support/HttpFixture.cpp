@@ -1,8 +1,8 @@
 #include "support/HttpFixture.h"
 
-#include "Manager/CookieManager.h"
 #include "Model/Player/AccountRecords.h"
 #include "Util/Cipher.h"
+#include "Web/Network/CookieManager.h"
 #include "Web/Network/KrHttpClient.h"
 
 #include <httplib.h>

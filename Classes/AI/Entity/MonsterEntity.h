@@ -3,6 +3,7 @@
 #include "AI/Entity/MovingEntity.h"
 #include "AI/Grid/PatrolInfo.h"
 #include "AI/State/StateMachine.h"
+#include "Manager/Channels/GuildBattleListeners.h"
 
 class BaseBattleEntity;
 class BattleListener;
@@ -15,7 +16,7 @@ class MonsterTeamEntity;
 using MonsterState = BaseState<MonsterEntity>;
 
 /// A monster on the map, from a wave's foot soldier to a guild boss. Its record holds the live attributes and health.
-class MonsterEntity : public MovingEntity {
+class MonsterEntity : public MovingEntity, public GuildBossListener {
 public:
     /// `info` must be the monster's own copy, already marked; the view must have its final scale.
     static MonsterEntity* createWithData(MonsterInfo* info, MonsterItem* item);
@@ -75,7 +76,7 @@ public:
     void onBuffDamage(int amount, EntityId sourceId) override;
     void onBuffRecover(int amount, EntityId sourceId) override;
     /// The server has told a guild boss's health.
-    void onSocketAttackCallBack(int health);
+    void onSocketAttackCallBack(int health) override;
     /// Adds health past the buffs.
     void regainHealth(int amount);
 

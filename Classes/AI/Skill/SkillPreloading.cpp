@@ -4,6 +4,7 @@
 #include "AI/Skill/SkillManager.h"
 #include "AI/Skill/SkillTable.h"
 #include "Manager/AudioManager.h"
+#include "Manager/Resources/ResourceManager.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ void preloadBoss(std::span<const BossSkills> bosses, int monsterId) {
 }  // namespace
 
 void SkillManager::preloadSkillEffect(int skillId) {
+    // The resource manager unloads what is loaded here when it clears a team-campaign round's resources.
+    ResourceManager::setSkillEffectRemover(&SkillManager::removeSkillEffect);
     preload(findSkillRow(skillId));
 }
 

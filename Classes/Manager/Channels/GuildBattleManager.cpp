@@ -1,7 +1,5 @@
 #include "Manager/Channels/GuildBattleManager.h"
 
-#include "AI/Controller/GuildBattleEntity.h"
-#include "AI/Entity/MonsterEntity.h"
 #include "Manager/DataManager.h"
 #include "Manager/StringManager.h"
 #include "Model/Player/PlayerInfo.h"
@@ -33,13 +31,15 @@ GuildBattleManager* GuildBattleManager::sharedInstance() {
 GuildBattleManager::GuildBattleManager() {
     Scheduler::shared().schedule(this, &GuildBattleManager::updateDamageSocket, SOCKET_CALL_INTERVAL);
     Scheduler::shared().setPaused(this, true);
+    NetworkErrorPrompt::setConnectionBattle(this);
 }
 
 GuildBattleManager::~GuildBattleManager() {
+    NetworkErrorPrompt::setConnectionBattle(nullptr);
     Scheduler::shared().unschedule(this, &GuildBattleManager::updateDamageSocket);
 }
 
-void GuildBattleManager::registerBattleEntity(GuildBattleEntity* controller) {
+void GuildBattleManager::registerBattleEntity(Listener<GuildBattleEntityListener> controller) {
     m_controller = controller;
     if (!controller) return;
     m_guildId = controller->getGuildId();
@@ -47,7 +47,7 @@ void GuildBattleManager::registerBattleEntity(GuildBattleEntity* controller) {
     m_bossId = controller->getBossId();
 }
 
-void GuildBattleManager::registerBossEntity(MonsterEntity* boss) {
+void GuildBattleManager::registerBossEntity(Listener<GuildBossListener> boss) {
     m_boss = boss;
 }
 

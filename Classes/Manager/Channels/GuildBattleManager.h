@@ -1,47 +1,35 @@
 #pragma once
 
+#include "Manager/Channels/GuildBattleListeners.h"
 #include "Prelude.h"
+#include "Web/Network/NetworkErrorPrompt.h"
 #include "Web/Socket/GameDelegate.h"
 #include "Web/Socket/Listener.h"
 
-class GuildBattleEntity;
 class Member;
-class MonsterEntity;
 
 /// Seconds between two reports of the damage dealt to a guild boss.
 inline constexpr float SOCKET_CALL_INTERVAL = 0.5f;
 
-/// The screen of a guild boss battle.
-class GuildBattleListener {
-public:
-    /// The player's team has dealt that much more damage.
-    virtual void addBattleCount(int damage) = 0;
-    /// The other members who are fighting now.
-    virtual void setBattleMember(const std::vector<std::string>& names) = 0;
-
-protected:
-    ~GuildBattleListener() = default;
-};
-
 /// The guild boss battle on the game connection. The boss's health lives on the server: this reports the player's
-/// damage in batches, and passes the server's notices on to the battle.
-class GuildBattleManager : public Object, public GameUtility {
+/// damage in batches, and passes the server's notices on to the battle, which registers its controller and its boss.
+class GuildBattleManager : public Object, public GameUtility, public ConnectionBattle {
 public:
     static GuildBattleManager* sharedInstance();
 
     /// The battle's set-up names these two before the screen shows. Neither is kept alive.
-    void registerBattleEntity(GuildBattleEntity* controller);
-    void registerBossEntity(MonsterEntity* boss);
+    void registerBattleEntity(Listener<GuildBattleEntityListener> controller);
+    void registerBossEntity(Listener<GuildBossListener> boss);
 
     /// Called as the battle's screen enters and leaves.
     void startBattle(Listener<GuildBattleListener> screen);
     void endBattle();
-    bool isBattleOn() const { return m_battleOn; }
+    bool isBattleOn() const override { return m_battleOn; }
 
     /// Counts one hit on the boss, while the battle is on.
     void addDamagePoint(int damage);
     /// Gives the battle up, once, because reconnecting keeps failing.
-    void handleReconnect();
+    void handleReconnect() override;
     /// Leaves the battle's screen.
     void exitBattle();
 
@@ -67,8 +55,8 @@ private:
     void showFellowFighters(const std::vector<Member>& members);
     void abortBattle(const char* textKey);
 
-    Weak<GuildBattleEntity> m_controller;
-    Weak<MonsterEntity> m_boss;
+    Listener<GuildBattleEntityListener> m_controller;
+    Listener<GuildBossListener> m_boss;
     Listener<GuildBattleListener> m_screen;
     // Copied from the controller, so that the battle can still be left after that is gone.
     int m_guildId = 0;

@@ -1,6 +1,5 @@
 #include "Manager/Resources/ResourceManager.h"
 
-#include "AI/Skill/SkillManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
@@ -411,5 +410,7 @@ void ResourceManager::addSkillId(int skillId) {
 
 void ResourceManager::clearResource() {
     for (const std::string& plist : std::exchange(m_plists, {})) SpriteFrameCache::removeSheet(plist);
-    for (const int skillId : std::exchange(m_skillIds, {})) SkillManager::removeSkillEffect(skillId);
+    for (const int skillId : std::exchange(m_skillIds, {})) {
+        if (s_removeSkillEffect) s_removeSkillEffect(skillId);
+    }
 }

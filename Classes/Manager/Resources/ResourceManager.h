@@ -47,6 +47,9 @@ public:
     void addPlist(const std::string& name);
     void addSkillId(int skillId);
     void clearResource();
+    /// How `clearResource` unloads a skill's effects: the battle sets it as it loads them.
+    using SkillEffectRemover = void (*)(int skillId);
+    static void setSkillEffectRemover(SkillEffectRemover remover) { s_removeSkillEffect = remover; }
 
     /// Hooks of the start sequence; this edition has nothing to do in them.
     void checkCityResource() {}
@@ -126,4 +129,5 @@ private:
     std::map<std::string, std::vector<DownStruct>> m_pendingImages;
     std::vector<std::string> m_plists;
     std::vector<int> m_skillIds;
+    static inline SkillEffectRemover s_removeSkillEffect = nullptr;
 };

@@ -1,6 +1,5 @@
 // The store's life, and its clock, hosts, session and account.
 
-#include "Manager/CookieManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Store/PlayerState.h"
 #include "Model/Player/AccountRecords.h"
@@ -8,6 +7,7 @@
 #include "Util/ExchangeSort.h"
 #include "Util/Saturated.h"
 #include "Util/Util.h"
+#include "Web/Network/CookieManager.h"
 
 namespace {
 

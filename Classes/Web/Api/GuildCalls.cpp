@@ -1,8 +1,8 @@
 #include "Manager/DataManager.h"
-#include "Manager/ResultManager.h"
 #include "Model/Guild/GuildRecords.h"
 #include "Model/Player/AccountRecords.h"
 #include "Web/Api/ApiCall.h"
+#include "Web/ReplyEnvelope.h"
 #include "Web/WebApi.h"
 
 namespace {
@@ -10,10 +10,10 @@ namespace {
 /// Whether the server has disbanded the guild: a success whose integer "result" is 0 or 1, as the guild screen reads
 /// it.
 bool reportsDisbanded(const char* body) {
-    const std::string padded = ResultManager::sharedInstance()->DecryptData(body);
+    const std::string padded = envelope::decrypt(body);
     const JsonValue reply = JsonValue::parse(padded.c_str());
     const JsonValue result = reply["data"]["result"];
-    return reply["code"].asInt() == ResultManager::kSuccessCode && result.isInt() &&
+    return reply["code"].asInt() == envelope::kSuccessCode && result.isInt() &&
            (result.asInt() == 0 || result.asInt() == 1);
 }
 

@@ -1,6 +1,6 @@
 #include "Web/Network/KrHttpClient.h"
 
-#include "Manager/CookieManager.h"
+#include "Web/Network/CookieManager.h"
 
 KrHttpClient::KrHttpClient() {
     setCookieHooks({.header = [] { return CookieManager::sharedInstance()->getCookieString(); }});

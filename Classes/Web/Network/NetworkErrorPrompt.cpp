@@ -1,6 +1,5 @@
 #include "Web/Network/NetworkErrorPrompt.h"
 
-#include "Manager/Channels/GuildBattleManager.h"
 #include "Manager/DataManager.h"
 #include "Model/Player/AccountRecords.h"
 
@@ -9,11 +8,17 @@ namespace {
 constexpr float kSecondsPerAttempt = 10;
 constexpr int kMostAttemptsInBattle = 5;
 
+ConnectionBattle* battleOnConnection = nullptr;
+
 TimerKey timerOf(Connection connection) {
     return connection == Connection::game ? "reconnect game" : "reconnect league";
 }
 
 }  // namespace
+
+void NetworkErrorPrompt::setConnectionBattle(ConnectionBattle* battle) {
+    battleOnConnection = battle;
+}
 
 NetworkErrorPrompt::NetworkErrorPrompt() {
     GameManager::shared()->addGameDelegate(this);
@@ -24,9 +29,9 @@ void NetworkErrorPrompt::checkConnect(Connection connection, const std::string& 
     retry.failedAddress = address;
     ++retry.attempts;
 
-    GuildBattleManager* battle = GuildBattleManager::sharedInstance();
+    ConnectionBattle* battle = battleOnConnection;
     // Only the battle's own connection counts: a league server's outage would otherwise end a sound battle.
-    if (connection == Connection::game && battle->isBattleOn()) {
+    if (connection == Connection::game && battle && battle->isBattleOn()) {
         if (retry.attempts > kMostAttemptsInBattle) return battle->handleReconnect();
         reconnect(connection);
     }

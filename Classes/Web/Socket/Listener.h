@@ -2,7 +2,8 @@
 
 #include "Prelude.h"
 
-/// A screen, seen through one of the interfaces that a channel reports to. It reads null once the screen is gone.
+/// A screen or a piece of a battle, seen through one of the interfaces that a channel reports to. It reads null once
+/// that is gone.
 template <class Interface>
 class Listener : public Weak<Interface> {
 public:

@@ -3,6 +3,7 @@
 #include "Manager/Channels/GuildBattleManager.h"
 #include "Scene/Battle/Field/BossBattleLayer.h"
 
+class GuildBattleEntity;
 class GuildBattleMenuLayer;
 
 /// The screen of the battle against a guild's boss.

@@ -1,4 +1,4 @@
-#include "Manager/CookieManager.h"
+#include "Web/Network/CookieManager.h"
 
 #include "Manager/DataManager.h"
 #include "Util/StringUtil.h"
