@@ -2,7 +2,6 @@
 
 #include "Manager/ActivateManager.h"
 #include "Manager/GameConstantManager.h"
-#include "Manager/Guide/GuideTriggers.h"
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Notifications.h"
 #include "Manager/Stores.h"
@@ -12,6 +11,7 @@
 #include "Model/Player/AccountRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/PlayerRecord.h"
+#include "Scene/Guide/GuideTriggers.h"
 #include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Transition/RunningScreen.h"
 #include "Util/Saturated.h"
