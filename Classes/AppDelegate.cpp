@@ -5,7 +5,9 @@
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Platform/SdkBridge.h"
+#include "Scene/Guide/ScreenServiceDisplay.h"
 #include "Scene/Start/IntroScene.h"
+#include "Scene/Transition/ScreenFlow.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Util.h"
 #include "Web/Network/CookieManager.h"
@@ -44,6 +46,10 @@ bool AppDelegate::onLaunch() {
 
     static OverlayWebDisplay webDisplay;
     WebDisplay::install(&webDisplay);
+    static ScreenServiceDisplay serviceDisplay;
+    ServiceDisplay::install(&serviceDisplay);
+    static ScreenFlow sceneFlow;
+    SceneFlow::install(&sceneFlow);
     PreferenceManager::sharedInstance()->initGameInfo();
     CacheManager::sharedInstance()->initGameInfo();
     SdkService::shared()->initSDK();

@@ -1,9 +1,7 @@
 #include "Manager/NewItemLogManager.h"
 
+#include "Manager/ServiceDisplay.h"
 #include "Web/Network/ReplyWatch.h"
-#include "Widget/Kit/Layout.h"
-#include "Widget/Overlay/NewItemLog.h"
-#include "Widget/ZOrder.h"
 
 namespace {
 
@@ -11,22 +9,9 @@ namespace {
 constexpr float kFirstPanelTime = 2;
 constexpr float kFirstLineTime = 1;
 
-constexpr float kHalfPanelHeight = 59;
-constexpr float kLineStartY = 125;
-constexpr float kLineFadeSeconds = 0.25f;
-
-Vec2 aboveBottomEdge(float y) {
-    return ui::visiblePoint({0.5f, 0}) + Vec2(0, y);
-}
-
-void addToScene(Scene* scene, Node* notice, float y) {
-    scene->add(notice, aboveBottomEdge(y), ZORDER_LOG)->setTag(ZORDER_LOG);
-}
-
 }  // namespace
 
-template <class Notice>
-bool NewItemLogManager::Lane<Notice>::showNext(float dt, float earliestTime) {
+bool NewItemLogManager::Lane::showNext(float dt, float earliestTime) {
     runningTime += dt;
     if (waiting.empty() || runningTime <= earliestTime || shown) return false;
     shown = waiting.front();
@@ -34,15 +19,13 @@ bool NewItemLogManager::Lane<Notice>::showNext(float dt, float earliestTime) {
     return true;
 }
 
-template <class Notice>
-void NewItemLogManager::Lane<Notice>::advanceShown(float dt) {
+void NewItemLogManager::Lane::advanceShown(float dt) {
     if (!shown || !shown->updateStatus(dt)) return;
     shown->fadeOut();
     shown = nullptr;
 }
 
-template <class Notice>
-void NewItemLogManager::Lane<Notice>::clear() {
+void NewItemLogManager::Lane::clear() {
     waiting.clear();
     shown = nullptr;
 }
@@ -56,25 +39,17 @@ void NewItemLogManager::addLog(NEW_ITEM_TYPE type, int id, int count, NEW_ITEM_T
     ReplyWatch::success("a gain notice");
     Scene* scene = Director::shared().getRunningScene();
     if (!scene) return;
+    ServiceDisplay& display = ServiceDisplay::current();
     if (type == NEW_ITEM_TYPE::equipment || type == NEW_ITEM_TYPE::itemWithTarget) {
-        NewItemLog1* panel = NewItemLog1::create(type, id, target);
-        if (!panel) return;
-        addToScene(scene, panel, -kHalfPanelHeight);
-        m_panels.waiting.emplace_back(panel);
-    } else if (NewItemLog2* line = NewItemLog2::create(type, id, count)) {
-        line->setVisible(false);
-        line->setOpacity(0);
-        addToScene(scene, line, kLineStartY);
+        if (GainNotice* panel = display.addGainPanel(*scene, type, id, target)) m_panels.waiting.emplace_back(panel);
+    } else if (GainNotice* line = display.addGainLine(*scene, type, id, count)) {
         m_lines.waiting.emplace_back(line);
     }
 }
 
 void NewItemLogManager::update(float dt) {
-    if (m_panels.showNext(dt, kFirstPanelTime)) m_panels.shown->updatePostion(aboveBottomEdge(kHalfPanelHeight));
-    if (m_lines.showNext(dt, kFirstLineTime)) {
-        m_lines.shown->setVisible(true);
-        m_lines.shown->runAction(fadeIn(kLineFadeSeconds));
-    }
+    if (m_panels.showNext(dt, kFirstPanelTime)) m_panels.shown->comeOnShow();
+    if (m_lines.showNext(dt, kFirstLineTime)) m_lines.shown->comeOnShow();
     m_panels.advanceShown(dt);
     m_lines.advanceShown(dt);
 }

@@ -4,9 +4,6 @@
 
 #include <deque>
 
-class NewItemLog1;
-class NewItemLog2;
-
 /// What was gained. Equipment and `itemWithTarget` are shown on a panel, the others on one line.
 enum class NEW_ITEM_TYPE {
     item = 1,
@@ -23,6 +20,18 @@ enum class NEW_ITEM_TYPE {
 /// Where it went.
 enum class NEW_ITEM_TATGET { none = 0, bag = 1, mail = 2 };
 
+/// A notice of a gain, as the service display makes it: it waits out of sight, comes on show, and floats away.
+class GainNotice : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    virtual void comeOnShow() = 0;
+    /// Moves it on, and answers whether it has been shown for long enough.
+    virtual bool updateStatus(float dt) = 0;
+    /// Floats away and removes itself.
+    virtual void fadeOut() = 0;
+};
+
 /// Queues the notices of what the player has gained, and floats them over the running screen: one panel and one line
 /// at a time.
 class NewItemLogManager {
@@ -38,11 +47,10 @@ public:
 
 private:
     /// The notices of one look: those that wait and the one on show.
-    template <class Notice>
     struct Lane {
         float runningTime = 0;
-        std::deque<Ref<Notice>> waiting;
-        Ref<Notice> shown;
+        std::deque<Ref<GainNotice>> waiting;
+        Ref<GainNotice> shown;
 
         /// Answers whether a waiting notice has just come on show.
         bool showNext(float dt, float earliestTime);
@@ -50,6 +58,6 @@ private:
         void clear();
     };
 
-    Lane<NewItemLog1> m_panels;
-    Lane<NewItemLog2> m_lines;
+    Lane m_panels;
+    Lane m_lines;
 };

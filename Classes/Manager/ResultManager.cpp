@@ -1,13 +1,12 @@
 #include "Manager/ResultManager.h"
 
 #include "Manager/DataManager.h"
+#include "Manager/SceneFlow.h"
+#include "Manager/ServiceDisplay.h"
 #include "Manager/StringManager.h"
-#include "Scene/Transition/TransitionScene.h"
 #include "Util/StringUtil.h"
 #include "Web/Network/ReplyWatch.h"
 #include "Web/Network/WebClient.h"
-#include "Widget/Overlay/AlertLayer.h"
-#include "Widget/Overlay/TipsLayer.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ ResultManager* ResultManager::sharedInstance() {
 JsonValue ResultManager::callBackJsonParse(std::string_view body, bool decrypt, bool adjustTime) {
     const std::string padded = decrypt ? DecryptData(body) : std::string(body);
     const std::optional<JsonValue> envelope = JsonValue::tryParse(padded.substr(0, padded.find('\0')));
-    if (!envelope) TipsLayer::TipsOn(std::string(body));
+    if (!envelope) ServiceDisplay::current().showTip(std::string(body));
     // A reply that is JSON but no object has no "code" for the caller to read: it is as broken as one that is no JSON.
     if (!envelope || !envelope->isObject()) {
         ReplyWatch::judge(ReplyWatch::Verdict::broken);
@@ -47,9 +46,9 @@ std::string ResultManager::DecryptData(std::string_view text) const {
 void ResultManager::handle(int code, const std::string& message, bool show) {
     if (!show) return;
     if (meansExpiredSession(code)) {
-        AlertLayer::AlertOn(message, [this] { sessionExpired(); });
+        ServiceDisplay::current().showAlert(message, [this] { sessionExpired(); });
     } else {
-        AlertLayer::AlertOn(message);
+        ServiceDisplay::current().showAlert(message, {});
     }
 }
 
@@ -66,9 +65,9 @@ void ResultManager::handleFailed(HttpResponse* response, bool logOut, bool showL
     if (logOut) {
         alertAndLogOut(text);
     } else if (response) {
-        AlertLayer::AlertOn(text, [this] { sendAgain(); });
+        ServiceDisplay::current().showAlert(text, [this] { sendAgain(); });
     } else {
-        AlertLayer::AlertOn(text);
+        ServiceDisplay::current().showAlert(text, {});
     }
 }
 
@@ -96,7 +95,7 @@ void ResultManager::sessionExpired() {
 }
 
 void ResultManager::logout() {
-    Director::shared().replaceScene(TransitionScene::logout(SceneIdentifier::current));
+    SceneFlow::current().logout();
 }
 
 void ResultManager::sendAgain() {
@@ -106,5 +105,5 @@ void ResultManager::sendAgain() {
 }
 
 void ResultManager::alertAndLogOut(const std::string& text) {
-    AlertLayer::AlertOn(text, [this] { logout(); });
+    ServiceDisplay::current().showAlert(text, [this] { logout(); });
 }

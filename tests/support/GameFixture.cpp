@@ -4,6 +4,8 @@
 #include "Manager/CacheManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Resources/Assets.h"
+#include "Scene/Guide/ScreenServiceDisplay.h"
+#include "Scene/Transition/ScreenFlow.h"
 #include "support/BuildPaths.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -11,6 +13,10 @@
 namespace {
 
 constexpr const char* kOwnResources = "resources/";
+
+/// The services show on the screens and switch them, as in the game.
+ScreenServiceDisplay screenDisplay;
+ScreenFlow screenFlow;
 
 std::string sqlLiteral(const DbRow::Value& value) {
     if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
@@ -35,9 +41,13 @@ BareGameFixture::BareGameFixture() {
     setMissingListener([this](std::string_view kind, std::string_view name) {
         m_missing.push_back(fmt::format("{} {}", kind, name));
     });
+    ServiceDisplay::install(&screenDisplay);
+    SceneFlow::install(&screenFlow);
 }
 
 BareGameFixture::~BareGameFixture() {
+    SceneFlow::install(nullptr);
+    ServiceDisplay::install(nullptr);
     setMissingListener({});
     ReleasePool::drain();
 }

@@ -3,6 +3,8 @@
 #include "Manager/GameConstantManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reminders/GlobalScheduleManager.h"
+#include "Manager/SceneFlow.h"
+#include "Manager/ServiceDisplay.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Hero/HeroRecords.h"
@@ -10,10 +12,7 @@
 #include "Model/Manor/ManorRecords.h"
 #include "Model/Player/PlayerGuide.h"
 #include "Model/Player/PlayerInfo.h"
-#include "Scene/Guide/GuideViewLayer.h"
-#include "Scene/Transition/RunningScreen.h"
 #include "Web/WebApi.h"
-#include "Widget/Overlay/TipsLayer.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ bool resume(int guide) {
 
 /// A guide's closing words are said on its own screen or not at all.
 bool resumeOnOrSkip(int guide, SceneIdentifier screen) {
-    if (runningScreen() == screen) return resume(guide);
+    if (SceneFlow::current().runningScreen() == screen) return resume(guide);
     playerData()->getPlayerGuide()->setGuideId(guide, progress(guide).value_or(0) + 1);
     return false;
 }
@@ -102,8 +101,8 @@ void GuideManager::checkGuide3() {
 }
 
 void GuideManager::checkGuide4() {
-    if (isAt(4, {0, 2}) && runningScreen() == SceneIdentifier::recruit) resume(4);
-    if (isAt(4, {6}) && runningScreen() == SceneIdentifier::heroes) resume(4);
+    if (isAt(4, {0, 2}) && SceneFlow::current().runningScreen() == SceneIdentifier::recruit) resume(4);
+    if (isAt(4, {6}) && SceneFlow::current().runningScreen() == SceneIdentifier::heroes) resume(4);
 }
 
 bool GuideManager::checkGuide5() {
@@ -162,7 +161,7 @@ void GuideManager::checkGuide2_2() {
 }
 
 void GuideManager::viewGuide(int step) {
-    GuideViewLayer::GuideViewOn(step);
+    ServiceDisplay::current().guideViewOn(step);
 }
 
 bool GuideManager::guideBattle() const {
@@ -181,9 +180,9 @@ void GuideManager::raiseGuideStep(int step) {
 }
 
 void GuideManager::guideEnhanceUpdate() {
-    GuideViewLayer* overlay = GuideViewLayer::current();
-    if (!overlay) return;
-    if (m_enhanceTimes++ == kUrgedEnhancements) return GuideViewLayer::GuideViewOff();
+    ServiceDisplay& display = ServiceDisplay::current();
+    if (!display.shownGuideStep()) return;
+    if (m_enhanceTimes++ == kUrgedEnhancements) return display.guideViewOff();
 
     const PlayerInfo* player = playerData()->getPlayerInfo();
     const PlayerHero* castellan = player ? playerData()->getPlayerHeroById(player->getCastellanHeroId()) : nullptr;
@@ -194,9 +193,9 @@ void GuideManager::guideEnhanceUpdate() {
     const auto* growth = masterData()->getOccupationGrowInfo(castellan->getOccupationId(), castellan->getStar());
     if (cost && growth && level < growth->getLimitPerLevel() * castellan->getLevel()) {
         if (player->getCoin() >= cost->getCost()) {
-            return overlay->updateLabel(tr(fmt::format("STRING_GUIDE_LABEL_7_2_{}", m_enhanceTimes)));
+            return display.setGuideViewText(tr(fmt::format("STRING_GUIDE_LABEL_7_2_{}", m_enhanceTimes)));
         }
-        TipsLayer::TipsOn(tr("STRING_ERROR_COIN_NOT_ENOUGH"));
+        display.showTip(tr("STRING_ERROR_COIN_NOT_ENOUGH"));
     }
-    GuideViewLayer::GuideViewOff();
+    display.guideViewOff();
 }

@@ -2,9 +2,10 @@
 
 #include "Manager/ActivateManager.h"
 #include "Manager/GameConstantManager.h"
-#include "Manager/Guide/GuideTriggers.h"
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Notifications.h"
+#include "Manager/SceneFlow.h"
+#include "Manager/ServiceDisplay.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Manor/ManorRecords.h"
@@ -12,12 +13,8 @@
 #include "Model/Player/AccountRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/PlayerRecord.h"
-#include "Scene/Guide/GuideViewLayer.h"
-#include "Scene/Transition/RunningScreen.h"
 #include "Util/Saturated.h"
 #include "Util/Util.h"
-#include "Widget/Overlay/AlertLayer.h"
-#include "Widget/Overlay/LevelUpLayer.h"
 
 namespace {
 
@@ -26,13 +23,13 @@ constexpr float kCheckInterval = 1.0f / 30;
 
 /// Nothing for a screen that is about to be left, which would take whatever is shown on it along.
 std::optional<SceneIdentifier> stayingScreen() {
-    return Director::shared().getNextScene() ? std::nullopt : runningScreen();
+    return Director::shared().getNextScene() ? std::nullopt : SceneFlow::current().runningScreen();
 }
 
 bool noticeGold(int) {
     const auto screen = stayingScreen();
     if (!screen || screen == SceneIdentifier::missionBattle) return false;
-    AlertLayer::AlertOn(tr("STRING_MANOR_GOLD_ORE_TIPS_8"));
+    ServiceDisplay::current().showAlert(tr("STRING_MANOR_GOLD_ORE_TIPS_8"), {});
     Notifications::post(Topic::kPostNotificationGold);
     return true;
 }
@@ -41,7 +38,7 @@ bool noticeLevelUp(int) {
     if (ActivateManager::sharedInstance()->levelUpLayerOn()) return true;
     const auto screen = stayingScreen();
     if (screen != SceneIdentifier::hub && screen != SceneIdentifier::missions) return false;
-    LevelUpLayer::LevelUpOn();
+    ServiceDisplay::current().levelUpOn();
     return true;
 }
 
@@ -56,7 +53,7 @@ bool noticeCompaignCD(int) {
 }
 
 bool noticeGuideStep(int step) {
-    return noticeGuild(step, stayingScreen());
+    return ServiceDisplay::current().showGuideStep(step, stayingScreen());
 }
 
 int nextFreeRecruitTime(const PlayerRecord& record) {
@@ -207,7 +204,6 @@ void GlobalScheduleManager::startCompaignCD() {
 
 void GlobalScheduleManager::startGuild(int step) {
     // A second post of one step would stack two overlays.
-    const GuideViewLayer* overlay = GuideViewLayer::current();
-    if (isDue(GLOBAL_EVENT_TYPE::guide, step) || (overlay && overlay->getStep() == step)) return;
+    if (isDue(GLOBAL_EVENT_TYPE::guide, step) || ServiceDisplay::current().shownGuideStep() == step) return;
     makeDue({.type = GLOBAL_EVENT_TYPE::guide, .value = step, .callback = noticeGuideStep});
 }

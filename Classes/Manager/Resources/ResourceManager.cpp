@@ -1,6 +1,7 @@
 #include "Manager/Resources/ResourceManager.h"
 
 #include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/ServiceDisplay.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Player/AccountRecords.h"
@@ -8,9 +9,6 @@
 #include "Util/Util.h"
 #include "Util/ZipArchive.h"
 #include "Web/Network/WebDownload.h"
-#include "Widget/Overlay/AlertLayer.h"
-#include "Widget/Overlay/DownloadLayer.h"
-#include "Widget/Overlay/TipsLayer.h"
 
 #include <sys/stat.h>
 
@@ -50,6 +48,10 @@ std::optional<ResourcePack> takeMissing(std::deque<ResourcePack>& queue) {
         if (!pack.isPresent()) return pack;
     }
     return std::nullopt;
+}
+
+ServiceDisplay& display() {
+    return ServiceDisplay::current();
 }
 
 const ServerInfo* currentServer() {
@@ -179,7 +181,7 @@ void ResourceManager::startForeground(std::size_t total, Callback onReady, Callb
                                       void (ResourceManager::*firstStep)()) {
     m_onReady = std::move(onReady);
     m_onFailed = std::move(onFailed);
-    if (total > 0) DownloadLayer::downloadOn(static_cast<int>(total));
+    if (total > 0) display().downloadOn(static_cast<int>(total));
     // A chain that is under way picks the new queues up at its next step: a second one would end the first early.
     const bool hasWork = !m_foreground.empty() || !m_cities.empty();
     if (!m_foregroundBusy || !hasWork) (this->*firstStep)();
@@ -189,7 +191,7 @@ void ResourceManager::downloadResource() {
     std::optional<ResourcePack> pack = takeMissing(m_foreground);
     if (!pack) pack = takeMissing(m_cities);
     if (!pack) {
-        DownloadLayer::downloadOff();
+        display().downloadOff();
         if (const Callback onReady = std::exchange(m_onReady, nullptr)) onReady();
         return;
     }
@@ -226,11 +228,11 @@ void ResourceManager::downloadGamePacketResource(int packet) {
     const ResourcePack pack = ResourcePack::gamePacket(packet);
     if (pack.isPresent()) return downloadGameResource();
     if (!currentServer()) {
-        DownloadLayer::downloadOff();
-        return TipsLayer::TipsOn(tr("STRING_RESOURCES_TIPS_1"));
+        display().downloadOff();
+        return display().showTip(tr("STRING_RESOURCES_TIPS_1"));
     }
     m_foregroundBusy = true;
-    DownloadLayer::downloadFileName(pack.fileName());
+    display().downloadFileName(pack.fileName());
     fetch(
         pack, [this] { downloadGameOnSuccess(""); }, [this] { downloadGameOnProgress(""); },
         [this] { downloadGameOnFailed(""); });
@@ -239,35 +241,35 @@ void ResourceManager::downloadGamePacketResource(int packet) {
 void ResourceManager::downloadForeground(const ResourcePack& pack) {
     if (pack.isPresent()) return downloadResource();
     if (!currentServer()) {
-        DownloadLayer::downloadOff();
-        return TipsLayer::TipsOn(tr("STRING_RESOURCES_TIPS_1"));
+        display().downloadOff();
+        return display().showTip(tr("STRING_RESOURCES_TIPS_1"));
     }
     m_foregroundBusy = true;
-    DownloadLayer::downloadFileName(pack.fileName());
+    display().downloadFileName(pack.fileName());
     fetch(
         pack, [this] { downloadOnSuccess(""); }, [this] { downloadOnProgress(""); }, [this] { downloadOnFailed(""); });
 }
 
 void ResourceManager::downloadOnSuccess(const std::string&) {
     m_foregroundBusy = false;
-    DownloadLayer::downloadCompleteAdd();
+    display().downloadCompleteAdd();
     downloadResource();
 }
 
 void ResourceManager::downloadOnFailed(const std::string&) {
     m_foregroundBusy = false;
-    DownloadLayer::downloadOff();
+    display().downloadOff();
     if (const Callback onFailed = std::exchange(m_onFailed, nullptr)) {
-        TipsLayer::TipsOn(tr("STRING_RESOURCES_TIPS_2"));
+        display().showTip(tr("STRING_RESOURCES_TIPS_2"));
         onFailed();
     } else {
-        AlertLayer::AlertOn(tr("STRING_RESOURCES_TIPS_2"));
+        display().showAlert(tr("STRING_RESOURCES_TIPS_2"), {});
     }
 }
 
 void ResourceManager::downloadGameOnSuccess(const std::string&) {
     m_foregroundBusy = false;
-    DownloadLayer::downloadCompleteAdd();
+    display().downloadCompleteAdd();
     downloadGameResource();
 }
 

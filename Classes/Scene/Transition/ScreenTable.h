@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Manager/SceneIdentifier.h"
-#include "Scene/Transition/SceneParams.h"
+#include "Manager/SceneParams.h"
 
 /// How one top-level screen comes about.
 struct ScreenRow {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Manager/SceneIdentifier.h"
-#include "Scene/Transition/SceneParams.h"
+#include "Manager/SceneParams.h"
 
 /// The loading screen. Once it has been drawn it prepares its target in one go, and then gives way to it.
 class TransitionLayer : public Layer {

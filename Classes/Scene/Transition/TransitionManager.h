@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Manager/SceneIdentifier.h"
-#include "Scene/Transition/SceneParams.h"
+#include "Manager/SceneParams.h"
 
 /// Builds the ordinary screens, and keeps the texture caches from growing while the player goes between them.
 class TransitionManager {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Manager/SceneIdentifier.h"
+#include "Manager/SceneParams.h"
 #include "Prelude.h"
-#include "Scene/Transition/SceneParams.h"
 
 /// The scene of the loading screen, and the two ways to change screen.
 class TransitionScene : public Scene {

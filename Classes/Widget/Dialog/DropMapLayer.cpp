@@ -2,9 +2,9 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Resources/Assets.h"
+#include "Manager/SceneFlow.h"
 #include "Manager/Stores.h"
 #include "Model/Mode/MissionRecords.h"
-#include "Scene/Transition/TransitionScene.h"
 #include "Widget/Kit/Build.h"
 
 namespace {
@@ -105,6 +105,6 @@ void DropMapLayer::addMission(const MissionInfo& mission, float y) {
 
 void DropMapLayer::missionTouched(MenuItem* button) {
     AudioManager::playUIOpenEffect();
-    TransitionScene::switchDirectlyTo(SceneIdentifier::missions, SceneIdentifier::hub,
-                                      {{"missionId", button->getTag()}, {"showDetail", 1}});
+    SceneFlow::current().switchDirectlyTo(SceneIdentifier::missions, SceneIdentifier::hub,
+                                          {{"missionId", button->getTag()}, {"showDetail", 1}});
 }

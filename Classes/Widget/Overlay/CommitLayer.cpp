@@ -1,7 +1,7 @@
 #include "Widget/Overlay/CommitLayer.h"
 
 #include "Manager/AudioManager.h"
-#include "Scene/Transition/TransitionScene.h"
+#include "Manager/SceneFlow.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Overlay/MessagePanel.h"
 
@@ -12,8 +12,8 @@ constexpr MessagePanel::Layout kLayout{
 constexpr float kButtonY = 45;
 constexpr int kEnergyShopPage = 2;
 
-void openShop(SceneParams params) {
-    TransitionScene::switchDirectlyTo(SceneIdentifier::shop, SceneIdentifier::current, std::move(params));
+void openShop(const SceneParams& params) {
+    SceneFlow::current().switchDirectlyTo(SceneIdentifier::shop, SceneIdentifier::current, params);
 }
 
 }  // namespace

@@ -4,12 +4,11 @@
 #include "Manager/AudioManager.h"
 #include "Manager/Guide/GuideManager.h"
 #include "Manager/Reply.h"
+#include "Manager/SceneFlow.h"
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/PlayerRecord.h"
 #include "Model/Player/RewardRecords.h"
-#include "Scene/Transition/RunningScreen.h"
-#include "Scene/Transition/TransitionScene.h"
 #include "Web/Network/ReplyWatch.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
@@ -89,7 +88,8 @@ void LevelUpLayer::levelUpRewardSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
     reply->store(keys::playerInfo.withNotices(), keys::playerItemArray.withNotices(), keys::playerBagItemArray);
-    if (GuideManager::sharedInstance()->checkGuide() && runningScreen() == SceneIdentifier::missions) {
-        TransitionScene::switchDirectlyTo(SceneIdentifier::hub, SceneIdentifier::missions);
+    SceneFlow& flow = SceneFlow::current();
+    if (GuideManager::sharedInstance()->checkGuide() && flow.runningScreen() == SceneIdentifier::missions) {
+        flow.switchDirectlyTo(SceneIdentifier::hub, SceneIdentifier::missions, {});
     }
 }

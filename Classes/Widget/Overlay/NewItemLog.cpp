@@ -7,6 +7,7 @@
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/ZOrder.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ constexpr float kPanelSeconds = 2;
 constexpr float kLineSpeed = 100;
 constexpr float kLineSeconds = 1;
 constexpr float kLineRestY = 150;
+
+constexpr float kHalfPanelHeight = 59;
+constexpr float kLineStartY = 125;
+constexpr float kLineFadeSeconds = 0.25f;
 
 struct CurrencyIcon {
     NEW_ITEM_TYPE type;
@@ -44,6 +49,14 @@ Action* floatAway(float seconds) {
     return sequence(together(engine::fadeOut(seconds), moveBy(seconds, {0, 22})), removeSelf());
 }
 
+Vec2 aboveBottomEdge(float y) {
+    return ui::visiblePoint({0.5f, 0}) + Vec2(0, y);
+}
+
+void addToScene(Scene& scene, Node* notice, float y) {
+    scene.add(notice, aboveBottomEdge(y), ZORDER_LOG)->setTag(ZORDER_LOG);
+}
+
 }  // namespace
 
 NewItemLog1* NewItemLog1::create(NEW_ITEM_TYPE type, int id, NEW_ITEM_TATGET target) {
@@ -64,7 +77,13 @@ NewItemLog1* NewItemLog1::create(NEW_ITEM_TYPE type, int id, NEW_ITEM_TATGET tar
     return panel;
 }
 
-NewItemLog1::NewItemLog1() : Sprite("new_log_bg_2.png") {
+NewItemLog1* NewItemLog1::addTo(Scene& scene, NEW_ITEM_TYPE type, int id, NEW_ITEM_TATGET target) {
+    NewItemLog1* panel = create(type, id, target);
+    if (panel) addToScene(scene, panel, -kHalfPanelHeight);
+    return panel;
+}
+
+NewItemLog1::NewItemLog1() : GainNotice("new_log_bg_2.png") {
     setCascadeOpacity(true);
 }
 
@@ -79,6 +98,10 @@ void NewItemLog1::addDestination(NEW_ITEM_TATGET target) {
     const std::string text = tr(target == NEW_ITEM_TATGET::bag ? "STRING_TARGET_BAG" : "STRING_TARGET_MAIL");
     ui::label(this, text, kFontSize, {getContentSize().width - 15, 17}, GAME_DEFAULT_CONTENT_COLOR_1)
         .anchor(Anchor::bottomRight);
+}
+
+void NewItemLog1::comeOnShow() {
+    updatePostion(aboveBottomEdge(kHalfPanelHeight));
 }
 
 bool NewItemLog1::updateStatus(float dt) {
@@ -102,8 +125,22 @@ NewItemLog2* NewItemLog2::create(NEW_ITEM_TYPE type, int id, int count) {
     return line;
 }
 
-NewItemLog2::NewItemLog2() : Sprite("new_log_bg_1.png") {
+NewItemLog2* NewItemLog2::addTo(Scene& scene, NEW_ITEM_TYPE type, int id, int count) {
+    NewItemLog2* line = create(type, id, count);
+    if (!line) return nullptr;
+    line->setVisible(false);
+    line->setOpacity(0);
+    addToScene(scene, line, kLineStartY);
+    return line;
+}
+
+NewItemLog2::NewItemLog2() : GainNotice("new_log_bg_1.png") {
     setCascadeOpacity(true);
+}
+
+void NewItemLog2::comeOnShow() {
+    setVisible(true);
+    runAction(fadeIn(kLineFadeSeconds));
 }
 
 bool NewItemLog2::updateStatus(float dt) {

@@ -5,9 +5,9 @@
 #include "AI/Entity/HeroTeamEntity.h"
 #include "AI/Skill/Kinds/SkillKinds.h"
 #include "Manager/CacheManager.h"
+#include "Manager/ServiceDisplay.h"
 #include "Manager/StringManager.h"
 #include "Model/Hero/PlayerHero.h"
-#include "Widget/Overlay/TipsLayer.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ HeroEntity* findCastellan(BaseBattleEntity& battle) {
     for (HeroEntity* hero : livingHeroes(battle)) {
         if (hero->getPlayerHero()->getIsCastellan()) return hero;
     }
-    TipsLayer::TipsOn(tr("STRING_CASTELLAN_DEAD"));
+    ServiceDisplay::current().showTip(tr("STRING_CASTELLAN_DEAD"));
     return nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include "AI/Controller/BattleListener.h"
 #include "Manager/SceneIdentifier.h"
-#include "Scene/Transition/SceneParams.h"
+#include "Manager/SceneParams.h"
 
 class BattleController;
 class HeroBattleIcon;

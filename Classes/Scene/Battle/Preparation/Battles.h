@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scene/Transition/SceneParams.h"
+#include "Manager/SceneParams.h"
 
 class DungeonGuide;
 class GuideBattleEntity;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scene/Transition/SceneParams.h"
+#include "Manager/SceneParams.h"
 
 /// The `process` steps of the screens that are no battles: see `ScreenRow`.
 namespace screens {

@@ -1,4 +1,4 @@
-#include "Scene/Transition/SceneParams.h"
+#include "Manager/SceneParams.h"
 
 template <class T>
 T SceneParams::get(const std::string& key, T fallback) const {

@@ -1,4 +1,4 @@
-#include "Manager/Guide/GuideTriggers.h"
+#include "Scene/Guide/GuideTriggers.h"
 
 #include "Manager/ActivateManager.h"
 #include "Manager/DataManager.h"
