@@ -1,6 +1,7 @@
 #include "Workbench.h"
 
 #include "AI/Controller/DefenceBattles.h"
+#include "AI/View/MapItem.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Hero/PlayerHero.h"
@@ -8,7 +9,6 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Battle/Mission/BattleScene.h"
 #include "Scene/Battle/Preparation/BattleFiles.h"
-#include "Widget/MapItem.h"
 
 Workbench& Workbench::shared() {
     static Workbench instance;

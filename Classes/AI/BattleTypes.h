@@ -2,6 +2,8 @@
 
 // The small types and constants that the whole battle simulation shares.
 
+#include "Model/Battle/Blows.h"
+
 /// Names an entity in the registry. Ids count from 1 and are never reused.
 using EntityId = int;
 inline constexpr EntityId kNoEntity = 0;
@@ -18,21 +20,6 @@ enum class BattleSide { player = 0, opponent = 1, none = 2 };
 using CompaignTeam = BattleSide;
 using ExpeditionTeam = BattleSide;
 using GuildLeagueTeam = BattleSide;
-
-/// One blow on its way to a fighter.
-struct Hit {
-    int damage = 0;  ///< 0 is a miss
-    bool critical = false;
-    bool parried = false;
-    int effect = 0;           ///< chooses the hit armature and sound; -1 shows none
-    bool skillStyle = false;  ///< a monster shows the number in the colour of skills
-};
-
-/// The outcome of a healing roll.
-struct Healing {
-    int amount = 0;
-    bool critical = false;
-};
 
 /// Seconds for which a fighter that walked to its attack position does not give chase again.
 inline constexpr float MIN_ATTACK_STATE_TIME = 1.0f;

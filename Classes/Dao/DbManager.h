@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dao/DbRow.h"
+#include "Util/DbRow.h"
 
 #include <memory>
 #include <optional>

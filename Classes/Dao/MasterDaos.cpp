@@ -1,8 +1,8 @@
 #include "Dao/MasterDaos.h"
 
 #include "Dao/DbManager.h"
-#include "Dao/DbRow.h"
 #include "Model/Records.h"
+#include "Util/DbRow.h"
 #include "Util/StringUtil.h"
 
 namespace {

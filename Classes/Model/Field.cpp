@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Dao/DbRow.h"
+#include "Util/DbRow.h"
 #include "Util/Saturated.h"
 
 namespace {

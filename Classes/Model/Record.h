@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Model/BaseModel.h"
-#include "Model/Codes.h"
 #include "Model/Fwd.h"
+#include "Util/Codes.h"
 
 // A record names each field once. Its getter and setter, both readers, the copy and `dump()` follow from that:
 //

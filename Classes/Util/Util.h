@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dao/DbRow.h"
 #include "Prelude.h"
+#include "Util/DbRow.h"
 #include "Util/MoveDirection.h"
 
 #include <string>

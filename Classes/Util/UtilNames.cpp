@@ -1,7 +1,7 @@
 // The display names and colours of the game's codes, each of which counts from 1.
 
 #include "Manager/StringManager.h"
-#include "Model/Codes.h"
+#include "Util/Codes.h"
 #include "Util/Colors.h"
 #include "Util/Util.h"
 

@@ -9,8 +9,8 @@
 #include "AI/Item/GameItem.h"
 #include "AI/Projectile/AttackRemoteManager.h"
 #include "AI/State/HeroStates.h"
+#include "AI/View/MapItem.h"
 #include "Manager/Stores.h"
-#include "Widget/MapItem.h"
 #include "support/BattleFixture.h"
 
 using namespace testing;

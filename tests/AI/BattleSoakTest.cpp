@@ -5,13 +5,13 @@
 #include "AI/Controller/TwoTeamBattles.h"
 #include "AI/Entity/MonsterTeamEntity.h"
 #include "AI/Skill/SkillManager.h"
+#include "AI/View/MapItem.h"
 #include "BattleWatch.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Guild/GuildDungeonRecords.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Mode/MissionRecords.h"
-#include "Widget/MapItem.h"
 #include "support/SampleBattles.h"
 
 using namespace testing;

@@ -1,9 +1,9 @@
 #include "AI/Item/AnimationFactory.h"
 #include "AI/Item/AnimationSystem.h"
 #include "AI/Item/FighterItems.h"
+#include "AI/View/MapItem.h"
 #include "Manager/Stores.h"
 #include "Model/Battle/ModelInfo.h"
-#include "Widget/MapItem.h"
 #include "support/BattleFixture.h"
 
 using namespace testing;

@@ -1,6 +1,6 @@
 #include "AI/Rules/AttackPositionManager.h"
 #include "AI/Rules/AttackPriorityManager.h"
-#include "AI/Rules/BattleNumericalManager.h"
+#include "Model/Battle/BattleNumericalManager.h"
 #include "Model/Item/EquipmentRecords.h"
 #include "support/BattleFixture.h"
 

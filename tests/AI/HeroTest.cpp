@@ -7,7 +7,7 @@
 #include "AI/Item/GameItem.h"
 #include "AI/Message/MessageDispatcher.h"
 #include "AI/State/HeroStates.h"
-#include "Widget/MapItem.h"
+#include "AI/View/MapItem.h"
 #include "support/BattleFixture.h"
 
 using namespace testing;

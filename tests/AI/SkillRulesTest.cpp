@@ -5,9 +5,9 @@
 #include "AI/Entity/MonsterTeamEntity.h"
 #include "AI/Skill/Sprites/OneShotSprite.h"
 #include "AI/State/BossStates.h"
+#include "AI/View/MapItem.h"
 #include "Manager/Stores.h"
 #include "SkillFixture.h"
-#include "Widget/MapItem.h"
 
 using namespace testing;
 

@@ -1,10 +1,10 @@
 #include "Manager/Resources/ResourceManager.h"
 
-#include "AI/Item/AnimationInfo.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Resources/AnimationManager.h"
 #include "Manager/StringManager.h"
+#include "Model/Battle/AnimationInfo.h"
 #include "Model/Player/AccountRecords.h"
 #include "Widget/Kit/Build.h"
 #include "support/BuildPaths.h"

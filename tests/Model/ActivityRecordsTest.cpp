@@ -1,10 +1,10 @@
 #include "Model/Activity/ActivityRecords.h"
 
-#include "Dao/DbRow.h"
 #include "Manager/ActivityState.h"
 #include "Manager/CacheManager.h"
 #include "Manager/DataManager.h"
 #include "Model/Records.h"
+#include "Util/DbRow.h"
 #include "support/GameFixture.h"
 #include "support/RecordIds.h"
 

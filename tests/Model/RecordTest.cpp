@@ -1,8 +1,8 @@
 // The record mechanism, and the records that read or compute more than their plain fields.
 
-#include "Dao/DbRow.h"
 #include "Model/Activity/ActivityParams.h"
 #include "Model/Records.h"
+#include "Util/DbRow.h"
 #include "messages_types.h"
 
 #include <gmock/gmock.h>

@@ -7,6 +7,7 @@
 #include "AI/Entity/MonsterEntity.h"
 #include "AI/Grid/Map.h"
 #include "AI/Item/GameItem.h"
+#include "AI/View/MapItem.h"
 #include "Manager/Guide/GuideManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
@@ -24,7 +25,6 @@
 #include "Scene/Guide/Battle/GuideScene.h"
 #include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Transition/RunningScreen.h"
-#include "Widget/MapItem.h"
 #include "support/ScreenFixture.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "AI/View/MapItem.h"
 #include "Model/Activity/SubscriptionEvents.h"
 #include "Model/Hero/PlayerHero.h"
 #include "Model/Item/EquipmentRecords.h"
@@ -23,7 +24,6 @@
 #include "Widget/Kit/ScreenLayer.h"
 #include "Widget/Kit/TouchLayer.h"
 #include "Widget/List/TabView.h"
-#include "Widget/MapItem.h"
 #include "Widget/MiniMap.h"
 #include "Widget/Tips/EquipmentTipsPanel.h"
 #include "Widget/Tips/FriendInfoTips.h"

@@ -16,11 +16,11 @@
 #include "AI/Projectile/AttackRemoteManager.h"
 #include "AI/Skill/SkillManager.h"
 #include "AI/Skill/SkillSpriteManager.h"
+#include "AI/View/MapItem.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Battle/BuildingInfo.h"
 #include "Model/Mode/MissionRecords.h"
-#include "Widget/MapItem.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "AI/Controller/BaseBattleEntity.h"
 #include "AI/Entity/MonsterTeamEntity.h"
 #include "AI/Skill/SkillManager.h"
+#include "AI/View/MapItem.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Mode/DungeonRecords.h"
-#include "Widget/MapItem.h"
 
 namespace {
 

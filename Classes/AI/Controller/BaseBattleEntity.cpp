@@ -11,7 +11,7 @@
 #include "AI/Grid/Map.h"
 #include "AI/Item/GameItem.h"
 #include "AI/Skill/SkillSpriteManager.h"
-#include "Widget/MapItem.h"
+#include "AI/View/MapItem.h"
 
 namespace {
 

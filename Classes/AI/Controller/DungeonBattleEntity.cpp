@@ -8,8 +8,8 @@
 #include "AI/Entity/MonsterTeamEntity.h"
 #include "AI/Grid/Map.h"
 #include "AI/Item/GameItem.h"
+#include "AI/View/MapItem.h"
 #include "Model/Battle/MonsterInfo.h"
-#include "Widget/MapItem.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "AI/Grid/RouteManager.h"
 #include "AI/Item/GameItem.h"
 #include "AI/Projectile/AttackRemoteManager.h"
-#include "AI/Rules/BattleNumericalManager.h"
+#include "Model/Battle/BattleNumericalManager.h"
 #include "Model/Battle/BattleNumericalModel.h"
 #include "Model/Battle/ModelInfo.h"
 #include "Model/Battle/SkillInfo.h"

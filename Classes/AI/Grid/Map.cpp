@@ -1,7 +1,7 @@
 #include "AI/Grid/Map.h"
 
+#include "AI/View/MapItem.h"
 #include "Util/Json.h"
-#include "Widget/MapItem.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AI/Item/BaseItem.h"
-#include "Widget/NormalBloodBar.h"
+#include "AI/View/NormalBloodBar.h"
 
 class BuildingModelInfo;
 

@@ -2,8 +2,8 @@
 
 #include "AI/BattleTypes.h"
 #include "AI/Item/BaseItem.h"
+#include "AI/View/NormalBloodBar.h"
 #include "Util/MoveDirection.h"
-#include "Widget/NormalBloodBar.h"
 
 class AnimationSystem;
 class ModelInfo;

@@ -4,7 +4,7 @@
 #include "AI/Entity/GameEntity.h"
 #include "AI/Grid/Map.h"
 #include "AI/Projectile/AttackRemoteNode.h"
-#include "Widget/MapItem.h"
+#include "AI/View/MapItem.h"
 
 void AttackRemoteManager::attackRemote(int attackEffectId, int attackerId, int targetId, int damage, bool critical,
                                        bool parry) {

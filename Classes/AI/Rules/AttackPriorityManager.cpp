@@ -3,7 +3,7 @@
 #include "AI/Entity/HeroEntity.h"
 #include "AI/Entity/HeroTeamEntity.h"
 #include "AI/Entity/MonsterEntity.h"
-#include "AI/Rules/BattleNumericalManager.h"
+#include "Model/Battle/BattleNumericalManager.h"
 #include "Model/Battle/MonsterInfo.h"
 #include "Model/Hero/PlayerHero.h"
 

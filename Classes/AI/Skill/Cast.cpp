@@ -5,17 +5,17 @@
 #include "AI/Entity/MovingEntity.h"
 #include "AI/Grid/Map.h"
 #include "AI/Item/GameItem.h"
-#include "AI/Rules/BattleNumericalManager.h"
 #include "AI/Skill/SkillManager.h"
 #include "AI/Skill/SkillSpriteManager.h"
 #include "AI/Skill/Sprites/HomingSprite.h"
 #include "AI/Skill/Sprites/OneShotSprite.h"
 #include "AI/Skill/Sprites/PulseSprite.h"
+#include "AI/View/MapItem.h"
+#include "Model/Battle/BattleNumericalManager.h"
 #include "Model/Battle/BattleNumericalModel.h"
 #include "Model/Battle/ModelInfo.h"
 #include "Model/Battle/SkillInfo.h"
 #include "Util/Util.h"
-#include "Widget/MapItem.h"
 
 Cast::Cast(MovingEntity& caster, const SkillInfo* skill, EntityId targetId)
     : m_casterId(caster.getEntityId()), m_targetId(targetId), m_skillId(skill ? skill->getId() : 0),

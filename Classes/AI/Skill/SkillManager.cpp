@@ -3,8 +3,8 @@
 #include "AI/Entity/HeroEntity.h"
 #include "AI/Skill/SkillTable.h"
 #include "Model/Battle/SkillInfo.h"
-#include "Model/Codes.h"
 #include "Model/Hero/PlayerHero.h"
+#include "Util/Codes.h"
 #include "Util/Util.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Manager/Resources/AnimationManager.h"
 
-#include "AI/Item/AnimationInfo.h"
+#include "Model/Battle/AnimationInfo.h"
 #include "Util/Json.h"
 
 namespace {

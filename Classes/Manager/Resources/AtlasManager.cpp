@@ -1,6 +1,6 @@
 #include "Manager/Resources/AtlasManager.h"
 
-#include "AI/Item/AnimationInfo.h"
+#include "Model/Battle/AnimationInfo.h"
 #include "Model/Battle/BuildingInfo.h"
 #include "Model/Battle/ModelInfo.h"
 #include "Util/StringUtil.h"

@@ -1,8 +1,8 @@
 #include "Model/Hero/PlayerHero.h"
 
-#include "AI/Rules/BattleNumericalManager.h"
 #include "Manager/CacheManager.h"
 #include "Manager/DataManager.h"
+#include "Model/Battle/BattleNumericalManager.h"
 #include "Model/Battle/MonsterInfo.h"
 #include "Model/Hero/HeroFormula.h"
 #include "Model/Item/EquipmentRecords.h"

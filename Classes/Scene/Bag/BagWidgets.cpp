@@ -1,8 +1,8 @@
 #include "Scene/Bag/BagWidgets.h"
 
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Item/ItemRecords.h"
+#include "Util/Codes.h"
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"

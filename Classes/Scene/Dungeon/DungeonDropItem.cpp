@@ -1,9 +1,9 @@
 #include "Scene/Dungeon/DungeonDropItem.h"
 
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Item/EquipmentRecords.h"
 #include "Model/Item/ItemRecords.h"
+#include "Util/Codes.h"
 #include "Util/Util.h"
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Icon/ItemIcon.h"

@@ -1,7 +1,7 @@
 #include "Scene/Event/EventRewards.h"
 
 #include "Manager/Notifications.h"
-#include "Model/Codes.h"
+#include "Util/Codes.h"
 #include "Widget/Icon/BaseIcon.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/RewardRow.h"

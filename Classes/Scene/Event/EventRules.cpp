@@ -2,9 +2,9 @@
 
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
-#include "Model/Codes.h"
 #include "Model/Item/ShopRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Util/Codes.h"
 #include "Util/Saturated.h"
 #include "Util/Util.h"
 

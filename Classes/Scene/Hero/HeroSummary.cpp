@@ -1,8 +1,8 @@
 #include "Scene/Hero/HeroSummary.h"
 
-#include "AI/Rules/BattleNumericalManager.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
+#include "Model/Battle/BattleNumericalManager.h"
 #include "Model/Records.h"
 #include "Scene/Hero/HeroRules.h"
 #include "Util/Saturated.h"

@@ -2,8 +2,8 @@
 
 #include "Manager/GameConstantManager.h"
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Records.h"
+#include "Util/Codes.h"
 #include "Util/Saturated.h"
 #include "Util/Util.h"
 

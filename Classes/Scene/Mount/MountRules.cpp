@@ -1,9 +1,9 @@
 #include "Scene/Mount/MountRules.h"
 
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Hero/MountRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Util/Codes.h"
 #include "Util/Saturated.h"
 
 namespace {

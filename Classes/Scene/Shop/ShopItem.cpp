@@ -1,10 +1,10 @@
 #include "Scene/Shop/ShopItem.h"
 
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Item/ShopRecords.h"
 #include "Scene/Shop/ShopLines.h"
 #include "Scene/Shop/ShopRules.h"
+#include "Util/Codes.h"
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"

@@ -2,10 +2,10 @@
 
 #include "Manager/GameConstantManager.h"
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Item/ShopRecords.h"
 #include "Scene/Shop/ShopLines.h"
 #include "Scene/Shop/ShopRules.h"
+#include "Util/Codes.h"
 #include "Util/Saturated.h"
 #include "Widget/Icon/BaseIcon.h"
 #include "Widget/Kit/Build.h"

@@ -1,11 +1,11 @@
 #include "Scene/TeamCampaign/TeamCompaignDialogs.h"
 
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Item/EquipmentRecords.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Mode/TeamCompaignRecords.h"
 #include "Scene/Shared/Ladder/Grades.h"
+#include "Util/Codes.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 

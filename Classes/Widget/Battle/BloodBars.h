@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Widget/BloodBar.h"
+#include "AI/View/BloodBar.h"
 
 /// A plain value bar, for screens outside battle too. It is empty when it is made with 0.
 class CommonBloodBar : public BloodBar {

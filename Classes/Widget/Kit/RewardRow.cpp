@@ -1,9 +1,9 @@
 #include "Widget/Kit/RewardRow.h"
 
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Item/EquipmentRecords.h"
 #include "Model/Item/ItemRecords.h"
+#include "Util/Codes.h"
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"

@@ -1,9 +1,9 @@
 #include "Widget/Tips/EquipmentTips.h"
 
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Hero/PlayerHero.h"
 #include "Model/Item/EquipmentRecords.h"
+#include "Util/Codes.h"
 #include "Util/Util.h"
 #include "Widget/Kit/Build.h"
 

@@ -2,8 +2,8 @@
 
 #include "Manager/Stores.h"
 #include "Model/Activity/SubscriptionEvents.h"
-#include "Model/Codes.h"
 #include "Model/Item/ItemRecords.h"
+#include "Util/Codes.h"
 #include "Util/Util.h"
 #include "Widget/Kit/Build.h"
 

@@ -2,11 +2,11 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Item/EquipmentRecords.h"
 #include "Scene/Bag/BagWidgets.h"
 #include "Scene/Hero/HeroScene.h"
 #include "Scene/Transition/TransitionScene.h"
+#include "Util/Codes.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Tips/EquipmentTips.h"
 

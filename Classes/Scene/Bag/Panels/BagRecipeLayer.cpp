@@ -2,9 +2,9 @@
 
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Item/ItemRecords.h"
 #include "Scene/Bag/BagWidgets.h"
+#include "Util/Codes.h"
 #include "Web/WebApi.h"
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Icon/ItemIcon.h"

@@ -5,6 +5,7 @@
 #include "AI/Grid/Map.h"
 #include "AI/Projectile/AttackRemoteManager.h"
 #include "AI/Skill/SkillSpriteManager.h"
+#include "AI/View/MapItem.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
 #include "Manager/TouchManager.h"
@@ -13,7 +14,6 @@
 #include "Widget/Battle/BattlePause.h"
 #include "Widget/Battle/HeroBattleIcon.h"
 #include "Widget/Kit/Build.h"
-#include "Widget/MapItem.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "AI/Item/GameItem.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Util/Codes.h"
 #include "Util/Util.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "AI/Grid/Map.h"
 #include "AI/Message/MessageDispatcher.h"
 #include "AI/Skill/SkillManager.h"
+#include "AI/View/MapItem.h"
 #include "Scene/Battle/BattleRules.h"
 #include "Scene/Battle/Hud/OneTeamMenuLayer.h"
-#include "Widget/MapItem.h"
 
 OneTeamBattleLayer::OneTeamBattleLayer(BaseBattleEntity* battle, SceneIdentifier screen, int touchPriority,
                                        bool introVoice)

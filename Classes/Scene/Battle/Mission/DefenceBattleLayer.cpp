@@ -3,6 +3,7 @@
 #include "AI/Controller/DefenceBattles.h"
 #include "AI/Entity/AncientEntity.h"
 #include "AI/Grid/Map.h"
+#include "AI/View/MapItem.h"
 #include "Manager/Reply.h"
 #include "Manager/ResultManager.h"
 #include "Model/Battle/BuildingInfo.h"
@@ -10,7 +11,6 @@
 #include "Scene/Battle/Mission/BattleMenuLayer.h"
 #include "Scene/Battle/Mission/MissionResultLayer.h"
 #include "Web/WebApi.h"
-#include "Widget/MapItem.h"
 
 namespace {
 /// Map pixels a second at which the camera goes to the lost building.

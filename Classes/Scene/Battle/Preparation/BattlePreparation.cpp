@@ -6,14 +6,15 @@
 #include "AI/Entity/MonsterTeamEntity.h"
 #include "AI/Entity/StationaryBosses.h"
 #include "AI/Grid/Map.h"
-#include "AI/Item/AnimationInfo.h"
 #include "AI/Item/FighterItems.h"
 #include "AI/Skill/SkillManager.h"
+#include "AI/View/MapItem.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Resources/AtlasManager.h"
 #include "Manager/Resources/ResourceManager.h"
 #include "Manager/Stores.h"
+#include "Model/Battle/AnimationInfo.h"
 #include "Model/Battle/ModelInfo.h"
 #include "Model/Battle/MonsterInfo.h"
 #include "Model/Battle/SkillInfo.h"
@@ -21,7 +22,6 @@
 #include "Model/Hero/PlayerHero.h"
 #include "Scene/Battle/BattleRules.h"
 #include "Scene/Battle/Field/BattleBaseLayer.h"
-#include "Widget/MapItem.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "AI/Entity/MonsterCreatorEntity.h"
 #include "AI/Grid/Map.h"
 #include "AI/Item/AncientItem.h"
+#include "AI/View/MapItem.h"
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
 #include "Model/Battle/BuildingInfo.h"
@@ -15,7 +16,6 @@
 #include "Scene/Battle/Preparation/BattleFiles.h"
 #include "Scene/Battle/Preparation/BattlePreparation.h"
 #include "Scene/Battle/Preparation/Battles.h"
-#include "Widget/MapItem.h"
 
 namespace screens {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Item/EquipmentRecords.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Mode/DungeonRecords.h"
@@ -10,6 +9,7 @@
 #include "Scene/Event/Dungeon/MainActivityDungeonLayer.h"
 #include "Scene/Event/EventRewards.h"
 #include "Scene/Transition/TransitionScene.h"
+#include "Util/Codes.h"
 #include "Util/StringUtil.h"
 #include "Util/Util.h"
 #include "Widget/Icon/BaseIcon.h"

@@ -2,10 +2,10 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Event/EventRewards.h"
 #include "Scene/Event/EventRules.h"
+#include "Util/Codes.h"
 #include "Util/StringUtil.h"
 #include "Web/WebApi.h"
 #include "Widget/Icon/ItemIcon.h"

@@ -1,9 +1,9 @@
 #include "Scene/Event/Recharge/ExchangePage.h"
 
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
+#include "Util/Codes.h"
 #include "Util/StringUtil.h"
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Icon/ItemIcon.h"

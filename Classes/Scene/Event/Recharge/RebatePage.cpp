@@ -2,7 +2,7 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
+#include "Util/Codes.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/CountDown.h"
 

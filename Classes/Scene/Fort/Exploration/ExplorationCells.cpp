@@ -1,9 +1,9 @@
 #include "Scene/Fort/Exploration/ExplorationCells.h"
 
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Records.h"
 #include "Scene/Fort/Exploration/ExplorationLayer.h"
+#include "Util/Codes.h"
 #include "Util/Util.h"
 #include "Widget/Icon/PictureRequest.h"
 #include "Widget/Kit/Build.h"

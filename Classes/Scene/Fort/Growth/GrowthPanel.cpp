@@ -1,8 +1,8 @@
 #include "Scene/Fort/Growth/GrowthPanel.h"
 
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Records.h"
+#include "Util/Codes.h"
 #include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Widget/HeroParts.h"

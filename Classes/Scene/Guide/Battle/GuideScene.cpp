@@ -9,12 +9,12 @@
 #include "AI/Item/GameItem.h"
 #include "AI/Projectile/AttackRemoteManager.h"
 #include "AI/Skill/SkillSpriteManager.h"
+#include "AI/View/MapItem.h"
 #include "Manager/Guide/GuideManager.h"
 #include "Scene/Battle/BattleRules.h"
 #include "Scene/Guide/Battle/GuideMenuLayer.h"
 #include "Scene/Guide/GuideSpeech.h"
 #include "Widget/Kit/Build.h"
-#include "Widget/MapItem.h"
 
 namespace {
 

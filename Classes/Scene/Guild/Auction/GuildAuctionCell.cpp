@@ -2,7 +2,6 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Guild/GuildDungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Shared/Rewards.h"
@@ -10,6 +9,7 @@
 #include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Guild/GuildRules.h"
 #include "Scene/Guild/GuildWidgets.h"
+#include "Util/Codes.h"
 #include "Util/Util.h"
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Kit/RewardRow.h"

@@ -2,7 +2,6 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Reply.h"
-#include "Model/Codes.h"
 #include "Model/Guild/GuildDungeonRecords.h"
 #include "Scene/Guild/Auction/GuildAuctionCell.h"
 #include "Scene/Guild/Auction/GuildAuctionDetailLayer.h"
@@ -10,6 +9,7 @@
 #include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Guild/GuildRules.h"
 #include "Scene/Guild/GuildWidgets.h"
+#include "Util/Codes.h"
 #include "Util/Saturated.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"

@@ -1,11 +1,11 @@
 #include "Scene/Manor/Heroes/ManorHeroLayer.h"
 
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Records.h"
 #include "Scene/Manor/Heroes/ManorHeroBonus.h"
 #include "Scene/Manor/Heroes/ManorHeroDetailLayer.h"
 #include "Scene/Manor/ManorRules.h"
+#include "Util/Codes.h"
 #include "Util/RecordLists.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"

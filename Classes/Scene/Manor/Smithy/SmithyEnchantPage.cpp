@@ -2,9 +2,9 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
-#include "Model/Codes.h"
 #include "Model/Records.h"
 #include "Scene/Manor/Smithy/SmithyDialogs.h"
+#include "Util/Codes.h"
 #include "Util/Util.h"
 #include "Widget/HeroParts.h"
 #include "Widget/Icon/EquipmentIcon.h"

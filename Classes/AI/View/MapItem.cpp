@@ -1,7 +1,6 @@
-#include "Widget/MapItem.h"
+#include "AI/View/MapItem.h"
 
 #include "Manager/DataManager.h"
-#include "Widget/Kit/Build.h"
 
 namespace {
 constexpr int kTileSide = 256;
@@ -69,7 +68,7 @@ std::string MapItem::tileFile(int index) const {
 
 void MapItem::addTile(int index) {
     const Vec2 corner(index % m_columns * kTileSide, index / m_columns * kTileSide);
-    ui::sprite(this, tileFile(index), corner).anchor(Anchor::bottomLeft).z(kGroundZ).tag(kFirstTileTag + index);
+    add(Sprite::create(tileFile(index)), corner, Anchor::bottomLeft, kGroundZ)->setTag(kFirstTileTag + index);
 }
 
 void MapItem::removeTile(int index) {
@@ -87,7 +86,8 @@ void MapItem::preloadTileCallback(int index, Texture* texture) {
 
 void MapItem::updateManor() {
     removeChildByTag(kManorTag);
-    m_mapSprite = ui::sprite(this, m_name, {}).anchor(Anchor::bottomLeft).z(kGroundZ).tag(kManorTag);
+    m_mapSprite = add(Sprite::create(m_name), {}, Anchor::bottomLeft, kGroundZ);
+    m_mapSprite->setTag(kManorTag);
 }
 
 void MapItem::changeManor(const std::string& file) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Widget/BloodBar.h"
+#include "AI/View/BloodBar.h"
 
 enum class BLOOD_BAR_TYPE { bigGreen = 0, smallGreen = 1, bigRed = 2, smallRed = 3, building = 4 };
 

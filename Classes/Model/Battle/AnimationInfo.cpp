@@ -1,4 +1,4 @@
-#include "AI/Item/AnimationInfo.h"
+#include "Model/Battle/AnimationInfo.h"
 
 #include "Util/Json.h"
 

@@ -1,4 +1,4 @@
-#include "AI/Rules/BattleNumericalManager.h"
+#include "Model/Battle/BattleNumericalManager.h"
 
 #include "Model/Hero/PlayerHero.h"
 #include "Model/Item/EquipmentRecords.h"

@@ -1,4 +1,4 @@
-#include "Dao/DbRow.h"
+#include "Util/DbRow.h"
 
 #include "Util/Util.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AI/BattleTypes.h"
+#include "Model/Battle/Blows.h"
 
 class BattleNumericalModel;
 class PlayerEquipment;

@@ -1,4 +1,4 @@
-#include "Widget/BloodBar.h"
+#include "AI/View/BloodBar.h"
 
 BloodBar::BloodBar(const std::string& background, const std::string& bar, float maximum, float current)
     : Sprite(background), m_bar(ProgressTimer::createBar(bar)), m_maximum(std::max(maximum, 1.0f)),

@@ -1,6 +1,4 @@
-#include "Widget/NormalBloodBar.h"
-
-#include "Widget/Kit/Build.h"
+#include "AI/View/NormalBloodBar.h"
 
 namespace {
 
@@ -33,12 +31,12 @@ NormalBloodBar::NormalBloodBar(BLOOD_BAR_TYPE kind, float maximum, float current
     : BloodBar(lookOf(kind).background, lookOf(kind).bar, maximum, orFull(current, maximum)) {
     if (kind == BLOOD_BAR_TYPE::bigGreen) getBar()->setZOrder(-1);
     if (kind == BLOOD_BAR_TYPE::building) {
-        ui::sprite(this, "battle_build_icon.png", {9, getHeight() / 2 + 13});
+        add(Sprite::create("battle_build_icon.png"), {9, getHeight() / 2 + 13});
         getBar()->setPosition(getBar()->getPosition() + Vec2(8, 1));
     }
 }
 
 void NormalBloodBar::setOccupationId(int occupationId) {
     if (occupationId < 1 || occupationId > std::ssize(kFlags)) return;
-    ui::sprite(this, kFlags[occupationId - 1], {-5, getHeight() / 2});
+    add(Sprite::create(kFlags[occupationId - 1]), {-5, getHeight() / 2});
 }
