@@ -2,6 +2,7 @@
 
 #include "Manager/AudioManager.h"
 #include "Manager/CacheManager.h"
+#include "Manager/CookieManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Platform/SdkBridge.h"
@@ -10,7 +11,7 @@
 #include "Scene/Transition/ScreenFlow.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Util.h"
-#include "Web/Network/CookieManager.h"
+#include "Web/Network/KrHttpClient.h"
 #include "Widget/Overlay/OverlayWebDisplay.h"
 #include "engine/Io/HttpClient.h"
 
@@ -43,6 +44,7 @@ bool AppDelegate::onLaunch() {
         .header = [] { return CookieManager::sharedInstance()->getCookieString(); },
         .received = [](const std::string& line) { CookieManager::sharedInstance()->addCookie(line); },
     });
+    KrHttpClient::setCookieHeader([] { return CookieManager::sharedInstance()->getCookieString(); });
 
     static OverlayWebDisplay webDisplay;
     WebDisplay::install(&webDisplay);

@@ -5,7 +5,7 @@
 #include "Manager/ResultManager.h"
 #include "Util/Cipher.h"
 #include "Util/ZipArchive.h"
-#include "Web/Network/CookieManager.h"
+#include "Manager/CookieManager.h"
 #include "Web/Socket/FrameCodec.h"
 #include "engine/Formats/PackedTexture.h"
 #include "engine/Text/BitmapFont.h"

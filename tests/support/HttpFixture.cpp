@@ -1,8 +1,8 @@
 #include "support/HttpFixture.h"
 
+#include "Manager/CookieManager.h"
 #include "Model/Player/AccountRecords.h"
 #include "Util/Cipher.h"
-#include "Web/Network/CookieManager.h"
 #include "Web/Network/KrHttpClient.h"
 
 #include <httplib.h>
@@ -61,6 +61,7 @@ void HttpFixture::configureHosts() {
     cookies->addCookie("127.0.0.1\tFALSE\t/\tFALSE\t0\tSID\tabc123");
     HttpClient::getInstance()->setCookieHooks({.header = [=] { return cookies->getCookieString(); },
                                                .received = [=](const std::string& line) { cookies->addCookie(line); }});
+    KrHttpClient::setCookieHeader([] { return CookieManager::sharedInstance()->getCookieString(); });
 }
 
 std::string HttpFixture::url(const std::string& path) const {

@@ -7,7 +7,7 @@
 #include "Util/ExchangeSort.h"
 #include "Util/Saturated.h"
 #include "Util/Util.h"
-#include "Web/Network/CookieManager.h"
+#include "Manager/CookieManager.h"
 
 namespace {
 

@@ -15,6 +15,10 @@ public:
     /// a new one. Nothing in the game calls it.
     static void destroyInstance();
 
+    /// Where the cookie header comes from: the game's cookie jar, which start-up names. Until then none is sent.
+    using CookieHeader = std::string (*)();
+    static void setCookieHeader(CookieHeader header);
+
 private:
     KrHttpClient();
 };

@@ -1,4 +1,4 @@
-#include "Web/Network/CookieManager.h"
+#include "Manager/CookieManager.h"
 
 #include "Manager/DataManager.h"
 #include "Util/StringUtil.h"
