@@ -1,7 +1,7 @@
 #include "Util/Cipher.h"
 
-#include "Manager/DataManager.h"
 #include "Manager/CookieManager.h"
+#include "Manager/DataManager.h"
 #include "support/GameFixture.h"
 
 using CipherTest = BareGameFixture;

@@ -1,6 +1,6 @@
+#include "Manager/CookieManager.h"
 #include "Manager/Reply.h"
 #include "Manager/ResultManager.h"
-#include "Manager/CookieManager.h"
 #include "Web/Network/ReplyWatch.h"
 #include "Web/Network/WebClient.h"
 #include "Web/Network/WebDownload.h"

@@ -2,10 +2,10 @@
 
 #include "AI/Grid/Map.h"
 #include "AI/Grid/RouteManager.h"
+#include "Manager/CookieManager.h"
 #include "Manager/ResultManager.h"
 #include "Util/Cipher.h"
 #include "Util/ZipArchive.h"
-#include "Manager/CookieManager.h"
 #include "Web/Socket/FrameCodec.h"
 #include "engine/Formats/PackedTexture.h"
 #include "engine/Text/BitmapFont.h"

@@ -1,5 +1,6 @@
 // The store's life, and its clock, hosts, session and account.
 
+#include "Manager/CookieManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Store/PlayerState.h"
 #include "Model/Player/AccountRecords.h"
@@ -7,7 +8,6 @@
 #include "Util/ExchangeSort.h"
 #include "Util/Saturated.h"
 #include "Util/Util.h"
-#include "Manager/CookieManager.h"
 
 namespace {
 
