@@ -69,12 +69,14 @@ TEST_F(Resources, ACorruptOrAbsentPackStopsTheChainAndIsNotRecorded) {
 }
 
 TEST_F(Resources, TheChainsKeepTheirOrdersAndTheirOwnPacks) {
-    for (int packet = 1; packet <= 16; ++packet)
+    // Of the game packets, the first and the last two are missing; each is fetched before the rest.
+    for (int packet = 2; packet <= 15; ++packet)
         PreferenceManager::sharedInstance()->setGameResourceVersion(packet, 0.5f);
-    for (int i = 0; i < 4; ++i) serveNext("model/m079.zip");
+    for (int i = 0; i < 6; ++i) serveNext("model/m079.zip");
     m_resources.checkGameVerySimpleResource({7}, {1205}, {"fen"}, note("ready"));
-    EXPECT_THAT(downloads(),
-                ElementsAre("/res/game/g200.zip", "/res/model/m007.zip", "/res/skill/s012.zip", "/res/map/fen.zip"));
+    EXPECT_TRUE(shown("0/6") && shown("g001.zip"));
+    EXPECT_THAT(downloads(), ElementsAre("/res/game/g001.zip", "/res/game/g016.zip", "/res/game/g200.zip",
+                                         "/res/model/m007.zip", "/res/skill/s012.zip", "/res/map/fen.zip"));
 
     serveNext("model/m066.zip");
     serveNext("model/m077.zip");
