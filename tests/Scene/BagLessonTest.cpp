@@ -4,6 +4,12 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Bag/HeroCheckLayer.h"
 #include "Scene/Bag/MainBagLayer.h"
+#include "Scene/Bag/Panels/ChestPanels.h"
+#include "Scene/Bag/Panels/ConversionPanels.h"
+#include "Scene/Bag/Panels/HeroPanels.h"
+#include "Scene/Bag/Panels/UsePanels.h"
+#include "Util/Colors.h"
+#include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
@@ -74,7 +80,147 @@ protected:
         playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 3001, "max_bag_capacity": 60})"), false);
         playerData()->isNeedBagUpdate();
     }
+
+    static MainBagLayer* openBag() {
+        MainBagLayer* bag = ui::place(scene(), MainBagLayer::create());
+        bag->activate();
+        run(0.5f);
+        loadPictures();
+        return bag;
+    }
 };
+
+std::string nameOf(int itemId) {
+    return masterData()->getItemInfo(itemId)->getName();
+}
+
+TEST_F(BagPanels, APanelAskedForAnItemThatIsNotOwnedShowsNoneOrKeepsWhatItShowed) {
+    struct Case {
+        int owned;
+        int unowned;
+        BagBaseActivateLayer* (*panel)(MainBagLayer*);
+        /// The texts that the owned item's fill left and the other one's must not change.
+        std::vector<std::string> kept;
+        std::vector<std::string> shownAfter;
+    };
+    const Case cases[] = {
+        {5,
+         70,
+         [](MainBagLayer* bag) -> BagBaseActivateLayer* { return bag->getBagConsumableLayer(); },
+         {},
+         {"0", "Restores 60 energy."}},
+        {85,
+         86,
+         [](MainBagLayer* bag) -> BagBaseActivateLayer* { return bag->getBagPackLayer(); },
+         {"3", "Small Exp Potion", "*5"},
+         {}},
+        {80,
+         81,
+         [](MainBagLayer* bag) -> BagBaseActivateLayer* { return bag->getBagChestLayer(); },
+         {},
+         {"0", "Holds something rare.", "Brass Key*2"}},
+        {321,
+         322,
+         [](MainBagLayer* bag) -> BagBaseActivateLayer* { return bag->getBagHeroCardLayer(); },
+         {"3", masterData()->getItemInfo(321)->getDescription()},
+         {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.owned);
+        BagLesson::give(each.owned, 3);
+        MainBagLayer* bag = openBag();
+        tap(fmt::format("image/item/dj{:04}.png", each.owned));
+        BagBaseActivateLayer* panel = each.panel(bag);
+        ASSERT_TRUE(shownIn(panel, nameOf(each.owned)));
+        ASSERT_TRUE(shownIn(panel, "3"));
+
+        panel->updateInfo(each.unowned);
+        const std::vector<std::string> texts = textsIn(panel);
+        EXPECT_THAT(texts, testing::Contains(nameOf(each.unowned)));
+        EXPECT_THAT(texts, testing::Not(testing::Contains(nameOf(each.owned))));
+        for (const std::string& text : each.kept) EXPECT_THAT(texts, testing::Contains(text));
+        for (const std::string& text : each.shownAfter) EXPECT_THAT(texts, testing::Contains(text));
+        if (each.kept.empty()) {
+            EXPECT_THAT(texts, testing::Not(testing::Contains("3")));
+        }
+
+        bag->removeFromParent();
+        playerData()->clearPlayerItem();
+        playerData()->clearPlayerBagItem();
+    }
+}
+
+TEST_F(BagPanels, AHeroPackThatIsUsedUpKeepsItsCountAndCloses) {
+    constexpr int kPack = 110;
+    BagLesson::give(kPack, 3);
+    MainBagLayer* bag = openBag();
+    tap("image/item/dj0110.png");
+    HeroPackLayer* panel = bag->getHeroPackLayer();
+    ASSERT_TRUE(shownIn(panel, "3"));
+
+    playerData()->setPlayerItem(PlayerItem::create(JsonValue().set("item_id", kPack).set("item_count", 0)));
+    panel->updateInfo();
+    EXPECT_TRUE(shownIn(panel, "3"));
+    EXPECT_FALSE(shownIn(panel, "0"));
+    run(0.5f);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(BagPanels, TheSelectionFrameMarksTheTappedCellUntilTheBagCloses) {
+    BagLesson::give(5, 2);
+    BagLesson::give(70, 1);
+    MainBagLayer* bag = openBag();
+    EXPECT_FALSE(shown("icon_border_select.png")) << "nothing is selected at first";
+
+    tap("image/item/dj0070.png");
+    const Node* frame = shown("icon_border_select.png");
+    ASSERT_TRUE(frame);
+    // The grid's cell, which is drawn before the side panel's icon of the same item.
+    const auto onCell = [](const Node* marker) {
+        const Node* cell = allShown("image/item/dj0070.png").front()->getParent()->getParent();
+        return marker->getWorldBoundingBox().center().distance(cell->getWorldBoundingBox().center()) < 0.5f;
+    };
+    EXPECT_TRUE(onCell(frame));
+
+    bag->updateInfo(BAG_TYPE::refresh);
+    loadPictures();
+    ASSERT_TRUE(shown("icon_border_select.png")) << "a rebuilt grid keeps the selection";
+    EXPECT_TRUE(onCell(shown("icon_border_select.png")));
+
+    bag->closeTouched();
+    EXPECT_FALSE(shown("icon_border_select.png"));
+}
+
+TEST_F(BagPanels, AssemblyAsksForTheRecipesCountInWhiteOnlyWhenThereAreEnough) {
+    constexpr int kScraps = 20;
+    for (const auto& [owned, enough] : {std::pair{4, false}, {5, true}, {6, true}}) {
+        SCOPED_TRACE(owned);
+        BagLesson::give(kScraps, owned);
+        MainBagLayer* bag = openBag();
+        tap("image/item/dj0020.png");
+        BagMaterialLayer* panel = bag->getBagMaterialLayer();
+        const Node* needed = shownIn(panel, "5");
+        ASSERT_TRUE(needed) << testing::PrintToString(textsIn(panel));
+        auto* source = dynamic_cast<ItemIcon*>(needed->getParent());
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->getCountLabel()->getColor(), enough ? GAME_WHITE : GAME_FLAG_RED);
+        EXPECT_TRUE(shownIn(panel, "bag_btn_assemble.png"));
+        EXPECT_FALSE(shownIn(panel, "bag_btn_disassemble.png"));
+        EXPECT_TRUE(shownIn(panel, "bag_btn_sold.png")) << "the scraps are marked as extra";
+        takeReceived();
+        if (enough) replyNext("{}");
+        tap("bag_btn_assemble.png");
+        run(0.3f);
+        deliverAll();
+        const auto sent = takeReceived();
+        EXPECT_EQ(sent.size(), enough ? 1u : 0u);
+        if (!enough) {
+            EXPECT_TRUE(shown(tr("STRING_ERROR_ITEM_NOT_ENOUGH")));
+        }
+        bag->removeFromParent();
+        run(3);
+    }
+}
 
 TEST_F(BagPanels, UsingTheLastOfAnItemClosesItsPanelAsItWasAndLeavesTheChestOpeningsAlone) {
     constexpr int kTea = 5;

@@ -167,6 +167,48 @@ TEST_F(EventPanels, AbsentEventsLeaveNoGapAmongTheTabs) {
     EXPECT_EQ(takeReceived().size(), 1u);
 }
 
+TEST_F(EventPanels, ACumulativeStepIsCaptionedByItsKindAndClaimableOnceReached) {
+    // Listed by their "sort": spend 50 coins, buy 100 diamonds, buy 10 summons (claimed).
+    const std::string steps = R"({\"cumulateSet\": [
+        {\"id\": 1, \"sort\": 2, \"type\": 1, \"target\": 1, \"count\": 100},
+        {\"id\": 2, \"sort\": 1, \"type\": 2, \"target\": 2, \"count\": 50},
+        {\"id\": 3, \"sort\": 3, \"type\": 1, \"target\": 4, \"count\": 10},
+        {\"id\": 4, \"sort\": 4, \"type\": 3, \"target\": 3, \"count\": 7}]})";
+    runEvents({{"activityCumulate", "{}"}});
+    replyNext(fmt::format(R"({{"activityCumulate": {{"params": "{}"}}, "playerActivityCumulateArray": [
+        {{"id": 1, "cumulate_id": 1, "progress": 99}}, {{"id": 2, "cumulate_id": 2, "progress": 80, "status": 1}},
+        {{"id": 3, "cumulate_id": 3, "progress": 10, "status": 2}}]}})",
+                          steps));
+    open<MainActivityCumulateLayer>();
+    tap("btn_c_recharge.png");
+
+    std::vector<std::vector<std::string>> rows;
+    for (const Node* row : allShown("activity_cumulate_cell_bg.png")) rows.push_back(textsIn(row));
+    const std::string all = tr("STRING_ACTIVITY_CUMULATE_TIPS_1");
+    const std::string buy = tr("STRING_ACTIVITY_CUMULATE_TIPS_2");
+    const std::string spend = tr("STRING_ACTIVITY_CUMULATE_TIPS_3");
+    using Texts = std::vector<std::string>;
+    EXPECT_THAT(rows, testing::UnorderedElementsAre(testing::IsSupersetOf(Texts{all, spend, "50", "50/50"}),
+                                                    testing::IsSupersetOf(Texts{all, buy, "100", "99/100"}),
+                                                    testing::IsSupersetOf(Texts{all, buy, "10"})));
+    for (const auto& texts : rows) EXPECT_EQ(std::ranges::count(texts, buy) + std::ranges::count(texts, spend), 1);
+    EXPECT_EQ(allShown("activity_cumulate_flag_gain.png").size(), 1u);
+    const auto claims = allShown("activity_plan_btn_reveive_2.png");
+    ASSERT_EQ(claims.size(), 2u);
+    int enabled = 0;
+    for (const Node* claim : claims) {
+        const auto* button = dynamic_cast<const MenuItem*>(claim);
+        if (!button) button = dynamic_cast<const MenuItem*>(claim->getParent());
+        ASSERT_TRUE(button);
+        enabled += button->isEnabled();
+    }
+    EXPECT_EQ(enabled, 1) << "only the step that was reached";
+
+    for (const auto& [picture, count] :
+         {std::pair{"icon_diamond.png", 1}, {"icon_coin.png", 1}, {"icon_summon.png", 1}})
+        EXPECT_EQ(allShown(picture, m_panel).size(), count) << picture;
+}
+
 TEST_F(EventPanels, TheGiftShowsRealIdsAndKeepsThePlaceOfALineWithoutIcon) {
     runEvents({{"activityRecharge", R"({"reward": [{"type": 1, "id": 9, "realId": 5, "count": 2}, {"type": 3},
                                                    {"type": 1, "id": 9, "realId": 70, "count": 44}]})"}});

@@ -5,8 +5,10 @@
 #include "Model/Records.h"
 #include "Scene/Recruit/RecruitDetailLayer.h"
 #include "Scene/Recruit/RecruitLayer.h"
+#include "Scene/Recruit/RecruitRules.h"
 #include "Scene/Recruit/RecruitScene.h"
 #include "Scene/Transition/TransitionScene.h"
+#include "Util/Colors.h"
 #include "Widget/Overlay/LoadingFlagLayer.h"
 #include "support/ScreenFixture.h"
 
@@ -98,6 +100,45 @@ TEST_F(HeroScreens, ARecruitThatHasRunOutGoesAtOnce) {
     EXPECT_FALSE(shown("recruit_btn_employ.png"));
 }
 
+TEST_F(HeroScreens, ARecruitsCostIsGreenWithExactlyEnoughSummonsAndSpendsThem) {
+    // No free recruit is left of any kind, and none is due.
+    playerData()->setPlayerRecord(fromJson<PlayerRecord>(fmt::format(
+        R"({{"recruit_times_1": 0, "recruit_update_time_1": {0}, "recruit_times_2": 0, "recruit_update_time_2": {0},
+             "recruit_times_3": 0, "recruit_update_time_3": {0}}})",
+        kNow)));
+    const int summons = recruitCost(2);
+    ASSERT_LT(recruitCost(1), summons);
+    ASSERT_GT(recruitCost(3), summons);
+    playerData()->getPlayerInfo()->setSummon(summons);
+    open(SceneIdentifier::recruit, {});
+    run(1.05f);
+
+    const std::vector<Node*> kinds = allShown("recruit_bg_btn.png");
+    ASSERT_EQ(kinds.size(), 3u);
+    for (const auto& [kind, affordable] : {std::pair{1, true}, {2, true}, {3, false}}) {
+        const Node* cost = shownIn(kinds[kind - 1], std::to_string(recruitCost(kind)));
+        ASSERT_TRUE(cost) << kind;
+        EXPECT_EQ(cost->getColor(), affordable ? GAME_FLAG_GREEN : GAME_FLAG_RED) << kind;
+    }
+    EXPECT_FALSE(shown(tr("STRING_FREE")));
+    EXPECT_EQ(allShown(tr("STRING_RECRUIT_TIPS_2")).size(), 3u);
+    EXPECT_FALSE(shown("recruit_btn_dt.png")) << "too few recruits to disband them all";
+
+    replyNext("{}");
+    tap("recruit_btn_recruit_2.png");
+    EXPECT_TRUE(shown("0")) << "the counter shows what is left at once";
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].path, testing::HasSubstr("recruit"));
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("recruitType=2"));
+
+    run(0.5f);
+    tap("recruit_btn_recruit_3.png");
+    EXPECT_TRUE(shown(tr("STRING_ERROR_SUMMON_NOT_ENOUGH_AND_BUY")));
+    EXPECT_TRUE(takeReceived().empty());
+}
+
 TEST_F(HeroScreens, ARefillDueEndsTheTickOfTheFreeRecruits) {
     playerData()->setPlayerRecord(fromJson<PlayerRecord>(fmt::format(
         R"({{"recruit_times_1": 0, "recruit_update_time_1": {}, "recruit_times_2": 1, "recruit_times_3": 1}})",
@@ -120,6 +161,70 @@ TEST_F(HeroScreens, ARecruitSentAgainAfterAFailedTransferGoesWithoutTheSpinner) 
     tap("btn_commit.png");
     EXPECT_EQ(LoadingFlagLayer::sharedInstance()->getParent(), nullptr);
     deliverAll();
+}
+
+TEST_F(HeroScreens, TheRiddenMountComesFirstWithItsPricesAndBonuses) {
+    constexpr int kFeed = 44;
+    constexpr int kPonyMaterial = 132;
+    playerData()->getPlayerInfo()->setPlayerModel(1001);
+    playerData()->getPlayerInfo()->setCoin(100000);
+    playerData()->setPlayerMounts(fromJson<PlayerMounts>(R"({"id": 5, "mounts_id": 1, "level": 12, "mclass": 1})"));
+    playerData()->setPlayerMounts(fromJson<PlayerMounts>(R"({"id": 6, "mounts_id": 3, "level": 1, "mclass": 0})"));
+    for (const auto& [item, count] : {std::pair{kFeed, 13}, {kPonyMaterial, 9}}) {
+        playerData()->setPlayerItem(
+            fromJson<PlayerItem>(fmt::format(R"({{"item_id": {}, "item_count": {}}})", item, count)));
+    }
+    open(SceneIdentifier::mounts, {});
+    if (shown("btn_commit.png")) tap("btn_commit.png");
+
+    std::vector<std::string> names;
+    for (const std::string& text : textsIn(scene())) {
+        if (text == "Marsh Pony" || text == "Swamp Tiger") names.push_back(text);
+    }
+    EXPECT_THAT(names, testing::ElementsAre("Marsh Pony", "Swamp Tiger")) << "ridden before a higher grade";
+    EXPECT_EQ(allShown("mounts_flag_select.png").size(), 1u);
+    EXPECT_TRUE(shown("mounts_btn_riding.png"));
+    EXPECT_FALSE(shown("mounts_btn_ride.png"));
+    // Level 12 of 10 + 10 for the class; the next level takes 13 feed and 6500 coins.
+    EXPECT_TRUE(shown("12/20"));
+    EXPECT_TRUE(shown("Needs 13"));
+    EXPECT_TRUE(shown("6500"));
+    // Class 1 of 4; the next takes 10 of the pony's material and 10000 coins.
+    EXPECT_TRUE(shown("Class 1 of 4"));
+    EXPECT_TRUE(shown("Needs 10"));
+    EXPECT_TRUE(shown("10000"));
+    EXPECT_TRUE(shown("9"));
+    // At the level of 12 + 5 for the class: 20 + 5 * 17 and 100 + 30 * 17.
+    EXPECT_TRUE(shown("+105"));
+    EXPECT_TRUE(shown("+610"));
+
+    takeReceived();
+    replyNext("{}");
+    tap("mounts_btn_level_up.png");
+    deliverAll();
+    auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("mountsId=1&level=13"));
+
+    tap("mounts_btn_up_class.png");
+    EXPECT_TRUE(shown(tr("STRING_MOUNTS_TIPS_6_2")));
+    EXPECT_TRUE(takeReceived().empty());
+    run(3);
+    playerData()->setPlayerItem(fromJson<PlayerItem>(R"({"item_id": 132, "item_count": 10})"));
+    replyNext("{}");
+    tap("mounts_btn_up_class.png");
+    deliverAll();
+    sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("mountsId=1&class=2"));
+
+    tap("Swamp Tiger");
+    loadPictures();
+    if (shown("btn_commit.png")) tap("btn_commit.png");
+    EXPECT_TRUE(shown("mounts_btn_ride.png"));
+    EXPECT_FALSE(shown("mounts_btn_riding.png"));
+    EXPECT_TRUE(shown("1/10"));
+    EXPECT_TRUE(shown("Class 0 of 8"));
 }
 
 TEST_F(HeroScreens, AMountsGreyButtonsStillTellWhyTheyGoNoFurther) {
