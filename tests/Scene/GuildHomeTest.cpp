@@ -6,6 +6,8 @@
 #include "Model/Social/FriendInfo.h"
 #include "Scene/Guild/GuildAction.h"
 #include "Scene/Guild/Home/GuildLayer.h"
+#include "Scene/Guild/Home/GuildMemberCell.h"
+#include "Util/Util.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -29,8 +31,73 @@ protected:
         deliverAll();
     }
 
+    /// Whether the button of that picture carries its badge.
+    static bool badgeOn(const std::string& button) {
+        const Node* image = shown(button);
+        return image && shownIn(image->getParent(), "image/major/icon_flag.png");
+    }
+
     GuildLayer* m_home;
 };
+
+TEST_F(GuildHomeTest, TheHomeShowsTheGuildItsFundsAndItsMembersByPost) {
+    playerData()->setPlayerInfo(
+        fromJson<PlayerInfo>(
+            R"({"id": 7, "player_name": "Me", "player_level": 40, "login_time": 1, "player_figure": 125})"),
+        false);
+    fetch(fmt::format(
+        R"("guildInfo": {{"id": 41, "guild_name": "Reedwardens", "guild_announcement": "Drill at dusk",
+                          "guild_build_1_level": 5, "post_name_0": "Member", "post_name_2": "Deputy",
+                          "post_name_3": "Chief"}},
+           "playerGuildInfo": {{"guild_id": 41, "player_id": 7, "post": 3, "guild_money": 1234}},
+           "playerGuildBuild": {{"player_id": 7, "invest_1": 1, "invest_2": 1, "invest_value": 55}},
+           "playerInfoArray": [{{"id": 8, "player_name": "Ash", "player_level": 22, "login_time": {0}, "player_figure": 125}},
+                               {{"id": 9, "player_name": "Briar", "player_level": 30, "login_time": {0}, "player_figure": 125}},
+                               {{"id": 7, "player_name": "Stale", "player_level": 1}}],
+           "playerGuildInfoArray": [{{"player_id": 8, "post": 0}}, {{"player_id": 9, "post": 2}},
+                                    {{"player_id": 7, "post": 3}}],
+           "playerGuildBuildArray": [{{"player_id": 8, "invest_value": 300}}],
+           "guildPlayerDkpArray": [{{"top_dungeon_id": 3, "dkp_num": 12000}}], "requireCount": 1)",
+        kNow - 3600));
+    run(0.2f);
+
+    EXPECT_TRUE(shown("Reedwardens"));
+    EXPECT_TRUE(shown("Drill at dusk"));
+    EXPECT_TRUE(shown("41"));
+    EXPECT_TRUE(shown("Lv 5"));
+    EXPECT_TRUE(shown(fmt::format("3/{}", masterData()->getGuildBaseInfo(5)->getMemberCount())));
+    EXPECT_TRUE(shown(Util::getFormatNumber(1234)));
+    EXPECT_TRUE(shown(Util::getFormatNumber(12000)));
+    EXPECT_EQ(allShown("0").size(), 5u + 1) << "the five other chapters' points, and the deputy's contribution";
+
+    // The chief first, with the player's own records; then by post.
+    std::vector<std::vector<std::string>> rows;
+    for (const Node* node : allShown("image/ui/common_line_1.png")) {
+        if (const auto* row = dynamic_cast<const GuildMemberCell*>(node->getParent())) rows.push_back(textsIn(row));
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    using testing::IsSupersetOf;
+    using Texts = std::vector<std::string>;
+    EXPECT_THAT(rows[0], IsSupersetOf(Texts{"Me", "Lv 40", "55", "Chief"}));
+    EXPECT_THAT(rows[1], IsSupersetOf(Texts{"Briar", "Lv 30", "0", "Deputy"}));
+    EXPECT_THAT(rows[2], IsSupersetOf(Texts{"Ash", "Lv 22", "300", "Member", Util::getFormatTimeStr3(3600)}));
+
+    // A request waits for an officer; the buildings have all been invested in.
+    EXPECT_TRUE(badgeOn("guild_btn_set.png"));
+    EXPECT_FALSE(badgeOn("guild_btn_build.png"));
+    fetch(std::string(kGuild) + R"(, "playerGuildBuild": {"player_id": 7, "invest_1": 0}, "requireCount": 0)");
+    EXPECT_FALSE(badgeOn("guild_btn_set.png"));
+    EXPECT_TRUE(badgeOn("guild_btn_build.png")) << "nothing invested yet";
+}
+
+TEST_F(GuildHomeTest, ARequestShowsOnTheSettingsOnlyForAnOfficer) {
+    for (const auto& [post, count, badge] : {std::tuple{3, 1, true}, {2, 1, true}, {1, 5, false}, {3, 0, false}}) {
+        fetch(fmt::format(R"("guildInfo": {{"id": 1}}, "playerGuildInfo": {{"guild_id": 1, "post": {}}},
+                             "requireCount": {})",
+                          post, count));
+        EXPECT_EQ(badgeOn("guild_btn_set.png"), badge) << post << count;
+    }
+}
 
 TEST_F(GuildHomeTest, ALeagueThatWasClosedStaysClosed) {
     fetch(std::string(kGuild) + R"(,"guildLeagueFlag":0)");
