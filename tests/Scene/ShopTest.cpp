@@ -71,6 +71,99 @@ TEST_F(ShopCell, APacksPurchasesLeftArePlainAndItsEndIsRed) {
     EXPECT_EQ(shown(tr("STRING_SHOP_TIPS_3_2"))->getColor(), GAME_FLAG_RED);
 }
 
+TEST_F(ShopCell, ACellShowsItsLimitsAndPricesAndOffersToBuyOnlyWhileSomeAreLeft) {
+    assets::loadSheet("image/ui/shop-0");
+    assets::loadAplSheet("image/ui/shop_apl-0");
+    // At VIP level 1 the daily goods allow three purchases.
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 1, "vip_level": 1})"), false);
+    using Texts = std::vector<std::string>;
+    const struct Case {
+        const char* goods;
+        int times;
+        Texts texts;
+        Texts absent;
+        bool buyable;
+    } cases[] = {
+        {R"("type": 2, "money_type": 1, "money_count": 30, "max_times": 5)",
+         2,
+         {"Only", "1", "more today", "30"},
+         {"Was"},
+         true},
+        {R"("type": 2, "money_type": 1, "money_count": 30, "max_times": 5)", 3, {"Only", "0", "more today"}, {}, false},
+        {R"("type": 2, "money_type": 2, "money_count": 30, "cost_price": 45)",
+         9,
+         {"Was", "45", "Price", "30"},
+         {"Only"},
+         true},
+        {R"("type": 3, "money_type": 1, "money_count": 30, "max_times": 1)", 9, {"30"}, {"Only"}, true},
+        {R"("type": 4, "money_type": 1, "money_count": 30, "max_times": 2, "vip_limit": 2)",
+         0,
+         {tr("STRING_SHOP_TIPS_9")},
+         {tr("STRING_SHOP_TIPS_3_1", 2)},
+         true},
+        {R"("type": 4, "money_type": 1, "money_count": 30, "max_times": 2, "vip_limit": 1)",
+         1,
+         {tr("STRING_SHOP_TIPS_3_1", 1)},
+         {},
+         true},
+        {R"("type": 1, "money_count": 6, "first_give": 60, "extra_give": 10)",
+         0,
+         {tr("STRING_SHOP_TIPS_3_1", 1), tr("STRING_SHOP_TIPS_2", 60), "Price:6 USD"},
+         {"Was", "Price"},
+         true},
+        {R"("type": 1, "money_count": 6, "first_give": 60, "extra_give": 10)",
+         1,
+         {tr("STRING_SHOP_TIPS_2", 10)},
+         {tr("STRING_SHOP_TIPS_3_1", 1)},
+         true},
+        {R"("type": 1, "money_count": 6)", 0, {"Price:6 USD"}, {tr("STRING_SHOP_TIPS_2", 0)}, true},
+    };
+    int id = 2000;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.goods) + " bought " + std::to_string(each.times));
+        const auto* goods = fromJson<ShopItemInfo>(
+            fmt::format(R"({{"id": {}, "shop_item_type": 1, "shop_item_id": 5, {}}})", ++id, each.goods));
+        if (each.times > 0) {
+            auto* record = fromJson<PlayerShopRecord>(fmt::format(
+                R"({{"shop_goods_type": {}, "shop_goods_id": {}, "times": {}}})", goods->getType(), id, each.times));
+            record->setUpdateTime(kNow);
+            playerData()->setPlayerShopRecord(record);
+        }
+        auto* cell = scene()->add(make<ShopItem>([](int) {}));
+        cell->updateInfo(goods);
+        const Texts texts = textsIn(cell);
+        for (const std::string& text : each.texts) EXPECT_THAT(texts, testing::Contains(text));
+        for (const std::string& text : each.absent) EXPECT_THAT(texts, testing::Not(testing::Contains(text)));
+        EXPECT_EQ(shownIn(cell, "shop_line.png") != nullptr, goods->getCostPrice() != 0);
+        const auto* button = dynamic_cast<const MenuItem*>(shownIn(cell, "shop_btn_buy.png")->getParent());
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->isEnabled(), each.buyable);
+        cell->removeFromParent();
+    }
+}
+
+TEST_F(ShopCell, OnlyHotGoodsAreRecommendedAndARechargeOnlyUntilItIsBought) {
+    assets::loadSheet("image/ui/shop-0");
+    assets::loadAplSheet("image/ui/shop_apl-0");
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 1})"), false);
+    auto* cell = scene()->add(make<ShopItem>([](int) {}));
+    for (const auto& [goods, bought, recommended] : {std::tuple{R"("type": 2, "is_hot": 1)", false, true},
+                                                     {R"("type": 2, "is_hot": 0)", false, false},
+                                                     {R"("type": 1, "is_hot": 1)", false, true},
+                                                     {R"("type": 1, "is_hot": 1)", true, false}}) {
+        if (bought) {
+            auto* record = fromJson<PlayerShopRecord>(R"({"shop_goods_type": 1, "shop_goods_id": 2001, "times": 1})");
+            record->setUpdateTime(kNow);
+            playerData()->setPlayerShopRecord(record);
+        }
+        const int id = bought ? 2001 : 2002;
+        cell->updateInfo(fromJson<ShopItemInfo>(fmt::format(R"({{"id": {}, "shop_item_type": 1, {}}})", id, goods)));
+        EXPECT_EQ(shownIn(cell, "shop_recommend_icon.png") != nullptr, recommended) << goods << bought;
+    }
+    cell->updateInfo(nullptr);
+    EXPECT_FALSE(cell->isVisible());
+}
+
 class Recharge : public ScreenFixture {
 protected:
     Recharge() {
