@@ -3,6 +3,9 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
+#include "Scene/Hero/HeroLayer.h"
+#include "Scene/Hero/HeroRules.h"
+#include "Scene/Hero/HeroScene.h"
 #include "Scene/Recruit/RecruitDetailLayer.h"
 #include "Scene/Recruit/RecruitLayer.h"
 #include "Scene/Recruit/RecruitRules.h"
@@ -38,6 +41,50 @@ protected:
         loadPictures();
     }
 };
+
+TEST_F(HeroScreens, TheAttributePanelOffersWhatFitsTheChosenHeroAndEnhancesBelowItsLimit) {
+    PlayerHero* idle = addHero(3, 137);
+    idle->setLevel(4);
+    playerData()->getPlayerInfo()->setCoin(1000000);
+    open(SceneIdentifier::heroes, {});
+    const auto buttons = [] {
+        std::string found;
+        for (const char* button :
+             {"hero_btn_sold.png", "hero_btn_battle_1.png", "hero_btn_battle_2.png", "hero_btn_battle_3.png"}) {
+            if (shown(button)) found += std::string(button) + " ";
+        }
+        return found;
+    };
+    EXPECT_EQ(buttons(), "hero_btn_battle_3.png ") << "the castellan comes first, and only goes to the formation";
+    EXPECT_TRUE(shown(fmt::format("3/{}", heroLimit(5))));
+
+    tap("image/hero/hbs121.png");
+    EXPECT_EQ(buttons(), "hero_btn_sold.png hero_btn_battle_2.png ") << "a hero in the formation can rest";
+    tap("image/hero/hbs137.png");
+    EXPECT_EQ(buttons(), "hero_btn_sold.png hero_btn_battle_1.png ");
+    EXPECT_TRUE(shown(fmt::format("{}:{:.0f}", tr("STRING_ATTR_HEALTH"), idle->getEnhancedHealthPoint())));
+    EXPECT_TRUE(shown(fmt::format("{:.1f}%", idle->getEnhancedCriticalRate() / 10))) << "in thousandths";
+
+    const OccupationGrowInfo* growth = masterData()->getOccupationGrowInfo(idle->getOccupationId(), idle->getStar());
+    ASSERT_TRUE(growth);
+    const int limit = growth->getLimitPerLevel() * 4;
+    EXPECT_TRUE(shown(fmt::format("0/{}", limit)));
+    takeReceived();
+    replyNext("{}");
+    tap("hero_btn_enhance.png");
+    deliverAll();
+    auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("heroId=3&level=0"));
+
+    idle->setOccupationLevel(limit);
+    dynamic_cast<HeroScene*>(scene())->getHeroLayer()->updateHeroInfo();
+    EXPECT_TRUE(shown(fmt::format("{0}/{0}", limit)));
+    EXPECT_TRUE(shown("---"));
+    tap("hero_btn_enhance.png");
+    EXPECT_TRUE(shown(tr("STRING_HERO_ENHANCE_TIPS_1")));
+    EXPECT_TRUE(takeReceived().empty());
+}
 
 TEST_F(HeroScreens, ACancelledDragPutsTheCardBack) {
     open(SceneIdentifier::heroes, {{"open_formation_layer", true}});
