@@ -86,6 +86,18 @@ TEST_F(HeroScreens, TheAttributePanelOffersWhatFitsTheChosenHeroAndEnhancesBelow
     EXPECT_TRUE(takeReceived().empty());
 }
 
+TEST_F(HeroScreens, TheFifthPlaceOfTheFormationOpensAtLevelThirtyAndThePowersAddUp) {
+    for (const auto& [level, locks] : {std::pair{29, 1u}, {30, 0u}}) {
+        playerData()->getPlayerInfo()->setPlayerLevel(level);
+        open(SceneIdentifier::heroes, {{"open_formation_layer", true}});
+        EXPECT_EQ(allShown(tr("STRING_FORMATION_TIPS_1", 30)).size(), locks) << level;
+    }
+    PlayerHero* castellan = playerData()->getPlayerHeroById(1);
+    PlayerHero* fighter = playerData()->getPlayerHeroById(2);
+    EXPECT_TRUE(shown(std::to_string(castellan->getBattleCount() + fighter->getBattleCount())));
+    EXPECT_TRUE(shown(std::to_string(castellan->getEquipmentCount() + fighter->getEquipmentCount())));
+}
+
 TEST_F(HeroScreens, ACancelledDragPutsTheCardBack) {
     open(SceneIdentifier::heroes, {{"open_formation_layer", true}});
     const Node* card = shown("image/hero/hbs121.png");
