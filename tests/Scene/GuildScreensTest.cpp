@@ -6,6 +6,7 @@
 #include "Model/Records.h"
 #include "Scene/Arena/CompaignShopLayer.h"
 #include "Scene/Expedition/ExpenditonShopLayer.h"
+#include "Scene/Guild/Auction/GuildAuctionLayer.h"
 #include "Scene/Guild/Buildings/GuildBuildItems.h"
 #include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
@@ -15,6 +16,7 @@
 #include "Scene/Guild/League/GuildLeagueShopLayer.h"
 #include "Scene/Guild/Shop/GuildShopLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
+#include "Util/Colors.h"
 #include "Widget/GraySprite.h"
 #include "support/ScreenFixture.h"
 
@@ -94,6 +96,83 @@ TEST_F(GuildScreensTest, DamageHasAPageForEachBossAndLeavesOutFormerMembers) {
     EXPECT_TRUE(shown("Bede"));
     tap("guild_hurt_btn_next.png");
     EXPECT_TRUE(shown("Damage-Slagtail"));
+}
+
+TEST_F(GuildScreensTest, AnAuctionShowsEachLotsStandingAndTakesBidsOnlyWhileOpenAndAffordable) {
+    playerData()->setGuildInfo(fromJson<GuildInfo>(R"({"id": 5})"));
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 70, "player_name": "Me"})"), false);
+    addMember(70, "Me");
+    addMember(71, "Ada");
+    // Boss 1 is of the third chapter; item 40 opens at 5 DKP and rises by 1.
+    const std::string lots = fmt::format(
+        R"("playerGuildDkpArray": [
+            {{"id": 1, "boss_id": 1, "item_type": 1, "item_id": 40, "item_count": 1, "create_time": {0}}},
+            {{"id": 2, "boss_id": 1, "item_type": 1, "item_id": 40, "player_id": 70, "dkp_count": 9, "create_time": {0}}},
+            {{"id": 3, "boss_id": 1, "item_type": 1, "item_id": 40, "player_id": 71, "dkp_count": 12, "status": 1}}])",
+        kNow - 3600);
+    auto* auction = scene()->add(make<GuildAuctionLayer>(nullptr));
+    auction->setInfo(1);
+    replyNext("{" + lots + R"(, "guildPlayerDkpArray": [{"top_dungeon_id": 3, "dkp_num": 4}]})");
+    auction->activate();
+    run(0.5f);
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("guildId=5&bossId=1"));
+
+    EXPECT_TRUE(shown(tr("STRING_GUILD_AUCTION_TIPS_1")));
+    EXPECT_EQ(shown(tr("STRING_GUILD_AUCTION_TIPS_2_1"))->getColor(), GAME_FLAG_GREEN);
+    EXPECT_TRUE(shown(tr("STRING_GUILD_AUCTION_TIPS_2_2")));
+    EXPECT_EQ(shown("Me")->getColor(), GAME_FLAG_GREEN) << "the player's own bid";
+    EXPECT_EQ(shown("Ada")->getColor(), GAME_DEFAULT_CONTENT_COLOR_1);
+    for (const char* price : {"5", "9", "12"}) EXPECT_TRUE(shown(price)) << price;
+    EXPECT_EQ(allShown("guild_btn_auction_2.png").size(), 2u) << "the sold lot takes no bids";
+    EXPECT_TRUE(shown("guild_label_left_auction_time.png"));
+
+    // 4 DKP is below the opening bid, but with the 9 of the player's own bid it reaches the next one.
+    const auto bidOn = [](int row) {
+        TouchDispatcher::shared().tap(allShown("guild_btn_auction_2.png")[row]->getWorldBoundingBox().center());
+        run(0.3f);
+    };
+    bidOn(0);
+    EXPECT_TRUE(shown(tr("STRING_GUILD_AUCTION_TIPS_7")));
+    run(3);
+    bidOn(1);
+    EXPECT_FALSE(shown(tr("STRING_GUILD_AUCTION_TIPS_7")));
+
+    // The bid starts one above the standing 9 and goes as far as the 13 at hand.
+    ASSERT_TRUE(shown("guild_btn_auction_3.png"));
+    const auto enabled = [](const char* picture) {
+        return dynamic_cast<const MenuItem*>(shown(picture)->getParent())->isEnabled();
+    };
+    EXPECT_TRUE(shown("10"));
+    EXPECT_FALSE(enabled("btn_minus_1.png"));
+    for (int step = 0; step < 4; ++step) tap("btn_plus_1.png");
+    EXPECT_TRUE(shown("13"));
+    EXPECT_FALSE(enabled("btn_plus_1.png"));
+    tap("btn_minus_1.png");
+    EXPECT_TRUE(shown("12"));
+    EXPECT_TRUE(enabled("btn_minus_1.png"));
+    takeReceived();
+    replyNext(R"({"result": 0})");
+    tap("guild_btn_auction_3.png");
+    deliverAll();
+    const auto bid = takeReceived();
+    ASSERT_EQ(bid.size(), 1u);
+    EXPECT_THAT(bid[0].query, testing::HasSubstr("id=2&dkpCount=12"));
+}
+
+TEST_F(GuildScreensTest, AnAuctionWithoutOpenLotsIsOver) {
+    playerData()->setGuildInfo(fromJson<GuildInfo>(R"({"id": 5})"));
+    auto* auction = scene()->add(make<GuildAuctionLayer>(nullptr));
+    auction->setInfo(1);
+    replyNext(R"({"playerGuildDkpArray": [{"id": 3, "boss_id": 1, "item_type": 1, "item_id": 40, "status": 1}]})");
+    auction->activate();
+    run(0.5f);
+    deliverAll();
+    EXPECT_TRUE(shown(tr("STRING_GUILD_AUCTION_TIPS_6")));
+    EXPECT_FALSE(shown("guild_label_left_auction_time.png"));
+    EXPECT_FALSE(shown("guild_btn_auction_2.png"));
 }
 
 TEST_F(GuildScreensTest, TheShopSellsNeitherWhatIsSoldOutNorToAFormerMember) {
