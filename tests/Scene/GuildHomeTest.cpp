@@ -82,6 +82,17 @@ TEST_F(GuildHomeTest, TheHomeShowsTheGuildItsFundsAndItsMembersByPost) {
     EXPECT_THAT(rows[1], IsSupersetOf(Texts{"Briar", "Lv 30", "0", "Deputy"}));
     EXPECT_THAT(rows[2], IsSupersetOf(Texts{"Ash", "Lv 22", "300", "Member", Util::getFormatTimeStr3(3600)}));
 
+    // A member's row opens the member's card, which is fetched once.
+    takeReceived();
+    replyNext(R"({"id": 8, "player_name": "Ash", "player_level": 22, "player_figure": 125})");
+    tap("Ash");
+    deliverAll();
+    run(0.3f);
+    auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("friendId=8"));
+    ASSERT_TRUE(playerData()->getGuildFriendInfo(8));
+
     // A request waits for an officer; the buildings have all been invested in.
     EXPECT_TRUE(badgeOn("guild_btn_set.png"));
     EXPECT_FALSE(badgeOn("guild_btn_build.png"));
