@@ -7,6 +7,7 @@
 #include "Scene/Shop/ShopRecharge.h"
 #include "Scene/Shop/ShopRules.h"
 #include "Scene/Shop/ShopScene.h"
+#include "Scene/Shop/ShopVipLayer.h"
 #include "Util/Colors.h"
 #include "Widget/Overlay/LoadingFlagLayer.h"
 #include "support/ScreenFixture.h"
@@ -162,6 +163,43 @@ TEST_F(ShopCell, OnlyHotGoodsAreRecommendedAndARechargeOnlyUntilItIsBought) {
     }
     cell->updateInfo(nullptr);
     EXPECT_FALSE(cell->isVisible());
+}
+
+TEST_F(ShopCell, TheVipDialogShowsTheWayToTheNextLevelAndOpensAtThePlayersPage) {
+    assets::loadSheet("image/ui/shop-0");
+    assets::loadAplSheet("image/ui/shop_apl-0");
+    // Level 2 is reached at 240 diamonds and level 3 at 540.
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 1, "vip_level": 2, "vip_exp": 400})"), false);
+    std::vector<SHOP_TYPE> tabs;
+    auto* dialog = scene()->add(make<ShopVipLayer>([&](SHOP_TYPE tab) { tabs.push_back(tab); }));
+    dialog->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown("VIP 2"));
+    EXPECT_TRUE(shown("160/300"));
+    EXPECT_TRUE(shown("140"));
+    EXPECT_TRUE(shown("VIP 3"));
+    EXPECT_TRUE(shown(tr("STRING_VIP_TIPS", 2)));
+    // The second level's page: 240 diamonds, 4 potions, 9 collections, 84 slots, one reset, 4 chests, 7 battles,
+    // and 8 minutes' rest.
+    for (const char* value : {"240", "4", "9", "84", "1", "7", "8"}) EXPECT_TRUE(shown(value)) << value;
+
+    tap("arrow_right.png");
+    run(0.5f);
+    EXPECT_TRUE(shown(tr("STRING_VIP_TIPS", 3)));
+
+    tap("vip_btn_vip_pack.png");
+    dialog->activate();
+    run(0.5f);
+    tap("vip_btn_recharge.png");
+    EXPECT_THAT(tabs, testing::ElementsAre(SHOP_TYPE::vipPacks, SHOP_TYPE::recharge));
+
+    playerData()->getPlayerInfo()->setVipLevel(15);
+    dialog->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown(tr("STRING_LEVEL_MAX_EXP")));
+    EXPECT_FALSE(shown(tr("STRING_SHOP_TIPS_12")));
+    EXPECT_TRUE(shown(tr("STRING_VIP_TIPS", 15)));
+    EXPECT_TRUE(shown(tr("STRING_VIP_TIPS_5_3"))) << "the last level rests not at all";
 }
 
 class Recharge : public ScreenFixture {
