@@ -202,6 +202,67 @@ TEST_F(ShopCell, TheVipDialogShowsTheWayToTheNextLevelAndOpensAtThePlayersPage) 
     EXPECT_TRUE(shown(tr("STRING_VIP_TIPS_5_3"))) << "the last level rests not at all";
 }
 
+TEST_F(ShopCell, TheDailyGoodsTurnTheirPagesAndABuyTakesTheCountThatWasChosen) {
+    assets::loadSheet("image/ui/shop-0");
+    assets::loadAplSheet("image/ui/shop_apl-0");
+    playerData()->setPlayerInfo(
+        fromJson<PlayerInfo>(R"({"id": 1, "vip_level": 1, "diamond": 60, "coin": 100, "max_bag_capacity": 60})"),
+        false);
+    scene()->add(make<ShopLayer>());
+    run(0.3f);
+    loadPictures();
+    EXPECT_TRUE(shown("1/2")) << "six recharges, four to a page";
+    tap("shop_btn_daily_1.png");
+    EXPECT_TRUE(shown("1/2"));
+    EXPECT_TRUE(shown("Energy Potion"));
+    tap("btn_previous.png");
+    EXPECT_TRUE(shown("1/2"));
+    tap("btn_next.png");
+    EXPECT_TRUE(shown("2/2"));
+    EXPECT_TRUE(shown("Exp Potion"));
+    EXPECT_FALSE(shown("Energy Potion"));
+    tap("btn_next.png");
+    EXPECT_TRUE(shown("2/2"));
+    tap("btn_previous.png");
+    EXPECT_TRUE(shown("1/2"));
+
+    // The brass key costs 30 diamonds: two are just affordable, three are not.
+    run(1.1f);
+    TouchDispatcher::shared().tap(allShown("shop_btn_buy.png")[2]->getWorldBoundingBox().center());
+    run(0.5f);
+    ASSERT_TRUE(shown("1/99"));
+    EXPECT_TRUE(shown("Brass Key"));
+    EXPECT_EQ(shown("30")->getColor(), GAME_FLAG_GREEN);
+    tap("btn_plus_1.png");
+    EXPECT_EQ(shown("60")->getColor(), GAME_FLAG_GREEN);
+    tap("btn_plus_1.png");
+    EXPECT_EQ(shown("90")->getColor(), GAME_FLAG_RED);
+    tap("btn_minus_1.png");
+    EXPECT_TRUE(shown("2/99"));
+    takeReceived();
+    replyNext(R"({"playerInfo": {"id": 1, "vip_level": 1, "diamond": 0, "max_bag_capacity": 60}})");
+    tap("btn_buy.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("shopItemId=11&count=2"));
+    EXPECT_EQ(playerData()->getPlayerInfo()->getDiamond(), 0);
+
+    // The potion is limited by the VIP level, and too dear now.
+    run(1.1f);
+    TouchDispatcher::shared().tap(allShown("shop_btn_buy.png")[0]->getWorldBoundingBox().center());
+    run(0.5f);
+    EXPECT_TRUE(shown("1/3"));
+    EXPECT_TRUE(shown("more today"));
+    tap("btn_plus_10.png");
+    EXPECT_TRUE(shown("3/3"));
+    tap("btn_buy.png");
+    EXPECT_TRUE(shown(tr("STRING_RECHARGE_DIAMOND_TIPS")));
+    EXPECT_TRUE(takeReceived().empty());
+    tap("btn_commit.png");
+    EXPECT_TRUE(shown("Price:1 USD")) << "the way to a recharge";
+}
+
 class Recharge : public ScreenFixture {
 protected:
     Recharge() {
