@@ -209,6 +209,49 @@ TEST_F(EventPanels, ACumulativeStepIsCaptionedByItsKindAndClaimableOnceReached) 
         EXPECT_EQ(allShown(picture, m_panel).size(), count) << picture;
 }
 
+TEST_F(EventPanels, ARechargeTierIsClaimableOnlyOnceItsAmountIsReachedAndUntilItIsClaimed) {
+    runEvents({{"activityRechargeReward",
+                R"({"rechargeSet": [{"id": 1, "count": 100, "reward": [{"type": 1, "id": 5, "count": 1}]},
+                                    {"id": 2, "count": 300, "reward": [{"type": 1, "id": 70, "count": 4}]}]})"}});
+    const struct {
+        int count;
+        int status;
+        bool reached;
+        bool claimable;
+    } cases[] = {{299, 0, false, false}, {300, 0, true, true}, {301, 1, true, false}};
+    for (const auto& [count, status, reached, claimable] : cases) {
+        SCOPED_TRACE(count);
+        replyNext(
+            fmt::format(R"({{"playerRechargeReward": {{"reward_id": 2, "count": {}, "status": {}}}}})", count, status));
+        open<MainActivityCumulateLayer>();
+        loadPictures();
+        EXPECT_TRUE(shown(tr("STRING_ACTIVITY_RECHARGE_TIPS_0", 300, 2)));
+        EXPECT_TRUE(shown("/300"));
+        const Node* progress = shown(std::to_string(count));
+        ASSERT_TRUE(progress);
+        EXPECT_EQ(progress->getColor(), (reached ? Color3{0, 255, 0} : Color3{255, 0, 0}));
+        const auto* claim = dynamic_cast<const MenuItem*>(shown("btn_recharge_get_reward.png")->getParent());
+        ASSERT_TRUE(claim);
+        EXPECT_EQ(claim->isEnabled(), claimable);
+        EXPECT_TRUE(shown("image/item/dj0070.png")) << "the tier's own reward";
+        EXPECT_FALSE(shown("image/item/dj0005.png"));
+        EXPECT_TRUE(shown(tr("STRING_ACTIVITY_RECHARGE_TIPS_2", 1)));
+        EXPECT_TRUE(shown(tr("STRING_ACTIVITY_RECHARGE_TIPS_2", 2)));
+        m_panel->deactivate();
+        run(0.5f);
+    }
+    takeReceived();
+    replyNext(R"({"playerRechargeReward": {"reward_id": 2, "count": 300, "status": 0}})");
+    open<MainActivityCumulateLayer>();
+    replyNext(R"({"playerRechargeReward": {"reward_id": 2, "count": 300, "status": 1}})");
+    tap("btn_recharge_get_reward.png");
+    deliver();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_THAT(sent[1].path, testing::HasSubstr("Charge"));
+    EXPECT_FALSE(dynamic_cast<const MenuItem*>(shown("btn_recharge_get_reward.png")->getParent())->isEnabled());
+}
+
 TEST_F(EventPanels, TheGiftShowsRealIdsAndKeepsThePlaceOfALineWithoutIcon) {
     runEvents({{"activityRecharge", R"({"reward": [{"type": 1, "id": 9, "realId": 5, "count": 2}, {"type": 3},
                                                    {"type": 1, "id": 9, "realId": 70, "count": 44}]})"}});
