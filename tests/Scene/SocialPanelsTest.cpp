@@ -161,6 +161,73 @@ TEST_F(SocialPanels, AnsweringARequestTakesItsRowAndOneFromTheBadge) {
     EXPECT_TRUE(playerData()->getPlayerFriendById(31));
 }
 
+TEST_F(SocialPanels, MailWithAttachmentsComesFirstThenTheUnreadAndReadingOrClaimingIsSentOnce) {
+    assets::loadSheet("image/ui/message-0");
+    assets::loadAplSheet("image/ui/message_apl-0");
+    playerData()->getPlayerInfo()->setMaxBagCapacity(10);
+    auto* mail = scene()->add(make<MailPage>());
+    replyNext(fmt::format(R"({{"playerMessageArray": [
+        {{"id": 1, "type": 0, "title": "Old news", "is_read": 1, "create_time": {0}}},
+        {{"id": 2, "type": 1, "title": "A gift", "from_name": "Ash", "content": "For you", "create_time": {1},
+          "annex": "[{{\"type\": 1, \"id\": 5, \"count\": 2}}]"}},
+        {{"id": 3, "type": 0, "title": "Notice", "from_name": "Crier", "content": "Hear ye", "create_time": {0}}}]}})",
+                          kNow - 100, kNow - 5000));
+    mail->getAllMessage();
+    deliverAll();
+    run(0.1f);
+    EXPECT_EQ(playerData()->getUnreadMessage(), 2);
+    const auto heightOf = [](const char* title) { return shown(title)->getWorldBoundingBox().center().y; };
+    EXPECT_GT(heightOf("A gift"), heightOf("Notice"));
+    EXPECT_GT(heightOf("Notice"), heightOf("Old news"));
+    EXPECT_EQ(allShown("message_icon_not_read.png").size(), 2u);
+    EXPECT_EQ(allShown("message_arrow.png").size(), 1u);
+    EXPECT_FALSE(shown("For you")) << "nothing is open yet";
+
+    takeReceived();
+    replyNext("{}");
+    tap("Notice");
+    deliverAll();
+    auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("messageId=3"));
+    EXPECT_EQ(playerData()->getUnreadMessage(), 1);
+    EXPECT_TRUE(shown("Crier"));
+    EXPECT_TRUE(shown("Hear ye"));
+    EXPECT_EQ(allShown("message_icon_not_read.png").size(), 1u);
+
+    tap("Old news");
+    EXPECT_TRUE(takeReceived().empty()) << "read already";
+    replyNext("{}");
+    tap("A gift");
+    deliverAll();
+    takeReceived();
+    loadPictures();
+    ASSERT_TRUE(shown("image/item/dj0005.png"));
+    EXPECT_TRUE(shown("2"));
+    tap("message_btn_delete.png");
+    EXPECT_TRUE(shown(tr("STRING_MESSAGE_ANNEX_NOT_GET")));
+    EXPECT_TRUE(takeReceived().empty());
+    tap("btn_commit.png");
+
+    replyNext(R"({"playerMessage": {"id": 2, "type": 1, "title": "A gift", "is_read": 1, "is_received": 1,
+                                    "annex": "[{\"type\": 1, \"id\": 5, \"count\": 2}]"}})");
+    tap("message_btn_get_annex.png");
+    deliverAll();
+    sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("messageId=2"));
+    EXPECT_FALSE(shown("image/item/dj0005.png"));
+    EXPECT_TRUE(shown("message_btn_get_annex_2.png"));
+
+    replyNext("[1, 3]");
+    tap("message_btn_clear.png");
+    deliverAll();
+    run(0.1f);
+    EXPECT_FALSE(shown("Old news"));
+    EXPECT_FALSE(shown("Notice"));
+    EXPECT_TRUE(shown("A gift"));
+}
+
 TEST_F(SocialPanels, AtTheFriendLimitOneRequestIsRefusedButAcceptingAllIsSent) {
     for (int id = 11; id <= 20; ++id) {
         playerData()->setPlayerFriend(
