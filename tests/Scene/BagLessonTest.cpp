@@ -1,4 +1,6 @@
 #include "Manager/Stores.h"
+#include "Model/Battle/MonsterInfo.h"
+#include "Model/Hero/PlayerHero.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
@@ -220,6 +222,57 @@ TEST_F(BagPanels, AssemblyAsksForTheRecipesCountInWhiteOnlyWhenThereAreEnough) {
         bag->removeFromParent();
         run(3);
     }
+}
+
+TEST_F(BagPanels, AnExpPotionFeedsTheTappedHeroAndSendsWhatWasFedOnce) {
+    playerData()->getPlayerInfo()->setPlayerLevel(10);
+    const auto addHero = [](int id, int monsterId, int level, int exp) {
+        PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(monsterId));
+        hero->setId(id);
+        hero->setLevel(level);
+        hero->setLevelExp(exp);
+        playerData()->setPlayerHero(hero);
+        return hero;
+    };
+    addHero(1, 902, 10, 0)->setIsCastellan(true);
+    // Level 2 starts at 60 experience and level 10 ends at 2400, the player's level.
+    addHero(2, 121, 2, 60);
+    addHero(3, 137, 10, 2400);
+    BagLesson::give(1, 3);
+    openBag();
+    tap("image/item/dj0001.png");
+    tap("bag_btn_use.png");
+    run(0.5f);
+    EXPECT_TRUE(takeReceived().empty()) << "a potion is given to a hero of the player's choice";
+    const std::vector<Node*> cells = allShown("bag_exp_potion_bg.png");
+    ASSERT_EQ(cells.size(), 2u) << "the castellan takes no potions";
+    const auto cellOf = [&](int monsterId) {
+        for (Node* cell : cells) {
+            if (shownIn(cell, masterData()->getMonsterInfo(monsterId)->getName())) return cell;
+        }
+        return static_cast<Node*>(nullptr);
+    };
+    ASSERT_TRUE(cellOf(121));
+    ASSERT_TRUE(cellOf(137));
+    EXPECT_FALSE(shownIn(cellOf(121), tr("STRING_BAG_TIPS_4")));
+    EXPECT_TRUE(shownIn(cellOf(137), tr("STRING_BAG_TIPS_4")));
+    EXPECT_TRUE(shownIn(cellOf(121), "2"));
+
+    replyNext(R"({"playerHero": {"id": 2, "level": 3, "level_exp": 260}})");
+    TouchDispatcher::shared().tap(cellOf(121)->getWorldBoundingBox().center());
+    run(0.1f);
+    EXPECT_TRUE(shownIn(cellOf(121), "x1"));
+    run(1);
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("heroId=2&itemId=1&count=1"));
+    EXPECT_TRUE(shownIn(cellOf(121), "3")) << "the level that 260 reaches";
+
+    TouchDispatcher::shared().tap(cellOf(137)->getWorldBoundingBox().center());
+    run(1);
+    deliverAll();
+    EXPECT_TRUE(takeReceived().empty()) << "a hero at the player's level takes no more";
 }
 
 TEST_F(BagPanels, UsingTheLastOfAnItemClosesItsPanelAsItWasAndLeavesTheChestOpeningsAlone) {
