@@ -11,12 +11,14 @@
 #include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
+#include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Guild/Dungeon/GuildRecordLayer.h"
 #include "Scene/Guild/Joining/GuildApplyLayer.h"
 #include "Scene/Guild/League/GuildLeagueShopLayer.h"
 #include "Scene/Guild/Shop/GuildShopLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
 #include "Util/Colors.h"
+#include "Util/Util.h"
 #include "Widget/GraySprite.h"
 #include "support/ScreenFixture.h"
 
@@ -73,6 +75,38 @@ TEST_F(GuildScreensTest, BossesKeepTheirStatesThroughAnEmptyReplyAndNeedAFightLe
     deliverAll();
     EXPECT_TRUE(shown(tr("STRING_GUILD_VALUE_NOT_ENOUGH")));
     EXPECT_THAT(takeReceived(), testing::IsEmpty());
+}
+
+TEST_F(GuildScreensTest, OnlyTheFirstBossStandingCanBeFoughtAndItsCoolDownCountsDown) {
+    playerData()->setGuildInfo(fromJson<GuildInfo>(R"({"id": 5})"));
+    playerData()->setPlayerGuildInfo(
+        fromJson<PlayerGuildInfo>(fmt::format(R"({{"guild_id": 5, "guild_value": 2, "cd_time": {}}})", kNow - 1000)),
+        false);
+    showBosses(R"({"playerGuildDungeon": [{"boss_id": 1, "blood": 100}, {"boss_id": 2, "blood": 50}],
+                   "guildPlayerDkpArray": [{"top_dungeon_id": 3, "dkp_num": 4321}]})");
+    run(1.1f);
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("guildId=5"));
+    EXPECT_EQ(allShown("guild_btn_start.png").size(), 1u) << "the second waits for the first";
+    EXPECT_FALSE(shown("guild_icon_killed.png"));
+    const MonsterInfo* first = guild::bossMonster(1);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(shown(fmt::format("{:.2f}%", 100 * 100.0 / first->getEnhancedHealthPoint())));
+    EXPECT_TRUE(shown(Util::getFormatNumber(4321)));
+    EXPECT_TRUE(shown("2")) << "the fights left";
+    const std::string coolDown = Util::getFormatTimeStr2(1800 - (Util::getCurrentTime() - (kNow - 1000)));
+    EXPECT_TRUE(shown(coolDown)) << "half an hour from its start";
+
+    replyNext(R"({"check": 0, "playerGuildInfo": {"guild_id": 5, "guild_value": 2}})");
+    tap("guild_btn_start.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).path, testing::HasSubstr("checkCDTime"));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_DUNGEON_COLD")));
+
+    showBosses(R"({"playerGuildDungeon": [{"boss_id": 1, "blood": 0}, {"boss_id": 2, "blood": 50}]})");
+    run(1.1f);
+    EXPECT_EQ(allShown("guild_icon_killed.png").size(), 1u);
+    EXPECT_EQ(allShown("guild_btn_ auction.png").size(), 1u);
+    EXPECT_EQ(allShown("guild_btn_start.png").size(), 1u) << "now the second's turn";
 }
 
 TEST_F(GuildScreensTest, DamageHasAPageForEachBossAndLeavesOutFormerMembers) {
