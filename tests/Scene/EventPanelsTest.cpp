@@ -81,11 +81,55 @@ TEST_F(EventPanels, TheLightStopsOnThePrizeAndThenPaysOut) {
     startSpin(4);
     EXPECT_TRUE(shown("710"));
     EXPECT_FALSE(shown("711"));
-    run(4);
+    // Three rounds, clockwise from the top left: the last step before the prize's comes from the slot before it,
+    // with the trail one behind.
+    run(3.3f);
+    const std::vector<Node*> lights = allShown("icon_lucky_turntable.png");
+    ASSERT_EQ(lights.size(), 2u);
+    EXPECT_EQ(lights[0]->getPosition(), Vec2(400, 285));
+    EXPECT_EQ(lights[1]->getPosition(), Vec2(300, 300));
+    run(0.7f);
+    EXPECT_EQ(allShown("icon_lucky_turntable.png").size(), 1u);
     EXPECT_EQ(shown("icon_lucky_turntable.png")->getPosition(), Vec2(440, 200));
     EXPECT_EQ(coins(), 0);
     run(2);
     EXPECT_EQ(coins(), 500);
+}
+
+TEST_F(EventPanels, TheWheelCountsTheSpinsLeftAndTheRechargeToTheNext) {
+    // A spin for every 10 recharged, five at most.
+    runEvents({{"activityLuckyTable",
+                R"({"id": 2, "count": 10, "times": 5, "reward": [{"type": 1, "id": 5, "count": 1}]})"}});
+    const struct {
+        int counted;
+        int used;
+        std::vector<std::string> lines;
+        bool earning;
+    } cases[] = {
+        {30,
+         0,
+         {tr("STRING_ACTIVITY_LUCKY_TIPS_2", 3), tr("STRING_ACTIVITY_LUCKY_TIPS_3", 30, 10),
+          tr("STRING_ACTIVITY_LUCKY_TIPS_6", 2)},
+         true},
+        {39, 3, {tr("STRING_ACTIVITY_LUCKY_TIPS_2", 0), tr("STRING_ACTIVITY_LUCKY_TIPS_3", 39, 1)}, true},
+        {70, 5, {tr("STRING_ACTIVITY_LUCKY_TIPS_1"), tr("STRING_ACTIVITY_LUCKY_TIPS_6", 0)}, false},
+    };
+    for (const auto& [counted, used, lines, earning] : cases) {
+        SCOPED_TRACE(counted);
+        replyNext(fmt::format(R"({{"playerLuckyTable": {{"item_count": {}, "times": {}}}}})", counted, used));
+        open<MainActivityCumulateLayer>();
+        tap("btn_lucky_turntable.png");
+        for (const std::string& line : lines) EXPECT_TRUE(shown(line)) << line;
+        EXPECT_EQ(shown("icon_coin.png") != nullptr, earning) << "the currency of the next spin";
+        if (used > 0) {
+            takeReceived();
+            tap("btn_start_get_reward.png");
+            EXPECT_TRUE(takeReceived().empty()) << "no spin is left";
+            EXPECT_TRUE(shown(tr(used >= 5 ? "STRING_ACTIVITY_LUCKY_TIPS_1" : "STRING_ACTIVITY_LUCKY_TIPS_0")));
+        }
+        m_panel->deactivate();
+        run(3);
+    }
 }
 
 TEST_F(EventPanels, ASpinAnnouncesOnlyThePlayersGains) {
