@@ -274,6 +274,39 @@ TEST_F(GuildScreensTest, ACampaignLogRowIsWrittenInParchmentWithItsAgeFromTheLef
     EXPECT_EQ((*age)->getAnchorPoint(), Anchor::left);
 }
 
+TEST_F(GuildScreensTest, TheGuildListShowsEachGuildsTermsAndHowToJoinIt) {
+    auto* list = scene()->add(make<GuildApplyLayer>(nullptr));
+    list->activate();
+    replyNext(R"({"guildInfoArray": [
+        {"id": 11, "guild_name": "Ash", "guild_build_1_level": 3, "member_count": 7, "apply_type": 0,
+         "guild_announcement": "We meet at the old mill every evening after supper"},
+        {"id": 12, "guild_name": "Birch", "guild_build_1_level": 2, "member_count": 2, "apply_type": 1},
+        {"id": 13, "guild_name": "Cedar", "apply_type": 2}]})");
+    run(0.5f);
+    deliverAll();
+    EXPECT_TRUE(shown("(ID:11)"));
+    EXPECT_TRUE(shown("Lv 3"));
+    EXPECT_TRUE(shown(fmt::format("7/{}", masterData()->getGuildBaseInfo(3)->getMemberCount())));
+    EXPECT_TRUE(shown(fmt::format("2/{}", masterData()->getGuildBaseInfo(2)->getMemberCount())));
+    EXPECT_TRUE(shown("We meet at the old m...")) << "twenty letters of it";
+    EXPECT_EQ(allShown("guild_btn_apply_2.png").size(), 1u) << "Ash asks for a request";
+    EXPECT_EQ(allShown("guild_btn_join.png").size(), 1u) << "Birch takes anybody at once";
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_9_2")));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_9_3")));
+    EXPECT_TRUE(shown("(ID:13)")) << "a guild of another kind is listed without a way in";
+
+    takeReceived();
+    replyNext("{}");
+    tap("guild_btn_join.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("guildId=12"));
+    EXPECT_TRUE(shown("guild_btn_apply_3.png"));
+
+    tap("guild_label_search.png");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_8")));
+    EXPECT_TRUE(takeReceived().empty());
+}
+
 TEST_F(GuildScreensTest, OnlyARefusalOrAFailureTakesBackAnApplication) {
     auto* list = scene()->add(make<GuildApplyLayer>(nullptr));
     list->activate();
