@@ -4,6 +4,7 @@
 #include "Manager/Stores.h"
 #include "Model/Guild/GuildRecords.h"
 #include "Model/Social/FriendInfo.h"
+#include "Scene/Guild/Admin/GuildSetLayer.h"
 #include "Scene/Guild/GuildAction.h"
 #include "Scene/Guild/Home/GuildLayer.h"
 #include "Scene/Guild/Home/GuildMemberCell.h"
@@ -108,6 +109,72 @@ TEST_F(GuildHomeTest, ARequestShowsOnTheSettingsOnlyForAnOfficer) {
                           post, count));
         EXPECT_EQ(badgeOn("guild_btn_set.png"), badge) << post << count;
     }
+}
+
+TEST_F(GuildHomeTest, AnOfficerTakesOrTurnsAwayEachRequestAndTheBadgeCountsTheRest) {
+    fetch(R"("guildInfo": {"id": 1, "guild_build_1_level": 10, "apply_type": 0},
+             "playerGuildInfo": {"guild_id": 1, "post": 3}, "requireCount": 2)");
+    m_home->getGuildSetLayer()->activate();
+    run(0.3f);
+    const auto enabled = [](const char* picture) {
+        return dynamic_cast<const MenuItem*>(shown(picture)->getParent())->isEnabled();
+    };
+    for (const char* button : {"guild_btn_apply_4.png", "guild_btn_post_set.png", "guild_btn_battle_set.png"})
+        EXPECT_TRUE(enabled(button)) << button;
+    EXPECT_TRUE(badgeOn("guild_btn_apply_4.png"));
+
+    takeReceived();
+    replyNext(R"({"result": 0, "guildRequireArray": [{"player_id": 8}, {"player_id": 9}],
+                  "playerInfoArray": [{"id": 8, "player_name": "Ash", "player_level": 12, "player_figure": 125},
+                                      {"id": 9, "player_name": "Briar", "player_level": 14, "player_figure": 125}]})");
+    tap("guild_btn_apply_4.png");
+    run(0.3f);
+    deliverAll();
+    run(0.1f);
+    EXPECT_THAT(takeReceived().at(0).path, testing::HasSubstr("getRequireList"));
+    EXPECT_TRUE(shown("Ash"));
+    EXPECT_TRUE(shown("Lv 14"));
+    EXPECT_EQ(allShown("guild_btn_agree.png").size(), 2u) << "the empty third row has no buttons";
+    EXPECT_TRUE(shown("guild_btn_off.png")) << "joining takes a request";
+
+    replyNext(R"({"result": 0, "playerInfoArray": [{"id": 8, "player_name": "Ash", "player_figure": 125}],
+                  "playerGuildInfoArray": [{"player_id": 8, "post": 0}]})");
+    TouchDispatcher::shared().tap(allShown("guild_btn_agree.png").front()->getWorldBoundingBox().center());
+    deliverAll();
+    run(0.1f);
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("playerId=8"));
+    EXPECT_TRUE(playerData()->isGuildMember(8));
+    EXPECT_EQ(allShown("guild_btn_agree.png").size(), 1u);
+    EXPECT_TRUE(shown("Ash")) << "now among the home's members";
+    EXPECT_EQ(m_home->getRequireCount(), 1);
+
+    replyNext(R"({"result": 0})");
+    tap("guild_btn_ignore.png");
+    deliverAll();
+    run(0.1f);
+    const auto ignored = takeReceived();
+    ASSERT_EQ(ignored.size(), 1u);
+    EXPECT_THAT(ignored[0].path, testing::HasSubstr("ignoreGuildRequire"));
+    EXPECT_THAT(ignored[0].query, testing::HasSubstr("playerId=9"));
+    EXPECT_FALSE(playerData()->isGuildMember(9));
+    EXPECT_EQ(m_home->getRequireCount(), 0);
+    EXPECT_FALSE(badgeOn("guild_btn_set.png"));
+
+    replyNext(R"({"result": 0, "guildInfo": {"id": 1, "guild_build_1_level": 10, "apply_type": 1}})");
+    tap("guild_btn_off.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("applyType=1"));
+    EXPECT_TRUE(shown("guild_btn_on.png"));
+}
+
+TEST_F(GuildHomeTest, AMemberMayNeitherHandleRequestsNorRenamePostsNorChooseTheDungeon) {
+    fetch(R"("guildInfo": {"id": 1}, "playerGuildInfo": {"guild_id": 1, "post": 1}, "requireCount": 3)");
+    m_home->getGuildSetLayer()->activate();
+    run(0.3f);
+    for (const char* button : {"guild_btn_apply_4.png", "guild_btn_post_set.png", "guild_btn_battle_set.png"})
+        EXPECT_FALSE(dynamic_cast<const MenuItem*>(shown(button)->getParent())->isEnabled()) << button;
+    EXPECT_FALSE(badgeOn("guild_btn_apply_4.png"));
+    EXPECT_TRUE(dynamic_cast<const MenuItem*>(shown("guild_btn_quit.png")->getParent())->isEnabled());
 }
 
 TEST_F(GuildHomeTest, ALeagueThatWasClosedStaysClosed) {
