@@ -275,6 +275,55 @@ TEST_F(BagPanels, AnExpPotionFeedsTheTappedHeroAndSendsWhatWasFedOnce) {
     EXPECT_TRUE(takeReceived().empty()) << "a hero at the player's level takes no more";
 }
 
+TEST_F(BagPanels, APackOpensOnlyWithRoomForAllThatItHolds) {
+    constexpr int kPack = 85;  // of three kinds of item
+    for (const auto& [capacity, opens] : {std::pair{3, false}, {4, true}}) {
+        SCOPED_TRACE(capacity);
+        playerData()->getPlayerInfo()->setMaxBagCapacity(capacity);
+        BagLesson::give(kPack, 1);
+        MainBagLayer* bag = openBag();
+        tap("image/item/dj0085.png");
+        takeReceived();
+        replyNext("{}");
+        tap("bag_btn_open.png");
+        deliverAll();
+        EXPECT_EQ(takeReceived().size(), opens ? 1u : 0u);
+        EXPECT_EQ(shown(tr("STRING_ERROR_BAG_NOT_ENOUGH")) != nullptr, !opens);
+        bag->removeFromParent();
+        run(3);
+    }
+}
+
+TEST_F(BagPanels, ADungeonChestCountsTheOpeningsLeftTodayAndOpensOnlyWhileThereAreSome) {
+    constexpr int kChest = 88;
+    // VIP level 0 opens two a day, and level 1 three.
+    for (const auto& [vipLevel, opened, left, hint] : {std::tuple{0, 1, "1/2", tr("STRING_BAG_TIPS_10_1", 3)},
+                                                       {0, 2, "0/2", tr("STRING_BAG_TIPS_10_1", 3)},
+                                                       {1, 0, "3/3", tr("STRING_BAG_TIPS_10_2")}}) {
+        SCOPED_TRACE(left);
+        playerData()->getPlayerInfo()->setVipLevel(vipLevel);
+        playerData()->setPlayerDungeonChest(
+            fromJson<PlayerDungeonChest>(fmt::format(R"({{"open_times": {}, "update_time": {}}})", opened, kNow)));
+        BagLesson::give(kChest, 1);
+        MainBagLayer* bag = openBag();
+        tap("image/item/dj0088.png");
+        const Node* openings = shown(left);
+        ASSERT_TRUE(openings);
+        EXPECT_EQ(openings->getColor(), std::string(left).starts_with("0") ? GAME_FLAG_RED : GAME_FLAG_GREEN);
+        EXPECT_TRUE(shown(hint));
+        EXPECT_TRUE(shown(tr("STRING_BAG_TIPS_8", vipLevel)));
+        takeReceived();
+        replyNext("{}");
+        tap("bag_btn_open.png");
+        deliverAll();
+        const bool opens = !std::string(left).starts_with("0");
+        EXPECT_EQ(takeReceived().size(), opens ? 1u : 0u);
+        EXPECT_EQ(shown(tr("STRING_BAG_TIPS_9")) != nullptr, !opens);
+        bag->removeFromParent();
+        run(3);
+    }
+}
+
 TEST_F(BagPanels, UsingTheLastOfAnItemClosesItsPanelAsItWasAndLeavesTheChestOpeningsAlone) {
     constexpr int kTea = 5;
     BagLesson::give(kTea, 1);
