@@ -460,6 +460,39 @@ TEST_F(EventPanels, AnUnknownItemEndsItsDaysRow) {
     EXPECT_FALSE(shown("seven_icon_get.png"));
 }
 
+TEST_F(EventPanels, OnlyTodaysRewardsCanBeClaimedAndTheVipOneAtItsLevel) {
+    runEvents({{"sevenDayParams",
+                R"([{"id": 1, "vip": 1, "reward": [{"id": 5, "count": 11}], "vipReward": [{"id": 70, "count": 1}]},
+                                      {"id": 2, "vip": 2, "reward": [{"id": 5, "count": 22}], "vipReward": [{"id": 70, "count": 2}]},
+                                      {"id": 3, "vip": 1, "reward": [{"id": 5, "count": 33}], "vipReward": [{"id": 70, "count": 3}]}])"}});
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "sign_up": 2, "vip_level": 1})"), false);
+    Reply(JsonValue::parse(R"({"sevenDayRecordArray": [{"sign_day": 1, "status": 1, "vip_status": 0}]})"))
+        .store(keys::sevenDayRecordArray);
+    open<MainSevenDayLayer>();
+    loadPictures();
+    EXPECT_FALSE(shown(tr("STRING_SEVEN_DAY_SIGN_1"))) << "today's row comes to the top";
+    EXPECT_TRUE(shown(tr("STRING_SEVEN_DAY_SIGN_2")));
+    EXPECT_TRUE(shown(tr("STRING_SEVEN_DAY_SIGN_3")));
+    EXPECT_TRUE(shown(tr("STRING_SEVEN_DAY_VIP_SIGN", 2)));
+    EXPECT_TRUE(shown("22"));
+    EXPECT_FALSE(shown("seven_icon_got.png"));
+    const std::vector<Node*> claims = allShown("seven_icon_get.png");
+    ASSERT_EQ(claims.size(), 4u);
+    std::vector<Node*> open;
+    for (Node* claim : claims) {
+        if (dynamic_cast<const MenuItem*>(claim->getParent())->isEnabled()) open.push_back(claim);
+    }
+    ASSERT_EQ(open.size(), 1u) << "today's, and not its VIP reward, which takes level 2";
+
+    replyNext(R"({"sevenDayRecordArray": [{"sign_day": 2, "status": 1}]})");
+    TouchDispatcher::shared().tap(open.front()->getWorldBoundingBox().center());
+    deliver();
+    const auto sent = takeReceived();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_THAT(sent.back().query, testing::HasSubstr("signDay=2&type=0"));
+    EXPECT_EQ(allShown("seven_icon_got.png").size(), 1u);
+}
+
 TEST_F(EventPanels, ADayCanBeClaimedUnlessTheBagIsFull) {
     runEvents({{"sevenDayParams", R"([{"id": 1, "reward": [{"id": 5, "count": 33}]}])"}});
     open<MainSevenDayLayer>();
