@@ -8,6 +8,8 @@
 #include "Scene/Expedition/ExpenditonShopLayer.h"
 #include "Scene/Guild/Auction/GuildAuctionLayer.h"
 #include "Scene/Guild/Buildings/GuildBuildItems.h"
+#include "Scene/Guild/Buildings/GuildBuildLayer.h"
+#include "Scene/Guild/Buildings/GuildBuilding.h"
 #include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
@@ -388,6 +390,57 @@ TEST_F(GuildScreensTest, ExpeditionGoodsWhoseItemIsUnknownShowTheirPriceAndSell)
         playerData()->setPlayerExpenditionShop(fromJson<PlayerExpeditionShop>(R"({"shop_item_id_1": 99})"));
         playerData()->setPlayerExpeditionInfo(fromJson<PlayerExpeditionInfo>(R"({"medal": 9999})"));
     });
+}
+
+TEST_F(GuildScreensTest, AHallBelowTheShopsLevelLeavesItClosedAndAnInvestmentIsPaidOnceADay) {
+    // The shop opens with the hall's fifth level and the fortress with its tenth; level 4 ends at 600 experience.
+    playerData()->setGuildInfo(fromJson<GuildInfo>(R"({"id": 5, "guild_build_1_level": 4, "guild_build_1_exp": 450})"));
+    playerData()->setPlayerGuildInfo(fromJson<PlayerGuildInfo>(R"({"guild_id": 5})"), false);
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 70, "coin": 10000, "diamond": 50})"), false);
+    auto* buildings = scene()->add(make<GuildBuildLayer>());
+    buildings->updateInfo();
+    run(0.3f);
+    const std::string hall = guild::buildingName(GUILD_BUILD_TYPE::hall);
+    EXPECT_TRUE(shown("Lv4"));
+    EXPECT_TRUE(shown("150"));
+    EXPECT_TRUE(shown(hall + " Lv 5")) << "what the shop waits for";
+    EXPECT_TRUE(shown(guild::buildingName(GUILD_BUILD_TYPE::fortress) + " Lv 10"));
+    EXPECT_EQ(allShown(tr("STRING_GUILD_OPEN")).size(), 2u);
+    EXPECT_EQ(allShown("guild_btn_invest.png").size(), 1u) << "only the hall takes investments";
+
+    tap("guild_btn_invest.png");
+    run(0.3f);
+    const std::vector<Node*> options = allShown("guild_btn_empty_2.png");
+    ASSERT_EQ(options.size(), 4u);
+    // 20000 coins, then 20, 100 and 300 diamonds.
+    std::vector<Color3> colours;
+    for (const Node* option : options) {
+        for (const char* price : {"20000", "20", "100", "300"}) {
+            if (const Node* label = shownIn(option->getParent(), price)) colours.push_back(label->getColor());
+        }
+    }
+    EXPECT_THAT(colours, testing::ElementsAre(GAME_FLAG_RED, GAME_WHITE, GAME_FLAG_RED, GAME_FLAG_RED));
+
+    TouchDispatcher::shared().tap(options[0]->getWorldBoundingBox().center());
+    run(0.3f);
+    EXPECT_TRUE(shown(tr("STRING_ERROR_COIN_NOT_ENOUGH")));
+    EXPECT_FALSE(shown("btn_commit_2.png"));
+    run(3);
+    TouchDispatcher::shared().tap(options[1]->getWorldBoundingBox().center());
+    run(0.5f);
+    ASSERT_TRUE(shown("btn_commit_2.png"));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_BUILD_TIPS_3", hall, 40)));
+    EXPECT_TRUE(shown("2000")) << "the coins that come back";
+    takeReceived();
+    replyNext(R"({"result": 0, "playerGuildBuild": {"player_id": 70, "invest_1": 1}})");
+    tap("btn_commit_2.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("buildId=1&investId=2"));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_BUILD_TIPS_5")));
+
+    run(3);
+    tap("guild_btn_invest.png");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_BUILD_TIPS_4")));
 }
 
 TEST_F(GuildScreensTest, TheHallAndTheShopStartInColourAndTheFortressGrey) {
