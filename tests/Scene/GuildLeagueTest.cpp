@@ -253,6 +253,39 @@ TEST_F(GuildLeagueTest, ARoutLastsThirtySeconds) {
     EXPECT_FALSE(shown("guild_league_label_rout.png"));
 }
 
+TEST_F(GuildLeagueTest, ACastleTellsItsStandingAndOffersRepairToItsOwnersAndAttackToTheOthers) {
+    GuildLeagueStatus* own = castle(1, 30);
+    own->setGuildName("Reedwardens");
+    own->setFortressHealth(45);
+    GuildLeagueStatus* rival = castle(2, 70);
+    rival->setGuildName("Mirefolk");
+    rival->setFortressHealth(120);
+    startFight({own, rival});
+
+    const auto actions = [] {
+        std::string found;
+        for (const char* button :
+             {"guild_league_btn_recover.png", "guild_league_btn_destroy.png", "guild_league_btn_plunder.png"}) {
+            if (shown(button)) found += std::string(button) + " ";
+        }
+        return found;
+    };
+    tap("guild_league_castle_2.png");
+    EXPECT_TRUE(shown("Mirefolk"));
+    EXPECT_TRUE(shown("70"));
+    EXPECT_TRUE(shown("120"));
+    EXPECT_TRUE(shown("+12%")) << "a tenth of the walls' health";
+    EXPECT_EQ(actions(), "guild_league_btn_destroy.png guild_league_btn_plunder.png ");
+    EXPECT_TRUE(shown("25")) << "what a plunder costs";
+    EXPECT_TRUE(shown("20"));
+    tap("tips_close.png");
+
+    tap("guild_league_castle_1.png");
+    EXPECT_TRUE(shown("Reedwardens"));
+    EXPECT_TRUE(shown("+4%"));
+    EXPECT_EQ(actions(), "guild_league_btn_recover.png ");
+}
+
 TEST_F(GuildLeagueTest, EachActionNeedsItsPower) {
     startFight({castle(1, 0), castle(2, 0)});
     tap("guild_league_castle_2.png");
