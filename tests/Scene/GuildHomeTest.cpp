@@ -6,6 +6,7 @@
 #include "Model/Social/FriendInfo.h"
 #include "Scene/Guild/Admin/GuildSetLayer.h"
 #include "Scene/Guild/GuildAction.h"
+#include "Scene/Guild/Home/GuildFriendTips.h"
 #include "Scene/Guild/Home/GuildLayer.h"
 #include "Scene/Guild/Home/GuildMemberCell.h"
 #include "Util/Util.h"
@@ -175,6 +176,74 @@ TEST_F(GuildHomeTest, AMemberMayNeitherHandleRequestsNorRenamePostsNorChooseTheD
         EXPECT_FALSE(dynamic_cast<const MenuItem*>(shown(button)->getParent())->isEnabled()) << button;
     EXPECT_FALSE(badgeOn("guild_btn_apply_4.png"));
     EXPECT_TRUE(dynamic_cast<const MenuItem*>(shown("guild_btn_quit.png")->getParent())->isEnabled());
+}
+
+TEST_F(GuildHomeTest, TheChiefMayPromoteOrFireAMemberAndTheHomeShowsIt) {
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "player_name": "Me", "player_figure": 125})"), false);
+    fetch(R"("guildInfo": {"id": 1, "guild_build_1_level": 10, "post_name_0": "Member", "post_name_1": "Elder",
+                           "post_name_2": "Deputy", "post_name_3": "Chief"},
+             "playerGuildInfo": {"guild_id": 1, "player_id": 7, "post": 3},
+             "playerInfoArray": [{"id": 8, "player_name": "Ash", "player_figure": 125}],
+             "playerGuildInfoArray": [{"player_id": 7, "post": 3}, {"player_id": 8, "post": 0}])");
+    run(0.2f);
+    replyNext(R"({"id": 8, "player_name": "Ash", "post": 0, "player_figure": 125})");
+    tap("Ash");
+    deliverAll();
+    run(0.3f);
+    takeReceived();
+    EXPECT_TRUE(shown("guild_btn_set_post.png"));
+    EXPECT_TRUE(shown("guild_btn_fire.png"));
+    EXPECT_TRUE(shown("guild_btn_add.png")) << "no friend yet";
+
+    tap("guild_btn_set_post.png");
+    run(0.3f);
+    for (const char* post : {"Member", "Elder", "Deputy"}) {
+        ASSERT_TRUE(shown(post)) << post;
+        EXPECT_TRUE(dynamic_cast<const MenuItem*>(shown(post)->getParent())->isEnabled()) << post;
+    }
+    replyNext(R"({"result": 0})");
+    tap("Deputy");
+    deliverAll();
+    run(0.3f);
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("memberId=8&post=2"));
+    EXPECT_EQ(playerData()->getGuildFriendInfo(8)->getPostId(), 2);
+    EXPECT_EQ(allShown("Deputy").size(), 2u) << "on the card and in the home's row";
+
+    tap("guild_btn_fire.png");
+    replyNext(R"({"result": 0})");
+    tap("btn_commit.png");
+    deliverAll();
+    run(0.3f);
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("memberId=8"));
+    EXPECT_FALSE(playerData()->isGuildMember(8));
+    EXPECT_FALSE(shown("Ash"));
+}
+
+TEST_F(GuildHomeTest, TheOwnCardOffersNothingAndADeputyMayNotMakeAnotherDeputy) {
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "player_name": "Me", "player_figure": 125})"), false);
+    fetch(R"("guildInfo": {"id": 1, "post_name_2": "Deputy"},
+             "playerGuildInfo": {"guild_id": 1, "player_id": 7, "post": 2},
+             "playerInfoArray": [{"id": 8, "player_name": "Ash", "player_figure": 125}],
+             "playerGuildInfoArray": [{"player_id": 7, "post": 2}, {"player_id": 8, "post": 0}])");
+    run(0.2f);
+    replyNext(R"({"id": 7, "player_name": "Me", "post": 2, "player_figure": 125})");
+    tap("Me");
+    deliverAll();
+    run(0.3f);
+    EXPECT_FALSE(shown("guild_btn_add.png"));
+    EXPECT_FALSE(shown("guild_btn_set_post.png"));
+    EXPECT_FALSE(shown("guild_btn_fire.png"));
+    m_home->getGuildFriendTips()->deactivate();
+    run(0.5f);
+
+    replyNext(R"({"id": 8, "player_name": "Ash", "post": 0, "player_figure": 125})");
+    tap("Ash");
+    deliverAll();
+    run(0.3f);
+    tap("guild_btn_set_post.png");
+    run(0.3f);
+    ASSERT_TRUE(shown("Deputy"));
+    EXPECT_FALSE(dynamic_cast<const MenuItem*>(shown("Deputy")->getParent())->isEnabled());
 }
 
 TEST_F(GuildHomeTest, ALeagueThatWasClosedStaysClosed) {
