@@ -198,6 +198,84 @@ TEST_F(HeroScreens, ARecruitsCostIsGreenWithExactlyEnoughSummonsAndSpendsThem) {
     EXPECT_TRUE(takeReceived().empty());
 }
 
+TEST_F(HeroScreens, ARecruitsDetailShowsItsPriceAndHiresOnlyWhenItIsPaid) {
+    // Hero 121 asks for 20000 coins and 5 copper, 3 silver and a golden token.
+    const RecruitCostInfo* cost = masterData()->getRecruitCostInfo(121);
+    ASSERT_TRUE(cost);
+    playerData()->getPlayerInfo()->setCoin(20000);
+    playerData()->removePlayerHeroById(2);
+    playerData()->setPlayerItem(fromJson<PlayerItem>(R"({"item_id": 50, "item_count": 5})"));
+    playerData()->setPlayerRecruit(fromJson<PlayerRecruit>(
+        fmt::format(R"({{"id": 1, "monster_id": 121, "create_time": {}}})", kNow - 259200 + 3661)));
+    open(SceneIdentifier::recruit, {});
+    RecruitDetailLayer* detail = dynamic_cast<RecruitScene*>(scene())->getRecruitLayer()->getRecruitDetailLayer();
+    detail->updateInfo(playerData()->getPlayerRecruitById(1));
+    detail->activate();
+    run(0.5f);
+    loadPictures();
+    EXPECT_TRUE(shown("recruit_btn_employ.png"));
+    EXPECT_FALSE(shown("recruit_btn_create_contract.png"));
+    EXPECT_EQ(shown("20000")->getColor(), GAME_FLAG_GREEN) << "exactly enough";
+    EXPECT_EQ(shown("5/5")->getColor(), GAME_FLAG_GREEN);
+    ASSERT_TRUE(shown("0/3"));
+    EXPECT_EQ(shown("0/3")->getColor(), GAME_FLAG_RED);
+    EXPECT_TRUE(shown("0/1"));
+    EXPECT_TRUE(shown("01:01:01") || shown("01:01:00"));
+
+    takeReceived();
+    tap("recruit_btn_employ.png");
+    EXPECT_TRUE(shown(tr("STRING_RECRUIT_LACK_TIPS_0"))) << "what is missing, and where it is found";
+    EXPECT_TRUE(takeReceived().empty());
+    detail->deactivate();
+    run(0.5f);
+    detail->activate();
+    run(0.5f);
+
+    playerData()->setPlayerItem(fromJson<PlayerItem>(R"({"item_id": 51, "item_count": 3})"));
+    playerData()->setPlayerItem(fromJson<PlayerItem>(R"({"item_id": 52, "item_count": 1})"));
+    detail->updateInfo(playerData()->getPlayerRecruitById(1));
+    replyNext(R"({"playerRecruitId": 1})");
+    tap("recruit_btn_employ.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("recruitId=1"));
+    EXPECT_FALSE(playerData()->getPlayerRecruitById(1));
+}
+
+TEST_F(HeroScreens, AnOwnedHerosRecruitBecomesAContractOrIsDisbandedForItsSummons) {
+    playerData()->getPlayerInfo()->setCoin(100000);
+    playerData()->getPlayerInfo()->setMaxBagCapacity(10);
+    playerData()->setPlayerRecruit(
+        fromJson<PlayerRecruit>(fmt::format(R"({{"id": 1, "monster_id": 131, "create_time": {}}})", kNow)));
+    addHero(3, 131)->setMonsterId(131);
+    open(SceneIdentifier::recruit, {});
+    RecruitDetailLayer* detail = dynamic_cast<RecruitScene*>(scene())->getRecruitLayer()->getRecruitDetailLayer();
+    detail->updateInfo(playerData()->getPlayerRecruitById(1));
+    detail->activate();
+    run(0.5f);
+    EXPECT_FALSE(shown("recruit_btn_employ.png"));
+    ASSERT_TRUE(shown("recruit_btn_create_contract.png"));
+
+    const MonsterInfo* monster = masterData()->getMonsterInfo(131);
+    takeReceived();
+    tap("recruit_btn_create_contract.png");
+    EXPECT_TRUE(shown(tr("STRING_HERO_TIPS_1", monster->getStar(), monster->getName())));
+    EXPECT_TRUE(takeReceived().empty()) << "only once it is confirmed";
+    tap("btn_cancel.png");
+
+    tap("recruit_btn_disband.png");
+    EXPECT_TRUE(shown(tr("STRING_RECRUIT_TIPS_3_1", monster->getName())));
+    EXPECT_TRUE(shown(fmt::format("x{}", playerData()->getRecruitDisbandFeedback(monster->getStar()))));
+    replyNext(R"({"playerRecruitId": 1})");
+    tap("btn_commit.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].path, testing::HasSubstr("recruit/disband"));
+    EXPECT_FALSE(playerData()->getPlayerRecruitById(1));
+}
+
 TEST_F(HeroScreens, ARefillDueEndsTheTickOfTheFreeRecruits) {
     playerData()->setPlayerRecord(fromJson<PlayerRecord>(fmt::format(
         R"({{"recruit_times_1": 0, "recruit_update_time_1": {}, "recruit_times_2": 1, "recruit_times_3": 1}})",
