@@ -183,6 +183,64 @@ TEST_F(EventPanels, ASpinDoesNotOverwriteALaterReply) {
     EXPECT_EQ(coins(), 450);
 }
 
+TEST_F(EventPanels, ThePlanIsBoughtAtItsVipLevelAndForItsPrice) {
+    runEvents({{"activityPlan", R"({"cost": 1000, "vipRequire": 2,
+                                    "plan": [{"level": 20, "reward": 500}, {"level": 30, "reward": 800}]})"}});
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "vip_level": 1, "diamond": 1000})"), false);
+    open<MainActivityPlanLayer>();
+    EXPECT_TRUE(shown("1300")) << "the sum of the returns";
+    EXPECT_TRUE(shown("1000"));
+    EXPECT_TRUE(shown(tr("STRING_ACTIVITY_TIPS_1", 2)));
+    EXPECT_TRUE(shown(tr("STRING_ACTIVITY_TIPS_2", 30)));
+    EXPECT_TRUE(shown(fmt::format("800 {}", tr("STRING_DIAMOND"))));
+    const std::vector<Node*> claims = allShown("activity_plan_btn_reveive_2.png");
+    ASSERT_EQ(claims.size(), 2u);
+    for (const Node* claim : claims) {
+        const auto* button = dynamic_cast<const MenuItem*>(claim);
+        if (!button) button = dynamic_cast<const MenuItem*>(claim->getParent());
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->isEnabled()) << "nothing to claim before the plan is bought";
+    }
+
+    takeReceived();
+    tap("activity_plan_btn_buy.png");
+    EXPECT_TRUE(shown(tr("STRING_ACTIVITY_TIPS_1", 2)));
+    run(3);
+    playerData()->getPlayerInfo()->setVipLevel(2);
+    tap("activity_plan_btn_buy.png");
+    EXPECT_TRUE(shown(tr("STRING_ACTIVITY_TIPS_4", 1000))) << "exactly enough diamonds";
+    EXPECT_TRUE(takeReceived().empty());
+    replyNext(
+        R"({"playerActivityPlan": {"plan": "[{\"level\": 20, \"reward\": 500}, {\"level\": 30, \"reward\": 800}]"}})");
+    tap("btn_commit.png");
+    deliver();
+    EXPECT_THAT(takeReceived().at(0).path, testing::HasSubstr("startActivityPlan"));
+    EXPECT_FALSE(dynamic_cast<const MenuItem*>(shown("activity_plan_btn_buy.png")->getParent())->isEnabled());
+}
+
+TEST_F(EventPanels, ABoughtPlanPaysEachLevelOnceItIsReached) {
+    runEvents({{"activityPlan", R"({"cost": 1000, "plan": []})"}});
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "player_level": 25})"), false);
+    playerData()->setPlayerActivityPlan(fromJson<PlayerActivityPlan>(
+        R"({"plan": "[{\"level\": 10, \"reward\": 100, \"status\": 1}, {\"level\": 20, \"reward\": 500},
+                      {\"level\": 30, \"reward\": 800}]"})"));
+    open<MainActivityPlanLayer>();
+    EXPECT_TRUE(shown("1400"));
+    EXPECT_EQ(allShown("activity_plan_icon_gain.png").size(), 1u) << "the level claimed already";
+    std::vector<bool> enabled;
+    for (const Node* claim : allShown("activity_plan_btn_reveive_2.png")) {
+        enabled.push_back(dynamic_cast<const MenuItem*>(claim->getParent())->isEnabled());
+    }
+    EXPECT_THAT(enabled, testing::ElementsAre(true, false)) << "level 20 is reached, level 30 not";
+
+    replyNext(R"({"playerActivityPlan": {"plan": "[{\"level\": 10, \"reward\": 100, \"status\": 1},
+                  {\"level\": 20, \"reward\": 500, \"status\": 1}, {\"level\": 30, \"reward\": 800}]"}})");
+    TouchDispatcher::shared().tap(allShown("activity_plan_btn_reveive_2.png").front()->getWorldBoundingBox().center());
+    deliver();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("level=20"));
+    EXPECT_EQ(allShown("activity_plan_icon_gain.png").size(), 2u);
+}
+
 TEST_F(EventPanels, ThePlanScrollsPastItsClaimedLevelEvenWhenItsRowsDoNotFillTheTable) {
     runEvents(
         {{"activityPlan", R"({"cost": 1000, "plan": [{"level": 20, "reward": 500}, {"level": 30, "reward": 800}]})"}});
