@@ -460,6 +460,39 @@ TEST_F(EventPanels, ALaddersRewardOpensItsTipFromAnywhereOnItsSquare) {
     EXPECT_EQ(tip->getParent()->toWorldSpace(tip->getPosition()), middle + Vec2(450, 0));
 }
 
+TEST_F(EventPanels, EachRankingNamesItsBandsAndOnlyThePowerPodiumShowsItsHolders) {
+    runEvents({{"activityRankBattlePower",
+                R"({"rankSet": [{"topRank": 1, "bottomRank": 1}, {"topRank": 4, "bottomRank": 10}]})"},
+               {"activityRankCompaign",
+                R"({"rankSet": [{"topRank": 1, "bottomRank": 1}, {"topRank": 2, "bottomRank": 5}]})"}});
+    replyNext(
+        R"({"compaignRank": 3, "topRankPlayerInfoArray": {"1": {"id": 9, "player_level": 31, "player_figure": 902},
+                                                              "4": {"id": 10, "player_level": 41, "player_figure": 902}}})");
+    open<MainActivityRankLayer>();
+    EXPECT_TRUE(shown(tr("STRING_ACTIVITY_RANK_TIPS_1_1", 1)));
+    EXPECT_TRUE(shown(tr("STRING_ACTIVITY_RANK_TIPS_1_2", 4, 10)));
+    EXPECT_TRUE(shown("---")) << "the player has no place in it";
+    EXPECT_TRUE(shown(tr("STRING_ACTIVITY_RANK_TIPS_3")));
+    EXPECT_TRUE(shown("31")) << "the holder of the first place";
+    EXPECT_FALSE(shown("41")) << "below the podium";
+
+    takeReceived();
+    replyNext(R"({"id": 9})");
+    tap(tr("STRING_ACTIVITY_RANK_TIPS_1_1", 1));
+    deliver();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("friendId=9"));
+    tap("tips_close.png");
+
+    tap("activity_rank_btn_compaign_1.png");
+    EXPECT_TRUE(shown("3"));
+    EXPECT_TRUE(shown(tr("STRING_ACTIVITY_RANK_TIPS_2")));
+    EXPECT_TRUE(shown(tr("STRING_ACTIVITY_RANK_TIPS_1_2", 2, 5)));
+    EXPECT_FALSE(shown("31")) << "the arena's bands show no holders";
+    tap(tr("STRING_ACTIVITY_RANK_TIPS_1_1", 1));
+    deliver();
+    EXPECT_TRUE(takeReceived().empty());
+}
+
 TEST_F(EventPanels, ARankingReplyForgetsEarlierBattlePowers) {
     runEvents({{"activityRankBattlePower", R"({"rankSet": [{"topRank": 1, "bottomRank": 1}]})"}});
     constexpr const char* kLeader = R"("topRankPlayerInfoArray": {"1": {"id": 9, "player_figure": 902}})";
