@@ -417,6 +417,35 @@ TEST_F(EventPanels, TheLadderShowsACountOfNoneOnlyInItsTiersDialog) {
     EXPECT_TRUE(shown("0"));
 }
 
+TEST_F(EventPanels, TheMountGiftWaitsForThePlayersSecondDay) {
+    runEvents({{"activityInitial", "{}"}});
+    for (const auto& [created, claimable] : {std::pair{kMidnight, false}, {kMidnight - 1, true}}) {
+        SCOPED_TRACE(created);
+        playerData()->setPlayerInfo(
+            fromJson<PlayerInfo>(fmt::format(R"({{"id": 7, "create_time": {}, "max_bag_capacity": 5}})", created)),
+            false);
+        open<MainActivityInitialLayer>();
+        const auto* claim = dynamic_cast<const MenuItem*>(shown("activity_initial_btn_get.png")->getParent());
+        ASSERT_TRUE(claim);
+        EXPECT_EQ(claim->isEnabled(), claimable);
+        if (!claimable) {
+            m_panel->deactivate();
+            run(0.5f);
+            continue;
+        }
+        takeReceived();
+        replyNext(R"({"playerItemArray": [{"item_id": 128, "item_count": 1}]})");
+        tap("activity_initial_btn_get.png");
+        deliver();
+        const auto sent = takeReceived();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_THAT(sent[0].path, testing::HasSubstr("Mounts"));
+        EXPECT_EQ(ownedCount(128), 1);
+        run(0.5f);
+        EXPECT_FALSE(m_panel->isActivate()) << "the gift is given once";
+    }
+}
+
 TEST_F(EventPanels, TheMountsTipOpensWhereATouchEndsLeftOfTheIcon) {
     runEvents({{"activityInitial", "{}"}});
     open<MainActivityInitialLayer>();
