@@ -637,7 +637,12 @@ TEST_F(TwoTeamScreen, AnExpeditionReportsWhatEachSideHasLeft) {
     EXPECT_THAT(sent(), ElementsAre("expeditionId=3&win=1&heroId1=1&heroBlood1=5000&heroId2=2&heroBlood2=0"
                                     "&opponentId1=1&opponentBlood1=0&opponentId2=2&opponentBlood2=0"));
     settleAndShoot("expedition-victory");
-    EXPECT_TRUE(shown("expedition_icon_die.png"));
+    std::vector<bool> marked;
+    for (Node* card : allShown("hero_border_2.png")) {
+        if (!allShown("expediton_icon_blood_title.png", card).empty())
+            marked.push_back(!allShown("expedition_icon_die.png", card).empty());
+    }
+    EXPECT_THAT(marked, ElementsAre(false, true)) << "hero 1 lives on with half its health, hero 2 has fallen";
     run(5);
     EXPECT_EQ(m_layer->getCompaignBattleState(), State::ended) << "the count-down must not start the fight again";
 }

@@ -14,6 +14,7 @@
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
 #include "Util/Util.h"
+#include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -88,13 +89,18 @@ TEST_F(ModeScreens, ADungeonResetNeedsAVipAllowanceAndTwentyEnergy) {
         int vipLevel, used, energy;
         const char* count;
         bool sent;
-    } cases[] = {
-        {0, 0, 20, " 0", false}, {3, 2, 20, " (0/2)", false}, {3, 1, 19, " (1/2)", false}, {3, 1, 20, " (1/2)", true}};
+    } cases[] = {{0, 0, 20, " 0", false},
+                 {3, 2, 20, " (0/2)", false},
+                 {3, 1, 19, " (1/2)", false},
+                 {3, 1, 20, " (1/2)", true},
+                 {3, 0, 21, " (2/2)", true}};
     for (const auto& [vipLevel, used, energy, count, sent] : cases) {
         givePlayer(vipLevel, energy);
         openFirstDungeon(PlayerDungeon::cleared, used);
         tap("dungeon_btn_reset.png");
-        EXPECT_TRUE(shown(count)) << count;
+        const bool resetsLeft = vipLevel > 0 && used < 2;
+        EXPECT_EQ(colorOf(count), ui::enoughColor(resetsLeft)) << count;
+        EXPECT_EQ(colorOf(fmt::format("{}x20", tr("STRING_ENERGY"))), ui::enoughColor(energy >= 20)) << energy;
         tap("btn_commit.png");
         EXPECT_EQ(anythingSent(), sent) << count << energy;
     }

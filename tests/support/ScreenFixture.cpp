@@ -18,6 +18,12 @@ Node* findShown(Node* node, const std::string& name) {
     return found;
 }
 
+void collectShown(Node* node, const std::string& name, std::vector<Node*>& found) {
+    if (!node->isVisible()) return;
+    if (node->getPictureName() == name || node->getShownText() == name) found.push_back(node);
+    for (Node* child : node->getChildren()) collectShown(child, name, found);
+}
+
 }  // namespace
 
 ScreenFixture::ScreenFixture() {
@@ -44,6 +50,18 @@ void ScreenFixture::replyNext(std::string_view data) {
 
 Node* ScreenFixture::shown(const std::string& pictureOrText) {
     return findShown(scene(), pictureOrText);
+}
+
+std::vector<Node*> ScreenFixture::allShown(const std::string& pictureOrText, Node* root) {
+    std::vector<Node*> found;
+    collectShown(root ? root : scene(), pictureOrText, found);
+    return found;
+}
+
+Color3 ScreenFixture::colorOf(const std::string& pictureOrText) {
+    const Node* node = shown(pictureOrText);
+    EXPECT_NE(node, nullptr) << pictureOrText;
+    return node ? node->getColor() : Color3{};
 }
 
 void ScreenFixture::loadPictures() {

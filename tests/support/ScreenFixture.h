@@ -17,6 +17,10 @@ protected:
 
     /// The last visible node, in drawing order, that shows the picture or the text; null for none.
     static Node* shown(const std::string& pictureOrText);
+    /// Every visible node under `root` (the scene by default) that shows the picture or the text, in drawing order.
+    static std::vector<Node*> allShown(const std::string& pictureOrText, Node* root = nullptr);
+    /// The colour of the text or picture shown; the fixture fails the test if nothing shows it.
+    static Color3 colorOf(const std::string& pictureOrText);
     /// Delivers the pictures that are being loaded off the main thread.
     static void loadPictures();
     /// Taps its middle through the real dispatch, and lets animations end.
