@@ -245,7 +245,8 @@ protected:
     GuideSteps() {
         for (const char* sheet : {"ui/mission-0", "mission/mission_icon", "ui/dungeon-0", "ui/bag-0", "ui/mounts-0"})
             assets::loadSheet(fmt::format("image/{}", sheet));
-        for (const char* sheet : {"battle_apl-0", "battle_mission_apl-0", "mission_apl-1", "bag_apl-0", "dungeon_apl-0"})
+        for (const char* sheet :
+             {"battle_apl-0", "battle_mission_apl-0", "mission_apl-1", "bag_apl-0", "dungeon_apl-0"})
             assets::loadAplSheet(fmt::format("image/ui/{}", sheet));
     }
 

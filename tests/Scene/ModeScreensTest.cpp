@@ -41,11 +41,13 @@ protected:
         takeReceived();
     }
 
-    void openFirstDungeon(int clearStatus, int resetsUsed) {
+    void openFirstDungeon(int clearStatus, int resetsUsed) { openDungeon(13, clearStatus, resetsUsed); }
+
+    void openDungeon(int dungeonId, int clearStatus, int resetsUsed = 0) {
         playerData()->setPlayerDungeon(fromJson<PlayerDungeon>(
-            fmt::format(R"({{"dungeon_id":13,"clear_status":{},"reset_times":{},"start_time":{}}})", clearStatus,
-                        resetsUsed, Util::getCurrentTime())));
-        show(screens::processDungeon({{"dungeonId", 13}, {"fromCity", true}}));
+            fmt::format(R"({{"dungeon_id":{},"clear_status":{},"reset_times":{},"start_time":{}}})", dungeonId,
+                        clearStatus, resetsUsed, Util::getCurrentTime())));
+        show(screens::processDungeon({{"dungeonId", dungeonId}, {"fromCity", true}}));
     }
 
     void openTeamCampaign() {
@@ -104,6 +106,67 @@ TEST_F(ModeScreens, ADungeonResetNeedsAVipAllowanceAndTwentyEnergy) {
         tap("btn_commit.png");
         EXPECT_EQ(anythingSent(), sent) << count << energy;
     }
+}
+
+TEST_F(ModeScreens, ADungeonsDetailOffersWhatItsRunAllowsAndShowsAShortEquipmentInRed) {
+    constexpr Color3 kShort{250, 13, 28}, kOngoing{155, 199, 72}, kCleared{252, 62, 29};
+    const struct {
+        int dungeonId, clearStatus;
+        const char* button;
+        bool equipmentShown;
+        const char* status;
+    } cases[] = {
+        {13, PlayerDungeon::notStarted, "dungeon_btn_start.png", true, nullptr},
+        {13, PlayerDungeon::inProgress, "dungeon_btn_continue.png", false, "STRING_DUNGEON_TIPS_3"},
+        {13, PlayerDungeon::cleared, "dungeon_btn_reset.png", false, "STRING_DUNGEON_TIPS_4"},
+        {14, PlayerDungeon::inProgress, "dungeon_btn_continue.png", true, "STRING_DUNGEON_TIPS_3"},
+    };
+    givePlayer(0, 50);
+    for (const auto& [dungeonId, clearStatus, button, equipmentShown, status] : cases) {
+        openDungeon(dungeonId, clearStatus);
+        for (const char* each : {"dungeon_btn_start.png", "dungeon_btn_continue.png", "dungeon_btn_reset.png"})
+            EXPECT_EQ(shown(each) != nullptr, std::string_view(each) == button) << dungeonId << each;
+        EXPECT_EQ(shown("x10") != nullptr, status == nullptr) << "the cost of a start";
+        EXPECT_EQ(shown(tr("STRING_DUNGEON_TIPS_2")) != nullptr, status != nullptr) << "the reset's count-down";
+        EXPECT_EQ(shown(tr("STRING_DUNGEON_TIPS_1")) != nullptr, equipmentShown) << dungeonId << clearStatus;
+        // The first dungeon asks for no equipment, the second for 8 pieces.
+        EXPECT_EQ(colorOf(dungeonId == 13 ? "0" : "8"), dungeonId == 13 ? GAME_WHITE : kShort);
+        if (status) {
+            EXPECT_EQ(colorOf(tr(status)), clearStatus == PlayerDungeon::cleared ? kCleared : kOngoing);
+        }
+    }
+}
+
+TEST_F(ModeScreens, TheDungeonListLocksWhatTheLevelDoesNotReachAndFlagsWhatIsCleared) {
+    givePlayer(0, 50);
+    playerData()->getPlayerInfo()->setPlayerLevel(8);
+    playerData()->setPlayerDungeon(fromJson<PlayerDungeon>(fmt::format(
+        R"({{"dungeon_id":14,"clear_status":{},"start_time":{}}})", PlayerDungeon::cleared, Util::getCurrentTime())));
+    show(screens::processDungeon({{"fromCity", true}}));
+    EXPECT_EQ(allShown("dungeon_lock.png").size(), masterData()->getDungeonInfoArray().size() - 2)
+        << "all but those of levels 6 and 8";
+    EXPECT_TRUE(shown(tr("STRING_DUNGEON_TIPS_13", 10)) && !shown(tr("STRING_DUNGEON_TIPS_13", 8)));
+    EXPECT_EQ(allShown("dungeon_flag_clear.png").size(), 1u);
+
+    const auto tapCell = [&](int index) {
+        std::vector<Node*> cells = allShown("dungeon_top_bg.png");
+        ASSERT_GT(cells.size(), static_cast<size_t>(index));
+        TouchDispatcher::shared().tap(cells[index]->getWorldBoundingBox().center());
+        run(0.2f);
+    };
+    tapCell(2);
+    EXPECT_TRUE(shown(tr("STRING_DUNGEON_TIPS_13", 10)) && allShown(tr("STRING_DUNGEON_TIPS_13", 10)).size() == 2u);
+    EXPECT_FALSE(anythingSent());
+
+    replyNext(fmt::format(R"({{"playerDungeon":{{"dungeon_id":13,"clear_status":0,"start_time":{}}}}})",
+                          Util::getCurrentTime()));
+    tapCell(0);
+    deliverAll();
+    const std::vector<Received> asked = takeReceived();
+    ASSERT_EQ(asked.size(), 1u) << "the first dungeon has no run yet";
+    EXPECT_THAT(asked[0].query, testing::StartsWith("dungeonId=13&"));
+    run(0.5f);
+    EXPECT_TRUE(shown("dungeon_btn_start.png"));
 }
 
 TEST_F(ModeScreens, MinionsAreFetchedWithTheirDungeon) {
