@@ -9,6 +9,7 @@
 #include "Scene/Dungeon/DungeonScene.h"
 #include "Scene/Expedition/ExpeditionDialogs.h"
 #include "Scene/Expedition/ExpeditionHeroCard.h"
+#include "Scene/Expedition/ExpeditionItem.h"
 #include "Scene/Expedition/ExpeditionRules.h"
 #include "Scene/Expedition/ExpeditionScene.h"
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
@@ -218,6 +219,63 @@ TEST_F(ModeScreens, ADeadHeroOfTheStoredTeamIsDimmedInTheListButNotInItsPlace) {
     for (const ExpeditionHeroCard* card : cards)
         EXPECT_EQ(card->getOpacity(), inPlace(card) ? 255 : 100) << "the list dims the frame too";
     EXPECT_EQ(deadTexts, 1) << "only the list says the hero is dead";
+}
+
+TEST_F(ModeScreens, TheExpeditionOpensEachNodeAfterTheOneBeforeAndMarksTheNext) {
+    givePlayer(0, 0);
+    for (const char* record : {R"({"expedition_id":1,"status":1})", R"({"expedition_id":2,"status":0,"coin":77})",
+                               R"({"expedition_id":3,"status":0})", R"({"expedition_id":4,"status":0,"coin":55})"})
+        playerData()->setPlayerExpedition(fromJson<PlayerExpedition>(record));
+    replyNext(R"({"refresh_times":0})");
+    show(screens::processExpedition({}));
+    std::vector<ExpeditionItem*> nodes;
+    const std::function<void(Node*)> visit = [&](Node* node) {
+        if (auto* item = dynamic_cast<ExpeditionItem*>(node)) nodes.push_back(item);
+        for (Node* child : node->getChildren()) visit(child);
+    };
+    visit(scene());
+    ASSERT_GE(nodes.size(), 6u);
+    std::vector<bool> enabled;
+    for (int index = 0; index < 6; ++index) enabled.push_back(nodes[index]->isEnabled());
+    EXPECT_THAT(enabled, testing::ElementsAre(true, true, false, true, false, true)) << "chests are always touchable";
+    EXPECT_TRUE(shown("expedition_chest_2.png")) << "the chest behind a won fight is ready";
+    EXPECT_EQ(allShown("expedition_chest_0.png").size(), 11u);
+    const Node* arrow = shown("expedition_icon_arrow.png");
+    ASSERT_TRUE(arrow);
+    EXPECT_NEAR(arrow->getPosition().x, nodes[1]->getPosition().x - 20, 1);
+    EXPECT_TRUE(shown("1")) << "one reset left below VIP 8";
+
+    const auto tapNode = [&](int index) {
+        TouchDispatcher::shared().tap(nodes[index]->getWorldBoundingBox().center());
+        run(0.2f);
+        deliverAll();
+        std::vector<std::string> queries;
+        for (const Received& request : takeReceived())
+            queries.push_back(request.path + "?" + request.query.substr(0, request.query.find("&version")));
+        return queries;
+    };
+    replyNext("{}");
+    EXPECT_THAT(tapNode(0), testing::ElementsAre("/game/game/expedition/getOpponent?expeditionId=1"));
+    EXPECT_THAT(tapNode(3), testing::IsEmpty()) << "a chest behind a fight not yet won only tells its coins";
+    EXPECT_TRUE(shown("55"));
+    replyNext(R"({"playerExpedition":{"expedition_id":2,"status":1,"coin":77},)"
+              R"("expeditionReward":{"coin_count":77,"medal_count":0}})");
+    EXPECT_THAT(tapNode(1), testing::ElementsAre("/game/game/expedition/getExpeditionReward?expeditionId=2"));
+    run(0.5f);
+    EXPECT_TRUE(shown("x77"));
+    EXPECT_TRUE(shown("expedition_chest_1.png") && !shown("expedition_chest_2.png"));
+}
+
+TEST_F(ModeScreens, AnExpeditionResetIsRefusedOnlyWhenNoneIsLeft) {
+    for (const int used : {1, 0}) {
+        givePlayer(0, 0);
+        replyNext(fmt::format(R"({{"refresh_times":{}}})", used));
+        show(screens::processExpedition({}));
+        EXPECT_TRUE(shown(std::to_string(1 - used)));
+        tap("expedition_btn_reset.png");
+        EXPECT_EQ(anythingSent(), used == 0);
+        EXPECT_EQ(shown(tr("STRING_EXPEDITION_TIP_3")) != nullptr, used == 1);
+    }
 }
 
 TEST_F(ModeScreens, AnExpeditionOpponentIsReadWhole) {
