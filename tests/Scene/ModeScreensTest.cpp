@@ -278,6 +278,52 @@ TEST_F(ModeScreens, AnExpeditionResetIsRefusedOnlyWhenNoneIsLeft) {
     }
 }
 
+TEST_F(ModeScreens, AnExpeditionHeroTakesTheFirstFreePlaceAndOnlyTheLivingAndUnplacedMayBePicked) {
+    givePlayer(0, 0);
+    for (const int id : {31, 32, 33}) giveHero(id);
+    playerData()->setPlayerExpeditionHero(fromJson<PlayerExpeditionHero>(R"({"hero_id":33,"position":0,"blood":0})"));
+    replyNext(R"({"refresh_times":0})");
+    show(screens::processExpedition({}));
+    static_cast<ExpeditionScene*>(scene())->activateExpeditionHeroLayer(nullptr, 1);
+    run(0.1f);
+    std::map<int, ExpeditionHeroCard*> listed;
+    const auto team = [&] {
+        std::vector<int> ids;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (auto* card = dynamic_cast<ExpeditionHeroCard*>(node)) {
+                if (card->getParent()->getPictureName() == "hero_border_2.png") {
+                    ids.push_back(card->getPlayerHeroId());
+                } else {
+                    listed[card->getPlayerHeroId()] = card;
+                }
+            }
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(scene());
+        return ids;
+    };
+    const auto tapCard = [](Node* card) {
+        TouchDispatcher::shared().tap(card->getWorldBoundingBox().center());
+        run(0.2f);
+    };
+    EXPECT_THAT(team(), testing::IsEmpty());
+    tapCard(listed.at(32));
+    tapCard(listed.at(33));
+    tapCard(listed.at(31));
+    tapCard(listed.at(32));
+    EXPECT_THAT(team(), testing::ElementsAre(32, 31)) << "the fallen and the placed stay out";
+    EXPECT_FALSE(listed.at(32)->isAvailable());
+    std::vector<Node*> places;
+    for (Node* child : shown("expedition_bk_hero_bottom.png")->getChildren())
+        if (child->getPictureName() == "hero_border_2.png") places.push_back(child);
+    ASSERT_EQ(places.size(), 6u);
+    tapCard(places[3]);
+    tapCard(places[0]);
+    EXPECT_THAT(team(), testing::ElementsAre(31)) << "the heroes behind move up";
+    EXPECT_TRUE(listed.at(32)->isAvailable());
+    EXPECT_FALSE(listed.at(33)->isAvailable());
+}
+
 TEST_F(ModeScreens, AnExpeditionOpponentIsReadWhole) {
     const Ref<ExpeditionOpponent> opponent = fromJson<ExpeditionOpponent>(
         R"({"player_id":9,"player_name":"Rook","gender":2,"figure":900,"level":33,"hero_team":[{"id":5},{"id":6}]})");
