@@ -56,6 +56,18 @@ protected:
         return !takeReceived().empty();
     }
 
+    /// The mine's buttons that show, each with "+" when it answers and "-" when it is greyed.
+    static std::string mineButtons() {
+        std::string shownButtons;
+        for (const char* name : {"recruit", "refresh", "employ", "immediate", "gain"}) {
+            const Node* image = shown(fmt::format("manor_btn_{}.png", name));
+            if (!image) continue;
+            const auto* button = dynamic_cast<const MenuItem*>(image->getParent());
+            shownButtons += fmt::format("{}{} ", name, button && button->isEnabled() ? '+' : '-');
+        }
+        return shownButtons;
+    }
+
     static void giveManor(std::string_view fields) {
         playerData()->setPlayerManorBuild(fromJson<PlayerManorBuild>(fmt::format("{{{}}}", fields)));
     }
@@ -114,6 +126,88 @@ TEST_F(ManorScreens, ARunFinishedAtOnceStopsTheCountdown) {
     ASSERT_TRUE(shown("01:00:00"));
     run(1.1f);
     EXPECT_TRUE(shown("01:00:00"));
+}
+
+TEST_F(ManorScreens, TheMineOffersTheButtonsAndPricesOfItsState) {
+    const int now = Util::getCurrentTime();
+    const struct {
+        std::string fields;
+        int diamonds;
+        const char* buttons;
+        const char* runsLeft;  // null where the line is hidden
+        const char* hint;
+        const char* price;  // null where none shows
+        bool affordable;
+    } cases[] = {
+        {R"("gold_miner": "[]", "gold_times": 2)", 1000, "recruit+ employ- ", "1/3", nullptr, nullptr, true},
+        {R"("gold_miner": "[]", "gold_times": 3)", 1000, "recruit- employ- ", "0/3", "STRING_MANOR_GOLD_ORE_TIPS_9",
+         nullptr, true},
+        {R"("gold_miner": "[1,2,3,1,2]", "refresh_times": 0)", 100, "refresh+ employ+ ", nullptr,
+         "STRING_MANOR_GOLD_ORE_TIPS_7", "100", true},
+        {R"("gold_miner": "[1,2,3,1,2]", "refresh_times": 1)", 249, "refresh+ employ+ ", nullptr,
+         "STRING_MANOR_GOLD_ORE_TIPS_7", "250", false},
+        {R"("gold_miner": "[1,2,3,1,2]", "refresh_times": 3)", 1000, "refresh- employ+ ", nullptr,
+         "STRING_MANOR_GOLD_ORE_TIPS_7", nullptr, true},
+        {fmt::format(R"("gold_miner": "[1,2,3,1,2]", "is_mining": 1, "gold_start_time": {}, "need_time": 3600)", now),
+         49, "recruit- immediate+ ", "3/3", nullptr, "50", false},
+        {fmt::format(R"("gold_miner": "[1,2,3,1,2]", "is_mining": 1, "gold_start_time": {}, "need_time": 3600)",
+                     now - 3600),
+         1000, "recruit- immediate- gain+ ", "3/3", nullptr, nullptr, true},
+    };
+    for (const auto& each : cases) {
+        playerData()->getPlayerInfo()->setDiamond(each.diamonds);
+        giveManor(each.fields);
+        auto* mine = open<ManorGoldOreLayer>();
+        EXPECT_EQ(mineButtons(), each.buttons) << each.fields;
+        EXPECT_EQ(shown(tr("STRING_MANOR_GOLD_ORE_TIPS_6")) != nullptr, each.runsLeft != nullptr) << each.fields;
+        if (each.runsLeft) {
+            EXPECT_EQ(colorOf(each.runsLeft), ui::enoughColor(each.runsLeft[0] != '0')) << each.fields;
+        }
+        for (const char* hint : {"STRING_MANOR_GOLD_ORE_TIPS_7", "STRING_MANOR_GOLD_ORE_TIPS_9"}) {
+            EXPECT_EQ(shown(tr(hint)) != nullptr, each.hint && std::string_view(each.hint) == hint) << each.fields;
+        }
+        EXPECT_EQ(shown("top_bg_diamond.png") != nullptr, each.price != nullptr) << each.fields;
+        if (each.price) {
+            EXPECT_EQ(colorOf(each.price), ui::enoughColor(each.affordable)) << each.fields;
+        }
+        mine->removeFromParent();
+    }
+}
+
+TEST_F(ManorScreens, TheMineTellsARunsTimeAndYieldAndSpendsOnlyWhatThePlayerHas) {
+    giveManor(R"("gold_miner": "[4,4,4,4,4]", "need_time": 1800, "sum_effect": 120)");
+    auto* mine = open<ManorGoldOreLayer>();
+    EXPECT_TRUE(shown("00:30:00") && shown("60")) << "half an hour of 120 an hour";
+    tap("manor_btn_refresh.png");
+    EXPECT_TRUE(shown(tr("STRING_MINER_TIPS_1"))) << "the best crew needs no other";
+    EXPECT_FALSE(anythingSent());
+
+    const auto reopen = [mine](std::string_view fields) {
+        mine->deactivate();
+        run(0.5f);
+        giveManor(fields);
+        mine->activate();
+        run(0.5f);
+    };
+    reopen(R"("gold_miner": "[1,2,3,1,2]")");
+    for (const int diamonds : {100, 99}) {
+        playerData()->getPlayerInfo()->setDiamond(diamonds);
+        replyNext("{}");
+        tap("manor_btn_refresh.png");
+        EXPECT_EQ(anythingSent(), diamonds == 100) << diamonds;
+        run(3);
+        EXPECT_EQ(shown("btn_buy.png") != nullptr, diamonds == 99) << "the offer of diamonds";
+    }
+    tap("btn_cancel.png");
+    reopen(fmt::format(R"("gold_miner": "[1,2,3,1,2]", "is_mining": 1, "gold_start_time": {}, "need_time": 60)",
+                       Util::getCurrentTime()));
+    for (const int diamonds : {50, 49}) {
+        playerData()->getPlayerInfo()->setDiamond(diamonds);
+        replyNext("{}");
+        tap("manor_btn_immediate.png");
+        EXPECT_EQ(anythingSent(), diamonds == 50) << diamonds;
+        EXPECT_EQ(shown("btn_buy.png") != nullptr, diamonds == 49) << "the offer of diamonds";
+    }
 }
 
 TEST_F(ManorScreens, TheMarketDrawsItsGoodsOnlyFromTheAnswer) {
