@@ -15,6 +15,7 @@
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
 #include "Util/Util.h"
+#include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
@@ -364,6 +365,54 @@ TEST_F(ModeScreens, TheArrowStaysAtItsLastPlaceOnceTheChainIsDone) {
     tap("expedition_btn_reset.png");
     deliverAll();
     EXPECT_TRUE(shown("expedition_icon_arrow.png"));
+}
+
+TEST_F(ModeScreens, TheTeamEditorMarksEachHerosTeamAndMovesAHeroOnlyWhenAsked) {
+    openTeamCampaign();
+    tap("team_compaign_btn_set.png");
+    run(0.3f);
+    std::map<int, LittleHeroViewItem*> cards;
+    const std::function<void(Node*)> visit = [&](Node* node) {
+        auto* card = dynamic_cast<LittleHeroViewItem*>(node);
+        if (card && card->getPlayerHeroId() != 0 && card->getParent()->getPictureName() == "team_compaign_team_bg.png")
+            cards[card->getPlayerHeroId()] = card;
+        for (Node* child : node->getChildren()) visit(child);
+    };
+    visit(scene());
+    ASSERT_EQ(cards.size(), 3u);
+    const auto badgeOf = [&](int heroId) {
+        for (const char* badge :
+             {"team_compaign_lbl_team_1.png", "team_compaign_lbl_team_2.png", "team_compaign_lbl_team_3.png"}) {
+            if (!allShown(badge, cards.at(heroId)).empty()) return badge[23] - '0';
+        }
+        return 0;
+    };
+    const auto tapCard = [&](int heroId) {
+        TouchDispatcher::shared().tap(cards.at(heroId)->getWorldBoundingBox().center());
+        run(0.3f);
+    };
+    EXPECT_EQ(badgeOf(41), 1);
+    EXPECT_EQ(badgeOf(42), 3);
+    EXPECT_EQ(badgeOf(43), 1);
+    EXPECT_TRUE(shown("(2/5)") && shown("(0/5)") && shown("(1/5)"));
+    EXPECT_EQ(allShown("team_compaign_btn_red.png").size(), 1u) << "the first team is chosen";
+    EXPECT_TRUE(shown("team_compaign_btn_next_team.png"));
+
+    tapCard(42);
+    ASSERT_TRUE(shown("btn_commit.png")) << "a hero of another team moves only when asked";
+    EXPECT_EQ(badgeOf(42), 3);
+    tap("btn_commit.png");
+    EXPECT_EQ(badgeOf(42), 1);
+    EXPECT_TRUE(shown("(3/5)") && allShown("(0/5)").size() == 2u);
+    tapCard(41);
+    EXPECT_EQ(badgeOf(41), 0) << "a hero of the chosen team leaves it";
+    EXPECT_TRUE(shown("(2/5)"));
+
+    tap("team_compaign_btn_blue.png");
+    EXPECT_EQ(allShown("team_compaign_btn_red.png").size(), 1u);
+    tapCard(41);
+    EXPECT_EQ(badgeOf(41), 3) << "the last tab is the one tapped";
+    EXPECT_TRUE(shown("btn_commit.png")) << "the last team's button saves";
 }
 
 TEST_F(ModeScreens, ARefusedSwapOfTeamsIsTakenBack) {
