@@ -79,6 +79,39 @@ TEST_F(ModeScreens, TheArenaHasNoFightAgainstOneselfOrAnEmptyPlace) {
     EXPECT_FALSE(anythingSent());
 }
 
+TEST_F(ModeScreens, TheArenaMarksTheLuckyRanksAndTellsAnOpponentWhole) {
+    givePlayer(0, 0);
+    playerData()->getPlayerInfo()->setReputation(321);
+    replyNext(R"({"rank":7,"luckyRankArray":[7,15],"playerCompaign":{},"opponent":[)"
+              R"({"id":2,"name":"Ayla","figure":900,"rank":15,"level":21,"battle_power":4444,"win_rate":-1},)"
+              R"({"id":3,"name":"Bran","figure":900,"rank":2,"level":22,"battle_power":5555,"win_rate":40}]})");
+    show(screens::processCompaign({{"fromCity", true}}));
+    EXPECT_TRUE(shown("7") && shown("321"));
+    EXPECT_EQ(allShown("compaign_icon_lucky.png").size(), 2u) << "the player's rank and Ayla's";
+    EXPECT_TRUE(shown("Ayla") && shown("4444") && shown("Bran") && shown("5555"));
+    EXPECT_EQ(allShown("---").size(), 3u) << "the third place is empty";
+
+    const auto tapCell = [](int index) {
+        TouchDispatcher::shared().tap(allShown("compaign_castellan_bg.png").at(index)->getWorldBoundingBox().center());
+        run(0.5f);
+    };
+    tapCell(1);
+    EXPECT_TRUE(shown("40%") && shown("compaign_rank_2.png")) << "the first ranks have pictures";
+    TouchDispatcher::shared().tap(ui::visibleCenter());
+    run(0.5f);
+    tapCell(0);
+    EXPECT_TRUE(allShown("---").size() == 4u && shown("15") && !shown("compaign_rank_15.png"));
+
+    replyNext(R"({"opponent":[{"id":4,"name":"Cato","figure":900,"rank":30}]})");
+    TouchDispatcher::shared().tap(ui::visibleCenter());
+    run(0.5f);
+    tap("compaign_btn_change.png");
+    deliverAll();
+    run(0.2f);
+    EXPECT_TRUE(shown("Cato") && !shown("Ayla") && !shown("Bran"));
+    EXPECT_EQ(allShown("compaign_icon_lucky.png").size(), 1u);
+}
+
 TEST_F(ModeScreens, ADungeonStartsOnlyWithTenEnergy) {
     for (const int energy : {9, 10}) {
         givePlayer(0, energy);
