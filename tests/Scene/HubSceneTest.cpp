@@ -174,6 +174,22 @@ TEST_F(HubScene, ADungeonHintNamesThePageOfFour) {
     EXPECT_EQ(MainTipsLayer::getDungeonId(16), 1);
     EXPECT_EQ(MainTipsLayer::getDungeonTitle(16), "Cinder Gate");
     EXPECT_EQ(MainTipsLayer::getDungeonId(999), 0);
+    // The castellan's skills of levels 7, 20 and 40 share the third place of the list.
+    for (const auto& [level, place] : {std::pair(7, 3), {15, 4}, {20, 3}, {25, 5}, {35, 6}, {40, 3}, {16, 3}})
+        EXPECT_EQ(MainTipsLayer::getOffsetId(level), place) << level;
+}
+
+TEST_F(HubScene, TheHintShowsTheLastDueOneWithItsPictureAndClosingItBringsTheOneBefore) {
+    for (const int tipId : {1030, 2001}) Settings::setInt(fmt::format("PLAYER_TIPS_2001_{}", tipId), 1);
+    enterHub();
+    run(0.1f);
+    EXPECT_TRUE(shown("The smithy\nis open!"));
+    EXPECT_FALSE(shown("tips_formation.png")) << "the smithy's picture is a file";
+    tap("tips_close.png");
+    EXPECT_TRUE(shown("Your team has room\nfor one more hero!"));
+    EXPECT_TRUE(shown("tips_formation.png"));
+    tap("tips_close.png");
+    EXPECT_FALSE(shown("bk_tips.png"));
 }
 
 }  // namespace
