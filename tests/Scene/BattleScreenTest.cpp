@@ -14,6 +14,7 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
+#include "Scene/Battle/BattleRules.h"
 #include "Scene/Battle/Dungeon/DungeonBattleScene.h"
 #include "Scene/Battle/Dungeon/DungeonGuide.h"
 #include "Scene/Battle/Dungeon/DungeonResultLayer.h"
@@ -274,6 +275,38 @@ TEST_F(Preparation, AWonMissionsReturnComesInAtItsFullSizeAndALostOnesGrowsFromN
     EXPECT_GE(lostScale, 0);
     EXPECT_LT(lostScale, 1);
     Director::shared().end();
+}
+
+TEST_F(Preparation, AWonMissionLightsAStarForEachThresholdOfTheBuildingsHealthAndCountsUpItsRewards) {
+    const MissionInfo* mission = masterData()->getMissionInfo(GUIDE_MISSION_ID);
+    ASSERT_TRUE(mission);
+    const int exp = mission->getRewardExp(), coin = mission->getRewardCoin();
+    const struct {
+        float health;
+        const char* shownHealth;
+        int sideStars, middleStars;
+    } cases[] = {{100, "100%", 2, 1}, {99.6f, "99%", 1, 1}, {50, "50%", 1, 1}, {49, "49%", 1, 0}};
+    for (const auto& [health, shownHealth, sideStars, middleStars] : cases) {
+        Director::shared().replaceScene(processGuide([health](GuideBattleEntity* battle) {
+            BuildingInfo* building = battle->getAncientEntity()->getBuildingInfo();
+            building->setCurHealthPoint(building->getRealHealthPoint() * health / 100);
+            return GuideScene::scene(battle);
+        }));
+        run(0.1f);
+        auto* battle = dynamic_cast<DefenceBattleLayer*>(scene()->getChildren().front().get());
+        ASSERT_TRUE(battle);
+        const auto reply = Reply::accept(sealed(R"({"code": 1, "data": {}})").c_str());
+        MissionResultLayer::MissionResultOnWin(battle, *reply);
+        run(5);
+        EXPECT_TRUE(shown(shownHealth)) << health;
+        EXPECT_EQ(allShown("battle_star_1_2.png").size(), sideStars) << health;
+        EXPECT_EQ(allShown("battle_star_2_2.png").size(), middleStars) << health;
+        EXPECT_EQ(allShown("battle_star_1_1.png").size(), 2u) << "the empty stars stay below";
+        EXPECT_TRUE(shown(fmt::format("+{}", exp)) && shown(fmt::format("+{}", coin)));
+        MissionResultLayer::MissionResultOff();
+        Director::shared().end();
+        EntityManager::sharedInstance()->reset();
+    }
 }
 
 TEST_F(Preparation, TheTutorialBattlesTauntPassesAndItsClosingWordsLeadAway) {
