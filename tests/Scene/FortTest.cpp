@@ -167,6 +167,7 @@ TEST_F(FortScreenTest, ARunningTripDrawsItsFlavourFirstAndItsBarBelowTheTop) {
     deliverAll();
     Random::setSource({});
     EXPECT_TRUE(shown(tr("STRING_EXPLORATION_RAND_TEXT_3")));
+    EXPECT_TRUE(shown(tr("STRING_EXPLORATION_TIPS_7", 2, 1))) << "two hours and a minute left";
     auto* bar = dynamic_cast<ProgressTimer*>(shown("exploration_progress_bar.png"));
     ASSERT_TRUE(bar);
     EXPECT_GT(bar->getPercentage(), 99);
@@ -188,6 +189,30 @@ TEST_F(FortScreenTest, AFailedTripHasNoRewardToClaim) {
     tap("exploration_btn_explored_select.png");
     EXPECT_TRUE(shown("exploration_icon_fail.png"));
     EXPECT_FALSE(isEnabled("exploration_btn_reward.png"));
+}
+
+TEST_F(FortScreenTest, AReturnedTripShowsItsOutcomeAndOffersOnlyAnUnclaimedReward) {
+    const struct {
+        int status;
+        const char* icon;
+        std::optional<bool> claimable;
+    } cases[] = {{PlayerExploration::succeeded, "exploration_icon_success.png", true},
+                 {PlayerExploration::failed, "exploration_icon_fail.png", false},
+                 {PlayerExploration::rewarded, "exploration_icon_received.png", std::nullopt}};
+    for (const auto& [status, icon, claimable] : cases) {
+        playerData()->setPlayerExploration(fromJson<PlayerExploration>(
+            fmt::format(R"({{"id": 1, "exploration_id": 1, "status": {}, "formation": "[1]"}})", status)));
+        addHero(160);
+        open(FORT_BUILD::exploration);
+        tap("exploration_btn_explored_select.png");
+        EXPECT_TRUE(shown(icon)) << status;
+        EXPECT_EQ(allShown("exploration_icon_success.png").size() + allShown("exploration_icon_fail.png").size() +
+                      allShown("exploration_icon_received.png").size(),
+                  1u);
+        EXPECT_EQ(shown("exploration_btn_reward.png") != nullptr, claimable.has_value()) << status;
+        EXPECT_TRUE(!claimable || isEnabled("exploration_btn_reward.png") == *claimable) << status;
+        EXPECT_EQ(allShown("hero_border_2.png").size(), 1u) << "one portrait for the one hero sent";
+    }
 }
 
 TEST_F(FortScreenTest, MedalsAreNotSpentOnAFullBag) {
