@@ -6,6 +6,7 @@
 #include "Scene/Fort/FortScene.h"
 #include "Scene/Transition/TransitionManager.h"
 #include "Util/Util.h"
+#include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 #include "support/RecordIds.h"
 #include "support/ScreenFixture.h"
@@ -150,6 +151,56 @@ TEST_F(FortScreenTest, AnUnknownTripShowsNothingOfTheOneBeforeAndStillSends) {
     ASSERT_EQ(requests.size(), 1U);
     EXPECT_THAT(requests[0].path, HasSubstr("game/exploration/sendHero"));
     EXPECT_THAT(requests[0].query, HasSubstr("explorationId=2&formation=[1]"));
+}
+
+TEST_F(FortScreenTest, APartyTakesFiveFreeHeroesAndGoesWithTheirPower) {
+    playerData()->setPlayerExploration(fromJson<PlayerExploration>(R"({"id": 1, "exploration_id": 1})"));
+    playerData()->setPlayerExploration(fromJson<PlayerExploration>(
+        fmt::format(R"({{"id": 2, "exploration_id": 1, "status": 1, "formation": "[8]", "finish_time": {}}})",
+                    Util::getCurrentTime() + 60)));
+    for (int id = 2; id <= 8; ++id) {
+        PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(160));
+        hero->setId(id);
+        playerData()->setPlayerHero(hero);
+    }
+    open(FORT_BUILD::exploration);
+    tap("Reed Beds");
+    takeReceived();
+    tap("exploration_btn_send.png");
+    EXPECT_TRUE(shown(tr("STRING_EXPLORATION_TIPS_6")));
+    deliverAll();
+    EXPECT_THAT(takeReceived(), testing::IsEmpty()) << "a party of none stays home";
+
+    tap("exploration_content_bg.png");
+    std::vector<LittleHeroViewItem*> cards;
+    const std::function<void(Node*)> visit = [&](Node* node) {
+        if (auto* card = dynamic_cast<LittleHeroViewItem*>(node); card && card->getPlayerHeroId() != 0)
+            cards.push_back(card);
+        for (Node* child : node->getChildren()) visit(child);
+    };
+    visit(shown("exploration_hero_bg.png"));
+    ASSERT_EQ(cards.size(), 6u) << "the castellan and the hero away stay off the list";
+    for (LittleHeroViewItem* card : cards) {
+        TouchDispatcher::shared().tap(card->getWorldBoundingBox().center());
+        run(0.1f);
+    }
+    EXPECT_TRUE(shown("5/5"));
+    EXPECT_FALSE(cards.back()->isSelect()) << "a sixth has no place";
+    TouchDispatcher::shared().tap(cards.front()->getWorldBoundingBox().center());
+    run(0.1f);
+    EXPECT_TRUE(shown("4/5"));
+    const int power = playerData()->getPlayerHeroById(cards[1]->getPlayerHeroId())->getBattleCount();
+    EXPECT_TRUE(shown(fmt::format("{}/1000", 4 * power)));
+
+    tap("exploration_icon_arrow.png");
+    tap("exploration_btn_send.png");
+    deliverAll();
+    const std::vector<Received> requests = takeReceived();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_THAT(requests[0].query,
+                HasSubstr(fmt::format("formation=[{},{},{},{}]&battlePower={}", cards[1]->getPlayerHeroId(),
+                                      cards[2]->getPlayerHeroId(), cards[3]->getPlayerHeroId(),
+                                      cards[4]->getPlayerHeroId(), 4 * power)));
 }
 
 TEST_F(FortScreenTest, ARunningTripDrawsItsFlavourFirstAndItsBarBelowTheTop) {
