@@ -8,6 +8,7 @@
 #include "Manager/StringManager.h"
 #include "Model/Player/AccountRecords.h"
 #include "Scene/Start/ServerCells.h"
+#include "Scene/Start/StartRules.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -81,6 +82,42 @@ TEST_F(ServerListReply, ARememberedServerThatIsGoneKeepsAnEmptyCellThatSoundsAnd
     EXPECT_EQ(sounds.size(), 1u) << "the empty cell above the kept server's";
     EXPECT_FALSE(picked);
     EXPECT_TRUE(shown("5")) << "the picker stays open";
+}
+
+TEST_F(ServerListReply, TheServersComeInBlocksOfTenAndThePickOfANewOneResetsThePlayer) {
+    assets::loadSheet("image/ui/start-0");
+    for (int index = 1; index <= 12; ++index) {
+        playerData()->setServerInfo(fromJson<ServerInfo>(fmt::format(
+            R"({{"index": {0}, "name": "{0}_Realm", "state": {1}}})", index, index == 11 ? kServerStateClosed : 1)));
+    }
+    PreferenceManager::sharedInstance()->setServerId(3);
+    int picked = 0;
+    auto* picker = scene()->add(make<StartServerLayer>());
+    picker->setTarget([&picked] { ++picked; });
+    picker->activate();
+    run(0.5f);
+    // The list is ordered by state, which puts the shut server last.
+    EXPECT_TRUE(shown("2-1") && shown("11-3")) << "the first two make a block of their own";
+    EXPECT_EQ(allShown("Realm").size(), 3u) << "the first block's two and the last one played";
+    EXPECT_TRUE(shown("3")) << "the server played last";
+    EXPECT_EQ(allShown("server_status_4.png").size(), 0u);
+
+    tap("11-3");
+    EXPECT_TRUE(shown("4") && !shown("1")) << "the second block's";
+    tap("4");
+    EXPECT_EQ(picked, 1);
+    ASSERT_TRUE(playerData()->getCurrentServerInfo());
+    EXPECT_EQ(playerData()->getCurrentServerInfo()->getId(), 4);
+
+    picker->activate();
+    run(0.5f);
+    tap("3");
+    EXPECT_EQ(picked, 2) << "the box of the last server picks it";
+    EXPECT_EQ(playerData()->getCurrentServerInfo()->getId(), 3);
+    picker->activate();
+    run(0.5f);
+    tap("3");
+    EXPECT_EQ(picked, 2) << "the server already chosen is no new pick";
 }
 
 }  // namespace
