@@ -84,7 +84,7 @@ TEST_F(ServerListReply, ARememberedServerThatIsGoneKeepsAnEmptyCellThatSoundsAnd
     EXPECT_TRUE(shown("5")) << "the picker stays open";
 }
 
-TEST_F(ServerListReply, TheServersComeInBlocksOfTenAndThePickOfANewOneResetsThePlayer) {
+TEST_F(ServerListReply, TheServersComeInBlocksOfTenAndOnlyAnotherServerIsANewPick) {
     assets::loadSheet("image/ui/start-0");
     for (int index = 1; index <= 12; ++index) {
         playerData()->setServerInfo(fromJson<ServerInfo>(fmt::format(
