@@ -26,6 +26,8 @@
 #include "Scene/Guide/Battle/GuideScene.h"
 #include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Transition/RunningScreen.h"
+#include "Widget/Battle/SkillDbmBar.h"
+#include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -418,6 +420,27 @@ TEST_F(DungeonScreen, TheEnrageShowsForItsTimeAndAWarningOfNoTimeDoesNot) {
     EXPECT_TRUE(shown("bosskbvfx"));
     run(2);
     EXPECT_FALSE(shown("bosskbvfx"));
+}
+
+TEST_F(DungeonScreen, TheBosssWarningsStackBelowTheTopAndMoveUpAsTheyEnd) {
+    DungeonBattleLayer* layer = enter(1);
+    layer->showBossBloodBar(100, 30, 2);
+    layer->showCDDbm("First", 701, 1);
+    layer->showCDDbm("Second", 702, 8);
+    const auto barOf = [](const std::string& text) -> Node* {
+        for (Node* node = shown(text); node; node = node->getParent()) {
+            if (dynamic_cast<SkillDbmBar*>(node)) return node;
+        }
+        return nullptr;
+    };
+    const Vec2 top = ui::visiblePoint(Anchor::top);
+    ASSERT_TRUE(barOf("First") && barOf("Second"));
+    EXPECT_EQ(barOf("First")->getPosition(), top + warningBarOffset(0));
+    EXPECT_EQ(barOf("Second")->getPosition(), top + warningBarOffset(1));
+    run(4);
+    EXPECT_FALSE(barOf("First")) << "its count and its linger are over";
+    ASSERT_TRUE(barOf("Second"));
+    EXPECT_EQ(barOf("Second")->getPosition(), top + warningBarOffset(0));
 }
 
 /// The survivor of a patrol whose leader was killed on an earlier visit walks the route that the leader's placement
