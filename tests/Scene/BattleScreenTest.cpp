@@ -26,6 +26,7 @@
 #include "Scene/Guide/Battle/GuideScene.h"
 #include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Transition/RunningScreen.h"
+#include "Widget/Battle/DBMBar.h"
 #include "Widget/Battle/SkillDbmBar.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
@@ -420,6 +421,29 @@ TEST_F(DungeonScreen, TheEnrageShowsForItsTimeAndAWarningOfNoTimeDoesNot) {
     EXPECT_TRUE(shown("bosskbvfx"));
     run(2);
     EXPECT_FALSE(shown("bosskbvfx"));
+}
+
+TEST_F(DungeonScreen, ACastSkillWaitsOutItsCoolDownAndEachRunningOneHasItsOwnBar) {
+    playerData()->setPlayerManorSkill(fromJson<PlayerManorSkill>(R"({"skill_id_2": 200, "skill_id_3": 300})"));
+    enter(1);
+    EXPECT_TRUE(shown("castellan_skill_20.png") && shown("castellan_skill_30.png"));
+    EXPECT_FALSE(shown("castellan_skill_10.png") || shown("castellan_skill_40.png")) << "slots without a skill";
+    const auto bars = [] {
+        std::vector<Node*> found;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (dynamic_cast<CastellanSkillDBM*>(node) && node->isVisible()) found.push_back(node);
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(scene());
+        return found;
+    };
+    tap("castellan_skill_20.png");
+    ASSERT_EQ(bars().size(), 1u);
+    tap("castellan_skill_20.png");
+    EXPECT_EQ(bars().size(), 1u) << "the skill is cooling down";
+    tap("castellan_skill_30.png");
+    ASSERT_EQ(bars().size(), 2u);
+    EXPECT_FLOAT_EQ(bars()[0]->getPosition().y - bars()[1]->getPosition().y, 35) << "the second stands below";
 }
 
 TEST_F(DungeonScreen, TheBosssWarningsStackBelowTheTopAndMoveUpAsTheyEnd) {
