@@ -225,6 +225,21 @@ TEST_F(FortScreenTest, ARunningTripDrawsItsFlavourFirstAndItsBarBelowTheTop) {
     EXPECT_LT(bar->getPercentage(), 100);
 }
 
+TEST_F(FortScreenTest, ATripThatComesBackLeavesTheListOfRunningOnes) {
+    open(FORT_BUILD::exploration);
+    replyNext(fmt::format(
+        R"({{"playerExplorationArray": [{{"id": 1, "exploration_id": 1, "status": 1, "finish_time": {}}}]}})",
+        Util::getCurrentTime() + 30));
+    tap("exploration_btn_exploring_select.png");
+    deliverAll();
+    ASSERT_TRUE(shown("exploration_btn_call.png"));
+    replyNext(R"({"playerExplorationArray": [{"id": 1, "exploration_id": 1, "status": 2}]})");
+    run(61);
+    deliverAll();
+    run(0.1f);
+    EXPECT_FALSE(shown("exploration_btn_call.png")) << "the trip that was due asked, and is back";
+}
+
 TEST_F(FortScreenTest, ARewardIsNotClaimedIntoAFullBag) {
     playerData()->setPlayerExploration(fromJson<PlayerExploration>(R"({"id": 1, "exploration_id": 1, "status": 2})"));
     open(FORT_BUILD::exploration);
