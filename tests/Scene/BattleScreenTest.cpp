@@ -312,6 +312,28 @@ TEST_F(Preparation, AWonMissionLightsAStarForEachThresholdOfTheBuildingsHealthAn
     }
 }
 
+TEST_F(Preparation, TheTutorialBattlesTipsWaitForEachOtherAndTheCastellansGoesByItself) {
+    Director::shared().replaceScene(processGuide(GuideScene::scene));
+    run(0.1f);
+    auto& hud = dynamic_cast<GuideMenuLayer&>(*scene()->getChildren().back());
+    hud.showTipDialog0();
+    EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_0")) && shown("guide_arrow.png"));
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 39) << "the opening has been seen";
+    hud.showTipDialog1();
+    EXPECT_FALSE(shown(tr("STRING_GUIDE_LABEL_0_1"))) << "one tip at a time";
+
+    TouchDispatcher::shared().begin({{0, {500, 300}}});
+    TouchDispatcher::shared().end({{0, {500, 300}}});
+    EXPECT_FALSE(shown(tr("STRING_GUIDE_LABEL_0_0")) || shown("guide_arrow.png")) << "a tap begins the battle";
+    hud.showTipDialog4();
+    EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_6")) && shown("guide_arrow.png"));
+    run(2.9f);
+    EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_6")));
+    run(0.2f);
+    EXPECT_FALSE(shown(tr("STRING_GUIDE_LABEL_0_6"))) << "the castellan's tip goes after three seconds";
+    Director::shared().end();
+}
+
 TEST_F(Preparation, TheTutorialBattlesTauntPassesAndItsClosingWordsLeadAway) {
     Director::shared().replaceScene(processGuide(GuideScene::scene));
     run(0.1f);
