@@ -7,8 +7,11 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Player/AccountRecords.h"
+#include "Model/Player/PlayerInfo.h"
+#include "Scene/Start/SelectScene.h"
 #include "Scene/Start/ServerCells.h"
 #include "Scene/Start/StartRules.h"
+#include "Scene/Transition/Screens/Screens.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -118,6 +121,59 @@ TEST_F(ServerListReply, TheServersComeInBlocksOfTenAndOnlyAnotherServerIsANewPic
     run(0.5f);
     tap("3");
     EXPECT_EQ(picked, 2) << "the server already chosen is no new pick";
+}
+
+class NewPlayer : public ScreenFixture {
+protected:
+    /// The screen that names the castellan, once the server has offered a name.
+    void openNaming(Castellan gender) {
+        replyNext("{}");
+        Director::shared().replaceScene(screens::processSelect({}));
+        run(0.2f);
+        deliverAll();
+        replyNext(R"({"randName": "Quilla"})");
+        static_cast<SelectScene*>(scene())->activateSelectNameLayer(gender);
+        run(0.5f);
+        deliverAll();
+        takeReceived();
+    }
+
+    std::vector<std::string> sent() {
+        deliverAll();
+        std::vector<std::string> queries;
+        for (const Received& request : takeReceived())
+            queries.push_back(request.path + "?" + request.query.substr(0, request.query.find("&version")));
+        return queries;
+    }
+};
+
+TEST_F(NewPlayer, ARefusedNameIsClearedAndAnAcceptedOneLeadsToTheTown) {
+    openNaming(Castellan::mage);
+    ASSERT_TRUE(shown("Quilla"));
+    answerNext({.body = sealed(R"({"code": 2, "msg": "That name is taken"})")});
+    tap("select_btn_start_game.png");
+    EXPECT_THAT(sent(), testing::ElementsAre(
+                            fmt::format("/game/game/game/setCastellanInfo?gender={}&modelId={}&playerName=Quilla",
+                                        static_cast<int>(Castellan::mage), castellanModelOf(Castellan::mage))));
+    run(0.2f);
+    EXPECT_TRUE(shown("That name is taken"));
+    EXPECT_FALSE(shown("Quilla"));
+    EXPECT_TRUE(dynamic_cast<SelectScene*>(scene()));
+    if (shown("btn_commit.png")) tap("btn_commit.png");
+
+    replyNext(R"({"randName": "Ardent"})");
+    tap("select_dice.png");
+    deliverAll();
+    run(0.2f);
+    ASSERT_TRUE(shown("Ardent"));
+    replyNext(R"({"playerInfo": {"id": 5, "name": "Ardent"}})");
+    tap("select_btn_start_game.png");
+    deliverAll();
+    run(0.2f);
+    ASSERT_TRUE(playerData()->getPlayerInfo());
+    EXPECT_EQ(playerData()->getPlayerInfo()->getId(), 5);
+    EXPECT_FALSE(dynamic_cast<SelectScene*>(scene())) << "on to the town";
+    Director::shared().end();
 }
 
 }  // namespace
