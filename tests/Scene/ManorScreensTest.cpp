@@ -5,6 +5,7 @@
 #include "Scene/Manor/Heroes/ManorHeroLayer.h"
 #include "Scene/Manor/ManorCastleLayer.h"
 #include "Scene/Manor/ManorMarketLayer.h"
+#include "Scene/Manor/ManorRules.h"
 #include "Scene/Manor/Mine/ManorGoldOreLayer.h"
 #include "Util/Util.h"
 #include "Widget/Kit/Build.h"
@@ -81,6 +82,42 @@ TEST_F(ManorScreens, TheCastleShowsCollectionsLeftInRedOnlyAtTheLimit) {
         auto* castle = open<ManorCastleLayer>();
         ASSERT_TRUE(shown(left)) << left;
         EXPECT_EQ(shown(left)->getColor(), color) << left;
+        castle->removeFromParent();
+    }
+}
+
+TEST_F(ManorScreens, TheCastleBuildsOnlyOnceItsConditionIsMetAndTaxesOnlyWithTheTokens) {
+    for (const int level : {15, 16}) {
+        playerData()->getPlayerInfo()->setPlayerLevel(level);
+        giveManor(R"("castle_level": 1)");
+        auto* castle = open<ManorCastleLayer>();
+        const std::string progress = fmt::format(
+            "{} {}/16", tr(level == 16 ? "STRING_MANOR_CASTLE_TIPS_2_5" : "STRING_MANOR_CASTLE_TIPS_2_4"), level);
+        EXPECT_EQ(colorOf(progress), ui::enoughColor(level == 16)) << level;
+        EXPECT_EQ(static_cast<MenuItem*>(shown("manor_btn_build.png")->getParent())->isEnabled(), level == 16);
+        castle->removeFromParent();
+    }
+
+    // At VIP level 3 eleven collections a day are allowed, and from the sixth on each costs two tokens.
+    playerData()->getPlayerInfo()->setCoin(100);
+    playerData()->getPlayerInfo()->setVipLevel(3);
+    for (const int tokens : {1, 2}) {
+        playerData()->setPlayerItem(
+            fromJson<PlayerItem>(fmt::format(R"({{"item_id": {}, "item_count": {}}})", manor::kTaxTokenItem, tokens)));
+        giveManor(R"("castle_level": 2, "tax_times": 6)");
+        auto* castle = open<ManorCastleLayer>();
+        const std::string owned = tr("STRING_MANOR_CASTLE_TIPS_9", 2, tokens);
+        EXPECT_EQ(colorOf(owned), ui::enoughColor(tokens == 2)) << tokens;
+        replyNext(R"({"playerInfo": {"id": 1, "player_level": 16, "vip_level": 3, "coin": 600}, "rate": 1})");
+        tap("manor_btn_tax.png");
+        EXPECT_EQ(anythingSent(), tokens == 2) << tokens;
+        EXPECT_EQ(shown(tr("STRING_MANOR_TIPS_4")) != nullptr, tokens == 1) << "the offer of tokens";
+        if (tokens == 2) {
+            run(0.5f);
+            EXPECT_TRUE(shown("500")) << "the coins that the tax brought";
+        } else {
+            tap("btn_cancel.png");
+        }
         castle->removeFromParent();
     }
 }
