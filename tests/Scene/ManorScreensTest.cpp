@@ -7,7 +7,10 @@
 #include "Scene/Manor/ManorMarketLayer.h"
 #include "Scene/Manor/ManorRules.h"
 #include "Scene/Manor/Mine/ManorGoldOreLayer.h"
+#include "Scene/Manor/Smithy/ManorSmithyLayer.h"
 #include "Util/Util.h"
+#include "Widget/Icon/EquipmentIcon.h"
+#include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
@@ -245,6 +248,74 @@ TEST_F(ManorScreens, TheMineTellsARunsTimeAndYieldAndSpendsOnlyWhatThePlayerHas)
         EXPECT_EQ(anythingSent(), diamonds == 50) << diamonds;
         EXPECT_EQ(shown("btn_buy.png") != nullptr, diamonds == 49) << "the offer of diamonds";
     }
+}
+
+TEST_F(ManorScreens, TheSmithyEnchantsAChosenPieceOnlyWithItsMaterialsAndOnlyOnce) {
+    assets::loadSheet("image/ui/smithy-0");
+    assets::loadAplSheet("image/ui/smithy_apl-0");
+    PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(160));
+    hero->setId(1);
+    hero->setHeadId(501);
+    playerData()->setPlayerHero(hero);
+    // A head piece of the second grade: four of item 42 and 4000 coins, or two of item 43 and 40 diamonds.
+    playerData()->setPlayerEquipment(
+        fromJson<PlayerEquipment>(
+            R"({"id": 501, "hero_id": 1, "equipment_id": 203, "type": 3, "grade": 2, "require_level": 5, "icon_num": 10203})"),
+        false);
+    for (const auto& [item, count] : {std::pair(42, 3), {43, 2}})
+        playerData()->setPlayerItem(
+            fromJson<PlayerItem>(fmt::format(R"({{"item_id": {}, "item_count": {}}})", item, count)));
+    playerData()->getPlayerInfo()->setCoin(1'000'000);
+    playerData()->getPlayerInfo()->setDiamond(39);
+    open<ManorSmithyLayer>();
+    tap("smithy_btn_enchant_normal.png");
+    EXPECT_TRUE(shown(tr("STRING_MANOR_SMITHY_TIPS_7"))) << "no piece is chosen";
+    run(3);
+    tap("smithy_btn_select_hero.png");
+    run(0.3f);
+    const auto tapNode = [](Node* node) {
+        TouchDispatcher::shared().tap(node->getWorldBoundingBox().center());
+        run(0.3f);
+    };
+    Node* heroCard = nullptr;
+    const std::function<void(Node*)> findCard = [&](Node* node) {
+        if (auto* card = dynamic_cast<LittleHeroViewItem*>(node);
+            card && card->getPlayerHeroId() == 1 && card->isVisible())
+            heroCard = card;
+        for (Node* child : node->getChildren()) findCard(child);
+    };
+    findCard(scene());
+    ASSERT_TRUE(heroCard);
+    tapNode(heroCard);
+    Node* headSlot = nullptr;
+    const std::function<void(Node*)> findSlot = [&](Node* node) {
+        if (auto* icon = dynamic_cast<EquipmentIcon*>(node); icon && icon->getPlayerEquipmentId() == 501)
+            headSlot = icon;
+        for (Node* child : node->getChildren()) findSlot(child);
+    };
+    findSlot(scene());
+    ASSERT_TRUE(headSlot);
+    EXPECT_FALSE(shown("icon_border_select.png"));
+    tapNode(headSlot);
+    EXPECT_TRUE(shown("icon_border_select.png"));
+    EXPECT_TRUE(shown("4000") && shown("40"));
+    EXPECT_EQ(colorOf("4"), ui::enoughColor(false)) << "three of the four";
+    EXPECT_EQ(colorOf("2"), ui::enoughColor(true));
+
+    tap("smithy_btn_enchant_normal.png");
+    EXPECT_TRUE(shown(tr("STRING_ERROR_ITEM_NOT_ENOUGH")));
+    tap("smithy_btn_enchant_senior.png");
+    EXPECT_TRUE(shown("btn_buy.png")) << "one diamond short";
+    tap("btn_cancel.png");
+    playerData()->getPlayerInfo()->setDiamond(40);
+    tap("smithy_btn_enchant_senior.png");
+    EXPECT_FALSE(shown("btn_buy.png"));
+    EXPECT_TRUE(shown("smithy_label_smithy.png")) << "the preview";
+    EXPECT_FALSE(anythingSent()) << "the preview asks first";
+
+    playerData()->getPlayerEquipmentById(501)->setEnchantFlag(2);
+    tap("smithy_btn_enchant_senior.png");
+    EXPECT_TRUE(shown(tr("STRING_MANOR_SMITHY_TIPS_6_2"))) << "the piece has its enchantment";
 }
 
 TEST_F(ManorScreens, TheMarketDrawsItsGoodsOnlyFromTheAnswer) {
