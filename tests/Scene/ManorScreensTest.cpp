@@ -312,6 +312,7 @@ TEST_F(ManorScreens, TheSmithyEnchantsAChosenPieceOnlyWithItsMaterialsAndOnlyOnc
     EXPECT_FALSE(shown("btn_buy.png"));
     EXPECT_TRUE(shown("smithy_label_smithy.png")) << "the preview";
     EXPECT_FALSE(anythingSent()) << "the preview asks first";
+    tap("tips_close.png");
 
     playerData()->getPlayerEquipmentById(501)->setEnchantFlag(2);
     tap("smithy_btn_enchant_senior.png");
