@@ -6,12 +6,14 @@
 #include "Scene/Hero/HeroLayer.h"
 #include "Scene/Hero/HeroRules.h"
 #include "Scene/Hero/HeroScene.h"
+#include "Scene/Hero/Panels/HeroEquipmentPanel.h"
 #include "Scene/Recruit/RecruitDetailLayer.h"
 #include "Scene/Recruit/RecruitLayer.h"
 #include "Scene/Recruit/RecruitRules.h"
 #include "Scene/Recruit/RecruitScene.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Colors.h"
+#include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Overlay/LoadingFlagLayer.h"
 #include "support/ScreenFixture.h"
 
@@ -112,6 +114,21 @@ TEST_F(HeroScreens, ACancelledDragPutsTheCardBack) {
 
     EXPECT_EQ(shown("image/hero/hbs121.png"), card);
     EXPECT_THAT(playerData()->getPlayerInfo()->getFightFormation(), testing::ElementsAre(2));
+}
+
+TEST_F(HeroScreens, AnEmptyEquipmentCellStillSoundsWhenTapped) {
+    open(SceneIdentifier::heroes, {{"original_panel", 2}});
+    auto* screen = dynamic_cast<HeroScene*>(scene());
+    ASSERT_TRUE(screen);
+    const auto& icons = screen->getHeroLayer()->getEquipmentPanel()->getEquipmentVector();
+    ASSERT_EQ(icons.size(), 20u);
+
+    std::vector<std::string> sounds;
+    Audio::setPlayListener([&sounds](const std::string& file) { sounds.push_back(file); });
+    TouchDispatcher::shared().tap(icons.front()->getWorldBoundingBox().center());
+    run(0.2f);
+    Audio::setPlayListener({});
+    EXPECT_THAT(sounds, testing::ElementsAre("music/ui_ogg/ui_open.ogg"));
 }
 
 TEST_F(HeroScreens, TheTutorialFindsItsRecruitFarDownTheList) {

@@ -116,6 +116,8 @@ void LevelCell::onClickLevelReward() {
 void LevelCell::updateTipsSuccess(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
+    // The reply holds every hint's state: the ones kept before go.
+    playerData()->clearPlayerTips();
     reply->store(keys::playerTipsArray);
 }
 

@@ -123,7 +123,6 @@ void TurntablePage::runLight() {
     for (const float wait : kSlowStepSeconds) advance(wait);
     steps.insert(steps.end(), {call(this, &TurntablePage::visibleLuckyItem), delay(kRestSeconds),
                                call(this, &TurntablePage::showReward)});
-    stopAllActions();
     runAction(sequence(steps));
 }
 

@@ -94,6 +94,7 @@ void MainSevenDayLayer::updateInfo() {
 
 void MainSevenDayLayer::onClickClose() {
     AudioManager::playUIOpenEffect();
+    tips()->hide();
     deactivate();
 }
 
