@@ -58,8 +58,9 @@ CumulatePage::CumulatePage(MainActivityCumulateLayer& panel) : EventPage(panel) 
 }
 
 Node* CumulatePage::makeRow(int index) {
-    Node* row = make<ActivityCumulateCell>(*m_steps[index], m_panel,
+    auto* row = make<ActivityCumulateCell>(*m_steps[index], m_panel,
                                            [this, step = m_steps[index]] { getCumulateReward(*step); });
+    row->setMainActivityCumulateLayer(&m_panel);
     row->setScale(kBoardScale);
     return row;
 }

@@ -83,6 +83,10 @@ void TurntablePage::updateLuckyInfo() {
 }
 
 void TurntablePage::onClickHelp() {
+    activateLuckyRuleLayer();
+}
+
+void TurntablePage::activateLuckyRuleLayer() {
     m_panel.showDialog(ui::lazyChild(&m_panel, m_rules));
 }
 
