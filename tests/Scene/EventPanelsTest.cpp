@@ -478,6 +478,14 @@ TEST_F(EventPanels, TheMountGiftWaitsForThePlayersSecondDay) {
     }
 }
 
+TEST_F(EventPanels, ARechargeTierNotReachedOffersItsClaimDisabledButNotGrey) {
+    runEvents({{"activityRechargeReward",
+                R"({"rechargeSet": [{"id": 1, "count": 100, "reward": [{"type": 1, "id": 5, "count": 3}]}]})"}});
+    replyNext(R"({"playerRechargeReward": {"reward_id": 1, "count": 50}})");
+    open<MainActivityCumulateLayer>();
+    EXPECT_TRUE(disabledButNotGrey("btn_recharge_get_reward.png"));
+}
+
 TEST_F(EventPanels, TheTiersDialogClosesWithoutASound) {
     runEvents({{"activityRechargeReward",
                 R"({"rechargeSet": [{"id": 1, "count": 100, "reward": [{"type": 1, "id": 5, "count": 3}]}]})"}});

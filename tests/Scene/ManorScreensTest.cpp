@@ -127,6 +127,15 @@ TEST_F(ManorScreens, TheCastleBuildsOnlyOnceItsConditionIsMetAndTaxesOnlyWithThe
     }
 }
 
+TEST_F(ManorScreens, ButtonsThatCannotActYetAreDisabledButNotGrey) {
+    giveManor(R"("castle_level": 1)");
+    auto* castle = open<ManorCastleLayer>();
+    EXPECT_TRUE(disabledButNotGrey("manor_btn_build.png")) << "a player of level 15 below the castle's 16";
+    castle->removeFromParent();
+    open<ManorGoldOreLayer>();
+    EXPECT_TRUE(disabledButNotGrey("manor_btn_employ.png")) << "no crew recruited yet";
+}
+
 TEST_F(ManorScreens, TheLastCastleLevelLeavesTheProgressAsItWas) {
     giveManor(R"("castle_level": 1)");
     auto* castle = open<ManorCastleLayer>();

@@ -235,6 +235,18 @@ TEST_F(TaskPanels, AQuestsClaimAnnouncesOnlyThePlayersGains) {
     EXPECT_FALSE(shown("new_log_bg_1.png"));
 }
 
+TEST_F(TaskPanels, ADayWithoutARecordOffersItsClaimDisabledButNotGrey) {
+    const int first = masterData()->getSignUpInfoArray().front()->getId();
+    Reply(JsonValue::object().set(
+              "playerSignRewardArray",
+              JsonValue::array().append(JsonValue::object().set("reward_id", first).set("signed", 0))))
+        .store(keys::playerSignRewardArray);
+    auto* panel = scene()->add(make<MainSignLayer>());
+    panel->activate();
+    run(0.3f);
+    EXPECT_TRUE(disabledButNotGrey("btn_get_sign.png")) << "the last day's";
+}
+
 TEST_F(TaskPanels, ADaysClaimAnnouncesOnlyThePlayersGains) {
     playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "coin": 10})"), false);
     storeRecords(false, true);

@@ -43,8 +43,7 @@ void ActivityCumulateCell::addClaim(const ActivityCumulateSetCell& step, int tou
     const int progress = record ? record->getProgress() : 0;
     ui::bitmapLabel(this, StringUtil::format("%d/%d", std::min(progress, step.getCount()), step.getCount()), {510, 111})
         .anchor(Anchor::right);
-    ui::grayButton(ui::gameMenu(this, touchPriority), "activity_plan_btn_reveive_2.png", {475, 64},
-                   std::move(getTouched))
+    ui::button(ui::gameMenu(this, touchPriority), "activity_plan_btn_reveive_2.png", {475, 64}, std::move(getTouched))
         .scale(0.9f)
         .enabled(progress >= step.getCount());
 }
