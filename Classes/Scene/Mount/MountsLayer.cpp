@@ -131,6 +131,8 @@ Node* MountsLayer::makeCell(int index) const {
     const PlayerMounts* mount = playerData()->getPlayerMounts(m_mountsIds[index]);
     if (!mount) return nullptr;
     auto* cell = make<MountsCell>(*mount);
+    constexpr int kCellTag = 100;
+    cell->setTag(kCellTag);
     if (cell->getMountsId() == m_selectedId) cell->showSelected();
     return cell;
 }
