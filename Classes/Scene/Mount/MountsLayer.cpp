@@ -144,6 +144,7 @@ void MountsLayer::cellTouched(int index) {
 void MountsLayer::updateInfo(bool keepOffset) {
     if (m_selectedId == 0) return;
     keepOffset ? m_table->reloadKeepingOffset() : m_table->reloadData();
+    // Emptied for every mount: one without its class row would otherwise show the last mount's bonuses as its own.
     for (Node* node : {m_classNode, m_levelNode, m_attributeNode}) node->removeAllChildren();
     updateBtn();
 

@@ -67,6 +67,7 @@ Node* CumulatePage::makeRow(int index) {
 void CumulatePage::updateInfo(bool keepOffset) {
     if (const ActivityCumulateParams* event = playerData()->getActivityCumulateParams())
         m_steps = events::stepsInOrder(*event);
+    // Even without a definition: the rows of an event that has ended would otherwise stay with live claims.
     keepOffset ? m_table->reloadKeepingOffset() : m_table->reloadData();
 }
 
