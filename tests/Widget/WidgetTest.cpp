@@ -143,6 +143,23 @@ TEST_F(Widgets, AReusedIconOrCardShowsOnlyWhatIsWantedNow) {
     }
 }
 
+TEST_F(Widgets, AnEquipmentIconShowsThePlayersPieceAndForgetsItWhenEmptied) {
+    const auto* piece = fromJson<PlayerEquipment>(
+        R"({"id": 9, "equipment_id": 407, "icon_num": 10407, "grade": 4, "enchant_flag": 2})");
+    EquipmentIcon* icon = ui::place(scene(), EquipmentIcon::create(piece));
+    loadPictures();
+    EXPECT_TRUE(shown("image/equipment/zb10407.png") && shown("icon_border_purple.png") && shown("enchant_flag_2.png"));
+    EXPECT_EQ(icon->getPlayerEquipmentId(), 9);
+    EXPECT_EQ(icon->getEquipmentId(), 407);
+
+    icon->updateInfo(static_cast<const PlayerEquipment*>(nullptr));
+    loadPictures();
+    EXPECT_EQ(icon->getPlayerEquipmentId(), 0);
+    EXPECT_EQ(icon->getEquipmentId(), 0);
+    for (const char* stale : {"image/equipment/zb10407.png", "icon_border_purple.png", "enchant_flag_2.png"})
+        EXPECT_FALSE(shown(stale)) << stale;
+}
+
 TEST_F(Widgets, APictureIsGrayWhileItsHeroIsDeadOrItsIconDisabled) {
     BasePic* portrait = ui::remotePicture(scene(), "", {});
     for (const bool dead : {true, true, false}) {
