@@ -8,6 +8,7 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/RewardRecords.h"
 #include "Model/Social/FriendInfo.h"
+#include "Util/Util.h"
 #include "Widget/Button/ShiftBtn.h"
 #include "Widget/ColorSprite.h"
 #include "Widget/Dialog/DropMapLayer.h"
@@ -158,6 +159,42 @@ TEST_F(Widgets, AnEquipmentIconShowsThePlayersPieceAndForgetsItWhenEmptied) {
     EXPECT_EQ(icon->getEquipmentId(), 0);
     for (const char* stale : {"image/equipment/zb10407.png", "icon_border_purple.png", "enchant_flag_2.png"})
         EXPECT_FALSE(shown(stale)) << stale;
+}
+
+TEST_F(Widgets, AHeroCardShowsItsHerosMarksOnlyWhileItHoldsOne) {
+    HeroViewItem* card = ui::place(scene(), HeroViewItem::create(), {300, 300});
+    const std::string occupation = Util::getOccupationFlagStr(1);
+    const auto marks = [&](bool wanted) {
+        for (const std::string& mark : {std::string("Lv "), std::string("24"), std::string("icon_star_lv_3.png"),
+                                        std::string("+2"), occupation, std::string("occupation_flag_bg_1.png")})
+            EXPECT_EQ(shown(mark) != nullptr, wanted) << mark;
+    };
+    marks(false);
+    EXPECT_TRUE(shown("hero_border_1.png"));
+
+    card->updateInfo(fromJson<PlayerHero>(heroJson(1, 121, R"("advance": 2)")), true);
+    loadPictures();
+    marks(true);
+    EXPECT_TRUE(shown("image/hero/hbs121.png"));
+    EXPECT_FALSE(shown("hero_flag_battle.png")) << "neither castellan nor in battle";
+    EXPECT_EQ(card->getHeroId(), 1);
+
+    card->setLock(true);
+    marks(false);
+    EXPECT_TRUE(shown("hero_border_3.png"));
+    EXPECT_FALSE(shown("image/hero/hbs121.png"));
+
+    const auto* castellan = fromJson<PlayerHero>(heroJson(2, 121, R"("advance": 0, "is_castellan": 1)"));
+    card->updateInfo(castellan, false);
+    EXPECT_TRUE(shown("icon_castellan_star.png") && shown("3") && shown("24"));
+    EXPECT_FALSE(shown("+0") || shown("icon_star_lv_3.png"));
+    EXPECT_FALSE(shown("hero_flag_battle.png")) << "not marked when not asked";
+    card->updateInfo(castellan, true);
+    EXPECT_TRUE(shown("hero_flag_battle.png"));
+
+    card->setLock(false);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(card->getHeroId(), 0);
 }
 
 TEST_F(Widgets, APictureIsGrayWhileItsHeroIsDeadOrItsIconDisabled) {
