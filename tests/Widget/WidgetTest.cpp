@@ -225,6 +225,32 @@ TEST_F(Widgets, ALevelsRewardShowsEverySlotThatNamesAnItemWithItsCount) {
     EXPECT_FALSE(shown("5"));
 }
 
+TEST_F(Widgets, ARewardRowCountsWhatIsMoreThanTheUsualOneAndFillsItsRowsInTurn) {
+    const std::vector<Goods> goods{{GoodsKind::item, 42, 0},
+                                   {GoodsKind::item, 43, 1},
+                                   {GoodsKind::equipment, 211, 1},
+                                   {GoodsKind::equipment, 311, 2}};
+    const RewardRow* row = ui::place(scene(), RewardRow::create(goods), {568, 320});
+    const std::vector<BaseIcon*>& icons = row->getIcons();
+    ASSERT_EQ(icons.size(), 4u);
+    EXPECT_FALSE(shownIn(icons[0], "0"));
+    EXPECT_TRUE(shownIn(icons[1], "1"));
+    EXPECT_FALSE(shownIn(icons[2], "1")) << "one piece of equipment goes without a count";
+    EXPECT_TRUE(shownIn(icons[3], "2"));
+
+    const auto places = [&](int columns, bool centered) {
+        const RewardRow* grid =
+            ui::place(scene(), RewardRow::create(goods, {.centered = centered, .columns = columns}));
+        std::vector<Vec2> at;
+        for (const BaseIcon* icon : grid->getIcons()) at.push_back(icon->getPosition());
+        return at;
+    };
+    EXPECT_THAT(places(0, true), ElementsAre(Vec2(-141, 0), Vec2(-47, 0), Vec2(47, 0), Vec2(141, 0)));
+    EXPECT_THAT(places(3, true), ElementsAre(Vec2(-94, 0), Vec2(0, 0), Vec2(94, 0), Vec2(0, -94)));
+    EXPECT_THAT(places(1, true), ElementsAre(Vec2(0, 0), Vec2(0, -94), Vec2(0, -188), Vec2(0, -282)));
+    EXPECT_THAT(places(3, false), ElementsAre(Vec2(0, 0), Vec2(94, 0), Vec2(188, 0), Vec2(0, -94)));
+}
+
 TEST_F(Widgets, ARewardsBarePictureNamesEquipmentByItsPlainNumber) {
     addRows("mst_equipment_info", {{{"id", 9001}, {"icon_num", 7}}, {{"id", 9002}, {"icon_num", 10007}}});
     EXPECT_EQ(ui::goodsPicture({GoodsKind::equipment, 9001, 1}), "image/equipment/zb7.png");
