@@ -165,4 +165,11 @@ TEST_F(Resources, TheCurrentTrackIsNotRestartedAndTheSwitchSilencesEverything) {
                 ElementsAre("music/background/rz01.mp3", "music/ui_ogg/ui_open.ogg", "music/background/rz01.mp3"));
 }
 
+TEST_F(Resources, EachKindOfBlowSoundsItsOwnHit) {
+    const std::pair<int, const char*> hits[] = {{14, "sj01"}, {15, "sj07"}, {16, "sj05"}, {35, "sj05"}, {17, "sj04"},
+                                                {18, "sj08"}, {32, "sj09"}, {34, "sj09"}, {13, ""},     {19, ""},
+                                                {33, ""},     {36, ""},     {0, ""}};
+    for (const auto& [kind, sound] : hits) EXPECT_EQ(AudioManager::getHitEffect(kind).value_or(""), sound) << kind;
+}
+
 }  // namespace
