@@ -415,6 +415,28 @@ TEST_F(Widgets, APlayersPopupOpensTheHeroThatIsTapped) {
     EXPECT_FALSE(popup->isActivate());
 }
 
+TEST_F(Widgets, APlayersPopupShowsARankFromOneAndAGuildOnlyWithItsPost) {
+    auto* popup = scene()->add(make<FriendInfoTips>());
+    const std::string noGuild = tr("STRING_FRIEND_TIPS_7");
+    struct Case {
+        const char* more;
+        std::string rank, guild, post;
+    };
+    const Case cases[] = {
+        {R"("rank": 0, "guildName": "Larks", "guildPost": "Elder")", "---", "Larks", "Elder"},
+        {R"("rank": 1, "guildName": "Larks")", "1", noGuild, noGuild},
+        {R"("rank": 37, "guildPost": "Elder")", "37", noGuild, noGuild},
+        {R"("rank": -2)", "---", noGuild, noGuild},
+    };
+    for (const Case& row : cases) {
+        popup->updateInfo(fromJson<FriendInfo>(
+            fmt::format(R"({{"id": 123, "player_name": "Odile", "battle_power": 8200, {}}})", row.more)));
+        popup->activate();
+        EXPECT_TRUE(shown(row.rank) && shown(row.guild) && shown(row.post)) << row.more;
+        EXPECT_EQ(shown("Larks") != nullptr, row.guild != noGuild) << row.more;
+    }
+}
+
 TEST(LevelProgress, RunsFromTheLastLevelsExperienceToThisOnes) {
     EXPECT_EQ(LevelProgress::of(1200, 1000, 1500, true).text, "200/500");
     EXPECT_FLOAT_EQ(LevelProgress::of(1200, 1000, 1500, true).percent, 40);
