@@ -1,10 +1,15 @@
 #include "Dao/MasterDaos.h"
+#include "Manager/Guide/GuideManager.h"
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Notifications.h"
 #include "Manager/Reminders/GlobalScheduleManager.h"
 #include "Manager/Resources/Assets.h"
+#include "Manager/ServiceDisplay.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
+#include "Model/Hero/HeroRecords.h"
+#include "Model/Hero/PlayerHero.h"
+#include "Model/Player/PlayerInfo.h"
 #include "Model/Records.h"
 #include "Scene/Guide/Steps/GuideStep.h"
 #include "Scene/Transition/RunningScreen.h"
@@ -206,6 +211,42 @@ using GainNoticeTest = GameFixture;
 TEST_F(GainNoticeTest, NoNoticeIsMadeWithoutItsBackground) {
     EXPECT_EQ(NewItemLog2::create(NEW_ITEM_TYPE::coin, 0, 5), nullptr);
     EXPECT_EQ(NewItemLog1::create(NEW_ITEM_TYPE::itemWithTarget, 20, NEW_ITEM_TATGET::bag), nullptr);
+}
+
+/// What the guide manager asks of the tutorial's overlay, which stands on the screen throughout.
+struct GuideOverlay : ServiceDisplay {
+    std::vector<std::string> asked;
+    std::optional<int> shownGuideStep() const override { return 406; }
+    void setGuideViewText(const std::string& text) override { asked.push_back(text); }
+    void showTip(const std::string& text) override { asked.push_back("tip " + text); }
+    void guideViewOff() override { asked.push_back("off"); }
+};
+
+using EnhancingGuideTest = GameFixture;
+
+TEST_F(EnhancingGuideTest, TheEnhancingGuideUrgesFourTimesWhileTheCoinsAreEnoughToTheLast) {
+    GuideOverlay overlay;
+    ServiceDisplay::install(&overlay);
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"player_level": 5, "castellan_hero_id": 1})"), false);
+    playerData()->setPlayerHero(fromJson<PlayerHero>(
+        R"({"id": 1, "monster_id": 902, "level": 5, "star": 2, "occupation_id": 3, "is_castellan": 1})"));
+    const int cost = masterData()->getOccupationCostInfo(1, 2)->getCost();
+    GuideManager* guide = GuideManager::sharedInstance();
+    guide->resetEnhanceTimes();
+
+    playerData()->getPlayerInfo()->setCoin(cost);
+    for (int time = 1; time <= 5; ++time) guide->guideEnhanceUpdate();
+    EXPECT_THAT(overlay.asked,
+                testing::ElementsAre(tr("STRING_GUIDE_LABEL_7_2_1"), tr("STRING_GUIDE_LABEL_7_2_2"),
+                                     tr("STRING_GUIDE_LABEL_7_2_3"), tr("STRING_GUIDE_LABEL_7_2_4"), "off"));
+
+    overlay.asked.clear();
+    guide->resetEnhanceTimes();
+    playerData()->getPlayerInfo()->setCoin(cost - 1);
+    guide->guideEnhanceUpdate();
+    EXPECT_THAT(overlay.asked, testing::ElementsAre("tip " + tr("STRING_ERROR_COIN_NOT_ENOUGH"), "off"));
+    guide->resetEnhanceTimes();
+    ServiceDisplay::install(nullptr);
 }
 
 }  // namespace
