@@ -131,6 +131,42 @@ TEST_F(BattleWidgets, BuffsStackAndOnlyTheNewestFourShow) {
     EXPECT_TRUE(oldest->isVisible());
 }
 
+TEST_F(BattleWidgets, BuffsAndDebuffsKeepToTheirRowsAndLayersGoWithTheirLast) {
+    HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
+    const QuietBuff boon({.buffClass = BuffClass::buff}, 10, 1);
+    const QuietBuff bane({.buffClass = BuffClass::debuff}, 11, 1);
+    icon->addBuff(&boon);
+    icon->addBuff(&bane);
+    /// The height of the row of each buff icon that shows one of the two.
+    const auto rowsOf = [&] {
+        std::vector<std::pair<int, float>> rows;
+        std::function<void(const Node*)> visit = [&](const Node* node) {
+            if (const auto* shown = dynamic_cast<const BuffIcon*>(node)) {
+                rows.emplace_back(shown->shows(boon)   ? 10
+                                  : shown->shows(bane) ? 11
+                                                       : 0,
+                                  shown->getParent()->getPositionY());
+            }
+            for (const Ref<Node>& child : node->getChildren()) visit(child.get());
+        };
+        visit(icon);
+        return rows;
+    };
+    EXPECT_THAT(rowsOf(), testing::UnorderedElementsAre(std::pair(10, 60.0f), std::pair(11, 30.0f)));
+    icon->removeBuff(&bane);
+    EXPECT_THAT(rowsOf(), testing::ElementsAre(std::pair(10, 60.0f)));
+
+    BuffRow* row = make<BuffRow>();
+    const BuffKind renewed{.superpose = BuffSuperpose::addLayers};
+    row->addBuff(QuietBuff(renewed, 12, 3));
+    row->addBuff(QuietBuff(renewed, 12, 5));
+    EXPECT_EQ(row->getIcons().at(0)->getLayers(), 5) << "a renewal takes the new count";
+    const BuffKind stacking{.superpose = BuffSuperpose::sideBySide};
+    row->addBuff(QuietBuff(stacking, 13, 2));
+    row->removeBuff(QuietBuff(stacking, 13, 2));
+    EXPECT_EQ(row->getIcons().size(), 1u) << "the last layers take the icon with them";
+}
+
 TEST_F(BattleWidgets, ASkillCoolsDownOnlyWhileTheBattleRuns) {
     BattleSkillBtn* button = scene()->add(BattleSkillBtn::create(100));
     button->setCD();
