@@ -26,6 +26,7 @@
 #include "Widget/Kit/TouchLayer.h"
 #include "Widget/List/TabView.h"
 #include "Widget/MiniMap.h"
+#include "Widget/Tips/EquipmentTips.h"
 #include "Widget/Tips/EquipmentTipsPanel.h"
 #include "Widget/Tips/FriendInfoTips.h"
 #include "Widget/Tips/IconTips.h"
@@ -336,6 +337,18 @@ TEST_F(Widgets, TooltipsDescribeAndCompare) {
     EXPECT_EQ(shown("36")->getColor(), GAME_FLAG_GREEN);
     EXPECT_EQ(shown("7")->getColor(), GAME_FLAG_RED);
     EXPECT_FALSE(comparison->bIsEquipEnable()) << "a mage cannot use a sword";
+}
+
+TEST_F(Widgets, AnEquipmentTipWritesItsLinesOneBelowTheOther) {
+    EquipmentTips* tips = ui::place(scene(), EquipmentTips::create(), {400, 20});
+    tips->updateInfo(masterData()->getEquipmentInfo(508));
+    std::vector<float> heights;
+    for (const Ref<Node>& part : tips->getContent()->getChildren()) {
+        if (!part->getShownText().empty()) heights.push_back(part->getPositionY());
+    }
+    ASSERT_GE(heights.size(), 5u);
+    EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater<>())) << testing::PrintToString(heights);
+    EXPECT_GE(std::set(heights.begin(), heights.end()).size(), 5u) << testing::PrintToString(heights);
 }
 
 TEST(TipPlacement, IsHeldInsideTheScreenAsFarAsAsked) {
