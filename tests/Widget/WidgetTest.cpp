@@ -106,6 +106,29 @@ TEST_F(Widgets, IconsAndCardsShowTheirRecords) {
     }
 }
 
+TEST_F(Widgets, AnIconsCountTurnsGreenAtExactlyEnoughAndMoneyShowsOnlyWhatIsNeeded) {
+    struct Case {
+        int item, cur, need;
+        const char* text;
+        Color3 color;
+    };
+    const Case cases[] = {
+        {42, 5, 5, "5/5", GAME_FLAG_GREEN},
+        {42, 4, 5, "4/5", GAME_FLAG_RED},
+        {42, 0, 0, "0/0", GAME_FLAG_GREEN},
+        {ItemIcon::kCoinItem, 300, 300, "300", GAME_FLAG_GREEN},
+        {ItemIcon::kDiamondItem, 299, 300, "300", GAME_FLAG_RED},
+    };
+    for (const Case& row : cases) {
+        ItemIcon* icon = ui::place(scene(), ItemIcon::create(row.item));
+        icon->setCurAndNeed(row.cur, row.need);
+        const Node* count = shownIn(icon, row.text);
+        ASSERT_TRUE(count) << row.text;
+        EXPECT_EQ(count->getColor(), row.color) << row.text;
+        icon->removeFromParent();
+    }
+}
+
 TEST_F(Widgets, TheSmallerWidgetsShowTheirState) {
     auto* rules = scene()->add(make<RulesDialog>(0, "label_tips.png"));
     rules->page()->addTexts("STRING_ENERGY_TIPS_%d", 1, 2);
