@@ -167,6 +167,15 @@ TEST_F(BattleWidgets, BuffsAndDebuffsKeepToTheirRowsAndLayersGoWithTheirLast) {
     EXPECT_EQ(row->getIcons().size(), 1u) << "the last layers take the icon with them";
 }
 
+TEST_F(BattleWidgets, AHerosIconAddsUpItsKills) {
+    HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
+    EXPECT_TRUE(shownIn(icon, "0") && shownIn(icon, "icon_kill.png"));
+    icon->addKill(1);
+    icon->addKill(2);
+    EXPECT_EQ(icon->getKill(), 3);
+    EXPECT_TRUE(shownIn(icon, "3"));
+}
+
 TEST_F(BattleWidgets, ASkillCoolsDownOnlyWhileTheBattleRuns) {
     BattleSkillBtn* button = scene()->add(BattleSkillBtn::create(100));
     button->setCD();
