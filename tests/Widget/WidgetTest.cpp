@@ -362,16 +362,24 @@ TEST_F(Widgets, TooltipsDescribeAndCompare) {
     EXPECT_FALSE(comparison->bIsEquipEnable()) << "a mage cannot use a sword";
 }
 
-TEST_F(Widgets, AnEquipmentTipWritesItsLinesOneBelowTheOther) {
+TEST_F(Widgets, AnEquipmentTipWritesItsLinesOneBelowTheOtherAndIsAsWideAsTheWidest) {
     EquipmentTips* tips = ui::place(scene(), EquipmentTips::create(), {400, 20});
     tips->updateInfo(masterData()->getEquipmentInfo(508));
     std::vector<float> heights;
     for (const Ref<Node>& part : tips->getContent()->getChildren()) {
-        if (!part->getShownText().empty()) heights.push_back(part->getPositionY());
+        if (part->getShownText().empty()) continue;
+        heights.push_back(part->getPositionY());
     }
     ASSERT_GE(heights.size(), 5u);
     EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater<>())) << testing::PrintToString(heights);
     EXPECT_GE(std::set(heights.begin(), heights.end()).size(), 5u) << testing::PrintToString(heights);
+
+    tips->updateInfo(fromJson<EquipmentInfo>(R"({"id": 9100, "name": "Axe", "type": 1, "grade": 2, "judge": 9})"));
+    for (const std::string& line : {fmt::format("{} 9", tr("STRING_ITEM_LEVEL")), tr("STRING_LEVEL_NEED") + ": 0"}) {
+        const Node* label = shownIn(tips, line);
+        ASSERT_TRUE(label) << line;
+        EXPECT_GE(tips->getTipsContentSize().width, ui::rightOf(label).x) << line << " is wider than the name";
+    }
 }
 
 TEST(TipPlacement, IsHeldInsideTheScreenAsFarAsAsked) {
