@@ -227,6 +227,17 @@ TEST_F(BattleWidgets, AWarningEndsOnceShortlyAfterItHasFilled) {
     EXPECT_THAT(ended, testing::ElementsAre(byHealth, byTime));
 }
 
+TEST_F(BattleWidgets, ACountedWarningFillsWithTheTimeThatHasPassed) {
+    SkillDbmBar* bar = scene()->add(SkillDbmBar::create(SKILL_DBM_TYPE::skill));
+    bar->setCD("Slam", 701, 4);
+    EXPECT_EQ(bar->getPercentage(), 0);
+    EXPECT_TRUE(shown("4.00s"));
+    run(1);
+    EXPECT_NEAR(bar->getPercentage(), 25, 2);
+    run(1);
+    EXPECT_NEAR(bar->getPercentage(), 50, 2);
+}
+
 TEST_F(BattleWidgets, AHerosCardRunsThroughEveryLevelGained) {
     PlayerHero* before = heroWith(1);
     before->setLevel(1);
