@@ -1,3 +1,4 @@
+#include "Manager/CookieManager.h"
 #include "Manager/GameConstantManager.h"
 #include "Manager/Reminders/PushManager.h"
 #include "Manager/Stores.h"
@@ -136,6 +137,15 @@ TEST_F(SmallServicesTest, TheFirstFingerIsTheOldestThatIsStillDown) {
     EXPECT_EQ(fingers->getTouchCount(), 1);
     EXPECT_EQ(fingers->getFirstTouch()->getTouch(), b);
     EXPECT_EQ(fingers->getSecondTouch(), nullptr);
+}
+
+TEST_F(SmallServicesTest, ACookieIsTheLastTwoFieldsOfItsLineAndOnlyAValueCounts) {
+    CookieManager* cookies = CookieManager::sharedInstance();
+    cookies->addCookie(".example\tFALSE\t/\tFALSE\t0\tSID\tabc");
+    cookies->addCookie("LANG\ten");
+    cookies->addCookie("lonely");
+    cookies->addCookie("EMPTY\t");
+    EXPECT_EQ(cookies->getCookieString(), "LANG=en;SID=abc;");
 }
 
 }  // namespace

@@ -220,11 +220,15 @@ struct GuideOverlay : ServiceDisplay {
     void setGuideViewText(const std::string& text) override { asked.push_back(text); }
     void showTip(const std::string& text) override { asked.push_back("tip " + text); }
     void guideViewOff() override { asked.push_back("off"); }
+    bool showGuideStep(int step, std::optional<SceneIdentifier>) override {
+        asked.push_back(fmt::format("show {}", step));
+        return true;
+    }
 };
 
-using EnhancingGuideTest = GameFixture;
+using GuideServicesTest = GameFixture;
 
-TEST_F(EnhancingGuideTest, TheEnhancingGuideUrgesFourTimesWhileTheCoinsAreEnoughToTheLast) {
+TEST_F(GuideServicesTest, TheEnhancingGuideUrgesFourTimesWhileTheCoinsAreEnoughToTheLast) {
     GuideOverlay overlay;
     ServiceDisplay::install(&overlay);
     playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"player_level": 5, "castellan_hero_id": 1})"), false);
@@ -246,6 +250,20 @@ TEST_F(EnhancingGuideTest, TheEnhancingGuideUrgesFourTimesWhileTheCoinsAreEnough
     guide->guideEnhanceUpdate();
     EXPECT_THAT(overlay.asked, testing::ElementsAre("tip " + tr("STRING_ERROR_COIN_NOT_ENOUGH"), "off"));
     guide->resetEnhanceTimes();
+    ServiceDisplay::install(nullptr);
+}
+
+TEST_F(GuideServicesTest, APostedStepShowsOnceAndNotWhileItIsUpAlready) {
+    GuideOverlay overlay;
+    ServiceDisplay::install(&overlay);
+    GlobalScheduleManager* events = GlobalScheduleManager::sharedInstance();
+    events->clear();
+    events->start(GLOBAL_EVENT_TYPE::guide, 406);
+    events->start(GLOBAL_EVENT_TYPE::guide, 407);
+    events->start(GLOBAL_EVENT_TYPE::guide, 407);
+    for (int check = 0; check < 3; ++check) events->immediate();
+    EXPECT_THAT(overlay.asked, testing::ElementsAre("show 407"));
+    events->clear();
     ServiceDisplay::install(nullptr);
 }
 
