@@ -3,8 +3,11 @@
 #include "Manager/AudioManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Resources/AnimationManager.h"
+#include "Manager/Resources/AtlasManager.h"
 #include "Manager/StringManager.h"
 #include "Model/Battle/AnimationInfo.h"
+#include "Model/Battle/BuildingInfo.h"
+#include "Model/Battle/ModelInfo.h"
 #include "Model/Player/AccountRecords.h"
 #include "Widget/Kit/Build.h"
 #include "support/BuildPaths.h"
@@ -170,6 +173,22 @@ TEST_F(Resources, EachKindOfBlowSoundsItsOwnHit) {
                                                 {18, "sj08"}, {32, "sj09"}, {34, "sj09"}, {13, ""},     {19, ""},
                                                 {33, ""},     {36, ""},     {0, ""}};
     for (const auto& [kind, sound] : hits) EXPECT_EQ(AudioManager::getHitEffect(kind).value_or(""), sound) << kind;
+}
+
+TEST_F(Resources, AFiguresSheetsAreNamedByItsNumberAndCountedByItsRecord) {
+    const auto sheets = [](const auto* model) {
+        std::vector<std::string> names;
+        for (const AtlasPathInfo* sheet : AtlasManager::getAtlasPathArray(model))
+            names.push_back(sheet->getPlistPath() + " " + sheet->getPngPath());
+        return names;
+    };
+    EXPECT_THAT(sheets(fromJson<ModelInfo>(R"({"id": 7, "texture_pack_count": 2})")),
+                ElementsAre("image/model/action/007-0.plist image/model/action/007-0.pvr.ccz",
+                            "image/model/action/007-1.plist image/model/action/007-1.pvr.ccz"));
+    EXPECT_THAT(sheets(fromJson<ModelCastellanInfo>(R"({"id": 12, "texture_pack_count": 1})")),
+                ElementsAre("image/model/castellan/0012-0.plist image/model/castellan/0012-0.pvr.ccz"));
+    EXPECT_THAT(sheets(fromJson<BuildingModelInfo>(R"({"id": 3001, "texture_pack_count": 0})")), IsEmpty());
+    EXPECT_THAT(sheets(static_cast<const ModelInfo*>(nullptr)), IsEmpty());
 }
 
 }  // namespace
