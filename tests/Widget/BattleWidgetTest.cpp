@@ -116,6 +116,19 @@ TEST_F(BattleWidgets, InADungeonTheFallenComeBackWithTheHealthOfTheirRevival) {
     EXPECT_EQ(static_cast<ProgressTimer*>(shown("battle_hero_hp_bar_1.png"))->getPercentage(), 100);
 }
 
+TEST_F(BattleWidgets, OutsideAMissionARevivedHeroShowsNoKillMark) {
+    for (const HERO_STATE state : {HERO_STATE::dungeon, HERO_STATE::mission}) {
+        HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(state, heroWith(1000)));
+        icon->setDeath(1);
+        EXPECT_TRUE(shownIn(icon, "icon_die.png"));
+        run(2.1f);
+        ASSERT_TRUE(icon->isAlive());
+        EXPECT_FALSE(shownIn(icon, "icon_die.png"));
+        EXPECT_EQ(shownIn(icon, "icon_kill.png") != nullptr, state == HERO_STATE::mission);
+        icon->removeFromParent();
+    }
+}
+
 TEST_F(BattleWidgets, BuffsStackAndOnlyTheNewestFourShow) {
     const BuffKind stacking{.superpose = BuffSuperpose::sideBySide};
     BuffRow* row = make<BuffRow>();
