@@ -191,4 +191,17 @@ TEST_F(Resources, AFiguresSheetsAreNamedByItsNumberAndCountedByItsRecord) {
     EXPECT_THAT(sheets(static_cast<const ModelInfo*>(nullptr)), IsEmpty());
 }
 
+TEST_F(Resources, ASecondCheckDuringADownloadJoinsItsChainWhoseEndWaitsForBoth) {
+    m_resources.initResourceVersion();
+    serveNext("model/m066.zip");
+    serveNext("model/m077.zip");
+    m_resources.checkGameResource({66}, {}, {}, {});
+    m_resources.checkGameResource({77}, {}, {}, [this] {
+        m_events.emplace_back(m_resources.isModelResourceExist(77) ? "ready with both" : "ready early");
+    });
+    EXPECT_THAT(downloads(), ElementsAre("/res/model/m066.zip", "/res/model/m077.zip"));
+    EXPECT_THAT(m_events, ElementsAre("ready with both"));
+    EXPECT_TRUE(m_resources.isModelResourceExist(66));
+}
+
 }  // namespace
