@@ -177,6 +177,11 @@ TEST_F(Widgets, AnEquipmentIconShowsThePlayersPieceAndForgetsItWhenEmptied) {
     EXPECT_EQ(icon->getPlayerEquipmentId(), 9);
     EXPECT_EQ(icon->getEquipmentId(), 407);
 
+    icon->updateInfo(311);
+    EXPECT_EQ(icon->getPlayerEquipmentId(), 0) << "a template is no piece of the player's";
+    EXPECT_FALSE(shown("enchant_flag_2.png") || shown("enchant_flag_1.png"));
+    icon->updateInfo(piece);
+
     icon->updateInfo(static_cast<const PlayerEquipment*>(nullptr));
     loadPictures();
     EXPECT_EQ(icon->getPlayerEquipmentId(), 0);
