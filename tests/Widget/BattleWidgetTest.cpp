@@ -205,6 +205,26 @@ TEST_F(BattleWidgets, ASkillCoolsDownOnlyWhileTheBattleRuns) {
     EXPECT_TRUE(shown("120")) << "a skill without a row";
 }
 
+TEST_F(BattleWidgets, ACoolingSkillFillsItsDialAndCountsDownItsSeconds) {
+    BattleSkillBtn* button = scene()->add(BattleSkillBtn::create(100));
+    button->setCD();
+    const auto dial = [button] {
+        for (const Ref<Node>& child : button->getChildren()) {
+            if (const auto* timer = dynamic_cast<const ProgressTimer*>(child.get())) return timer;
+        }
+        return static_cast<const ProgressTimer*>(nullptr);
+    };
+    ASSERT_TRUE(dial());
+    EXPECT_EQ(dial()->getPercentage(), 0);
+    run(10.05f);
+    EXPECT_NEAR(dial()->getPercentage(), 50, 1);
+    EXPECT_TRUE(shownIn(button, "10"));
+    run(10.5f);
+    EXPECT_FALSE(button->inCD());
+    EXPECT_EQ(dial()->getPercentage(), 100);
+    EXPECT_FALSE(shownIn(button, "0") || shownIn(button, "1"));
+}
+
 TEST_F(BattleWidgets, AnEnrageBarKeepsItsLastCountWhileItLingers) {
     scene()->add(SkillDbmBar::create(SKILL_DBM_TYPE::enrage))->setKB(0.25f);
     run(0.5f);
