@@ -317,6 +317,17 @@ TEST_F(Widgets, AnItemsTooltipPricesByKindAndWorksOutTheMonthCard) {
     EXPECT_TRUE(shown("Plain") && shown("Cannot be sold"));
 }
 
+TEST_F(Widgets, APacksTooltipListsWhatItHoldsAndAPricedItemItsPrice) {
+    ItemTips* tips = ui::place(scene(), ItemTips::create());
+    tips->updateInfo(fromJson<ItemInfo>(
+        R"({"id": 900, "name": "Chest", "type": 5, "cost": 40, "type_value": "[{\"id\": 42, \"count\": 3}, {\"id\": 987654, \"count\": 1}, {\"id\": 43, \"count\": 12}]"})"));
+    EXPECT_TRUE(shown(tr("STRING_BAG_TIPS_3")));
+    for (const int item : {42, 43}) EXPECT_TRUE(shown(masterData()->getItemInfo(item)->getName())) << item;
+    EXPECT_TRUE(shown("*3") && shown("*12") && !shown("*1"));
+    EXPECT_TRUE(shown(tr("STRING_SOLD_PRICE", 40)));
+    EXPECT_LT(shown("*12")->getPositionY(), shown("*3")->getPositionY()) << "one line for each";
+}
+
 TEST_F(Widgets, AWornPieceCountsItsSetAndPreviewsAnEnchantmentFromItsPlainValues) {
     const auto wear = [](int id, int templateId, const char* values) {
         auto* piece = fromJson<PlayerEquipment>(fmt::format(
