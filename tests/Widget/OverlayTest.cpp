@@ -3,6 +3,7 @@
 #include "Model/Item/EquipmentRecords.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Item/ShopRecords.h"
+#include "Model/Player/AccountRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/PlayerRecord.h"
 #include "Util/Util.h"
@@ -315,6 +316,31 @@ TEST_F(Overlays, AGainPanelNamesThePieceOrTheItemAndWhereItWent) {
     EXPECT_TRUE(shownIn(line, item->getName()) && shownIn(line, "x3"));
     Node* coins = scene()->add(NewItemLog2::create(NEW_ITEM_TYPE::coin, 0, 50));
     EXPECT_TRUE(shownIn(coins, "icon_coin.png") && shownIn(coins, " 50"));
+}
+
+TEST_F(Overlays, ThePotionDialogShowsItsPriceGreenAtExactlyEnoughAndTheBuysLeftRedAtNone) {
+    const int limit = masterData()->getVipInfo(3)->getEnergyPotionLimit();
+    ASSERT_GT(limit, 0);
+    struct Case {
+        int diamonds, bought;
+        Color3 price, left;
+    };
+    const Case cases[] = {
+        {50, 0, GAME_FLAG_GREEN, GAME_FLAG_GREEN},
+        {49, limit - 1, GAME_FLAG_RED, GAME_FLAG_GREEN},
+        {51, limit, GAME_FLAG_GREEN, GAME_FLAG_RED},
+    };
+    for (const Case& row : cases) {
+        setPlayer(fmt::format(R"("vip_level": 3, "diamond": {})", row.diamonds));
+        playerData()->setPlayerShopRecord(
+            fromJson<PlayerShopRecord>(fmt::format(R"({{"shop_goods_id": 9, "times": {}}})", row.bought)));
+        CommitEnergyPotionLayer::CommitEnergyPotionOn();
+        const std::string left = fmt::format("{}/{}", limit - row.bought, limit);
+        EXPECT_EQ(colorOf("50"), row.price) << row.diamonds;
+        EXPECT_EQ(colorOf(left), row.left) << left;
+        EXPECT_TRUE(shown(tr("STRING_ENERGY_TIPS_3", 3)));
+        tap("tips_close.png");
+    }
 }
 
 }  // namespace
