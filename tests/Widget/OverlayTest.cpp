@@ -343,4 +343,16 @@ TEST_F(Overlays, ThePotionDialogShowsItsPriceGreenAtExactlyEnoughAndTheBuysLeftR
     }
 }
 
+TEST_F(Overlays, AGainPanelStaysTwoSecondsAndALineOne) {
+    const std::pair<GainNotice*, float> notices[] = {
+        {NewItemLog1::create(NEW_ITEM_TYPE::itemWithTarget, 42, NEW_ITEM_TATGET::bag), 2},
+        {NewItemLog2::create(NEW_ITEM_TYPE::coin, 0, 50), 1},
+    };
+    for (const auto& [notice, seconds] : notices) {
+        ASSERT_TRUE(notice);
+        EXPECT_FALSE(notice->updateStatus(seconds - 0.05f)) << seconds;
+        EXPECT_TRUE(notice->updateStatus(0.1f)) << seconds;
+    }
+}
+
 }  // namespace
