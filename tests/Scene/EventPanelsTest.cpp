@@ -4,6 +4,7 @@
 #include "Manager/ActivityState.h"
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Stores.h"
+#include "Model/Activity/GiftEvents.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Event/Dungeon/MainActivityDungeon2Layer.h"
@@ -11,6 +12,7 @@
 #include "Scene/Event/EventRewards.h"
 #include "Scene/Event/Gift/MainActivityInitialLayer.h"
 #include "Scene/Event/Gift/MainActivityRechargeLayer.h"
+#include "Scene/Event/Gift/MainActivitySpecialLayer.h"
 #include "Scene/Event/Plan/MainActivityPlanLayer.h"
 #include "Scene/Event/Rank/MainActivityRankLayer.h"
 #include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
@@ -415,6 +417,42 @@ TEST_F(EventPanels, TheLadderShowsACountOfNoneOnlyInItsTiersDialog) {
     tap("icon_package.png");
     run(0.3f);
     EXPECT_TRUE(shown("0"));
+}
+
+TEST_F(EventPanels, TheSpecialOfferIsSoldForItsPriceAsOftenAsItAllows) {
+    runEvents({{"activitySale", R"({"price": 300, "max_times": 2, "reward": [{"type": 1, "id": 70, "count": 6}]})"}});
+    const struct {
+        int bought;
+        int diamonds;
+        bool sends;
+        const char* refusal;
+    } cases[] = {{1, 300, true, nullptr}, {1, 299, false, nullptr}, {2, 300, false, "STRING_GUILD_SHOP_TIP4"}};
+    for (const auto& [bought, diamonds, sends, refusal] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", bought, diamonds));
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(fmt::format(R"({{"id": 7, "diamond": {}}})", diamonds)),
+                                    false);
+        playerData()->setPlayerActivitySale(fromJson<PlayerActivitySale>(fmt::format(R"({{"times": {}}})", bought)));
+        open<MainActivitySpecialLayer>();
+        loadPictures();
+        EXPECT_TRUE(shown(tr("STRING_ACTIVITY_SPECIAL_TIPS_2", fmt::format("{}/2", bought))));
+        EXPECT_TRUE(shown("image/item/dj0070.png"));
+        takeReceived();
+        replyNext("{}");
+        tap("special_btn_buy.png");
+        deliver();
+        const auto sent = takeReceived();
+        EXPECT_EQ(sent.size(), sends ? 1u : 0u);
+        if (sends) {
+            EXPECT_THAT(sent[0].query, testing::HasSubstr("times=2"));
+        }
+        if (refusal) {
+            EXPECT_TRUE(shown(tr(refusal)));
+        }
+        m_panel->removeFromParent();
+        m_panel = nullptr;
+        scene()->removeAllChildren();
+        run(3);
+    }
 }
 
 TEST_F(EventPanels, TheMountGiftWaitsForThePlayersSecondDay) {
