@@ -60,7 +60,7 @@ Node* ScreenFixture::shownIn(const Node* root, const std::string& pictureOrText)
 
 std::vector<Node*> ScreenFixture::allShown(const std::string& pictureOrText, const Node* root) {
     std::vector<Node*> found;
-    visitShown(root, [&](const Node* node) {
+    visitShown(root ? root : scene(), [&](const Node* node) {
         if (node->getPictureName() == pictureOrText || node->getShownText() == pictureOrText)
             found.push_back(const_cast<Node*>(node));
     });
@@ -81,6 +81,12 @@ std::vector<std::string> ScreenFixture::picturesIn(const Node* root) {
         if (!node->getPictureName().empty()) pictures.push_back(node->getPictureName());
     });
     return pictures;
+}
+
+Color3 ScreenFixture::colorOf(const std::string& pictureOrText) {
+    const Node* node = shown(pictureOrText);
+    EXPECT_NE(node, nullptr) << pictureOrText;
+    return node ? node->getColor() : Color3{};
 }
 
 void ScreenFixture::loadPictures() {
