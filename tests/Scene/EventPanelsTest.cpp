@@ -544,7 +544,7 @@ TEST_F(EventPanels, EachRankingNamesItsBandsAndOnlyThePowerPodiumShowsItsHolders
     EXPECT_FALSE(shown("41")) << "below the podium";
 
     takeReceived();
-    replyNext(R"({"id": 9})");
+    replyNext(R"({"id": 9, "player_figure": 902})");
     tap(tr("STRING_ACTIVITY_RANK_TIPS_1_1", 1));
     deliver();
     EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("friendId=9"));
