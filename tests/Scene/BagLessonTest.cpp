@@ -4,6 +4,7 @@
 #include "Model/Item/ItemRecords.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Bag/BagWidgets.h"
 #include "Scene/Bag/HeroCheckLayer.h"
 #include "Scene/Bag/MainBagLayer.h"
 #include "Scene/Bag/Panels/ChestPanels.h"
@@ -322,6 +323,81 @@ TEST_F(BagPanels, ADungeonChestCountsTheOpeningsLeftTodayAndOpensOnlyWhileThereA
         bag->removeFromParent();
         run(3);
     }
+}
+
+TEST_F(BagPanels, ASaleCountsBetweenOneAndAllThatIsOwnedAndSellsTheChosenCount) {
+    constexpr int kTea = 5;  // of grade 2, which sells for 80 coins
+    BagLesson::give(kTea, 3);
+    openBag();
+    tap("image/item/dj0005.png");
+    tap("bag_btn_sold.png");
+    run(0.3f);
+    ASSERT_TRUE(shown("1/3"));
+    EXPECT_EQ(allShown("80").size(), 3u) << "the panel's price, the unit price and the total";
+    tap("btn_minus_1.png");
+    EXPECT_TRUE(shown("1/3"));
+    tap("btn_plus_1.png");
+    EXPECT_TRUE(shown("2/3"));
+    EXPECT_TRUE(shown("160"));
+    tap("btn_max.png");
+    EXPECT_TRUE(shown("3/3"));
+    tap("btn_plus_1.png");
+    EXPECT_TRUE(shown("3/3"));
+    EXPECT_TRUE(shown("240"));
+    tap("btn_minus_1.png");
+    EXPECT_TRUE(shown("2/3"));
+
+    takeReceived();
+    replyNext(R"({"playerItem": {"item_id": 5, "item_count": 1}})");
+    tap("bag_btn_sold_commit.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("itemId=5&count=2"));
+    run(0.5f);
+    EXPECT_TRUE(shown("1/1")) << "the dialog stays for what is left";
+}
+
+TEST_F(BagPanels, ABuyableCellOffersItsSlotsForTheirPriceAndBuysThemWithExactlyEnough) {
+    // Slots 21 to 50 cost 2000 coins each.
+    constexpr int kCapacity = 20;
+    constexpr int kTarget = 24;
+    playerData()->getPlayerInfo()->setMaxBagCapacity(kCapacity);
+    playerData()->getPlayerInfo()->setCoin(7999);
+    BagLesson::give(5, 1);
+    openBag();
+    const Vec2 inGrid = ui::visibleCenter() + Vec2(201, 0);
+    drag(inGrid, inGrid + Vec2(0, 300), 0.5f);
+    run(1);
+    const auto cellFor = [] {
+        for (Node* cell : allShown("bag_block.png")) {
+            if (static_cast<BagItemIcon*>(cell)->getIdx() == kTarget) return cell;
+        }
+        return static_cast<Node*>(nullptr);
+    };
+    ASSERT_TRUE(cellFor());
+    const auto offer = [&] {
+        TouchDispatcher::shared().tap(cellFor()->getWorldBoundingBox().center());
+        run(0.5f);
+    };
+    offer();
+    EXPECT_TRUE(shown("4")) << "the slots up to the cell";
+    EXPECT_EQ(colorOf("8000"), GAME_FLAG_RED);
+    takeReceived();
+    tap("btn_commit.png");
+    EXPECT_TRUE(shown(tr("STRING_ERROR_COIN_NOT_ENOUGH")));
+    EXPECT_TRUE(takeReceived().empty());
+
+    playerData()->getPlayerInfo()->setCoin(8000);
+    run(3);
+    offer();
+    replyNext(fmt::format(R"({{"id": 3001, "max_bag_capacity": {}}})", kTarget));
+    tap("btn_commit.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr(fmt::format("bagCapacityId={}", kTarget)));
+    EXPECT_EQ(playerData()->getPlayerInfo()->getMaxBagCapacity(), kTarget);
 }
 
 TEST_F(BagPanels, UsingTheLastOfAnItemClosesItsPanelAsItWasAndLeavesTheChestOpeningsAlone) {
