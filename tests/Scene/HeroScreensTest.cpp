@@ -76,6 +76,18 @@ TEST_F(HeroScreens, TheAttributePanelOffersWhatFitsTheChosenHeroAndEnhancesBelow
     auto sent = takeReceived();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_THAT(sent[0].query, testing::HasSubstr("heroId=3&level=0"));
+    // What each occupation level adds flashes beside its line.
+    run(0.1f);
+    if (growth->getAttackPointMin() != 0 || growth->getAttackPointMax() != 0) {
+        EXPECT_TRUE(shown(fmt::format("{}-{}", growth->getAttackPointMin(), growth->getAttackPointMax())));
+    }
+    if (growth->getHealthPoint() != 0) {
+        EXPECT_TRUE(shown(std::to_string(growth->getHealthPoint())));
+    }
+    ASSERT_TRUE(shown("icon_up.png"));
+    EXPECT_EQ(shown("icon_up.png")->getOpacity(), 255);
+    run(3);
+    for (const Node* arrow : allShown("icon_up.png")) EXPECT_EQ(arrow->getOpacity(), 0) << "faded after two seconds";
 
     idle->setOccupationLevel(limit);
     dynamic_cast<HeroScene*>(scene())->getHeroLayer()->updateHeroInfo();
