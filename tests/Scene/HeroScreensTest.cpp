@@ -6,6 +6,7 @@
 #include "Scene/Hero/HeroLayer.h"
 #include "Scene/Hero/HeroRules.h"
 #include "Scene/Hero/HeroScene.h"
+#include "Scene/Hero/Sale/SaleRules.h"
 #include "Scene/Recruit/RecruitDetailLayer.h"
 #include "Scene/Recruit/RecruitLayer.h"
 #include "Scene/Recruit/RecruitRules.h"
@@ -95,6 +96,67 @@ TEST_F(HeroScreens, TheAttributePanelOffersWhatFitsTheChosenHeroAndEnhancesBelow
     EXPECT_TRUE(shown("---"));
     tap("hero_btn_enhance.png");
     EXPECT_TRUE(shown(tr("STRING_HERO_ENHANCE_TIPS_1")));
+    EXPECT_TRUE(takeReceived().empty());
+}
+
+TEST_F(HeroScreens, AHeroIsSoldForItsReturnsOrForDiamondsWithItsCards) {
+    PlayerHero* idle = addHero(3, 137);
+    idle->setMonsterId(137);
+    idle->setLevel(6);
+    const int price = masterData()->getHeroSold(137)->getDiamond();
+    playerData()->getPlayerInfo()->setDiamond(price - 1);
+    open(SceneIdentifier::heroes, {});
+    tap("image/hero/hbs137.png");
+    tap("hero_btn_sold.png");
+    EXPECT_TRUE(shown(fmt::format("x{}", price)));
+
+    const SaleReturns plain = SaleReturns::of(*idle, false);
+    tap("hero_btn_n_sold.png");
+    run(0.3f);
+    EXPECT_TRUE(shown(std::to_string(plain.summon)));
+    EXPECT_TRUE(shown(std::to_string(plain.coins)));
+    EXPECT_FALSE(shown("hero_label_card.png")) << "only a senior sale gives cards back";
+    takeReceived();
+    replyNext("{}");
+    tap("hero_btn_sold.png");
+    deliverAll();
+    auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].path, testing::HasSubstr("hero/disbandHero"));
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("heroId=3"));
+
+    run(1);
+    tap("hero_btn_sold.png");
+    tap("hero_btn_h_sold.png");
+    run(0.3f);
+    EXPECT_TRUE(shown("hero_label_card.png"));
+    EXPECT_TRUE(shown(fmt::format("x{}", price)));
+    tap("hero_btn_sold.png");
+    EXPECT_TRUE(shown(tr("STRING_RECHARGE_DIAMOND_TIPS"))) << "one diamond short";
+    EXPECT_TRUE(takeReceived().empty());
+    tap("btn_cancel.png");
+
+    playerData()->getPlayerInfo()->setDiamond(price);
+    tap("hero_btn_sold.png");
+    tap("hero_btn_h_sold.png");
+    run(0.3f);
+    replyNext("{}");
+    tap("hero_btn_sold.png");
+    deliverAll();
+    sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].path, testing::HasSubstr("seniorDisbandHero"));
+}
+
+TEST_F(HeroScreens, AHeroInTheFormationIsNotSold) {
+    open(SceneIdentifier::heroes, {});
+    tap("image/hero/hbs121.png");
+    tap("hero_btn_sold.png");
+    tap("hero_btn_n_sold.png");
+    run(0.3f);
+    takeReceived();
+    tap("hero_btn_sold.png");
+    EXPECT_TRUE(shown(tr("STRING_HERO_INHERIT_TIPS_8")));
     EXPECT_TRUE(takeReceived().empty());
 }
 
