@@ -8,6 +8,7 @@
 #include "Scene/Social/Friends/MainFriendLayer.h"
 #include "Scene/Social/Mail/MailPage.h"
 #include "Util/Colors.h"
+#include "Util/Util.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
@@ -52,6 +53,45 @@ TEST_F(SocialPanels, ASystemLineHasNoSenderAndALineOfAnUnknownTypeNoWords) {
 
     EXPECT_EQ(addLine(8, 2, "Unheard")->getSenderId(), 8);
     EXPECT_FALSE(shown("Unheard"));
+}
+
+TEST_F(SocialPanels, ALineNamesItsSpeakerWithThePostAndTheVipBadgeThatItHas) {
+    const struct {
+        int speaker;
+        int type;
+        int vip;
+        const char* post;
+        std::string header;
+        const char* badge;
+    } cases[] = {
+        {8, 0, 0, "", "[Ash]:", nullptr},
+        {8, 1, 3, "Elder", "[Elder][Ash]:", "v3.png"},
+        {7, 0, 1, "", fmt::format("[{}]:", tr("STRING_SELF")), "v1.png"},
+    };
+    for (const auto& [speaker, type, vip, post, header, badge] : cases) {
+        SCOPED_TRACE(header);
+        auto* line = make<ChatInfo>();
+        line->setPlayerId(speaker);
+        line->setType(type);
+        line->setTitle("Ash");
+        line->setExtra(post);
+        line->setVip(vip);
+        line->setFigure(125);
+        line->setContent("Hello");
+        line->setCreateTime(Util::getCurrentTime() - 120);
+        auto* row = scene()->add(make<ChatMessage>());
+        row->updateInfo(*line);
+        loadPictures();
+        EXPECT_TRUE(shownIn(row, header));
+        EXPECT_TRUE(shownIn(row, "Hello"));
+        EXPECT_TRUE(shownIn(row, Util::getFormatTimeStr3(120)));
+        EXPECT_EQ(row->getSenderId(), speaker == 7 ? 0 : speaker) << "the player's own line opens no card";
+        for (int level = 1; level <= 3; ++level) {
+            const std::string picture = fmt::format("v{}.png", level);
+            EXPECT_EQ(shownIn(row, picture) != nullptr, badge && picture == badge) << picture;
+        }
+        row->removeFromParent();
+    }
 }
 
 TEST_F(SocialPanels, AMailOfAnUnknownTypeIsTaggedWithEmptyBrackets) {
