@@ -148,6 +148,46 @@ TEST_F(HeroScreens, AHeroIsSoldForItsReturnsOrForDiamondsWithItsCards) {
     EXPECT_THAT(sent[0].path, testing::HasSubstr("seniorDisbandHero"));
 }
 
+TEST_F(HeroScreens, ASkillRisesWithEnoughOfItsCardsAndOtherwiseTellsWhatIsMissing) {
+    open(SceneIdentifier::heroes, {});
+    tap("image/hero/hbs121.png");
+    tap("hero_btn_skill_1.png");
+    PlayerHero* hero = playerData()->getPlayerHeroById(2);
+    ASSERT_FALSE(hero->getSkillArray().empty());
+    const SkillInfo* skill = hero->getSkillArray().front();
+    if (skill->getLevel() >= kTopSkillLevel) GTEST_SKIP() << "the sample hero's first skill is at its top";
+    const int card = skill->getSkillCardId();
+    const int need = skill->getLevelUpNeed();
+    playerData()->setPlayerItem(
+        fromJson<PlayerItem>(fmt::format(R"({{"item_id": {}, "item_count": {}}})", card, need - 1)));
+    dynamic_cast<HeroScene*>(scene())->getHeroLayer()->updateHeroInfo();
+    run(0.3f);
+    // The first skill's row is at the top of the list.
+    const auto levelUp = [] {
+        TouchDispatcher::shared().tap(allShown("hero_btn_level_up.png").front()->getWorldBoundingBox().center());
+        run(0.3f);
+    };
+    ASSERT_TRUE(shown(fmt::format("x{}", need)));
+    EXPECT_EQ(colorOf(fmt::format("x{}", need)), GAME_FLAG_RED);
+    takeReceived();
+    levelUp();
+    EXPECT_TRUE(takeReceived().empty()) << "one card short";
+    EXPECT_TRUE(shown(tr("STRING_SKILL_LACK_TIPS_0")));
+    tap("tips_close.png");
+
+    playerData()->setPlayerItem(
+        fromJson<PlayerItem>(fmt::format(R"({{"item_id": {}, "item_count": {}}})", card, need)));
+    dynamic_cast<HeroScene*>(scene())->getHeroLayer()->updateHeroInfo();
+    run(3);
+    EXPECT_EQ(colorOf(fmt::format("x{}", need)), GAME_FLAG_GREEN);
+    replyNext("{}");
+    levelUp();
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr(fmt::format("heroId=2&skillId={}", skill->getId())));
+}
+
 TEST_F(HeroScreens, AHeroInTheFormationIsNotSold) {
     open(SceneIdentifier::heroes, {});
     tap("image/hero/hbs121.png");
