@@ -230,6 +230,29 @@ TEST_F(GuildScreensTest, TheShopSellsNeitherWhatIsSoldOutNorToAFormerMember) {
     EXPECT_TRUE(shown("Mount Feed")) << "the shelves stay as they were";
 }
 
+TEST_F(GuildScreensTest, TheCampaignShowsTheGradeOfTheScoreAndTheDaysResultsWhileItIsOpen) {
+    screens::processGuildCompaign({});
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        // Knight is 900 to 1299; Captain follows.
+        replyNext(fmt::format(R"({{"canBattle": {}, "playerGuildCompaign": {{"update_time": {}, "score": 1000,
+                                   "win_times": 3, "battle_times": 7}}}})",
+                              open, kNow));
+        auto* campaign = scene()->add(make<GuildCompaignLayer>());
+        run(0.1f);
+        deliverAll();
+        run(0.1f);
+        EXPECT_EQ(allShown("Knight").size(), 2u) << "the grade and the bar's start";
+        EXPECT_TRUE(shown("Captain"));
+        EXPECT_TRUE(shown("1000"));
+        EXPECT_EQ(shown("3") != nullptr, open);
+        EXPECT_EQ(shown("4") != nullptr, open) << "the losses";
+        EXPECT_EQ(shown("guild_compaign_lbl_time.png") != nullptr, !open) << "the hours when it opens";
+        EXPECT_EQ(dynamic_cast<const MenuItem*>(shown("guild_compaign_btn_fight.png")->getParent())->isEnabled(), open);
+        campaign->removeFromParent();
+    }
+}
+
 TEST_F(GuildScreensTest, ACampaignFightThatIsRefusedAfterTheSearchClosesIt) {
     screens::processGuildCompaign({});
     replyNext(fmt::format(R"({{"canBattle":true,"playerGuildCompaign":{{"update_time":{}}}}})", kNow));
