@@ -211,6 +211,42 @@ TEST_F(GuildScreensTest, AnAuctionWithoutOpenLotsIsOver) {
     EXPECT_FALSE(shown("guild_btn_auction_2.png"));
 }
 
+TEST_F(GuildScreensTest, TheShopCountsEachMembersShareAndTheStockAndSellsForExactlyEnoughCoins) {
+    // Goods 1 are 5 exp potions for 40 guild coins, 3 to a member; goods 2 are mount feed for 60, 2 to a member.
+    playerData()->setGuildInfo(fromJson<GuildInfo>(R"({"id": 5})"));
+    playerData()->setPlayerGuildInfo(fromJson<PlayerGuildInfo>(R"({"guild_id": 5, "guild_money": 40})"), false);
+    playerData()->getPlayerInfo()->setMaxBagCapacity(10);
+    GuildShopLayer* shop = scene()->add(make<GuildShopLayer>());
+    replyNext(R"({"guildShopInfoArray": [{"item_id": 1, "stock_count": 4}, {"item_id": 2, "stock_count": 0}],
+                  "guildShopRecordArray": [{"item_id": 1, "buy_count": 1}, {"item_id": 2, "buy_count": 2}]})");
+    shop->initData();
+    deliverAll();
+    run(0.3f);
+    EXPECT_EQ(colorOf("2/3"), (Color3{255, 255, 0}));
+    EXPECT_EQ(colorOf("4"), (Color3{0, 255, 0}));
+    EXPECT_EQ(colorOf("0/2"), (Color3{255, 0, 0})) << "the member's share is used up";
+    EXPECT_EQ(colorOf("0"), (Color3{255, 0, 0})) << "none in stock";
+    EXPECT_EQ(allShown("icon_sold.png").size(), 1u);
+    EXPECT_TRUE(shown("40"));
+
+    takeReceived();
+    replyNext(R"({"guildShopInfoArray": [{"item_id": 1, "stock_count": 3}, {"item_id": 2, "stock_count": 0}],
+                  "guildShopRecordArray": [{"item_id": 1, "buy_count": 2}],
+                  "playerGuildInfo": {"guild_id": 5, "guild_money": 0}})");
+    tap("Exp Potions");
+    tap("btn_commit.png");
+    deliverAll();
+    run(0.3f);
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("shopItemId=1&"));
+    EXPECT_TRUE(shown("1/3"));
+    EXPECT_TRUE(shown("3"));
+
+    tap("Exp Potions");
+    tap("btn_commit.png");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_SHOP_TIP6"))) << "no coins left";
+    EXPECT_TRUE(takeReceived().empty());
+}
+
 TEST_F(GuildScreensTest, TheShopSellsNeitherWhatIsSoldOutNorToAFormerMember) {
     playerData()->setPlayerGuildInfo(fromJson<PlayerGuildInfo>(R"({"guild_id":5,"guild_money":60})"), false);
     playerData()->getPlayerInfo()->setMaxBagCapacity(10);
