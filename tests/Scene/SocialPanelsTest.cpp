@@ -165,6 +165,45 @@ TEST_F(SocialPanels, FriendsAreListedByLastLoginWithTheirLevelNameAndWhetherThey
     EXPECT_EQ(allShown("friend_btn_send_done.png").size(), 2u);
 }
 
+TEST_F(SocialPanels, AGiftIsTakenWhileThereIsRoomForItsEnergyAndTheDayAllowsMore) {
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "player_level": 9, "energy": 10, "energy_max": 60})"),
+                                false);
+    playerData()->setPlayerFriendEnergy(fromJson<PlayerFriendEnergy>(R"({"receive_times": 28})"));
+    openFriends();
+    replyNext(fmt::format(R"([{{"id": 41, "from_name": "Ash", "create_time": {0}}},
+                              {{"id": 42, "from_name": "Briar", "create_time": {0}}}])",
+                          kNow - 3600));
+    tap("friend_btn_energy_1.png");
+    deliverAll();
+    run(0.1f);
+    EXPECT_TRUE(shown("Ash"));
+    EXPECT_TRUE(shown("Briar"));
+    EXPECT_EQ(allShown(Util::getFormatTimeStr3(3600)).size(), 2u);
+    EXPECT_TRUE(shown("friend_label_left.png"));
+    EXPECT_TRUE(shown("2/30")) << "the gifts left today";
+    EXPECT_EQ(allShown("friend_btn_get.png").size(), 2u);
+
+    takeReceived();
+    replyNext(R"({"result": 1, "playerFriendEnergy": {"receive_times": 29}})");
+    TouchDispatcher::shared().tap(allShown("friend_btn_get.png").front()->getWorldBoundingBox().center());
+    deliverAll();
+    run(0.1f);
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("id=41"));
+    EXPECT_FALSE(shown("Ash"));
+    EXPECT_TRUE(shown("1/30"));
+    EXPECT_EQ(playerData()->getFriendEnergy(), 1);
+
+    playerData()->getPlayerInfo()->setEnergy(60);
+    tap("friend_btn_get_all.png");
+    EXPECT_TRUE(shown(tr("STRING_FRIEND_TIPS_2"))) << "no room for the energy";
+    run(3);
+    playerData()->getPlayerInfo()->setEnergy(10);
+    playerData()->setPlayerFriendEnergy(fromJson<PlayerFriendEnergy>(R"({"receive_times": 30})"));
+    tap("friend_btn_get_all.png");
+    EXPECT_TRUE(shown(tr("STRING_FRIEND_TIPS_1"))) << "none left today";
+    EXPECT_TRUE(takeReceived().empty());
+}
+
 TEST_F(SocialPanels, AnsweringARequestTakesItsRowAndOneFromTheBadge) {
     playerData()->setFriendRequire(1);
     openFriends();
