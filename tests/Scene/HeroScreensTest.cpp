@@ -13,6 +13,7 @@
 #include "Scene/Recruit/RecruitScene.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Colors.h"
+#include "Util/Util.h"
 #include "Widget/Overlay/LoadingFlagLayer.h"
 #include "support/ScreenFixture.h"
 
@@ -329,6 +330,14 @@ TEST_F(HeroScreens, ARecruitsDetailShowsItsPriceAndHiresOnlyWhenItIsPaid) {
     loadPictures();
     EXPECT_TRUE(shown("recruit_btn_employ.png"));
     EXPECT_FALSE(shown("recruit_btn_create_contract.png"));
+    const MonsterInfo* monster = masterData()->getMonsterInfo(121);
+    // The profile's name comes before the destinies, which name their heroes too.
+    const std::vector<Node*> names = allShown(monster->getName(), detail);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front()->getColor(), Util::getLevelColor(monster->getStar()));
+    EXPECT_TRUE(shown(fmt::format("icon_star_lv_{}.png", monster->getStar())));
+    EXPECT_TRUE(shown(fmt::format("{}-{}", monster->getAttackPointMin(), monster->getAttackPointMax())));
+    EXPECT_TRUE(shown(std::to_string(monster->getHealthPoint())));
     EXPECT_EQ(shown("20000")->getColor(), GAME_FLAG_GREEN) << "exactly enough";
     EXPECT_EQ(shown("5/5")->getColor(), GAME_FLAG_GREEN);
     ASSERT_TRUE(shown("0/3"));
