@@ -433,6 +433,31 @@ TEST_F(BagPanels, AFateBoxsIconsShowNoTooltip) {
 
 using HeroChooser = BagLesson;
 
+TEST_F(HeroChooser, TheFirstCardIsChosenAtOnceAndTheChosenOneIsOpened) {
+    constexpr int kPack = 110;  // cards 336, 337, 329, 330, 325 and 328
+    openForLesson()->getHeroCheckLayer(kPack)->activate();
+    run(0.5f);
+    loadPictures();
+    const auto nameOf = [](int card) { return masterData()->getItemInfo(card)->getName(); };
+    EXPECT_TRUE(shown(nameOf(336)));
+    EXPECT_TRUE(shown("icon_border_select.png"));
+    tap("image/item/dj0329.png");
+    EXPECT_TRUE(shown(nameOf(329)));
+    EXPECT_FALSE(shown(nameOf(336)));
+    const Node* frame = shown("icon_border_select.png");
+    // The list's card, which is drawn before the detail's picture of it.
+    const Node* card = allShown("image/item/dj0329.png").front()->getParent();
+    EXPECT_LT(frame->getWorldBoundingBox().center().distance(card->getWorldBoundingBox().center()), 1.0f);
+
+    takeReceived();
+    replyNext("{}");
+    tap("btn_commit.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("fromId=110&addId=329"));
+}
+
 TEST_F(HeroChooser, ReachesAPacksFifthRow) {
     constexpr int kPack = 110;
     JsonValue entries = JsonValue::array();
