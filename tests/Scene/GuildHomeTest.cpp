@@ -2,8 +2,11 @@
 
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
+#include "Manager/StringManager.h"
+#include "Model/Guild/GuildDungeonRecords.h"
 #include "Model/Guild/GuildRecords.h"
 #include "Model/Social/FriendInfo.h"
+#include "Scene/Guild/Admin/GuildBattleSetLayer.h"
 #include "Scene/Guild/Admin/GuildSetLayer.h"
 #include "Scene/Guild/GuildAction.h"
 #include "Scene/Guild/Home/GuildFriendTips.h"
@@ -244,6 +247,44 @@ TEST_F(GuildHomeTest, TheOwnCardOffersNothingAndADeputyMayNotMakeAnotherDeputy) 
     run(0.3f);
     ASSERT_TRUE(shown("Deputy"));
     EXPECT_FALSE(dynamic_cast<const MenuItem*>(shown("Deputy")->getParent())->isEnabled());
+}
+
+TEST_F(GuildHomeTest, TheDungeonChoiceTakesTwoDifferentChaptersThatTheHallHasReached) {
+    // The hall is at level 6: Cinder Deep opens at 2, Dragon Roost at 5 and Hollow Tower at 8.
+    fetch(R"("guildInfo": {"id": 1, "guild_build_1_level": 6}, "playerGuildInfo": {"guild_id": 1, "post": 3},
+             "guildDungeonSetting": {"dungeon_id_next_1": 3, "dungeon_id_next_2": 0})");
+    auto* choice = m_home->add(make<GuildBattleSetLayer>());
+    choice->setGuildLayer(m_home);
+    choice->activate();
+    run(0.3f);
+    EXPECT_TRUE(shown("Cinder Deep"));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_SET_4", 2)));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_SET_5", 25)));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_SET_1"))) << "the second slot holds none";
+
+    ASSERT_EQ(allShown("guild_btn_empty_3.png").size(), 2u);
+    const auto choose = [&](int slot, const char* chapter) {
+        TouchDispatcher::shared().tap(allShown("guild_btn_empty_3.png")[slot]->getWorldBoundingBox().center());
+        run(0.5f);
+        tap(chapter);
+        run(0.5f);
+    };
+    choose(1, "Cinder Deep");
+    EXPECT_EQ(allShown("Cinder Deep").size(), 1u) << "a chapter fills one slot only";
+    choose(1, "Hollow Tower");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_DUNGEON_LEVEL", 8)));
+    tap("tips_close.png");
+    run(3);
+    choose(1, "Dragon Roost");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_SET_4", 5)));
+    EXPECT_FALSE(shown(tr("STRING_GUILD_LABEL_SET_1")));
+
+    takeReceived();
+    replyNext(R"({"guild_id": 1, "dungeon_id_next_1": 3, "dungeon_id_next_2": 1})");
+    tap("guild_btn_set_battle.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("guildId=1&nextId1=3&nextId2=1"));
+    EXPECT_EQ(playerData()->getGuildDungeonSetting()->getDungeonIdNext2(), 1);
 }
 
 TEST_F(GuildHomeTest, ALeagueThatWasClosedStaysClosed) {
