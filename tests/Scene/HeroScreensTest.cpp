@@ -1,5 +1,7 @@
 // What no journey's finger can do on the hero and recruit screens.
 
+#include <fmt/ranges.h>
+
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
@@ -397,6 +399,49 @@ TEST_F(HeroScreens, AnOwnedHerosRecruitBecomesAContractOrIsDisbandedForItsSummon
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_THAT(sent[0].path, testing::HasSubstr("recruit/disband"));
     EXPECT_FALSE(playerData()->getPlayerRecruitById(1));
+}
+
+TEST_F(HeroScreens, DisbandingSeveralPicksTheLesserHeroesAtFirstAndRefundsWhatIsPicked) {
+    const int monsters[] = {131, 125, 121};
+    std::map<int, int> stars;
+    for (int id = 1; id <= 3; ++id) {
+        playerData()->setPlayerRecruit(fromJson<PlayerRecruit>(
+            fmt::format(R"({{"id": {}, "monster_id": {}, "create_time": {}}})", id, monsters[id - 1], kNow - 10 + id)));
+        stars[id] = masterData()->getMonsterInfo(monsters[id - 1])->getStar();
+    }
+    std::vector<int> lesser;
+    for (const auto& [id, star] : stars) {
+        if (star <= 4) lesser.push_back(id);
+    }
+    ASSERT_FALSE(lesser.empty());
+    open(SceneIdentifier::recruit, {});
+    ASSERT_TRUE(shown("recruit_btn_dt.png")) << "three recruits may be disbanded together";
+    tap("recruit_btn_dt.png");
+    run(0.3f);
+    EXPECT_EQ(allShown("recruit_select.png").size(), lesser.size()) << "those of four stars and fewer";
+    int total = 0;
+    for (const int id : lesser) total += playerData()->getRecruitDisbandFeedback(stars[id]);
+    EXPECT_TRUE(shown(fmt::format("x{}", total)));
+
+    // A tap on a picked card leaves it, and another picks it again.
+    Node* picked = allShown("recruit_select.png").front()->getParent();
+    const Vec2 at = picked->getWorldBoundingBox().center();
+    TouchDispatcher::shared().tap(at);
+    run(0.1f);
+    EXPECT_EQ(allShown("recruit_select.png").size(), lesser.size() - 1);
+    EXPECT_FALSE(shown(fmt::format("x{}", total)));
+    TouchDispatcher::shared().tap(at);
+    run(0.1f);
+    EXPECT_TRUE(shown(fmt::format("x{}", total)));
+
+    takeReceived();
+    replyNext(fmt::format(R"({{"playerRecruitIds": [{}]}})", fmt::join(lesser, ",")));
+    tap("btn_commit.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr(fmt::format("recruitIds={}", fmt::join(lesser, ","))));
+    for (const int id : lesser) EXPECT_FALSE(playerData()->getPlayerRecruitById(id)) << id;
 }
 
 TEST_F(HeroScreens, ARefillDueEndsTheTickOfTheFreeRecruits) {
