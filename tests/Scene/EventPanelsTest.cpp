@@ -595,6 +595,37 @@ TEST_F(EventPanels, TheDungeonTasksCountDownToZeroAndThenHaveEnded) {
     EXPECT_TRUE(shown(tr("STRING_ACTIVITY_TIPS_6")));
 }
 
+TEST_F(EventPanels, AClearedDungeonsRewardsAreClaimedOnceAndItsVipRewardAtItsLevel) {
+    runEvents({{"activityDungeon", R"({"dungeonList": [{"dungeonId": 13, "item_type": 1, "real_id": 5, "count": 3,
+                                                         "v_item_type": 1, "v_real_id": 70, "v_count": 2,
+                                                         "v_require": 2}]})"}});
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "vip_level": 1, "max_bag_capacity": 10})"), false);
+    replyNext(R"({"playerActivityDungeonArray": [{"dungeon_id": 13, "item_1_status": 0, "item_2_status": 0}],
+                  "activityDungeonDetailInfo": [{"dungeonId": 13, "playerSum": 42}]})");
+    open<MainActivityDungeonLayer>();
+    loadPictures();
+    EXPECT_TRUE(shown(tr("STRING_ACTICITY_DUNGEON_TIPS_5", 42)));
+    EXPECT_TRUE(shown(tr("STRING_ACTICITY_DUNGEON_TIPS_3", 2)));
+    EXPECT_TRUE(shown("activity_dungeon_icon_clear.png"));
+    EXPECT_TRUE(shown("Marsh Tea"));
+    EXPECT_TRUE(shown("Energy Potion"));
+    const std::vector<Node*> claims = allShown("activity_dungeon_btn_reveive.png");
+    ASSERT_EQ(claims.size(), 2u);
+    for (const Node* claim : claims) EXPECT_TRUE(dynamic_cast<const MenuItem*>(claim->getParent())->isEnabled());
+
+    takeReceived();
+    replyNext(R"({"playerActivityDungeon": {"dungeon_id": 13, "item_1_status": 1, "item_2_status": 0}})");
+    TouchDispatcher::shared().tap(claims[0]->getWorldBoundingBox().center());
+    deliver();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("dungeonId=13&type=1"));
+    EXPECT_EQ(allShown("activity_dungeon_btn_reveive.png").size(), 1u);
+    EXPECT_TRUE(shown("activity_dungeon_icon_ received.png"));
+
+    TouchDispatcher::shared().tap(allShown("activity_dungeon_btn_reveive.png").front()->getWorldBoundingBox().center());
+    deliver();
+    EXPECT_TRUE(takeReceived().empty()) << "the VIP reward takes level 2";
+}
+
 TEST_F(EventPanels, ADungeonNotYetClearedOffersItsClaimsDisabledButNotGrey) {
     runEvents({{"activityDungeon", R"({"dungeonList": [{"dungeonId": 13}]})"}});
     replyNext("{}");
