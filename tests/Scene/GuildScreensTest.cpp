@@ -289,6 +289,17 @@ TEST_F(GuildScreensTest, TheCampaignShowsTheGradeOfTheScoreAndTheDaysResultsWhil
     }
 }
 
+TEST_F(GuildScreensTest, TheCampaignRulesListEveryGradesAndEveryDaysWinsMedals) {
+    screens::processGuildCompaign({});
+    auto* rules = scene()->add(make<GuildCompaignRuleLayer>());
+    rules->activate();
+    run(0.5f);
+    const std::vector<std::string> texts = textsIn(rules);
+    // Five rewards for 1 to 5 wins, of 30 medals a win; six grades from 300 medals down to 50.
+    for (const char* text : {"<=1", "2", "3", "4", ">=5", "30", "60", "90", "120", "150", "Legend", "300", "Recruit"})
+        EXPECT_THAT(texts, testing::Contains(text)) << text;
+}
+
 TEST_F(GuildScreensTest, ACampaignFightThatIsRefusedAfterTheSearchClosesIt) {
     screens::processGuildCompaign({});
     replyNext(fmt::format(R"({{"canBattle":true,"playerGuildCompaign":{{"update_time":{}}}}})", kNow));
