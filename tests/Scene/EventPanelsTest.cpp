@@ -720,6 +720,44 @@ TEST_F(EventPanels, AnExchangeAnnouncesOnlyThePlayersGains) {
     EXPECT_FALSE(noticeShown());
 }
 
+TEST_F(EventPanels, AnExchangeWithExactlyItsCostsIsSentAndItsRefreshesAreFreeAtFirst) {
+    runEvents({{"activityExchange", R"({"dataset": [{"id": 1, "item_type": 1, "item_id": 5, "item_count": 1,
+        "item_set": [{"type": 1, "id": 18, "count": 100}, {"type": 1, "id": 17, "count": 50}], "exchange_count": 2}]})"}});
+    // Five refreshes are free, and the sixth costs 5 diamonds.
+    const std::pair<int, std::string> cases[] = {{2, tr("STRING_ACTIVITY_EXCHANGE_TIPS_0", 3, 5)}, {5, "x5"}};
+    for (const auto& [refreshes, price] : cases) {
+        SCOPED_TRACE(refreshes);
+        Reply(JsonValue::parse(fmt::format(R"({{"playerActivityExchange": {{"exchange_type": 1, "exchange_id": 1,
+                                               "exchange_times": 1, "refresh_times": {}}}}})",
+                                           refreshes)))
+            .store(keys::playerActivityExchange);
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "diamond": 100, "coin": 49})"), false);
+        replyNext("{}");
+        open<MainActivityCumulateLayer>();
+        tap("activity_btn_limit_exchange.png");
+        EXPECT_TRUE(shown(tr("STRING_ACTIVITY_EXCHANGE_TIPS_1", 1, 2)));
+        EXPECT_TRUE(shown(price));
+        // Coins and diamonds show only what is needed, in the colour of whether it is at hand.
+        EXPECT_EQ(colorOf("100"), GAME_FLAG_GREEN);
+        EXPECT_EQ(colorOf("50"), GAME_FLAG_RED);
+        takeReceived();
+        tap("activity_btn_exchange.png");
+        EXPECT_TRUE(shown(tr("STRING_ACTIVITY_EXCHANGE_TIPS_2"))) << "one coin short";
+        EXPECT_TRUE(takeReceived().empty());
+        m_panel->deactivate();
+        run(3);
+    }
+    playerData()->getPlayerInfo()->setCoin(50);
+    replyNext("{}");
+    open<MainActivityCumulateLayer>();
+    tap("activity_btn_limit_exchange.png");
+    takeReceived();
+    replyNext("{}");
+    tap("activity_btn_exchange.png");
+    deliver();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("exchangeType=1"));
+}
+
 TEST_F(EventPanels, AnExchangeThatIsUsedUpIsRefusedAfterItsCosts) {
     runEvents({{"activityExchange", R"({"dataset": [{"id": 1, "item_type": 1, "item_id": 5, "item_count": 1,
         "item_set": [{"type": 1, "id": 18, "count": 100}, {"type": 1, "id": 17, "count": 0}], "exchange_count": 2}]})"}});
