@@ -523,6 +523,19 @@ TEST_F(HeroScreens, TheRiddenMountComesFirstWithItsPricesAndBonuses) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_THAT(sent[0].query, testing::HasSubstr("mountsId=1&class=2"));
 
+    // The totals list the castellan's bonuses first, then the occupations'.
+    playerData()->updateMountsEnhance();
+    tap("mounts_btn_show_all.png");
+    run(0.3f);
+    std::vector<std::string> sections;
+    for (const std::string& picture : picturesIn(scene())) {
+        if (picture.starts_with("mounts_label_enhance_") && picture != "mounts_label_enhance_0.png")
+            sections.push_back(picture);
+    }
+    EXPECT_THAT(sections, testing::ElementsAre("mounts_label_enhance_5.png", "mounts_label_enhance_3.png"));
+    tap("tips_close.png");
+    run(0.3f);
+
     tap("Swamp Tiger");
     loadPictures();
     if (shown("btn_commit.png")) tap("btn_commit.png");
