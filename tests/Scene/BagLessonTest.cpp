@@ -7,6 +7,7 @@
 #include "Scene/Bag/BagWidgets.h"
 #include "Scene/Bag/HeroCheckLayer.h"
 #include "Scene/Bag/MainBagLayer.h"
+#include "Scene/Bag/Panels/BagRecipeLayer.h"
 #include "Scene/Bag/Panels/ChestPanels.h"
 #include "Scene/Bag/Panels/ConversionPanels.h"
 #include "Scene/Bag/Panels/HeroPanels.h"
@@ -192,6 +193,40 @@ TEST_F(BagPanels, TheSelectionFrameMarksTheTappedCellUntilTheBagCloses) {
 
     bag->closeTouched();
     EXPECT_FALSE(shown("icon_border_select.png"));
+}
+
+TEST_F(BagPanels, ARecipeShowsItsTwoMaterialsAndComposesOnlyWithAllOfThem) {
+    // The potion recipe takes 5 small exp potions and itself, and 500 coins, for two exp potions.
+    constexpr int kRecipe = 92;
+    playerData()->getPlayerInfo()->setCoin(500);
+    BagLesson::give(kRecipe, 1);
+    BagLesson::give(1, 4);
+    MainBagLayer* bag = openBag();
+    tap("image/item/dj0092.png");
+    loadPictures();
+    BagRecipeLayer* panel = bag->getBagRecipeLayer();
+    EXPECT_EQ(shownIn(panel, "4/5")->getColor(), GAME_FLAG_RED);
+    EXPECT_EQ(shownIn(panel, "1/1")->getColor(), GAME_FLAG_GREEN);
+    EXPECT_EQ(shownIn(panel, "4/5")->getParent()->getTag(), BagRecipeLayer::kLackingTag);
+    EXPECT_TRUE(shownIn(panel, "bag_arrow_right.png"));
+    EXPECT_TRUE(shownIn(panel, "bag_arrow_left.png"));
+    EXPECT_FALSE(shownIn(panel, "bag_arrow_bottom.png")) << "the unused third and fourth slots";
+    EXPECT_FALSE(shownIn(panel, "bag_arrow_top.png"));
+    EXPECT_TRUE(shownIn(panel, "image/item/dj0002.png"));
+    EXPECT_TRUE(shownIn(panel, "500"));
+
+    takeReceived();
+    tap("bag_btn_compose.png");
+    EXPECT_TRUE(shown(tr("STRING_ERROR_ITEM_NOT_ENOUGH")));
+    EXPECT_TRUE(takeReceived().empty());
+    run(3);
+    BagLesson::give(1, 5);
+    panel->updateInfo();
+    EXPECT_EQ(shownIn(panel, "5/5")->getColor(), GAME_FLAG_GREEN);
+    replyNext("{}");
+    tap("bag_btn_compose.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("recipeId=92"));
 }
 
 TEST_F(BagPanels, AssemblyAsksForTheRecipesCountInWhiteOnlyWhenThereAreEnough) {
