@@ -16,6 +16,7 @@
 #include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Guild/Dungeon/GuildRecordLayer.h"
 #include "Scene/Guild/Joining/GuildApplyLayer.h"
+#include "Scene/Guild/Joining/GuildCreateLayer.h"
 #include "Scene/Guild/League/GuildLeagueShopLayer.h"
 #include "Scene/Guild/Shop/GuildShopLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
@@ -377,6 +378,46 @@ TEST_F(GuildScreensTest, TheGuildListShowsEachGuildsTermsAndHowToJoinIt) {
     tap("guild_label_search.png");
     EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_8")));
     EXPECT_TRUE(takeReceived().empty());
+}
+
+TEST_F(GuildScreensTest, FoundingAGuildTakesANameTheLevelAndTheDiamonds) {
+    // Founding costs 2000 diamonds and needs level 25.
+    const auto fieldIn = [](Node* node) {
+        std::function<TextField*(Node*)> find = [&](Node* at) -> TextField* {
+            if (auto* field = dynamic_cast<TextField*>(at)) return field;
+            for (Node* child : at->getChildren()) {
+                if (TextField* field = find(child)) return field;
+            }
+            return nullptr;
+        };
+        return find(node);
+    };
+    for (const auto& [diamonds, affordable] : {std::pair{1999, false}, {2000, true}}) {
+        playerData()->setPlayerInfo(
+            fromJson<PlayerInfo>(fmt::format(R"({{"id": 70, "player_level": 24, "diamond": {}}})", diamonds)), false);
+        auto* founding = scene()->add(make<GuildCreateLayer>(nullptr));
+        founding->activate();
+        run(0.5f);
+        EXPECT_EQ(colorOf("2000"), affordable ? GAME_FLAG_GREEN : GAME_FLAG_RED) << diamonds;
+        founding->removeFromParent();
+    }
+    auto* founding = scene()->add(make<GuildCreateLayer>(nullptr));
+    founding->activate();
+    run(0.5f);
+    takeReceived();
+    tap("guild_btn_create_2.png");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_6")));
+    run(3);
+    fieldIn(founding)->setText("Reeds");
+    tap("guild_btn_create_2.png");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_7", 25)));
+    EXPECT_TRUE(takeReceived().empty());
+    run(3);
+    playerData()->getPlayerInfo()->setPlayerLevel(25);
+    replyNext(R"({"result": 0})");
+    tap("guild_btn_create_2.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("guildName=Reeds&flagId="));
 }
 
 TEST_F(GuildScreensTest, OnlyARefusalOrAFailureTakesBackAnApplication) {
