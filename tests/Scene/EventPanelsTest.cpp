@@ -259,6 +259,24 @@ TEST_F(EventPanels, ThePlanScrollsPastItsClaimedLevelEvenWhenItsRowsDoNotFillThe
     EXPECT_EQ(table(m_panel)->getContentOffset().y, 0);
 }
 
+TEST_F(EventPanels, EachTabShowsItsOwnPage) {
+    runEvents({{"activityRechargeReward", R"({"rechargeSet": [{"id": 1, "count": 100}]})"},
+               {"activityRebate", "{}"},
+               {"activityCumulate", "{}"},
+               {"activityLuckyTable", R"({"count": 10, "times": 5})"},
+               {"activityExchange", R"({"dataset": []})"}});
+    replyNext(R"({"playerRechargeReward": {"reward_id": 1, "count": 0}})");
+    open<MainActivityCumulateLayer>();
+    // A picture of each page that no other page has.
+    const std::pair<const char*, const char*> pages[] = {{"btn_rebate.png", "btn_rebate_rule.png"},
+                                                         {"btn_lucky_turntable.png", "btn_start_get_reward.png"},
+                                                         {"btn_recharge_reward.png", "btn_recharge_get_reward.png"}};
+    for (const auto& [tab, mark] : pages) {
+        tap(tab);
+        for (const auto& page : pages) EXPECT_EQ(shown(page.second) != nullptr, page.second == mark) << tab;
+    }
+}
+
 TEST_F(EventPanels, AbsentEventsLeaveNoGapAmongTheTabs) {
     runEvents({{"activityRebate", "{}"}, {"activityLuckyTable", "no JSON"}});
     replyNext("{}");
