@@ -311,6 +311,39 @@ TEST_F(BagPanels, AnExpPotionFeedsTheTappedHeroAndSendsWhatWasFedOnce) {
     EXPECT_TRUE(takeReceived().empty()) << "a hero at the player's level takes no more";
 }
 
+TEST_F(BagPanels, ACardOfAHeroWhoIsThereAlreadyAsksFirstAndTellsWhatItGivesInstead) {
+    constexpr int kCard = 321;  // of hero 121
+    const MonsterInfo* hero = masterData()->getMonsterInfo(121);
+    for (const bool owned : {false, true}) {
+        SCOPED_TRACE(owned);
+        if (owned) {
+            PlayerHero* present = PlayerHero::create(hero);
+            present->setId(9);
+            present->setMonsterId(121);
+            playerData()->setPlayerHero(present);
+        }
+        BagLesson::give(kCard, 2);
+        MainBagLayer* bag = openBag();
+        tap("image/item/dj0321.png");
+        takeReceived();
+        replyNext("{}");
+        tap("bag_btn_open.png");
+        deliverAll();
+        EXPECT_EQ(takeReceived().size(), owned ? 0u : 1u);
+        EXPECT_EQ(shown(tr("STRING_BAG_TIPS_11_2", hero->getStar(), hero->getName())) != nullptr, owned);
+        if (owned) {
+            EXPECT_TRUE(shown(std::to_string(masterData()->getGainCoin(hero->getStar()))));
+            EXPECT_TRUE(shown(std::to_string(playerData()->getRecruitDisbandFeedback(hero->getStar()))));
+            replyNext("{}");
+            tap("btn_commit.png");
+            deliverAll();
+            EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("itemId=321"));
+        }
+        bag->removeFromParent();
+        run(3);
+    }
+}
+
 TEST_F(BagPanels, APackOpensOnlyWithRoomForAllThatItHolds) {
     constexpr int kPack = 85;  // of three kinds of item
     for (const auto& [capacity, opens] : {std::pair{3, false}, {4, true}}) {
