@@ -73,13 +73,20 @@ TEST_F(HeroScreens, TheAttributePanelOffersWhatFitsTheChosenHeroAndEnhancesBelow
     ASSERT_TRUE(growth);
     const int limit = growth->getLimitPerLevel() * 4;
     EXPECT_TRUE(shown(fmt::format("0/{}", limit)));
+    // A transfer that fails is offered again, and the player stays in the game.
     takeReceived();
-    replyNext("{}");
+    answerNext({.status = 500});
     tap("hero_btn_enhance.png");
     deliverAll();
+    ASSERT_TRUE(shown(tr("STRING_ERROR_NETWORK_1")));
+    replyNext("{}");
+    tap("btn_commit.png");
+    deliverAll();
     auto sent = takeReceived();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u);
     EXPECT_THAT(sent[0].query, testing::HasSubstr("heroId=3&level=0"));
+    EXPECT_EQ(sent[1].query, sent[0].query);
+    EXPECT_TRUE(dynamic_cast<HeroScene*>(scene()));
     // What each occupation level adds flashes beside its line.
     run(0.1f);
     if (growth->getAttackPointMin() != 0 || growth->getAttackPointMax() != 0) {
