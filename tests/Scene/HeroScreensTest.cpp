@@ -66,6 +66,10 @@ TEST_F(HeroScreens, TheAttributePanelOffersWhatFitsTheChosenHeroAndEnhancesBelow
     EXPECT_EQ(buttons(), "hero_btn_sold.png hero_btn_battle_2.png ") << "a hero in the formation can rest";
     tap("image/hero/hbs137.png");
     EXPECT_EQ(buttons(), "hero_btn_sold.png hero_btn_battle_1.png ");
+    // The summary: name in the colour of the stars, level and the assessments.
+    EXPECT_TRUE(shown("Lv 4"));
+    EXPECT_EQ(allShown(displayName(*idle)).front()->getColor(), Util::getLevelColor(idle->getStar()));
+    EXPECT_TRUE(shown(tr("STRING_EQUIPMENT_ASSESSE") + ":" + Util::getFormatNumber(idle->getEquipmentCount())));
     EXPECT_TRUE(shown(fmt::format("{}:{:.0f}", tr("STRING_ATTR_HEALTH"), idle->getEnhancedHealthPoint())));
     EXPECT_TRUE(shown(fmt::format("{:.1f}%", idle->getEnhancedCriticalRate() / 10))) << "in thousandths";
 
