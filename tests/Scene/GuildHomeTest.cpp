@@ -7,6 +7,7 @@
 #include "Model/Guild/GuildRecords.h"
 #include "Model/Social/FriendInfo.h"
 #include "Scene/Guild/Admin/GuildBattleSetLayer.h"
+#include "Scene/Guild/Admin/GuildPostNameLayer.h"
 #include "Scene/Guild/Admin/GuildSetLayer.h"
 #include "Scene/Guild/GuildAction.h"
 #include "Scene/Guild/Home/GuildFriendTips.h"
@@ -285,6 +286,39 @@ TEST_F(GuildHomeTest, TheDungeonChoiceTakesTwoDifferentChaptersThatTheHallHasRea
     deliverAll();
     EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("guildId=1&nextId1=3&nextId2=1"));
     EXPECT_EQ(playerData()->getGuildDungeonSetting()->getDungeonIdNext2(), 1);
+}
+
+TEST_F(GuildHomeTest, ThePostsAreRenamedOnlyWhenEachHasAName) {
+    fetch(R"("guildInfo": {"id": 1, "post_name_0": "Member", "post_name_1": "Elder", "post_name_2": "Deputy",
+                           "post_name_3": "Chief"},
+             "playerGuildInfo": {"guild_id": 1, "post": 3})");
+    auto* names = m_home->add(make<GuildPostNameLayer>());
+    names->setGuildLayer(m_home);
+    names->activate();
+    run(0.3f);
+    std::vector<TextField*> boxes;
+    std::function<void(Node*)> collect = [&](Node* node) {
+        if (auto* box = dynamic_cast<TextField*>(node)) boxes.push_back(box);
+        for (Node* child : node->getChildren()) collect(child);
+    };
+    collect(names);
+    ASSERT_EQ(boxes.size(), 4u);
+    std::vector<std::string> shownNames;
+    for (const TextField* box : boxes) shownNames.push_back(box->getText());
+    EXPECT_THAT(shownNames, testing::ElementsAre("Member", "Elder", "Deputy", "Chief"));
+
+    takeReceived();
+    boxes[1]->setText("");
+    tap("guild_btn_post_set_2.png");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_POST_TIPS_1")));
+    EXPECT_TRUE(takeReceived().empty());
+    run(3);
+    boxes[1]->setText("Sage");
+    replyNext(R"({"result": 0})");
+    tap("guild_btn_post_set_2.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query,
+                testing::HasSubstr("postName3=Chief&postName2=Deputy&postName1=Sage&postName0=Member"));
 }
 
 TEST_F(GuildHomeTest, ALeagueThatWasClosedStaysClosed) {
