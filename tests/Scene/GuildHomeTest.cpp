@@ -8,6 +8,7 @@
 #include "Model/Social/FriendInfo.h"
 #include "Scene/Guild/Admin/GuildBattleSetLayer.h"
 #include "Scene/Guild/Admin/GuildPostNameLayer.h"
+#include "Scene/Guild/Admin/GuildQuitLayer.h"
 #include "Scene/Guild/Admin/GuildSetLayer.h"
 #include "Scene/Guild/GuildAction.h"
 #include "Scene/Guild/Home/GuildFriendTips.h"
@@ -319,6 +320,30 @@ TEST_F(GuildHomeTest, ThePostsAreRenamedOnlyWhenEachHasAName) {
     deliverAll();
     EXPECT_THAT(takeReceived().at(0).query,
                 testing::HasSubstr("postName3=Chief&postName2=Deputy&postName1=Sage&postName0=Member"));
+}
+
+TEST_F(GuildHomeTest, AMemberLeavesTheGuildButItsChiefDisbandsIt) {
+    for (const auto& [post, question, path, farewell] :
+         {std::tuple{0, "STRING_GUILD_LABEL_12_1", "guild/quitGuild", "STRING_GUILD_LABEL_0_5"},
+          {3, "STRING_GUILD_LABEL_12_2", "guild/disbandGuild", "STRING_GUILD_LABEL_0_6"}}) {
+        SCOPED_TRACE(post);
+        fetch(fmt::format(R"("guildInfo": {{"id": 1}}, "playerGuildInfo": {{"guild_id": 1, "post": {}}})", post));
+        auto* quit = m_home->add(make<GuildQuitLayer>());
+        quit->setGuildLayer(m_home);
+        quit->activate();
+        run(0.3f);
+        EXPECT_TRUE(shown(tr(question)));
+        EXPECT_TRUE(shown(post == 3 ? "guild_btn_quit_3.png" : "guild_btn_quit_2.png"));
+        takeReceived();
+        replyNext(R"({"result": 0, "playerGuildInfo": {"guild_id": 0}})");
+        tap(post == 3 ? "guild_btn_quit_3.png" : "guild_btn_quit_2.png");
+        deliverAll();
+        EXPECT_THAT(takeReceived().at(0).path, testing::HasSubstr(path));
+        EXPECT_FALSE(playerData()->getGuildInfo());
+        EXPECT_TRUE(shown(tr(farewell)));
+        quit->removeFromParent();
+        run(3);
+    }
 }
 
 TEST_F(GuildHomeTest, ALeagueThatWasClosedStaysClosed) {
