@@ -12,6 +12,7 @@
 #include "Scene/Guild/Buildings/GuildBuilding.h"
 #include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
+#include "Scene/Guild/Dungeon/GuildDropLayer.h"
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Guild/Dungeon/GuildRecordLayer.h"
@@ -110,6 +111,26 @@ TEST_F(GuildScreensTest, OnlyTheFirstBossStandingCanBeFoughtAndItsCoolDownCounts
     EXPECT_EQ(allShown("guild_icon_killed.png").size(), 1u);
     EXPECT_EQ(allShown("guild_btn_ auction.png").size(), 1u);
     EXPECT_EQ(allShown("guild_btn_start.png").size(), 1u) << "now the second's turn";
+}
+
+TEST_F(GuildScreensTest, ABossesDropsListItsEquipmentFirstAndThenItsItemsInOrder) {
+    // The first boss drops two pieces and then items 41, 43, 48 and 3.
+    GuildDungeon* dungeon = masterData()->getGuildDungeonByBossId(1);
+    ASSERT_TRUE(dungeon);
+    auto* drops = scene()->add(make<GuildDropLayer>());
+    drops->setGuildDungeon(dungeon);
+    drops->updateInfo();
+    drops->activate();
+    run(0.5f);
+    loadPictures();
+    std::vector<std::string> items;
+    for (const std::string& picture : picturesIn(drops)) {
+        if (picture.starts_with("image/item/")) items.push_back(picture);
+    }
+    EXPECT_THAT(items, testing::ElementsAre("image/item/dj0041.png", "image/item/dj0043.png", "image/item/dj0048.png",
+                                            "image/item/dj0003.png"));
+    tap("image/item/dj0048.png");
+    EXPECT_TRUE(shown("Fire Opal"));
 }
 
 TEST_F(GuildScreensTest, DamageHasAPageForEachBossAndLeavesOutFormerMembers) {
