@@ -202,6 +202,38 @@ TEST_F(HeroScreens, ASkillRisesWithEnoughOfItsCardsAndOtherwiseTellsWhatIsMissin
     EXPECT_THAT(sent[0].query, testing::HasSubstr(fmt::format("heroId=2&skillId={}", skill->getId())));
 }
 
+TEST_F(HeroScreens, TheCastellansFateStoneShowsItsDestiniesAndComesOffOnRequest) {
+    playerData()->getPlayerInfo()->setPlayerLevel(kFateStoneLevel - 1);
+    open(SceneIdentifier::heroes, {});
+    tap("hero_btn_destiny_1.png");
+    EXPECT_FALSE(shown("fate_stone_bk.png")) << "the stone waits for its level";
+
+    playerData()->getPlayerInfo()->setPlayerLevel(kFateStoneLevel);
+    open(SceneIdentifier::heroes, {});
+    tap("hero_btn_destiny_1.png");
+    EXPECT_TRUE(shown("fate_stone_lbl_unuse.png")) << "the slot is empty";
+    EXPECT_TRUE(shown("fate_stone_btn_use.png"));
+    EXPECT_FALSE(shown("hero_desti_tip_bk.png")) << "the hint is for the other heroes";
+
+    // The Stone of Vigour lists destinies 21 and 22.
+    playerData()->setPlayerDestiny(fromJson<PlayerDestiny>(R"({"item_id": 100})"));
+    dynamic_cast<HeroScene*>(scene())->getHeroLayer()->updateHeroInfo();
+    run(0.3f);
+    EXPECT_TRUE(shown("Stone of Vigour"));
+    EXPECT_FALSE(shown("fate_stone_btn_use.png"));
+    for (const int destiny : {21, 22}) EXPECT_TRUE(shown(masterData()->getDestinyInfo(destiny)->getName())) << destiny;
+    takeReceived();
+    replyNext(R"({"playerDestiny": {"item_id": 0}})");
+    tap("fate_stone_btn_unuse.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).path, testing::HasSubstr("unUseDestiny"));
+    EXPECT_EQ(playerData()->getPlayerDestiny()->getItemId(), 0);
+
+    tap("image/hero/hbs121.png");
+    EXPECT_TRUE(shown("hero_desti_tip_bk.png"));
+    EXPECT_FALSE(shown("fate_stone_bk.png"));
+}
+
 TEST_F(HeroScreens, AHeroInTheFormationIsNotSold) {
     open(SceneIdentifier::heroes, {});
     tap("image/hero/hbs121.png");
