@@ -4,9 +4,12 @@
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Model/Social/ChatInfo.h"
+#include "Model/Social/FriendInfo.h"
 #include "Scene/Social/Chat/ChatMessage.h"
 #include "Scene/Social/Friends/MainFriendLayer.h"
 #include "Scene/Social/Mail/MailPage.h"
+#include "Scene/Social/PlayerCards.h"
+#include "Scene/Social/SocialRules.h"
 #include "Util/Colors.h"
 #include "Util/Util.h"
 #include "Widget/Kit/Build.h"
@@ -92,6 +95,38 @@ TEST_F(SocialPanels, ALineNamesItsSpeakerWithThePostAndTheVipBadgeThatItHas) {
         }
         row->removeFromParent();
     }
+}
+
+TEST_F(SocialPanels, AStrangersCardOffersFriendshipAndAFriendsCardTheFarewell) {
+    playerData()->setPlayerFriend(fromJson<PlayerFriend>(R"({"player_id_1": 7, "player_id_2": 31, "state": 1})"));
+    assets::loadSheet("image/ui/main-0");
+    auto* chatCard = scene()->add(make<ChatFriendTips>());
+    for (const auto& [id, offered] : {std::pair{30, true}, {31, false}}) {
+        chatCard->activate();
+        chatCard->updateInfo(fromJson<FriendInfo>(fmt::format(R"({{"id": {}, "player_figure": 125}})", id)));
+        run(0.3f);
+        EXPECT_EQ(shown("btn_add_friend.png") != nullptr, offered) << id;
+    }
+    chatCard->updateInfo(fromJson<FriendInfo>(R"({"id": 30, "player_figure": 125})"));
+    takeReceived();
+    replyNext(R"({"result": 1})");
+    tap("btn_add_friend.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("friendId=30"));
+    EXPECT_TRUE(shown(tr("STRING_FRIEND_ADD")));
+    chatCard->removeFromParent();
+
+    int deleted = 0;
+    auto* friendCard = scene()->add(make<PlayerFriendTips>([&] { ++deleted; }));
+    friendCard->activate();
+    friendCard->updateInfo(fromJson<FriendInfo>(R"({"id": 31, "player_figure": 125})"), true);
+    run(0.3f);
+    replyNext(R"({"result": 1})");
+    tap("friend_btn_delete.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("friendId=31"));
+    EXPECT_FALSE(social::isFriend(31));
+    EXPECT_EQ(deleted, 1);
 }
 
 TEST_F(SocialPanels, AMailOfAnUnknownTypeIsTaggedWithEmptyBrackets) {
