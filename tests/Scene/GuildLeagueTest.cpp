@@ -6,6 +6,7 @@
 #include "Model/Records.h"
 #include "Model/Social/FriendInfo.h"
 #include "Scene/Guild/Campaign/CampaignRules.h"
+#include "Scene/Guild/League/GuildLeagueArrangeLayer.h"
 #include "Scene/Guild/League/GuildLeagueBattleRankLayer.h"
 #include "Scene/Guild/League/GuildLeagueCastleLayer.h"
 #include "Scene/Guild/League/GuildLeagueDefenderLayer.h"
@@ -284,6 +285,31 @@ TEST_F(GuildLeagueTest, ACastleTellsItsStandingAndOffersRepairToItsOwnersAndAtta
     EXPECT_TRUE(shown("Reedwardens"));
     EXPECT_TRUE(shown("+4%"));
     EXPECT_EQ(actions(), "guild_league_btn_recover.png ");
+}
+
+TEST_F(GuildLeagueTest, AnOfficerChoosesTheDaysOfFightAndOnlyAChangeIsSent) {
+    playerData()->setPlayerGuildInfo(parsed<PlayerGuildInfo>(R"("guild_id":1,"post":3)"), false);
+    playerData()->setGuildLeagueArrange(parsed<GuildLeagueArrange>(R"("battle_flag_1":1,"battle_flag_2":0)"));
+    int changes = 0;
+    auto* arrange = m_screen->add(make<GuildLeagueArrangeLayer>([&] { ++changes; }));
+    arrange->activate();
+    run(0.5f);
+    EXPECT_EQ(allShown(tr("STRING_GUILD_LEAGUE_TIPS9_1")).size(), 1u) << "Tuesday";
+    EXPECT_EQ(allShown(tr("STRING_GUILD_LEAGUE_TIPS9_2")).size(), 2u);
+
+    takeReceived();
+    tap("guild_league_btn_commit.png");
+    EXPECT_TRUE(takeReceived().empty()) << "nothing was changed";
+
+    arrange->activate();
+    run(0.5f);
+    tap("guild_league_btn_thur_2.png");
+    EXPECT_EQ(allShown(tr("STRING_GUILD_LEAGUE_TIPS9_1")).size(), 2u);
+    replyNext(R"({"guildLeagueArrange": {"battle_flag_1": 1, "battle_flag_2": 1}})");
+    tap("guild_league_btn_commit.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("guildId=1&flag1=1&flag2=1&flag3=0"));
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(GuildLeagueTest, EachActionNeedsItsPower) {
