@@ -5,12 +5,15 @@
 #include "Manager/StringManager.h"
 #include "Model/Guild/GuildDungeonRecords.h"
 #include "Model/Guild/GuildRecords.h"
+#include "Model/Item/ItemRecords.h"
 #include "Model/Social/FriendInfo.h"
 #include "Scene/Guild/Admin/GuildBattleSetLayer.h"
 #include "Scene/Guild/Admin/GuildPostNameLayer.h"
 #include "Scene/Guild/Admin/GuildQuitLayer.h"
 #include "Scene/Guild/Admin/GuildSetLayer.h"
 #include "Scene/Guild/GuildAction.h"
+#include "Scene/Guild/GuildFlagPicker.h"
+#include "Scene/Guild/Home/GuildAnnouncementLayer.h"
 #include "Scene/Guild/Home/GuildFriendTips.h"
 #include "Scene/Guild/Home/GuildLayer.h"
 #include "Scene/Guild/Home/GuildMemberCell.h"
@@ -344,6 +347,39 @@ TEST_F(GuildHomeTest, AMemberLeavesTheGuildButItsChiefDisbandsIt) {
         quit->removeFromParent();
         run(3);
     }
+}
+
+TEST_F(GuildHomeTest, AFlagIsChosenFromTheDefaultAndWhatThePlayerOwns) {
+    fetch(std::string(kGuild));
+    for (const int item : {5, 70}) {
+        playerData()->setPlayerItem(fromJson<PlayerItem>(fmt::format(R"({{"item_id": {}, "item_count": 1}})", item)));
+    }
+    m_home->getGuildFlagLayer()->activate();
+    run(0.5f);
+    loadPictures();
+    EXPECT_TRUE(shown("image/item/dj0005.png"));
+    EXPECT_TRUE(shown("image/item/dj0070.png"));
+    takeReceived();
+    replyNext(R"({"result": 0, "guildInfo": {"id": 1, "guild_build_1_level": 10, "flag_id": 70}})");
+    tap("image/item/dj0070.png");
+    deliverAll();
+    run(0.5f);
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("flagId=70"));
+    EXPECT_EQ(playerData()->getGuildInfo()->getFlagId(), 70);
+    EXPECT_FALSE(m_home->getGuildFlagLayer()->isActivate());
+}
+
+TEST_F(GuildHomeTest, TheAnnouncementIsEditedFromWhatItSays) {
+    fetch(
+        R"("guildInfo": {"id": 1, "guild_announcement": "Drill at dusk"}, "playerGuildInfo": {"guild_id": 1, "post": 3})");
+    m_home->getGuildAnnouncementLayer()->activate();
+    run(0.5f);
+    ASSERT_TRUE(shown("Drill at dusk"));
+    takeReceived();
+    replyNext(R"({"result": 0, "guildInfo": {"id": 1, "guild_announcement": "Drill at dusk"}})");
+    tap("guild_btn_edit_2.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("announcement=Drill"));
 }
 
 TEST_F(GuildHomeTest, ALeagueThatWasClosedStaysClosed) {
