@@ -356,6 +356,12 @@ TEST_F(HeroScreens, ARecruitsCostIsGreenWithExactlyEnoughSummonsAndSpendsThem) {
     tap("recruit_btn_recruit_3.png");
     EXPECT_TRUE(shown(tr("STRING_ERROR_SUMMON_NOT_ENOUGH_AND_BUY")));
     EXPECT_TRUE(takeReceived().empty());
+    // The way to more summons is the shop's page of hero goods.
+    tap("btn_commit.png");
+    run(1);
+    loadPictures();
+    EXPECT_TRUE(shown("Copper Token"));
+    EXPECT_FALSE(shown("Energy Potion"));
 }
 
 TEST_F(HeroScreens, ARecruitsDetailShowsItsPriceAndHiresOnlyWhenItIsPaid) {
