@@ -173,7 +173,7 @@ TEST_F(HeroScreens, ASkillRisesWithEnoughOfItsCardsAndOtherwiseTellsWhatIsMissin
     PlayerHero* hero = playerData()->getPlayerHeroById(2);
     ASSERT_FALSE(hero->getSkillArray().empty());
     const SkillInfo* skill = hero->getSkillArray().front();
-    if (skill->getLevel() >= kTopSkillLevel) GTEST_SKIP() << "the sample hero's first skill is at its top";
+    ASSERT_LT(skill->getLevel(), kTopSkillLevel) << "a skill that may still rise";
     const int card = skill->getSkillCardId();
     const int need = skill->getLevelUpNeed();
     playerData()->setPlayerItem(
