@@ -315,6 +315,40 @@ TEST_F(HeroScreens, AnEquipButtonThatTheHeroCannotUseIsDisabledButNotGrey) {
     EXPECT_TRUE(disabledButNotGrey("tips_equip.png"));
 }
 
+TEST_F(HeroScreens, APieceIsPutOnFromItsRequiredLevel) {
+    // Grade 5's chest piece, which asks for level 50.
+    const EquipmentInfo* chest = masterData()->getEquipmentInfo(505);
+    ASSERT_TRUE(chest);
+    auto* piece = PlayerEquipment::create();
+    piece->setId(1);
+    piece->setEquipmentId(chest->getId());
+    piece->setType(chest->getType());
+    piece->setIconNum(chest->getIconNum());
+    piece->setRequireLevel(chest->getRequireLevel());
+    piece->setOccupationContent(chest->getOccupationContent());
+    playerData()->setPlayerEquipment(piece, false);
+    PlayerHero* hero = playerData()->getPlayerHeroById(2);
+    ASSERT_TRUE(chest->getOccupationContent().contains(hero->getOccupationId()));
+    open(SceneIdentifier::heroes, {});
+    tap("image/hero/hbs121.png");
+    tap("hero_btn_equipment_1.png");
+    HeroEquipmentPanel* panel = dynamic_cast<HeroScene*>(scene())->getHeroLayer()->getEquipmentPanel();
+    takeReceived();
+    hero->setLevel(chest->getRequireLevel() - 1);
+    panel->equip(1);
+    EXPECT_TRUE(shown(tr("STRING_ERROR_HERO_LEVEL_NOT_ENOUGH")));
+    EXPECT_TRUE(takeReceived().empty());
+    run(3);
+
+    hero->setLevel(chest->getRequireLevel());
+    replyNext("{}");
+    panel->equip(1);
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u) << "at exactly the level";
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("equipmentId=1&heroId=2"));
+}
+
 TEST_F(HeroScreens, TheTutorialFindsItsRecruitFarDownTheList) {
     // Only the tutorial's own heroes count, whatever stands before them.
     const int monsters[] = {111, 138, 138, 138, 138, 138, 137};
