@@ -323,6 +323,24 @@ TEST_F(GuildLeagueTest, AnOfficerChoosesTheDaysOfFightAndOnlyAChangeIsSent) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(GuildLeagueTest, ADefendersCardOffersNoneOfTheMembersActions) {
+    assets::loadSheet("image/ui/guild_1-0");
+    playerData()->setPlayerGuildInfo(parsed<PlayerGuildInfo>(R"("guild_id":1,"post":3)"), false);
+    addMember(71);
+    playerData()->setGuildFriendInfo(parsed<FriendInfo>(R"("id":71,"player_name":"Ash","post":0,"player_figure":125)"));
+    playerData()->setGuildLeagueDefender(parsed<GuildLeagueDefender>(R"("defender_1":71,"defender_1_set":71)"));
+    startFight({castle(1, 0)});
+    run(0.3f);
+    loadPictures();
+    const Node* figure = shown("image/hero/xtx125.png");
+    ASSERT_TRUE(figure);
+    TouchDispatcher::shared().tap(figure->getWorldBoundingBox().center());
+    run(0.5f);
+    EXPECT_TRUE(shown("Ash"));
+    EXPECT_FALSE(shown("guild_btn_set_post.png"));
+    EXPECT_FALSE(shown("guild_btn_fire.png"));
+}
+
 TEST_F(GuildLeagueTest, EachActionNeedsItsPower) {
     startFight({castle(1, 0), castle(2, 0)});
     tap("guild_league_castle_2.png");
