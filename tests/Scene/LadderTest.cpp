@@ -157,6 +157,44 @@ TEST_F(Ladder, TheArenaRulesRankingsAndLogHangNoOrnament) {
     }
 }
 
+TEST_F(Ladder, TheLogShowsTheRepliedFightsLastFirstWithTheirOutcomesAndTheRanksWonOrLost) {
+    replyNext(R"({"rank": 5})");
+    Director::shared().replaceScene(screens::processCompaign({}));
+    run(0.1f);
+    deliverAll();
+    replyNext(fmt::format(R"([{{"defender_name": "Old", "defender_level": 3, "defender_gender": 1, "result": 1,)"
+                          R"( "rank_change": 4, "create_time": {}}},)"
+                          R"({{"defender_name": "New", "defender_level": 7, "defender_gender": 2, "result": 0,)"
+                          R"( "rank_change": -2, "create_time": {}}},)"
+                          R"({{"defender_name": "Even", "defender_level": 5, "defender_gender": 0, "result": 0,)"
+                          R"( "rank_change": 0, "create_time": {}}}])",
+                          kNow - 3600, kNow - 60, kNow - 120));
+    tap("compaign_btn_log.png");
+    deliverAll();
+    run(0.2f);
+    const std::vector<Node*> rows = allShown("compaign_log_cell.png");
+    ASSERT_EQ(rows.size(), 3u);
+    const auto rowWith = [&](const std::string& text) {
+        for (int index = 0; index < std::ssize(rows); ++index) {
+            if (!allShown(text, rows[index]).empty()) return index;
+        }
+        return -1;
+    };
+    const int old = rowWith("Old"), fresh = rowWith("New"), even = rowWith("Even");
+    const auto height = [&](int row) { return rows[row]->getWorldBoundingBox().minY(); };
+    EXPECT_GT(height(even), height(fresh)) << "the reply's last fight stands at the top";
+    EXPECT_GT(height(fresh), height(old));
+    EXPECT_FALSE(allShown("compaign_log_flag_win.png", rows[old]).empty());
+    EXPECT_FALSE(allShown("compaign_log_flag_lose.png", rows[fresh]).empty());
+    EXPECT_FALSE(allShown("compaign_log_arrow_up.png", rows[old]).empty() || allShown("4", rows[old]).empty());
+    EXPECT_FALSE(allShown("compaign_log_arrow_down.png", rows[fresh]).empty() || allShown("2", rows[fresh]).empty());
+    EXPECT_TRUE(allShown("compaign_log_arrow_up.png", rows[even]).empty() &&
+                allShown("compaign_log_arrow_down.png", rows[even]).empty())
+        << "no change, no arrow";
+    EXPECT_FALSE(allShown("Lv 7", rows[fresh]).empty());
+    EXPECT_FALSE(allShown(Util::getFormatTimeStr3(60), rows[fresh]).empty());
+}
+
 TEST_F(Ladder, OnlyAnAcceptedSearchSetsTheClock) {
     const std::string refused = fmt::format(R"({{"code":2,"msg":"busy","currentTime":{}}})", kNow + 100);
     EXPECT_FALSE(acceptSearchReply(refused.c_str()));
