@@ -491,6 +491,21 @@ TEST_F(ModeScreens, ARankingEntryThatIsNoRecordKeepsItsPlace) {
     const auto rowOf = [](const char* text) { return shown(text)->getWorldBoundingBox().center().y; };
     EXPECT_LT(rowOf("Me"), rowOf("Ash"));
     EXPECT_NEAR(rowOf("Me"), rowOf("compaign_rank_3.png"), 1);
+    EXPECT_TRUE(shown("compaign_rank_1.png") && shown("compaign_rank_2.png")) << "the empty place keeps its number";
+}
+
+TEST_F(ModeScreens, ARankingWithoutThePlayerSaysSoAndShowsOnlyARealVipLevel) {
+    openTeamCampaign();
+    const int score = playerData()->getPlayerTeamCompaign()->getScore();
+    replyNext(R"({"playerTeamCompaignRankArray":[{"player_id":7,"player_name":"Ash","vip":3,"score":900},)"
+              R"({"player_id":1,"server_id":9,"player_name":"Namesake","vip":0,"score":640}]})");
+    tap("team_compaign_btn_rank.png");
+    deliverAll();
+    EXPECT_TRUE(shown(tr("STRING_GUILD_COMPAIGN__TIPS_1"))) << "the player of the same id on another server";
+    EXPECT_EQ(playerData()->getPlayerTeamCompaign()->getScore(), score);
+    EXPECT_EQ(allShown("Vip 3").size(), 1u);
+    EXPECT_FALSE(shown("Vip 0"));
+    EXPECT_TRUE(shown("900") && shown("640"));
 }
 
 TEST_F(ModeScreens, ASearchReplyThatIsNoJsonIsShownAsATip) {
