@@ -120,6 +120,28 @@ TEST_F(Ladder, AShopSellsNothingWithoutARowAndRestocksOnlyFiveTimes) {
     EXPECT_FALSE(shown("btn_commit.png"));
 }
 
+TEST_F(Ladder, ASoldSlotIsMarkedAndOpensNothingAndTheOthersTellWhatTheyGive) {
+    playerData()->setPlayerCompaignShop(
+        fromJson<PlayerCompaignShop>(R"({"shop_item_id_1": 1, "shop_item_id_2": 1, "shop_item_sold_2": 1})"));
+    masterData()->initAllCompaignShopList();
+    scene()->add(make<CompaignShopLayer>())->activate();
+    run(0.5f);
+    const std::vector<Node*> potions = allShown("Exp Potion");
+    ASSERT_EQ(potions.size(), 2u);
+    EXPECT_EQ(allShown("sold_out.png").size(), 1u);
+    Node* soldCell = nullptr;
+    for (Node* node = shown("sold_out.png"); node && !soldCell; node = node->getParent())
+        if (node->getPictureName() == "image/ui/shop_cell.png" || dynamic_cast<MenuItem*>(node)) soldCell = node;
+    ASSERT_TRUE(soldCell);
+    TouchDispatcher::shared().tap(soldCell->getWorldBoundingBox().center());
+    run(0.5f);
+    EXPECT_FALSE(shown("btn_commit.png")) << "the sold slot";
+    TouchDispatcher::shared().tap(potions[0]->getWorldBoundingBox().center());
+    run(0.5f);
+    ASSERT_TRUE(shown("btn_commit.png"));
+    EXPECT_TRUE(shown(fmt::format("Exp Potionx{}", masterData()->getCompaignShopList(1)->getCount())));
+}
+
 TEST_F(Ladder, AShopWithoutItsStateKeepsItsFirstCountdown) {
     scene()->add(make<CompaignShopLayer>())->activate();
     run(0.5f);
