@@ -724,6 +724,8 @@ TEST_F(TwoTeamScreen, AMatchIsLostWithItsSecondTimeOut) {
     EXPECT_THAT(sent(), ElementsAre("logId=22&result=0"));
     settleAndShoot("match-lost");
     EXPECT_TRUE(shown("0:2") && shown("-8") && shown("team_compaign_lbl_fail.png"));
+    EXPECT_EQ(colorOf("-8"), (Color3{255, 0, 0}));
+    EXPECT_FALSE(shown("team_compaign_lbl_success.png"));
 }
 
 TEST_F(TwoTeamScreen, AnExpeditionReportsWhatEachSideHasLeft) {
@@ -788,7 +790,8 @@ TEST_F(TwoTeamScreen, AMatchGoesOnUntilASideHasTwoRounds) {
     tap("team_compaign_btn_next.png");
     EXPECT_THAT(sent(), ElementsAre("logId=22&result=1")) << "the rival has no third team";
     settleAndShoot("match-won");
-    EXPECT_TRUE(shown("2:1") && shown("+12"));
+    EXPECT_TRUE(shown("2:1") && shown("+12") && shown("team_compaign_lbl_success.png"));
+    EXPECT_EQ(colorOf("+12"), (Color3{0, 255, 0}));
 }
 
 }  // namespace
