@@ -2,6 +2,7 @@
 #include "Manager/Notifications.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Stores.h"
+#include "Manager/StringManager.h"
 #include "Model/Activity/ActivityRecords.h"
 #include "Model/Manor/ManorRecords.h"
 #include "Model/Player/PlayerInfo.h"
@@ -12,6 +13,7 @@
 #include "Scene/Hub/MajorBuild.h"
 #include "Scene/Hub/MajorScene.h"
 #include "Scene/Hub/MajorTown.h"
+#include "Scene/Hub/Profile/MainUserInfoLayer.h"
 #include "Scene/Transition/TransitionManager.h"
 #include "Util/Util.h"
 #include "support/ScreenFixture.h"
@@ -117,6 +119,38 @@ TEST_F(HubScene, APlacesMovementsPlayOnceItIsOpenAndTheCastleShowsItsLevel) {
         castle->updateInfo();
         EXPECT_EQ(castle->getPictureName(), picture) << level;
     }
+}
+
+TEST_F(HubScene, TheProfileShowsThePlayersNumberAndLevelAsTheyAreWhenItOpens) {
+    enterHub();
+    auto* profile = scene()->add(make<MainUserInfoLayer>());
+    PlayerInfo* player = playerData()->getPlayerInfo();
+    player->setPlayerLevel(12);
+    player->setPlayerName("Wren");
+    profile->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown("Wren"));
+    EXPECT_TRUE(shown(tr("STRING_USER_INFO_TIP1") + "12") && shown(tr("STRING_USER_INFO_TIP3") + "12"));
+    EXPECT_TRUE(shown(tr("STRING_USER_INFO_TIP4") + "7001")) << "the id and 5000";
+    profile->deactivate();
+    run(0.5f);
+    player->setPlayerLevel(13);
+    profile->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown(tr("STRING_USER_INFO_TIP1") + "13"));
+
+    takeReceived();
+    profile->setFigure(0);
+    deliverAll();
+    EXPECT_THAT(takeReceived(), testing::IsEmpty()) << "no figure";
+    replyNext(R"({"playerInfo": {"id": 2001, "player_figure": 900}})");
+    profile->setFigure(900);
+    deliverAll();
+    std::vector<std::string> calls;
+    for (const Received& request : takeReceived()) {
+        if (request.path.starts_with("/game/")) calls.push_back(request.query.substr(0, request.query.find('&')));
+    }
+    EXPECT_THAT(calls, testing::ElementsAre("playerFigure=900"));
 }
 
 TEST_F(HubScene, TheTownAndTheMenuReopenAsTheyWereLeft) {
