@@ -1,6 +1,7 @@
 #include "Manager/ActivityState.h"
 #include "Manager/Notifications.h"
 #include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Activity/ActivityRecords.h"
@@ -13,6 +14,7 @@
 #include "Scene/Hub/MajorBuild.h"
 #include "Scene/Hub/MajorScene.h"
 #include "Scene/Hub/MajorTown.h"
+#include "Scene/Hub/Profile/InputDialogs.h"
 #include "Scene/Hub/Profile/MainUserInfoLayer.h"
 #include "Scene/Transition/TransitionManager.h"
 #include "Util/Util.h"
@@ -151,6 +153,53 @@ TEST_F(HubScene, TheProfileShowsThePlayersNumberAndLevelAsTheyAreWhenItOpens) {
         if (request.path.starts_with("/game/")) calls.push_back(request.query.substr(0, request.query.find('&')));
     }
     EXPECT_THAT(calls, testing::ElementsAre("playerFigure=900"));
+}
+
+TEST_F(HubScene, AGiftCodeRefusalNamesItsReasonAndAnAcceptedCodeIsCleared) {
+    enterHub();
+    assets::loadSheet("image/user/user_info-0");
+    takeReceived();
+    const auto field = [] {
+        TextField* found = nullptr;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (auto* text = dynamic_cast<TextField*>(node)) found = text;
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(scene());
+        return found;
+    };
+    ActiveCodeLayer::CommitOn();
+    run(0.5f);
+    tap("btn_commit.png");
+    EXPECT_TRUE(shown(tr("STRING_ACTIVE_CODE_TIP"))) << "an empty code";
+    deliverAll();
+    EXPECT_THAT(takeReceived(), testing::IsEmpty());
+    run(3);
+
+    const struct {
+        int code;
+        std::string data;
+        const char* tip;
+        bool cleared;
+    } cases[] = {{1101, "{}", "STRING_ACTIVE_CODE_TIP3", false},
+                 {1103, "{}", "STRING_ACTIVE_CODE_TIP5", false},
+                 {7, "{}", nullptr, false},
+                 {1, R"({"annexArray": [{"id": 1}]})", "STRING_ACTIVE_CODE_TIP7", true},
+                 {1, "{}", nullptr, true}};
+    for (const auto& each : cases) {
+        ASSERT_TRUE(field());
+        field()->setText("GIFT-2030");
+        answerNext({.body = sealed(
+                        fmt::format(R"({{"code": {}, "currentTime": {}, "data": {}}})", each.code, kNow, each.data))});
+        tap("btn_commit.png");
+        deliverAll();
+        run(0.1f);
+        if (each.tip) {
+            EXPECT_TRUE(shown(tr(each.tip))) << each.code;
+        }
+        EXPECT_EQ(field()->getText().empty(), each.cleared) << each.code;
+        run(3);
+    }
 }
 
 TEST_F(HubScene, TheTownAndTheMenuReopenAsTheyWereLeft) {
