@@ -540,6 +540,31 @@ TEST_F(DungeonScreen, EachKillIsReportedOnceAndAClearedDungeonCanBeReset) {
     EXPECT_TRUE(dynamic_cast<DungeonBattleScene*>(scene()));
 }
 
+TEST_F(DungeonScreen, AResetAndStartCostsThirtyEnergyAndAResetLeftAndARetryNeedsARunUnderWay) {
+    playerData()->getPlayerInfo()->setEnergy(30);
+    playerData()->getPlayerInfo()->setVipLevel(1);
+    DungeonBattleLayer* layer = enter(1, R"({"dungeon_id": 1, "clear_status": 2, "reset_times": 1})");
+    auto* defeat = make<DungeonResultLayer>(layer, false);
+    defeat->show();
+    run(2.5f);
+    tap("dungeon_btn_retry.png");
+    EXPECT_TRUE(shown(tr("STRING_DUNGEON_TIPS_11"))) << "the run is over";
+    defeat->removeFromParent();
+    run(3);
+
+    DungeonResultLayer::DungeonResultSucceedOn(layer);
+    run(2.5f);
+    EXPECT_TRUE(shown("30")) << "a start and a reset";
+    tap("dungeon_btn_reset_start.png");
+    EXPECT_TRUE(shown(tr("STRING_DUNGEON_TIPS_8"))) << "the one reset of VIP 1 is spent";
+    EXPECT_THAT(sent(), testing::IsEmpty());
+    run(3);
+    playerData()->getPlayerDungeonById(1)->setResetTimes(0);
+    playerData()->getPlayerInfo()->setEnergy(29);
+    tap("dungeon_btn_reset_start.png");
+    EXPECT_THAT(sent(), testing::IsEmpty()) << "one energy short";
+}
+
 TEST_F(DungeonScreen, AWeekdayDungeonReportsItsBossWithoutProgressAndHasNoReset) {
     DungeonBattleLayer* layer = enter(17);
     replyNext("{}");
