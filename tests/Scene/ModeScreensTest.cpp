@@ -112,6 +112,33 @@ TEST_F(ModeScreens, TheArenaMarksTheLuckyRanksAndTellsAnOpponentWhole) {
     EXPECT_EQ(allShown("compaign_icon_lucky.png").size(), 1u);
 }
 
+TEST_F(ModeScreens, TheArenaRankingPutsEachPlayerAtTheirRankAndAsksForTheHeroesOfOneTapped) {
+    givePlayer(0, 0);
+    replyNext(R"({"rank":30,"luckyRankArray":[7,15],"playerCompaign":{},"opponent":[]})");
+    show(screens::processCompaign({{"fromCity", true}}));
+    replyNext(R"([{"id":12,"name":"Bo","rank":2,"vip_level":4},{"id":11,"name":"Al","rank":1}])");
+    tap("compaign_btn_charts.png");
+    deliverAll();
+    takeReceived();
+    run(0.2f);
+    const auto rowOf = [](const std::string& text) { return shown(text)->getWorldBoundingBox().center().y; };
+    ASSERT_TRUE(shown("Al") && shown("Bo"));
+    EXPECT_NEAR(rowOf("Al"), rowOf("compaign_rank_1.png"), 1);
+    EXPECT_NEAR(rowOf("Bo"), rowOf("compaign_rank_2.png"), 1);
+    EXPECT_NEAR(rowOf("Vip 4"), rowOf("Bo"), 1);
+    EXPECT_TRUE(std::ranges::any_of(allShown("暂无"), [&](const Node* nobody) {
+        return std::abs(nobody->getWorldBoundingBox().center().y - rowOf("compaign_rank_3.png")) < 1;
+    })) << "nobody holds the third rank";
+    EXPECT_NEAR(rowOf("7"), rowOf("100"), 1) << "the first lucky rank and the first reward";
+    EXPECT_NEAR(rowOf("15"), rowOf("90"), 1);
+
+    replyNext(R"({"id":11,"name":"Al","figure":900,"rank":1,"win_rate":55})");
+    tap("Al");
+    deliverAll();
+    run(0.5f);
+    EXPECT_TRUE(shown("55%")) << "the tapped player's heroes and figures";
+}
+
 TEST_F(ModeScreens, ADungeonStartsOnlyWithTenEnergy) {
     for (const int energy : {9, 10}) {
         givePlayer(0, energy);
