@@ -5,9 +5,12 @@
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
+#include "Scene/Guide/Battle/GuideBattleManager.h"
+#include "Scene/Guide/Battle/GuideBattleResultLayer.h"
 #include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Guide/Steps/GuideStep.h"
 #include "Scene/Transition/RunningScreen.h"
+#include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
@@ -364,6 +367,31 @@ TEST_F(GuideSteps, EachStepShowsWhatItsRowSaysAndItsTapLeavesItsProgress) {
         playerData()->setPlayerBagItem(
             fromJson<PlayerBagItem>(R"({"id": 1, "type": 1, "real_id": 20, "stack_size": 5})"));
         EXPECT_EQ(play(row.step, row.screen, row.postedOn, row.tapped), row.outcome) << row.step;
+    }
+}
+
+TEST_F(Guide, TheScriptedDungeonsResultTellsTheOutcomeAndGivesTheGendersPieceAndAMilestone) {
+    setPlayer(3, {});
+    show(tutorialDungeonBattle);
+    for (const auto& [gender, won, piece, words] : {std::tuple(Gender::male, true, 265, "STRING_GUIDE_LABEL_14_5_1"),
+                                                    {Gender::female, false, 264, "STRING_GUIDE_LABEL_14_5_2"}}) {
+        playerData()->getPlayerInfo()->setGender(gender);
+        PreferenceManager::sharedInstance()->setGuideStep(30);
+        auto* result = scene()->add(make<GuideBattleResultLayer>());
+        result->updateInfo(won);
+        run(0.1f);
+        EXPECT_TRUE(shown(tr(words))) << won;
+        int shownPiece = 0;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (const auto* icon = dynamic_cast<const EquipmentIcon*>(node)) shownPiece = icon->getEquipmentId();
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(result);
+        EXPECT_EQ(shownPiece, piece) << gender;
+        GuideBattleManager::sharedInstance()->setInGuideBattle(false);
+        tap("btn_know.png");
+        EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 31);
+        EXPECT_FALSE(shown(tr(words))) << "the dialog closes";
     }
 }
 
