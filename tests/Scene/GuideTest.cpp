@@ -4,6 +4,7 @@
 #include "Manager/Reminders/GlobalScheduleManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
+#include "Model/Activity/GiftEvents.h"
 #include "Model/Records.h"
 #include "Scene/Guide/Battle/GuideBattleManager.h"
 #include "Scene/Guide/Battle/GuideBattleResultLayer.h"
@@ -106,6 +107,24 @@ TEST_F(Guide, EachGuideStartsOrResumesOnItsCondition) {
         guide().checkGuide();
         EXPECT_EQ(stepsOnShow(), each.shown) << "case " << &each - cases;
     }
+}
+
+TEST_F(Guide, TheFirstEventIsIntroducedOnceBeforeRecruitingIsTaught) {
+    setPlayer(1, {{3, 0}});
+    playerData()->setActivityInitial(make<ActivityInitialParams>());
+    show(hub);
+    post(300);
+    EXPECT_THAT(stepsOnShow(), testing::IsEmpty());
+    ASSERT_TRUE(shown("activity_initial_btn_start.png"));
+    tap("activity_initial_btn_start.png");
+    EXPECT_FALSE(shown("activity_initial_btn_start.png"));
+    EXPECT_TRUE(PreferenceManager::sharedInstance()->getActivityInitialGuide());
+    EXPECT_THAT(stepsOnShow(), testing::ElementsAre(300)) << "the button leads on to recruiting";
+
+    GuideViewLayer::GuideViewOff();
+    post(300);
+    EXPECT_THAT(stepsOnShow(), testing::ElementsAre(300));
+    EXPECT_FALSE(shown("activity_initial_btn_start.png")) << "only once";
 }
 
 TEST_F(Guide, ClosingWordsAndTheFirstDungeonArePassedOverWhenTheirMomentIsGone) {
