@@ -334,6 +334,33 @@ TEST_F(Preparation, TheTutorialBattlesTipsWaitForEachOtherAndTheCastellansGoesBy
     Director::shared().end();
 }
 
+TEST_F(Preparation, TheTutorialBattleWaitsForATapThenForAMoveToTheMarkedSpot) {
+    Director::shared().replaceScene(processGuide(GuideScene::scene));
+    run(0.1f);
+    auto* battle = dynamic_cast<GuideLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(battle);
+    using State = GuideLayer::State;
+    run(1);
+    EXPECT_EQ(battle->getBattleState(), State::opening) << "until the first tap";
+    TouchDispatcher::shared().begin({{0, {500, 300}}});
+    TouchDispatcher::shared().end({{0, {500, 300}}});
+    for (int frame = 0; frame < 200 && battle->getBattleState() == State::intro; ++frame) run(1.0f / 33);
+    ASSERT_EQ(battle->getBattleState(), State::awaitingMove);
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 40) << "the heroes have come in";
+    run(0.2f);
+    const Node* circle = shown("effect/ui_effect/shouzhanyingdaoquan.png");
+    ASSERT_TRUE(circle);
+    const Vec2 spot = circle->getWorldBoundingBox().center();
+    TouchDispatcher::shared().tap(spot + Vec2(300, 0));
+    run(0.1f);
+    EXPECT_EQ(battle->getBattleState(), State::awaitingMove) << "a tap beside the spot";
+    TouchDispatcher::shared().tap(spot);
+    run(0.1f);
+    EXPECT_EQ(battle->getBattleState(), State::fighting);
+    EXPECT_FALSE(shown("effect/ui_effect/shouzhanyingdaoquan.png"));
+    Director::shared().end();
+}
+
 TEST_F(Preparation, TheTutorialBattlesTauntPassesAndItsClosingWordsLeadAway) {
     Director::shared().replaceScene(processGuide(GuideScene::scene));
     run(0.1f);
