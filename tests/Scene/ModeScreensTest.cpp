@@ -13,6 +13,7 @@
 #include "Scene/Expedition/ExpeditionRules.h"
 #include "Scene/Expedition/ExpeditionScene.h"
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
+#include "Scene/TeamCampaign/TeamCell.h"
 #include "Scene/Transition/Screens/Screens.h"
 #include "Util/Util.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
@@ -473,6 +474,59 @@ TEST_F(ModeScreens, TheTeamEditorMarksEachHerosTeamAndMovesAHeroOnlyWhenAsked) {
     tapCard(41);
     EXPECT_EQ(badgeOf(41), 3) << "the last tab is the one tapped";
     EXPECT_TRUE(shown("btn_commit.png")) << "the last team's button saves";
+}
+
+TEST_F(ModeScreens, EachTeamLeadsWithTheCastellanAndASwapDimsOnlyTheTeamsItMayGoTo) {
+    playerData()->setPlayerHero(
+        fromJson<PlayerHero>(R"({"id":40,"level":40,"monster_id":121,"model_id":121,"is_castellan":1})"));
+    openTeamCampaign();
+    std::vector<TeamCell*> rows;
+    const std::function<void(Node*)> visit = [&](Node* node) {
+        if (auto* row = dynamic_cast<TeamCell*>(node)) rows.push_back(row);
+        for (Node* child : node->getChildren()) visit(child);
+    };
+    visit(scene());
+    ASSERT_EQ(rows.size(), 3u);
+    const auto cardsOf = [](TeamCell* row) {
+        std::vector<LittleHeroViewItem*> cards;
+        const std::function<void(Node*)> collect = [&](Node* node) {
+            if (auto* card = dynamic_cast<LittleHeroViewItem*>(node)) cards.push_back(card);
+            for (Node* child : node->getChildren()) collect(child);
+        };
+        collect(row);
+        return cards;
+    };
+    const auto idsOf = [&](TeamCell* row) {
+        std::vector<int> ids;
+        for (const LittleHeroViewItem* card : cardsOf(row)) ids.push_back(card->getPlayerHeroId());
+        std::erase(ids, 0);
+        return ids;
+    };
+    EXPECT_THAT(idsOf(rows[0]), testing::ElementsAre(40, 41, 43));
+    EXPECT_THAT(idsOf(rows[1]), testing::ElementsAre(40)) << "an empty team still has its castellan";
+    EXPECT_THAT(idsOf(rows[2]), testing::ElementsAre(40, 42));
+
+    tap("team_compaign_btn_change.png");
+    EXPECT_EQ(allShown("team_compaign_btn_changing.png").size(), 3u);
+    TouchDispatcher::shared().tap(
+        allShown("team_compaign_btn_changing.png", rows[0]).at(0)->getWorldBoundingBox().center());
+    run(0.2f);
+    EXPECT_EQ(allShown("team_compaign_btn_arrow.png").size(), 2u);
+    EXPECT_TRUE(allShown("team_compaign_btn_arrow.png", rows[0]).empty()) << "not onto itself";
+    const auto dimmed = [](const Node* row) {
+        int parts = 0;
+        const std::function<void(const Node*)> count = [&](const Node* node) {
+            parts += node->getOpacity() == 100;
+            for (const Node* child : node->getChildren()) count(child);
+        };
+        count(row);
+        return parts > 0;
+    };
+    EXPECT_FALSE(dimmed(rows[0])) << "the team picked";
+    EXPECT_TRUE(dimmed(rows[1]) && dimmed(rows[2]));
+    tap("team_compaign_btn_cancel_change.png");
+    EXPECT_FALSE(shown("team_compaign_btn_arrow.png") || shown("team_compaign_btn_changing.png"));
+    EXPECT_FALSE(dimmed(rows[1]) || dimmed(rows[2]));
 }
 
 TEST_F(ModeScreens, ARefusedSwapOfTeamsIsTakenBack) {
