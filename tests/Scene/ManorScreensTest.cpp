@@ -1,3 +1,4 @@
+#include "Manager/GameConstantManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
@@ -317,6 +318,29 @@ TEST_F(ManorScreens, TheSmithyEnchantsAChosenPieceOnlyWithItsMaterialsAndOnlyOnc
     playerData()->getPlayerEquipmentById(501)->setEnchantFlag(2);
     tap("smithy_btn_enchant_senior.png");
     EXPECT_TRUE(shown(tr("STRING_MANOR_SMITHY_TIPS_6_2"))) << "the piece has its enchantment";
+}
+
+TEST_F(ManorScreens, TheMarketRestocksForItsPriceAndOnlyWhileRestocksAreLeft) {
+    const int limit = gameConstant(KEY_MARKET_RESET_TIMES);
+    for (const auto& [used, diamonds, sent] : {std::tuple(limit, 1000, false),
+                                               {limit - 1, manor::kMarketResetPrice - 1, false},
+                                               {limit - 1, manor::kMarketResetPrice, true}}) {
+        playerData()->getPlayerInfo()->setDiamond(diamonds);
+        replyNext(fmt::format(R"({{"playerMarket": {{"shop_item_id_1": 1, "reset_times": {}}}}})", used));
+        auto* market = open<ManorMarketLayer>();
+        deliverAll();
+        takeReceived();
+        tap("manor_market_btn_refresh.png");
+        EXPECT_EQ(shown("btn_commit_2.png") != nullptr, used < limit) << used;
+        if (shown("btn_commit_2.png")) {
+            EXPECT_TRUE(shown(std::to_string(manor::kMarketResetPrice)));
+            replyNext("{}");
+            tap("btn_commit_2.png");
+        }
+        EXPECT_EQ(anythingSent(), sent) << used << " " << diamonds;
+        market->removeFromParent();
+        run(3);
+    }
 }
 
 TEST_F(ManorScreens, TheMarketDrawsItsGoodsOnlyFromTheAnswer) {
