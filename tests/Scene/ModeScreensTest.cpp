@@ -328,6 +328,36 @@ TEST_F(ModeScreens, TheExpeditionOpensEachNodeAfterTheOneBeforeAndMarksTheNext) 
     EXPECT_TRUE(shown("expedition_chest_1.png") && !shown("expedition_chest_2.png"));
 }
 
+TEST_F(ModeScreens, AnExpeditionOpponentShowsItsStageAndCanBeFoughtOnlyUntilBeaten) {
+    givePlayer(0, 0);
+    for (int id = 1; id <= 24; ++id) {
+        playerData()->setPlayerExpedition(
+            fromJson<PlayerExpedition>(fmt::format(R"({{"expedition_id":{},"status":{}}})", id, id < 3 ? 1 : 0)));
+    }
+    replyNext(R"({"refresh_times":0})");
+    show(screens::processExpedition({}));
+    std::vector<ExpeditionItem*> nodes;
+    const std::function<void(Node*)> visit = [&](Node* node) {
+        if (auto* item = dynamic_cast<ExpeditionItem*>(node)) nodes.push_back(item);
+        for (Node* child : node->getChildren()) visit(child);
+    };
+    visit(scene());
+    ASSERT_GE(nodes.size(), 3u);
+    for (const auto& [index, beaten] : {std::pair(2, false), {0, true}}) {
+        replyNext(R"({"opponent":{"player_id":9,"player_name":"Rook","figure":900,"level":33,)"
+                  R"("hero_team":[{"id":5,"monster_id":121,"model_id":121}]}})");
+        TouchDispatcher::shared().tap(nodes[index]->getWorldBoundingBox().center());
+        run(0.2f);
+        deliverAll();
+        run(0.5f);
+        EXPECT_TRUE(shown("Rook") && shown("33"));
+        EXPECT_TRUE(shown(beaten ? "(1/12)" : "(2/12)")) << "of twelve fights";
+        EXPECT_EQ(shown("expedition_btn_fight.png") != nullptr, !beaten) << index;
+        TouchDispatcher::shared().tap(ui::visibleCenter() + Vec2(500, 300));
+        tap("tips_close.png");
+    }
+}
+
 TEST_F(ModeScreens, AnExpeditionResetIsRefusedOnlyWhenNoneIsLeft) {
     for (const int used : {1, 0}) {
         givePlayer(0, 0);
