@@ -18,6 +18,7 @@
 #include "Scene/Battle/Dungeon/DungeonBattleScene.h"
 #include "Scene/Battle/Dungeon/DungeonGuide.h"
 #include "Scene/Battle/Dungeon/DungeonResultLayer.h"
+#include "Scene/Battle/GuildBoss/GuildBattleMenuLayer.h"
 #include "Scene/Battle/Mission/MissionResultLayer.h"
 #include "Scene/Battle/Preparation/Battles.h"
 #include "Scene/Battle/TwoTeams/TwoTeamBattleLayer.h"
@@ -95,6 +96,27 @@ protected:
 
     Ref<TwoTeamBattleEntity> m_battle;
 };
+
+TEST_F(Preparation, TheGuildBossBoardAddsUpThePlayersDamageInGreenAndHidesTheOthers) {
+    auto* own = scene()->add(make<GuildBattleMember>());
+    own->setInfo(true, "Me", 0);
+    EXPECT_TRUE(shown("Me") && shown("0"));
+    EXPECT_EQ(colorOf("Me"), GAME_FLAG_GREEN);
+    own->updateInfo(40'000);
+    own->updateInfo(59'999);
+    ASSERT_TRUE(shown("99999"));
+    EXPECT_FLOAT_EQ(shown("99999")->getScale(), 1);
+    own->updateInfo(1);
+    ASSERT_TRUE(shown("100000"));
+    EXPECT_FLOAT_EQ(shown("100000")->getScale(), 0.9f) << "six digits are written smaller";
+    EXPECT_EQ(colorOf("100000"), GAME_FLAG_GREEN);
+
+    auto* other = scene()->add(make<GuildBattleMember>());
+    other->setInfo(false, "", 0);
+    other->updateInfo("Ally");
+    EXPECT_TRUE(shown("Ally") && shown(tr("STRING_GUILD_BATTLE_TIPS_1"))) << "another's damage is not told";
+    EXPECT_NE(colorOf("Ally"), GAME_FLAG_GREEN);
+}
 
 TEST_F(Preparation, TheWarriorsLeadAndEachSideGetsItsPlacesAndItsBonus) {
     const SceneParams::Heroes opponents{hero(11, kPriest), hero(12, kWarrior)};
