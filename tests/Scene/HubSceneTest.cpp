@@ -5,6 +5,7 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Activity/ActivityRecords.h"
+#include "Model/Hero/PlayerHero.h"
 #include "Model/Manor/ManorRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/TipsRecords.h"
@@ -16,8 +17,10 @@
 #include "Scene/Hub/MajorTown.h"
 #include "Scene/Hub/Profile/InputDialogs.h"
 #include "Scene/Hub/Profile/MainUserInfoLayer.h"
+#include "Scene/Shared/HeroShowcase.h"
 #include "Scene/Transition/TransitionManager.h"
 #include "Util/Util.h"
+#include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -199,6 +202,30 @@ TEST_F(HubScene, AGiftCodeRefusalNamesItsReasonAndAnAcceptedCodeIsCleared) {
         }
         EXPECT_EQ(field()->getText().empty(), each.cleared) << each.code;
         run(3);
+    }
+}
+
+TEST_F(HubScene, AShownHeroGoesAtATapAndOnlyAHiredOnesCardLeadsToIt) {
+    enterHub();
+    assets::loadSheet("image/ui/recruit-0");
+    PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(160));
+    hero->setId(9);
+    playerData()->setPlayerHero(hero);
+    for (const bool leads : {false, true}) {
+        HeroShowcase* showcase =
+            leads ? static_cast<HeroShowcase*>(make<RecruitSuccessLayer>()) : make<HeroAdvancedSuccessLayer>();
+        const Weak<Scene> town = scene();
+        scene()->add(showcase);
+        EXPECT_FALSE(showcase->isVisible());
+        showcase->updateInfo(hero);
+        EXPECT_TRUE(showcase->isVisible());
+        TouchDispatcher::shared().tap(ui::visibleCenter() + Vec2(0, 40));
+        run(0.2f);
+        EXPECT_FALSE(showcase->isVisible());
+        run(0.2f);
+        EXPECT_EQ(town.get() != scene(), leads) << "the card is tapped";
+        if (leads) break;
+        showcase->removeFromParent();
     }
 }
 
