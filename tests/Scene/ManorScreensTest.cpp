@@ -353,6 +353,29 @@ TEST_F(ManorScreens, TheMarketDrawsItsGoodsOnlyFromTheAnswer) {
     EXPECT_FALSE(shown(name));
 }
 
+TEST_F(ManorScreens, MarketGoodsShowTheCurrencyTheyCostAndArePaidInIt) {
+    addRows("mst_market_list",
+            {{{"id", 97}, {"item_id", 1}, {"count", 1}, {"type", MarketList::costsDiamonds}, {"cost", 300}},
+             {{"id", 98}, {"item_id", 1}, {"count", 1}, {"type", MarketList::costsCoins}, {"cost", 400}}});
+    playerData()->getPlayerInfo()->setMaxBagCapacity(10);
+    playerData()->getPlayerInfo()->setDiamond(299);
+    playerData()->getPlayerInfo()->setCoin(400);
+    replyNext(R"({"playerMarket": {"shop_item_id_1": 97, "shop_item_id_2": 98}})");
+    open<ManorMarketLayer>();
+    deliverAll();
+    takeReceived();
+    const auto iconBeside = [](const std::string& price) {
+        return shown(price)->getParent()->getChildren().front()->getPictureName();
+    };
+    ASSERT_TRUE(shown("300") && shown("400"));
+    EXPECT_EQ(iconBeside("300"), "icon_diamond.png");
+    EXPECT_EQ(iconBeside("400"), "icon_coin.png");
+
+    tapTopLeft("image/ui/shop_cell.png");
+    tap("btn_commit.png");
+    EXPECT_FALSE(anythingSent()) << "one diamond short";
+}
+
 TEST_F(ManorScreens, AMarketSlotOfUnknownGoodsOpensADialogThatCannotBuy) {
     playerData()->getPlayerInfo()->setCoin(1'000'000);
     replyNext(R"({"playerMarket": {"shop_item_id_1": 999, "shop_item_id_2": 999}})");
