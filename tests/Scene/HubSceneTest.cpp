@@ -212,10 +212,10 @@ TEST_F(HubScene, AShownHeroGoesAtATapAndOnlyAHiredOnesCardLeadsToIt) {
     hero->setId(9);
     playerData()->setPlayerHero(hero);
     for (const bool leads : {false, true}) {
-        HeroShowcase* showcase =
+        const Ref<HeroShowcase> showcase =
             leads ? static_cast<HeroShowcase*>(make<RecruitSuccessLayer>()) : make<HeroAdvancedSuccessLayer>();
         const Weak<Scene> town = scene();
-        scene()->add(showcase);
+        scene()->add(showcase.get());
         EXPECT_FALSE(showcase->isVisible());
         showcase->updateInfo(hero);
         EXPECT_TRUE(showcase->isVisible());
@@ -224,7 +224,6 @@ TEST_F(HubScene, AShownHeroGoesAtATapAndOnlyAHiredOnesCardLeadsToIt) {
         EXPECT_FALSE(showcase->isVisible());
         run(0.2f);
         EXPECT_EQ(town.get() != scene(), leads) << "the card is tapped";
-        if (leads) break;
         showcase->removeFromParent();
     }
 }
