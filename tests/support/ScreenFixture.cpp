@@ -9,19 +9,21 @@
 
 namespace {
 
-Node* findShown(Node* node, const std::string& name) {
+Node* findShown(const Node* node, const std::string& name) {
     if (!node->isVisible()) return nullptr;
-    Node* found = node->getPictureName() == name || node->getShownText() == name ? node : nullptr;
+    Node* found = node->getPictureName() == name || node->getShownText() == name ? const_cast<Node*>(node) : nullptr;
     for (Node* child : node->getChildren()) {
         if (Node* inChild = findShown(child, name)) found = inChild;
     }
     return found;
 }
 
-void collectShown(Node* node, const std::string& name, std::vector<Node*>& found) {
+/// Calls `visit` on every visible node below the root, the root first, in drawing order.
+template <class Visit>
+void visitShown(const Node* node, const Visit& visit) {
     if (!node->isVisible()) return;
-    if (node->getPictureName() == name || node->getShownText() == name) found.push_back(node);
-    for (Node* child : node->getChildren()) collectShown(child, name, found);
+    visit(node);
+    for (const Node* child : node->getChildren()) visitShown(child, visit);
 }
 
 }  // namespace
@@ -52,10 +54,33 @@ Node* ScreenFixture::shown(const std::string& pictureOrText) {
     return findShown(scene(), pictureOrText);
 }
 
-std::vector<Node*> ScreenFixture::allShown(const std::string& pictureOrText, Node* root) {
+Node* ScreenFixture::shownIn(const Node* root, const std::string& pictureOrText) {
+    return root ? findShown(root, pictureOrText) : nullptr;
+}
+
+std::vector<Node*> ScreenFixture::allShown(const std::string& pictureOrText, const Node* root) {
     std::vector<Node*> found;
-    collectShown(root ? root : scene(), pictureOrText, found);
+    visitShown(root ? root : scene(), [&](const Node* node) {
+        if (node->getPictureName() == pictureOrText || node->getShownText() == pictureOrText)
+            found.push_back(const_cast<Node*>(node));
+    });
     return found;
+}
+
+std::vector<std::string> ScreenFixture::textsIn(const Node* root) {
+    std::vector<std::string> texts;
+    visitShown(root, [&](const Node* node) {
+        if (!node->getShownText().empty()) texts.push_back(node->getShownText());
+    });
+    return texts;
+}
+
+std::vector<std::string> ScreenFixture::picturesIn(const Node* root) {
+    std::vector<std::string> pictures;
+    visitShown(root, [&](const Node* node) {
+        if (!node->getPictureName().empty()) pictures.push_back(node->getPictureName());
+    });
+    return pictures;
 }
 
 Color3 ScreenFixture::colorOf(const std::string& pictureOrText) {
