@@ -100,6 +100,14 @@ TEST_F(HubRules, DailyTasksAreFlaggedByCountHourOrChapter) {
     EXPECT_TRUE(flagged());
 }
 
+TEST_F(HubRules, FriendsAreFlaggedForOneGiftOfEnergyOrOneRequest) {
+    for (const auto& [energy, requests, flagged] : {std::tuple(0, 0, false), {1, 0, true}, {0, 1, true}}) {
+        playerData()->setFriendEnergy(energy);
+        playerData()->setFriendRequire(requests);
+        EXPECT_EQ(hasFlag(MenuEntry::friends), flagged) << energy << " " << requests;
+    }
+}
+
 TEST_F(HubRules, ABoughtPlanDecidesItsButton) {
     playerData()->setActivityPlan(event<ActivityPlanParams>("{}"));
     EXPECT_TRUE(isOffered(ActivityKind::investmentPlan));
