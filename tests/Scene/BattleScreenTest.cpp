@@ -21,6 +21,7 @@
 #include "Scene/Battle/GuildBoss/GuildBattleMenuLayer.h"
 #include "Scene/Battle/Mission/MissionResultLayer.h"
 #include "Scene/Battle/Preparation/Battles.h"
+#include "Scene/Battle/Statistics/StatisticsScene.h"
 #include "Scene/Battle/TwoTeams/TwoTeamBattleLayer.h"
 #include "Scene/Guide/Battle/GuideBattleManager.h"
 #include "Scene/Guide/Battle/GuideMenuLayer.h"
@@ -190,6 +191,22 @@ TEST_F(Preparation, ABattleThatLacksSomethingIsNotBuilt) {
     for (int id = 1; id <= 6; ++id) playerData()->removePlayerHeroById(id);
     EXPECT_FALSE(processBattle({{"missionId", 2}}));
     EXPECT_FALSE(processStatistics({}));
+}
+
+TEST_F(Preparation, TheTrainingGroundRatesOnlyTheFormationsHeroes) {
+    Scene* training = processStatistics({});
+    ASSERT_TRUE(training);
+    Director::shared().replaceScene(training);
+    run(0.2f);
+    EXPECT_EQ(allShown("0/s").size(), 3u) << "the castellan and heroes 2 and 3";
+    auto* layer = dynamic_cast<StatisticsLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(layer);
+    layer->addBattleCount(2, 500);
+    layer->addBattleCount(5, 800);  // a hero outside the formation
+    run(0.2f);
+    EXPECT_EQ(allShown("0/s").size(), 2u) << "one hero has struck";
+    EXPECT_TRUE(shown("500.0/s") || shown("250.0/s")) << "within the second of the blow or the next";
+    Director::shared().end();
 }
 
 /// Pauses the battle for its first step, as the tutorial does.
