@@ -18,6 +18,8 @@
 #include "Util/Util.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Tips/EquipmentTipsPanel.h"
+#include "Widget/Tips/ItemTips.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -198,6 +200,31 @@ TEST_F(ModeScreens, ADungeonsDetailOffersWhatItsRunAllowsAndShowsAShortEquipment
             EXPECT_EQ(colorOf(tr(status)), clearStatus == PlayerDungeon::cleared ? kCleared : kOngoing);
         }
     }
+}
+
+TEST_F(ModeScreens, ADungeonsDropOpensTheTipOfItsKind) {
+    givePlayer(0, 50);
+    openDungeon(13, PlayerDungeon::notStarted);
+    const std::vector<Node*> drops = allShown("dungeon_drop_info.png");
+    ASSERT_GE(drops.size(), 3u) << "two pieces of equipment, then the items";
+    const auto shownTip = [] {
+        std::string kind;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (!node->isVisible()) return;
+            if (dynamic_cast<ItemTips*>(node)) kind = "item";
+            if (dynamic_cast<EquipmentTipsPanel*>(node)) kind = "equipment";
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(scene());
+        return kind;
+    };
+    EXPECT_EQ(shownTip(), "");
+    TouchDispatcher::shared().tap(drops[0]->getWorldBoundingBox().center());
+    run(0.2f);
+    EXPECT_EQ(shownTip(), "equipment");
+    TouchDispatcher::shared().tap(drops[2]->getWorldBoundingBox().center());
+    run(0.2f);
+    EXPECT_EQ(shownTip(), "item");
 }
 
 TEST_F(ModeScreens, TheDungeonListLocksWhatTheLevelDoesNotReachAndFlagsWhatIsCleared) {
