@@ -31,6 +31,7 @@
 #include "Widget/Battle/DBMBar.h"
 #include "Widget/Battle/SkillDbmBar.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Tips/ItemTips.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -349,6 +350,40 @@ TEST_F(Preparation, AWonMissionLightsAStarForEachThresholdOfTheBuildingsHealthAn
         Director::shared().end();
         EntityManager::sharedInstance()->reset();
     }
+}
+
+TEST_F(Preparation, AWonMissionsLootTellsWhatItIsWhereTheFingerLifts) {
+    Director::shared().replaceScene(processGuide(GuideScene::scene));
+    run(0.1f);
+    auto* battle = dynamic_cast<DefenceBattleLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(battle);
+    const auto reply =
+        Reply::accept(sealed(R"({"code": 1, "data": {"rewardLogArray": [{"type": 1, "id": 1, "count": 2}]}})").c_str());
+    MissionResultLayer::MissionResultOnWin(battle, *reply);
+    run(5);
+    const auto tipShown = [] {
+        bool found = false;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (!node->isVisible()) return;
+            found = found || dynamic_cast<ItemTips*>(node);
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(scene());
+        return found;
+    };
+    const Node* loot = shown("2");
+    ASSERT_TRUE(loot);
+    const Vec2 at = loot->getParent()->getWorldBoundingBox().center();
+    TouchDispatcher::shared().begin({{0, at + Vec2(0, 150)}});
+    run(0.1f);
+    TouchDispatcher::shared().move({{0, at}});
+    run(0.1f);
+    EXPECT_FALSE(tipShown()) << "not while the finger is down";
+    TouchDispatcher::shared().end({{0, at}});
+    run(0.1f);
+    // A finger that slides onto the icon shows it too.
+    EXPECT_TRUE(tipShown());
+    Director::shared().end();
 }
 
 TEST_F(Preparation, TheTutorialBattlesTipsWaitForEachOtherAndTheCastellansGoesByItself) {
