@@ -389,6 +389,15 @@ TEST_F(GuideSteps, EachStepShowsWhatItsRowSaysAndItsTapLeavesItsProgress) {
     }
 }
 
+TEST_F(GuideSteps, TheFirstRealDungeonsGuideEndsOnceItsBattleIsTapped) {
+    setPlayer(1, {});
+    PreferenceManager::sharedInstance()->setGuideDungeonBattle(true);
+    play(1506, dungeonBattle, {}, false);
+    EXPECT_TRUE(PreferenceManager::sharedInstance()->getGuideDungeonBattle());
+    play(1506, dungeonBattle, {}, true);
+    EXPECT_FALSE(PreferenceManager::sharedInstance()->getGuideDungeonBattle());
+}
+
 TEST_F(Guide, TheScriptedDungeonsResultTellsTheOutcomeAndGivesTheGendersPieceAndAMilestone) {
     setPlayer(3, {});
     show(tutorialDungeonBattle);
