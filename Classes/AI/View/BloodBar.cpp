@@ -9,7 +9,8 @@ BloodBar::BloodBar(const std::string& background, const std::string& bar, float 
 
 void BloodBar::updateInfo(float maximum, float current) {
     m_maximum = std::max(maximum, 1.0f);
-    changeHpToValue(current == 0 ? m_current : current);
+    m_current = std::clamp(current == 0 ? m_current : current, 0.0f, m_maximum);
+    BloodBar::redraw();
 }
 
 void BloodBar::changeHpToValue(float value) {
