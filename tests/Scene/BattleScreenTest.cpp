@@ -192,6 +192,9 @@ TEST_F(Preparation, TheScriptTeachesEvenAnAbsentSkillAndEndsWithItsScene) {
 
     script.guideBattleStep(5);
     EXPECT_EQ(script.getGuideFlag(), 2) << "a step waits for the one before it";
+    script.pickTarget({500, 300});
+    script.castSkill(1);
+    EXPECT_EQ(script.getGuideFlag(), 2) << "an answer comes only after its own lesson";
     script.onGuideCombatFrame(0.97f);
     EXPECT_EQ(script.getGuideFlag(), 2);
     script.onGuideCombatFrame(0.04f);
@@ -202,6 +205,9 @@ TEST_F(Preparation, TheScriptTeachesEvenAnAbsentSkillAndEndsWithItsScene) {
     EXPECT_FALSE(shown("castellan_skill_40.png"));
     tap("guide_circle.png");
     EXPECT_EQ(script.getGuideFlag(), 4);
+    script.castSkill(1);
+    script.castSkill(4);
+    EXPECT_EQ(script.getGuideFlag(), 4) << "neither the same answer again nor the next before its lesson";
     EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 25);
     EXPECT_THAT(sent(), ElementsAre("guideId=10&guideValue=25")) << "the lesson's milestone is sent";
 
@@ -253,6 +259,18 @@ TEST_F(Preparation, ALostTutorialBattleGetsItsResultAndItsMilestone) {
     battle->backCallback();
     EXPECT_EQ(battle->getBattleState(), GuideLayer::State::lost) << "going back leaves the battle's state";
     EXPECT_TRUE(Director::shared().getNextScene());
+    Director::shared().end();
+}
+
+TEST_F(Preparation, AMissionsLayerSetsTheWavesThatItsDisplayCounts) {
+    Director::shared().replaceScene(processBattle({{"missionId", 2}}));
+    run(0.1f);
+    auto* battle = dynamic_cast<DefenceBattleLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(battle);
+    battle->setWaveInfo(2, 5);
+    EXPECT_TRUE(shown("2/5"));
+    battle->addWaveInfo(1);
+    EXPECT_TRUE(shown("3/5"));
     Director::shared().end();
 }
 
