@@ -14,9 +14,36 @@
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
 #include "Util/Util.h"
+#include "support/BuildPaths.h"
 #include "support/ScreenFixture.h"
 
+#include <fstream>
+
 namespace {
+
+/// The first visible node, in drawing order, that shows the picture.
+Node* firstShown(Node* node, const std::string& picture) {
+    if (!node->isVisible()) return nullptr;
+    if (node->getPictureName() == picture) return node;
+    for (Node* child : node->getChildren()) {
+        if (Node* found = firstShown(child, picture)) return found;
+    }
+    return nullptr;
+}
+
+/// Whether a node within shows the text, seen or not.
+bool holdsText(const Node* node, const std::string& text) {
+    return node->getShownText() == text || std::ranges::any_of(node->getChildren(), [&](const Ref<Node>& child) {
+               return holdsText(child.get(), text);
+           });
+}
+
+/// Whether a node within that shows the picture, seen or not, holds the text.
+bool holdsText(const Node* node, const std::string& picture, const std::string& text) {
+    if (node->getPictureName() == picture && holdsText(node, text)) return true;
+    return std::ranges::any_of(node->getChildren(),
+                               [&](const Ref<Node>& child) { return holdsText(child.get(), picture, text); });
+}
 
 class ModeScreens : public ScreenFixture {
 protected:
@@ -60,6 +87,29 @@ protected:
     }
 };
 
+TEST_F(ModeScreens, AGradeAfterOneThatTheChapterLacksKeepsItsButtonAsItWas) {
+    const auto mission = [](int id, int grade) {
+        return Columns{{"id", id},       {"top_mission_id", 90},
+                       {"grade", grade}, {"sort_order", 1},
+                       {"type", 0},      {"location_point", "mission_icon_1"}};
+    };
+    addRows("mst_mission_info", {mission(9001, 1), mission(9002, 2), mission(9004, 4)});
+    preloadCache();
+    std::ifstream map(BuildPaths::contentDir() + "/package/ResourcesGame/image/mission/mission_map_1.png",
+                      std::ios::binary);
+    writeResource("image/mission/mission_map_90.png", std::string(std::istreambuf_iterator<char>(map), {}));
+    givePlayer(0, 0);
+    show(screens::processMission({{"topMissionId", 90}, {"grade", 1}}));
+    const auto button = [](int grade) {
+        Node* picture = shown(fmt::format("mission_btn_grade_{}.png", grade));
+        return picture ? static_cast<MenuItem*>(picture->getParent()) : nullptr;
+    };
+    ASSERT_TRUE(button(2) && button(4));
+    EXPECT_FALSE(button(3));
+    EXPECT_FALSE(button(2)->isEnabled()) << "the first grade is not cleared";
+    EXPECT_TRUE(button(4)->isEnabled()) << "nothing of a third grade decides on the fourth";
+}
+
 TEST_F(ModeScreens, TheArenaHasNoFightAgainstOneselfOrAnEmptyPlace) {
     givePlayer(0, 0);
     replyNext(R"({"playerCompaign":{},"opponent":[{"id":1,"name":"Myself","figure":900,"rank":3}]})");
@@ -98,6 +148,14 @@ TEST_F(ModeScreens, ADungeonResetNeedsAVipAllowanceAndTwentyEnergy) {
         tap("btn_commit.png");
         EXPECT_EQ(anythingSent(), sent) << count << energy;
     }
+}
+
+TEST_F(ModeScreens, EveryDropRowOfADungeonCarriesTheRowsTag) {
+    givePlayer(0, 0);
+    openFirstDungeon(PlayerDungeon::notStarted, 0);
+    const Node* row = shown("dungeon_drop_info.png");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->getTag(), 100);
 }
 
 TEST_F(ModeScreens, MinionsAreFetchedWithTheirDungeon) {
@@ -191,6 +249,52 @@ TEST_F(ModeScreens, TheArrowStaysAtItsLastPlaceOnceTheChainIsDone) {
     tap("expedition_btn_reset.png");
     deliverAll();
     EXPECT_TRUE(shown("expedition_icon_arrow.png"));
+}
+
+TEST_F(ModeScreens, ACoinTipStaysThroughATapOnANodeAndGoesWithATapBesideIt) {
+    givePlayer(0, 0);
+    for (const int node : {1, 2})
+        playerData()->setPlayerExpedition(
+            fromJson<PlayerExpedition>(fmt::format(R"({{"expedition_id":{},"status":0,"coin":70}})", node)));
+    replyNext(R"({"refresh_times":0})");
+    show(screens::processExpedition({}));
+    const auto tapNode = [](int id) {
+        const std::string picture = id == 1 ? "expedition_camp_1.png" : "expedition_chest_0.png";
+        const Node* item = firstShown(scene(), picture)->getParent();
+        TouchDispatcher::shared().tap(item->getWorldBoundingBox().center());
+        run(0.2f);
+    };
+
+    tapNode(2);
+    EXPECT_TRUE(shown("70")) << "a chest whose fight is not won shows its coins";
+    answerNext({.body = sealed(R"({"code":2,"msg":"Not now"})")});
+    tapNode(1);
+    EXPECT_TRUE(shown("70"));
+    EXPECT_TRUE(anythingSent()) << "the fight asks for its opponent";
+    tap("btn_commit.png");
+    tap("expedition_lbl_title.png");
+    EXPECT_FALSE(shown("70"));
+}
+
+TEST_F(ModeScreens, BeforeItsStandingTheTeamCampaignShowsItsFirstTexts) {
+    givePlayer(0, 0);
+    answerNext({.body = sealed(R"({"code":2,"msg":"Later"})")});
+    show(screens::processTeamCompaign({{"fromFort", true}}));
+    EXPECT_TRUE(shown("-/-"));
+    EXPECT_FALSE(shown("top_bg_diamond_2.png"));
+    EXPECT_TRUE(holdsText(scene(), "top_bg_diamond_2.png", "100")) << "the hidden price";
+
+    tap("btn_commit.png");
+    tap("team_compaign_btn_set.png");
+    const Node* powerTitle = shown("team_compaign_lbl_power.png");
+    ASSERT_TRUE(powerTitle);
+    const auto power = std::ranges::find_if(powerTitle->getParent()->getChildren(), [&](const Ref<Node>& node) {
+        return node->getPosition() == powerTitle->getPosition() - Vec2(0, 30);
+    });
+    ASSERT_NE(power, powerTitle->getParent()->getChildren().end());
+    EXPECT_EQ((*power)->getShownText(), "") << "no team is shown without the teams";
+    EXPECT_TRUE(shown("team_compaign_btn_red.png"));
+    EXPECT_TRUE(shown("(0/5)"));
 }
 
 TEST_F(ModeScreens, ARefusedSwapOfTeamsIsTakenBack) {

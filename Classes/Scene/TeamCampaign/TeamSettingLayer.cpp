@@ -45,19 +45,20 @@ TeamSettingLayer::TeamSettingLayer() : ScreenLayer(kTouchPriority) {
     addHeroList();
     addSlots();
     addReturnButton({this, &TeamSettingLayer::returnTouched});
-    refresh();
 }
 
 void TeamSettingLayer::addTabs() {
     for (int team = 0; team < kTeams; ++team) {
         const Vec2 place(200, 490 - 130 * team);
-        MenuItemScaleImage* tab = ui::button(menu(), "team_compaign_btn_blue.png", place, [this, team] {
+        const char* picture = team == 0 ? "team_compaign_btn_red.png" : "team_compaign_btn_blue.png";
+        MenuItemScaleImage* tab = ui::button(menu(), picture, place, [this, team] {
             AudioManager::playUIOpenEffect();
-            selectTeam(team);
+            if (team != m_selected) selectTeam(team);
         });
         ui::label(tab, tr(fmt::format("STRING_TEAM_COMPAIGN_TIPS_{}", team)), 24,
                   ui::midline(tab, tab->getHeight() * 0.62f));
-        m_tabs[team] = {tab, ui::label(tab, "", 24, ui::midline(tab, tab->getHeight() * 0.38f))};
+        m_tabs[team] = {
+            tab, ui::label(tab, fmt::format("(0/{})", kTeamSize), 24, ui::midline(tab, tab->getHeight() * 0.38f))};
         ui::sprite(background(), "team_compaign_icon_arrow.png", place - Vec2(4, 67));
     }
 }
