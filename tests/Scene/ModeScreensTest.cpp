@@ -5,6 +5,7 @@
 #include "Model/Mode/ExpeditionRecords.h"
 #include "Model/Mode/TeamCompaignRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Dungeon/DungeonCell.h"
 #include "Scene/Dungeon/DungeonRules.h"
 #include "Scene/Dungeon/DungeonScene.h"
 #include "Scene/Expedition/ExpeditionDialogs.h"
@@ -158,6 +159,21 @@ TEST_F(ModeScreens, EveryDropRowOfADungeonCarriesTheRowsTag) {
     EXPECT_EQ(row->getTag(), 100);
 }
 
+TEST_F(ModeScreens, ADungeonsCardIsDrawnAgainFromItsOwnDungeon) {
+    givePlayer(0, 0);
+    assets::loadSheet("image/ui/dungeon-0");
+    DungeonCell* card = scene()->add(make<DungeonCell>());
+    card->updateInfo(13);
+    EXPECT_EQ(card->getDungeonId(), 13);
+    EXPECT_TRUE(shown(masterData()->getDungeonInfo(13)->getTitle()));
+    EXPECT_FALSE(shown("dungeon_flag_clear.png"));
+
+    playerData()->setPlayerDungeon(fromJson<PlayerDungeon>(
+        fmt::format(R"({{"dungeon_id":13,"clear_status":2,"start_time":{}}})", Util::getCurrentTime())));
+    card->updateInfo();
+    EXPECT_TRUE(shown("dungeon_flag_clear.png"));
+}
+
 TEST_F(ModeScreens, MinionsAreFetchedWithTheirDungeon) {
     givePlayer(0, 0);
     EXPECT_TRUE(dungeonRules::needsAhead(20).models.contains(87));
@@ -204,8 +220,18 @@ TEST_F(ModeScreens, ADeadHeroOfTheStoredTeamIsDimmedInTheListButNotInItsPlace) {
         return card->getParent()->getPictureName() == "hero_border_2.png";
     };
     ASSERT_NE(inPlace(cards[0]), inPlace(cards[1]));
-    for (const ExpeditionHeroCard* card : cards)
+    for (const ExpeditionHeroCard* card : cards) {
         EXPECT_EQ(card->getOpacity(), inPlace(card) ? 255 : 100) << "the list dims the frame too";
+        EXPECT_EQ(card->getTag(), 21) << "both are tagged with the hero";
+        if (inPlace(card)) {
+            EXPECT_EQ(card->getParent()->getTag(), 1) << "a place is tagged with its position";
+        }
+    }
+    const auto tick = std::ranges::find_if(cards[0]->getChildren(), [](const Ref<Node>& child) {
+        return child->getPictureName() == "expedition_icon_select.png";
+    });
+    ASSERT_NE(tick, cards[0]->getChildren().end());
+    EXPECT_EQ((*tick)->getTag(), 121);
     EXPECT_EQ(deadTexts, 1) << "only the list says the hero is dead";
 }
 
@@ -295,6 +321,14 @@ TEST_F(ModeScreens, BeforeItsStandingTheTeamCampaignShowsItsFirstTexts) {
     EXPECT_EQ((*power)->getShownText(), "") << "no team is shown without the teams";
     EXPECT_TRUE(shown("team_compaign_btn_red.png"));
     EXPECT_TRUE(shown("(0/5)"));
+}
+
+TEST_F(ModeScreens, AHeroOfATeamCarriesItsTeamsBadge) {
+    openTeamCampaign();
+    tap("team_compaign_btn_set.png");
+    const Node* badge = shown("team_compaign_lbl_team_3.png");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->getTag(), 100);
 }
 
 TEST_F(ModeScreens, ARefusedSwapOfTeamsIsTakenBack) {

@@ -24,6 +24,7 @@ constexpr int kTouchPriority = -200;
 constexpr int kColumns = 5;
 constexpr float kRowHeight = 135;
 constexpr int kLastTeam = kTeams - 1;
+constexpr int kBadgeTag = 100;
 
 std::string heroName(int heroId) {
     const PlayerHero* hero = playerData()->getPlayerHeroById(heroId);
@@ -83,7 +84,7 @@ void TeamSettingLayer::addEntry(Node* row, int column, const PlayerHero& hero) {
     LittleHeroViewItem* card =
         row->add(LittleHeroViewItem::create(&hero), {80 + 145 * column, row->getHeight() / 2 - 4});
     card->setSelectImage("team_compaign_icon_select.png");
-    m_entries.push_back({card, ui::place(card, Sprite::create(), ui::belowTop(card, 20)).z(101)});
+    m_entries.push_back({card, ui::place(card, Sprite::create(), ui::belowTop(card, 20)).z(101).tag(kBadgeTag)});
     onTap(card, [this, id = hero.getId()] { heroTouched(id); });
 }
 

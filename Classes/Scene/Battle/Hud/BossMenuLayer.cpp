@@ -148,6 +148,7 @@ void BossMenuLayer::hideEnrage() {
 // ---- Its skills
 
 void BossMenuLayer::showCDDbm(const std::string& text, int skillId, float seconds) {
+    // A bar of no seconds ends before it is added, and would then stay on the screen for good.
     if (Util::isFloatZero(seconds)) return;
     addWarning(SkillDbmBar::create(SKILL_DBM_TYPE::skill))->setCD(text, skillId, seconds);
 }

@@ -98,6 +98,7 @@ void TwoTeamBattleLayer::handleInitShow(float dt) {
 }
 
 void TwoTeamBattleLayer::showTime(std::size_t step) {
+    // After a way out or the end, the count-down's last step would start the fight again.
     if (m_state != State::countDown) return;
     if (step == kCountDownMovements.size()) return enterState(State::fight);
 
