@@ -20,6 +20,7 @@
 #include "Scene/Battle/Mission/MissionResultLayer.h"
 #include "Scene/Battle/Preparation/Battles.h"
 #include "Scene/Battle/TwoTeams/TwoTeamBattleLayer.h"
+#include "Scene/Battle/TwoTeams/TwoTeamMenuLayer.h"
 #include "Scene/Guide/Battle/GuideBattleManager.h"
 #include "Scene/Guide/Battle/GuideMenuLayer.h"
 #include "Scene/Guide/Battle/GuideScene.h"
@@ -392,6 +393,16 @@ TEST_F(DungeonScreen, TheCameraStopsWhereTheMapsEdgeMeetsTheWindowsEdge) {
     EXPECT_EQ(layer->getMap()->getMapItem()->getPosition(), Vec2(0, 0)) << "also while zoomed out";
 }
 
+TEST_F(DungeonScreen, TheDisplayCanMarkAHeroDeadWithTheCountDownToItsRevival) {
+    DungeonBattleLayer* layer = enter(1);
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(shown("icon_die.png"));
+    layer->hud()->setDeath(2);
+    EXPECT_TRUE(shown("icon_die.png"));
+    EXPECT_TRUE(shown("60"));
+    EXPECT_FALSE(layer->hud()->findHeroIcon(2)->isAlive());
+}
+
 TEST_F(DungeonScreen, TheEnrageShowsForItsTimeAndAWarningOfNoTimeDoesNot) {
     DungeonBattleLayer* layer = enter(1);
     layer->showBossBloodBar(100, 3, 2);
@@ -537,6 +548,27 @@ protected:
 
     TwoTeamBattleLayer* m_layer = nullptr;
 };
+
+TEST_F(TwoTeamScreen, TheDisplayIsFilledFromBothSidesWithEachSidesWarriorMarked) {
+    enter(processCompaignBattle({{"HeroArray", rivals()}}));
+    const auto hud = make<TwoTeamMenuLayer>(MenuCallback(), MenuCallback());
+    EXPECT_TRUE(std::ranges::any_of(hud->getChildren(), [](const Ref<Node>& node) {
+        return node->getShownText() == "90";
+    })) << "the clock starts at the fight's length";
+
+    hud->updateInfo(m_battle->getHeroTeamEntity0()->getAllHeroEntityArray(),
+                    m_battle->getHeroTeamEntity1()->getAllHeroEntityArray());
+    ASSERT_EQ(hud->getHeroIcons(BattleSide::opponent).size(), 2u);
+    const auto marked = [](const HeroBattleIcon* icon) {
+        return std::ranges::any_of(icon->getChildren(),
+                                   [](const Ref<Node>& node) { return node->getPictureName() == "battle_mt.png"; });
+    };
+    EXPECT_TRUE(marked(hud->findHeroIcon(BattleSide::opponent, 2))) << "the rivals' warrior";
+    EXPECT_FALSE(marked(hud->findHeroIcon(BattleSide::opponent, 1)));
+    EXPECT_EQ(hud->getHeroIcons(BattleSide::player).size(), 3u) << "the castellan and the formation";
+    EXPECT_TRUE(marked(hud->findHeroIcon(BattleSide::player, 2))) << "the player's warrior";
+    EXPECT_FALSE(marked(hud->findHeroIcon(BattleSide::player, 1)));
+}
 
 TEST_F(TwoTeamScreen, EveryHeroAppearsInABeamThatStaysAndTheCountDownFollows) {
     SceneParams::Heroes crowd;

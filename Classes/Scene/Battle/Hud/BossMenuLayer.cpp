@@ -59,6 +59,10 @@ void BossMenuLayer::updateMiniMapPosition(Vec2 position) {
     m_miniMap->updateMapPosition(position);
 }
 
+void BossMenuLayer::setDeath(int heroId) {
+    if (HeroBattleIcon* icon = findHeroIcon(heroId)) icon->setDeath(static_cast<int>(REVIVE_DUATION));
+}
+
 void BossMenuLayer::stop() {
     OneTeamMenuLayer::stop();
     stopHeroIcons();
