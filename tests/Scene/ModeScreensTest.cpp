@@ -383,6 +383,14 @@ TEST_F(ModeScreens, ASearchReplyThatIsNoJsonIsShownAsATip) {
     deliverAll();
     EXPECT_TRUE(shown("Closed for the night"));
     EXPECT_FALSE(shown("team_compaign_lbl_serach.png"));
+
+    answerNext({.body = "[]"});
+    tap("team_compaign_btn_fight.png");
+    deliverAll();
+    EXPECT_FALSE(shown(tr("STRING_ERROR_SERVER_ERROR"))) << "other JSON is a refusal";
+    tap("btn_commit.png");
+    EXPECT_FALSE(Director::shared().getNextScene()) << "which keeps the player here";
+    EXPECT_FALSE(shown("team_compaign_lbl_serach.png"));
 }
 
 TEST_F(ModeScreens, AFailedRequestForTheStandingClosesTheSearch) {
