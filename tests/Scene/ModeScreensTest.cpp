@@ -321,6 +321,10 @@ TEST_F(ModeScreens, BeforeItsStandingTheTeamCampaignShowsItsFirstTexts) {
     EXPECT_EQ((*power)->getShownText(), "") << "no team is shown without the teams";
     EXPECT_TRUE(shown("team_compaign_btn_red.png"));
     EXPECT_TRUE(shown("(0/5)"));
+    tap("team_compaign_btn_red.png");
+    EXPECT_EQ((*power)->getShownText(), "") << "the tab of the team shown does nothing";
+    tap("team_compaign_btn_blue.png");
+    EXPECT_EQ((*power)->getShownText(), "0") << "another tab shows its team";
 }
 
 TEST_F(ModeScreens, AHeroOfATeamCarriesItsTeamsBadge) {
