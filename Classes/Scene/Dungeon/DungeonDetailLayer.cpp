@@ -192,6 +192,11 @@ void DungeonDetailLayer::tableCellTouched(int index) {
     tip->setPosition(bottomRight + Vec2(-tip->getWidth() / 2, tip->getHeight() / 2));
 }
 
+void DungeonDetailLayer::setEnable(bool on) {
+    setTouchEnabled(on);
+    menu()->setTouchEnabled(on);
+}
+
 void DungeonDetailLayer::hidePanel() {
     m_tips->hide();
 }
