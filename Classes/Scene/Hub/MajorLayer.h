@@ -33,6 +33,7 @@ class MajorTown;
 class MajorLayer : public Layer {
 public:
     explicit MajorLayer(MajorScene* scene);
+    void setMajorScene(MajorScene* scene) { m_scene = scene; }
 
     /// Opens the place, or tells the player why not.
     void buildTouched(MAJOR_BUILD place);
