@@ -1,9 +1,17 @@
 #include "Manager/Stores.h"
+#include "Model/Battle/MonsterInfo.h"
+#include "Model/Hero/PlayerHero.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Bag/HeroCheckLayer.h"
 #include "Scene/Bag/MainBagLayer.h"
+#include "Scene/Bag/Panels/ChestPanels.h"
+#include "Scene/Bag/Panels/ConversionPanels.h"
+#include "Scene/Bag/Panels/HeroPanels.h"
+#include "Scene/Bag/Panels/UsePanels.h"
+#include "Util/Colors.h"
+#include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
@@ -74,7 +82,247 @@ protected:
         playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 3001, "max_bag_capacity": 60})"), false);
         playerData()->isNeedBagUpdate();
     }
+
+    static MainBagLayer* openBag() {
+        MainBagLayer* bag = ui::place(scene(), MainBagLayer::create());
+        bag->activate();
+        run(0.5f);
+        loadPictures();
+        return bag;
+    }
 };
+
+std::string nameOf(int itemId) {
+    return masterData()->getItemInfo(itemId)->getName();
+}
+
+TEST_F(BagPanels, APanelAskedForAnItemThatIsNotOwnedShowsNoneOrKeepsWhatItShowed) {
+    struct Case {
+        int owned;
+        int unowned;
+        BagBaseActivateLayer* (*panel)(MainBagLayer*);
+        /// The texts that the owned item's fill left and the other one's must not change.
+        std::vector<std::string> kept;
+        std::vector<std::string> shownAfter;
+    };
+    const Case cases[] = {
+        {5,
+         70,
+         [](MainBagLayer* bag) -> BagBaseActivateLayer* { return bag->getBagConsumableLayer(); },
+         {},
+         {"0", "Restores 60 energy."}},
+        {85,
+         86,
+         [](MainBagLayer* bag) -> BagBaseActivateLayer* { return bag->getBagPackLayer(); },
+         {"3", "Small Exp Potion", "*5"},
+         {}},
+        {80,
+         81,
+         [](MainBagLayer* bag) -> BagBaseActivateLayer* { return bag->getBagChestLayer(); },
+         {},
+         {"0", "Holds something rare.", "Brass Key*2"}},
+        {321,
+         322,
+         [](MainBagLayer* bag) -> BagBaseActivateLayer* { return bag->getBagHeroCardLayer(); },
+         {"3", masterData()->getItemInfo(321)->getDescription()},
+         {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.owned);
+        BagLesson::give(each.owned, 3);
+        MainBagLayer* bag = openBag();
+        tap(fmt::format("image/item/dj{:04}.png", each.owned));
+        BagBaseActivateLayer* panel = each.panel(bag);
+        ASSERT_TRUE(shownIn(panel, nameOf(each.owned)));
+        ASSERT_TRUE(shownIn(panel, "3"));
+
+        panel->updateInfo(each.unowned);
+        const std::vector<std::string> texts = textsIn(panel);
+        EXPECT_THAT(texts, testing::Contains(nameOf(each.unowned)));
+        EXPECT_THAT(texts, testing::Not(testing::Contains(nameOf(each.owned))));
+        for (const std::string& text : each.kept) EXPECT_THAT(texts, testing::Contains(text));
+        for (const std::string& text : each.shownAfter) EXPECT_THAT(texts, testing::Contains(text));
+        if (each.kept.empty()) {
+            EXPECT_THAT(texts, testing::Not(testing::Contains("3")));
+        }
+
+        bag->removeFromParent();
+        playerData()->clearPlayerItem();
+        playerData()->clearPlayerBagItem();
+    }
+}
+
+TEST_F(BagPanels, AHeroPackThatIsUsedUpKeepsItsCountAndCloses) {
+    constexpr int kPack = 110;
+    BagLesson::give(kPack, 3);
+    MainBagLayer* bag = openBag();
+    tap("image/item/dj0110.png");
+    HeroPackLayer* panel = bag->getHeroPackLayer();
+    ASSERT_TRUE(shownIn(panel, "3"));
+
+    playerData()->setPlayerItem(PlayerItem::create(JsonValue().set("item_id", kPack).set("item_count", 0)));
+    panel->updateInfo();
+    EXPECT_TRUE(shownIn(panel, "3"));
+    EXPECT_FALSE(shownIn(panel, "0"));
+    run(0.5f);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(BagPanels, TheSelectionFrameMarksTheTappedCellUntilTheBagCloses) {
+    BagLesson::give(5, 2);
+    BagLesson::give(70, 1);
+    MainBagLayer* bag = openBag();
+    EXPECT_FALSE(shown("icon_border_select.png")) << "nothing is selected at first";
+
+    tap("image/item/dj0070.png");
+    const Node* frame = shown("icon_border_select.png");
+    ASSERT_TRUE(frame);
+    // The grid's cell, which is drawn before the side panel's icon of the same item.
+    const auto onCell = [](const Node* marker) {
+        const Node* cell = allShown("image/item/dj0070.png").front()->getParent()->getParent();
+        return marker->getWorldBoundingBox().center().distance(cell->getWorldBoundingBox().center()) < 0.5f;
+    };
+    EXPECT_TRUE(onCell(frame));
+
+    bag->updateInfo(BAG_TYPE::refresh);
+    loadPictures();
+    ASSERT_TRUE(shown("icon_border_select.png")) << "a rebuilt grid keeps the selection";
+    EXPECT_TRUE(onCell(shown("icon_border_select.png")));
+
+    bag->closeTouched();
+    EXPECT_FALSE(shown("icon_border_select.png"));
+}
+
+TEST_F(BagPanels, AssemblyAsksForTheRecipesCountInWhiteOnlyWhenThereAreEnough) {
+    constexpr int kScraps = 20;
+    for (const auto& [owned, enough] : {std::pair{4, false}, {5, true}, {6, true}}) {
+        SCOPED_TRACE(owned);
+        BagLesson::give(kScraps, owned);
+        MainBagLayer* bag = openBag();
+        tap("image/item/dj0020.png");
+        BagMaterialLayer* panel = bag->getBagMaterialLayer();
+        const Node* needed = shownIn(panel, "5");
+        ASSERT_TRUE(needed) << testing::PrintToString(textsIn(panel));
+        auto* source = dynamic_cast<ItemIcon*>(needed->getParent());
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->getCountLabel()->getColor(), enough ? GAME_WHITE : GAME_FLAG_RED);
+        EXPECT_TRUE(shownIn(panel, "bag_btn_assemble.png"));
+        EXPECT_FALSE(shownIn(panel, "bag_btn_disassemble.png"));
+        EXPECT_TRUE(shownIn(panel, "bag_btn_sold.png")) << "the scraps are marked as extra";
+        takeReceived();
+        if (enough) replyNext("{}");
+        tap("bag_btn_assemble.png");
+        run(0.3f);
+        deliverAll();
+        const auto sent = takeReceived();
+        EXPECT_EQ(sent.size(), enough ? 1u : 0u);
+        if (!enough) {
+            EXPECT_TRUE(shown(tr("STRING_ERROR_ITEM_NOT_ENOUGH")));
+        }
+        bag->removeFromParent();
+        run(3);
+    }
+}
+
+TEST_F(BagPanels, AnExpPotionFeedsTheTappedHeroAndSendsWhatWasFedOnce) {
+    playerData()->getPlayerInfo()->setPlayerLevel(10);
+    const auto addHero = [](int id, int monsterId, int level, int exp) {
+        PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(monsterId));
+        hero->setId(id);
+        hero->setLevel(level);
+        hero->setLevelExp(exp);
+        playerData()->setPlayerHero(hero);
+        return hero;
+    };
+    addHero(1, 902, 10, 0)->setIsCastellan(true);
+    // Level 2 starts at 60 experience and level 10 ends at 2400, the player's level.
+    addHero(2, 121, 2, 60);
+    addHero(3, 137, 10, 2400);
+    BagLesson::give(1, 3);
+    openBag();
+    tap("image/item/dj0001.png");
+    tap("bag_btn_use.png");
+    run(0.5f);
+    EXPECT_TRUE(takeReceived().empty()) << "a potion is given to a hero of the player's choice";
+    const std::vector<Node*> cells = allShown("bag_exp_potion_bg.png");
+    ASSERT_EQ(cells.size(), 2u) << "the castellan takes no potions";
+    const auto cellOf = [&](int monsterId) {
+        for (Node* cell : cells) {
+            if (shownIn(cell, masterData()->getMonsterInfo(monsterId)->getName())) return cell;
+        }
+        return static_cast<Node*>(nullptr);
+    };
+    ASSERT_TRUE(cellOf(121));
+    ASSERT_TRUE(cellOf(137));
+    EXPECT_FALSE(shownIn(cellOf(121), tr("STRING_BAG_TIPS_4")));
+    EXPECT_TRUE(shownIn(cellOf(137), tr("STRING_BAG_TIPS_4")));
+    EXPECT_TRUE(shownIn(cellOf(121), "2"));
+
+    replyNext(R"({"playerHero": {"id": 2, "level": 3, "level_exp": 260}})");
+    TouchDispatcher::shared().tap(cellOf(121)->getWorldBoundingBox().center());
+    run(0.1f);
+    EXPECT_TRUE(shownIn(cellOf(121), "x1"));
+    run(1);
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("heroId=2&itemId=1&count=1"));
+    EXPECT_TRUE(shownIn(cellOf(121), "3")) << "the level that 260 reaches";
+
+    TouchDispatcher::shared().tap(cellOf(137)->getWorldBoundingBox().center());
+    run(1);
+    deliverAll();
+    EXPECT_TRUE(takeReceived().empty()) << "a hero at the player's level takes no more";
+}
+
+TEST_F(BagPanels, APackOpensOnlyWithRoomForAllThatItHolds) {
+    constexpr int kPack = 85;  // of three kinds of item
+    for (const auto& [capacity, opens] : {std::pair{3, false}, {4, true}}) {
+        SCOPED_TRACE(capacity);
+        playerData()->getPlayerInfo()->setMaxBagCapacity(capacity);
+        BagLesson::give(kPack, 1);
+        MainBagLayer* bag = openBag();
+        tap("image/item/dj0085.png");
+        takeReceived();
+        replyNext("{}");
+        tap("bag_btn_open.png");
+        deliverAll();
+        EXPECT_EQ(takeReceived().size(), opens ? 1u : 0u);
+        EXPECT_EQ(shown(tr("STRING_ERROR_BAG_NOT_ENOUGH")) != nullptr, !opens);
+        bag->removeFromParent();
+        run(3);
+    }
+}
+
+TEST_F(BagPanels, ADungeonChestCountsTheOpeningsLeftTodayAndOpensOnlyWhileThereAreSome) {
+    constexpr int kChest = 88;
+    // VIP level 0 opens two a day, and level 1 three.
+    for (const auto& [vipLevel, opened, left, hint] : {std::tuple{0, 1, "1/2", tr("STRING_BAG_TIPS_10_1", 3)},
+                                                       {0, 2, "0/2", tr("STRING_BAG_TIPS_10_1", 3)},
+                                                       {1, 0, "3/3", tr("STRING_BAG_TIPS_10_2")}}) {
+        SCOPED_TRACE(left);
+        playerData()->getPlayerInfo()->setVipLevel(vipLevel);
+        playerData()->setPlayerDungeonChest(
+            fromJson<PlayerDungeonChest>(fmt::format(R"({{"open_times": {}, "update_time": {}}})", opened, kNow)));
+        BagLesson::give(kChest, 1);
+        MainBagLayer* bag = openBag();
+        tap("image/item/dj0088.png");
+        const Node* openings = shown(left);
+        ASSERT_TRUE(openings);
+        EXPECT_EQ(openings->getColor(), std::string(left).starts_with("0") ? GAME_FLAG_RED : GAME_FLAG_GREEN);
+        EXPECT_TRUE(shown(hint));
+        EXPECT_TRUE(shown(tr("STRING_BAG_TIPS_8", vipLevel)));
+        takeReceived();
+        replyNext("{}");
+        tap("bag_btn_open.png");
+        deliverAll();
+        const bool opens = !std::string(left).starts_with("0");
+        EXPECT_EQ(takeReceived().size(), opens ? 1u : 0u);
+        EXPECT_EQ(shown(tr("STRING_BAG_TIPS_9")) != nullptr, !opens);
+        bag->removeFromParent();
+        run(3);
+    }
+}
 
 TEST_F(BagPanels, UsingTheLastOfAnItemClosesItsPanelAsItWasAndLeavesTheChestOpeningsAlone) {
     constexpr int kTea = 5;

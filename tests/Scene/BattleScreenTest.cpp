@@ -14,6 +14,7 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
+#include "Scene/Battle/BattleRules.h"
 #include "Scene/Battle/Dungeon/DungeonBattleScene.h"
 #include "Scene/Battle/Dungeon/DungeonGuide.h"
 #include "Scene/Battle/Dungeon/DungeonResultLayer.h"
@@ -26,6 +27,9 @@
 #include "Scene/Guide/Battle/GuideScene.h"
 #include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Transition/RunningScreen.h"
+#include "Widget/Battle/DBMBar.h"
+#include "Widget/Battle/SkillDbmBar.h"
+#include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -295,6 +299,60 @@ TEST_F(Preparation, AWonMissionsReturnComesInAtItsFullSizeAndALostOnesGrowsFromN
     Director::shared().end();
 }
 
+TEST_F(Preparation, AWonMissionLightsAStarForEachThresholdOfTheBuildingsHealthAndCountsUpItsRewards) {
+    const MissionInfo* mission = masterData()->getMissionInfo(GUIDE_MISSION_ID);
+    ASSERT_TRUE(mission);
+    const int exp = mission->getRewardExp(), coin = mission->getRewardCoin();
+    const struct {
+        float health;
+        const char* shownHealth;
+        int sideStars, middleStars;
+    } cases[] = {{100, "100%", 2, 1}, {99.6f, "99%", 1, 1}, {50, "50%", 1, 1}, {49, "49%", 1, 0}};
+    for (const auto& [health, shownHealth, sideStars, middleStars] : cases) {
+        Director::shared().replaceScene(processGuide([health](GuideBattleEntity* battle) {
+            BuildingInfo* building = battle->getAncientEntity()->getBuildingInfo();
+            building->setCurHealthPoint(building->getRealHealthPoint() * health / 100);
+            return GuideScene::scene(battle);
+        }));
+        run(0.1f);
+        auto* battle = dynamic_cast<DefenceBattleLayer*>(scene()->getChildren().front().get());
+        ASSERT_TRUE(battle);
+        const auto reply = Reply::accept(sealed(R"({"code": 1, "data": {}})").c_str());
+        MissionResultLayer::MissionResultOnWin(battle, *reply);
+        run(5);
+        EXPECT_TRUE(shown(shownHealth)) << health;
+        EXPECT_EQ(allShown("battle_star_1_2.png").size(), sideStars) << health;
+        EXPECT_EQ(allShown("battle_star_2_2.png").size(), middleStars) << health;
+        EXPECT_EQ(allShown("battle_star_1_1.png").size(), 2u) << "the empty stars stay below";
+        EXPECT_TRUE(shown(fmt::format("+{}", exp)) && shown(fmt::format("+{}", coin)));
+        MissionResultLayer::MissionResultOff();
+        Director::shared().end();
+        EntityManager::sharedInstance()->reset();
+    }
+}
+
+TEST_F(Preparation, TheTutorialBattlesTipsWaitForEachOtherAndTheCastellansGoesByItself) {
+    Director::shared().replaceScene(processGuide(GuideScene::scene));
+    run(0.1f);
+    auto& hud = dynamic_cast<GuideMenuLayer&>(*scene()->getChildren().back());
+    hud.showTipDialog0();
+    EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_0")) && shown("guide_arrow.png"));
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 39) << "the opening has been seen";
+    hud.showTipDialog1();
+    EXPECT_FALSE(shown(tr("STRING_GUIDE_LABEL_0_1"))) << "one tip at a time";
+
+    TouchDispatcher::shared().begin({{0, {500, 300}}});
+    TouchDispatcher::shared().end({{0, {500, 300}}});
+    EXPECT_FALSE(shown(tr("STRING_GUIDE_LABEL_0_0")) || shown("guide_arrow.png")) << "a tap begins the battle";
+    hud.showTipDialog4();
+    EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_6")) && shown("guide_arrow.png"));
+    run(2.9f);
+    EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_6")));
+    run(0.2f);
+    EXPECT_FALSE(shown(tr("STRING_GUIDE_LABEL_0_6"))) << "the castellan's tip goes after three seconds";
+    Director::shared().end();
+}
+
 TEST_F(Preparation, TheTutorialBattlesTauntPassesAndItsClosingWordsLeadAway) {
     Director::shared().replaceScene(processGuide(GuideScene::scene));
     run(0.1f);
@@ -414,6 +472,50 @@ TEST_F(DungeonScreen, TheEnrageShowsForItsTimeAndAWarningOfNoTimeDoesNot) {
     EXPECT_TRUE(shown("bosskbvfx"));
     run(2);
     EXPECT_FALSE(shown("bosskbvfx"));
+}
+
+TEST_F(DungeonScreen, ACastSkillWaitsOutItsCoolDownAndEachRunningOneHasItsOwnBar) {
+    playerData()->setPlayerManorSkill(fromJson<PlayerManorSkill>(R"({"skill_id_2": 200, "skill_id_3": 300})"));
+    enter(1);
+    EXPECT_TRUE(shown("castellan_skill_20.png") && shown("castellan_skill_30.png"));
+    EXPECT_FALSE(shown("castellan_skill_10.png") || shown("castellan_skill_40.png")) << "slots without a skill";
+    const auto bars = [] {
+        std::vector<Node*> found;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (dynamic_cast<CastellanSkillDBM*>(node) && node->isVisible()) found.push_back(node);
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(scene());
+        return found;
+    };
+    tap("castellan_skill_20.png");
+    ASSERT_EQ(bars().size(), 1u);
+    tap("castellan_skill_20.png");
+    EXPECT_EQ(bars().size(), 1u) << "the skill is cooling down";
+    tap("castellan_skill_30.png");
+    ASSERT_EQ(bars().size(), 2u);
+    EXPECT_FLOAT_EQ(bars()[0]->getPosition().y - bars()[1]->getPosition().y, 35) << "the second stands below";
+}
+
+TEST_F(DungeonScreen, TheBosssWarningsStackBelowTheTopAndMoveUpAsTheyEnd) {
+    DungeonBattleLayer* layer = enter(1);
+    layer->showBossBloodBar(100, 30, 2);
+    layer->showCDDbm("First", 701, 1);
+    layer->showCDDbm("Second", 702, 8);
+    const auto barOf = [](const std::string& text) -> Node* {
+        for (Node* node = shown(text); node; node = node->getParent()) {
+            if (dynamic_cast<SkillDbmBar*>(node)) return node;
+        }
+        return nullptr;
+    };
+    const Vec2 top = ui::visiblePoint(Anchor::top);
+    ASSERT_TRUE(barOf("First") && barOf("Second"));
+    EXPECT_EQ(barOf("First")->getPosition(), top + warningBarOffset(0));
+    EXPECT_EQ(barOf("Second")->getPosition(), top + warningBarOffset(1));
+    run(4);
+    EXPECT_FALSE(barOf("First")) << "its count and its linger are over";
+    ASSERT_TRUE(barOf("Second"));
+    EXPECT_EQ(barOf("Second")->getPosition(), top + warningBarOffset(0));
 }
 
 /// The survivor of a patrol whose leader was killed on an earlier visit walks the route that the leader's placement
@@ -687,7 +789,12 @@ TEST_F(TwoTeamScreen, AnExpeditionReportsWhatEachSideHasLeft) {
     EXPECT_THAT(sent(), ElementsAre("expeditionId=3&win=1&heroId1=1&heroBlood1=5000&heroId2=2&heroBlood2=0"
                                     "&opponentId1=1&opponentBlood1=0&opponentId2=2&opponentBlood2=0"));
     settleAndShoot("expedition-victory");
-    EXPECT_TRUE(shown("expedition_icon_die.png"));
+    std::vector<bool> marked;
+    for (Node* card : allShown("hero_border_2.png")) {
+        if (!allShown("expediton_icon_blood_title.png", card).empty())
+            marked.push_back(!allShown("expedition_icon_die.png", card).empty());
+    }
+    EXPECT_THAT(marked, ElementsAre(false, true)) << "hero 1 lives on with half its health, hero 2 has fallen";
     run(5);
     EXPECT_EQ(m_layer->getCompaignBattleState(), State::ended) << "the count-down must not start the fight again";
 }

@@ -159,6 +159,45 @@ TEST_F(GuildLeagueTest, ARankingThatCannotBeFetchedCloses) {
     EXPECT_FALSE(shown("guild_league_label_plunder_rank_1.png"));
 }
 
+TEST_F(GuildLeagueTest, ThePlunderRankingNumbersItsRowsFromOneAndListsTheMostFirst) {
+    for (const auto& [id, name] : {std::pair{71, "Ash"}, {72, "Briar"}, {73, "Cole"}}) {
+        playerData()->setGuildFriendInfo(parsed<FriendInfo>(R"("id":{},"player_name":"{}")", id, name));
+    }
+    auto* ranking = m_screen->add(make<GuildLeagueBattleRankLayer>());
+    replyNext(R"({"cur": {"71": 40, "72": 90, "73": 65}, "pre": {"73": 5}})");
+    ranking->activate();
+    run(0.5f);
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr(fmt::format("serverId={}&guildId=1", serverId())));
+
+    std::vector<std::string> ranks;
+    for (const std::string& picture : picturesIn(ranking)) {
+        if (picture.starts_with("guild_league_rank_") && !picture.starts_with("guild_league_rank_cell") &&
+            !picture.starts_with("guild_league_rank_label"))
+            ranks.push_back(picture);
+    }
+    // The previous league's six rows, then the current one's.
+    std::vector<std::string> expected;
+    for (int board = 0; board < 2; ++board) {
+        for (int rank = 1; rank <= 6; ++rank) expected.push_back(fmt::format("guild_league_rank_{}.png", rank));
+    }
+    EXPECT_THAT(ranks, testing::UnorderedElementsAreArray(expected));
+
+    std::vector<std::string> rows;
+    for (const std::string& text : textsIn(ranking)) {
+        if (text != "---") rows.push_back(text);
+    }
+    EXPECT_THAT(rows, testing::IsSupersetOf({"Briar", "90", "Cole", "65", "Ash", "40"}));
+    const auto at = [&](const std::string& text) { return std::ranges::find(rows, text) - rows.begin(); };
+    EXPECT_LT(at("Briar"), at("90"));
+    EXPECT_LT(at("90"), at("65"));
+    EXPECT_LT(at("65"), at("Ash"));
+    EXPECT_FALSE(shown("5")) << "the previous league lists names alone";
+    EXPECT_EQ(allShown("---").size(), 3u * 2 + 5u) << "an empty row shows neither a name nor an amount";
+}
+
 TEST_F(GuildLeagueTest, TheLogKeepsTheNewestFifty) {
     const auto entry = [](int id) { return parsed<GuildLeagueLog>(R"("id":{})", id); };
     LeagueGroup group;
@@ -212,6 +251,39 @@ TEST_F(GuildLeagueTest, ARoutLastsThirtySeconds) {
     EXPECT_TRUE(routedAgo(29));
     run(1.1f);
     EXPECT_FALSE(shown("guild_league_label_rout.png"));
+}
+
+TEST_F(GuildLeagueTest, ACastleTellsItsStandingAndOffersRepairToItsOwnersAndAttackToTheOthers) {
+    GuildLeagueStatus* own = castle(1, 30);
+    own->setGuildName("Reedwardens");
+    own->setFortressHealth(45);
+    GuildLeagueStatus* rival = castle(2, 70);
+    rival->setGuildName("Mirefolk");
+    rival->setFortressHealth(120);
+    startFight({own, rival});
+
+    const auto actions = [] {
+        std::string found;
+        for (const char* button :
+             {"guild_league_btn_recover.png", "guild_league_btn_destroy.png", "guild_league_btn_plunder.png"}) {
+            if (shown(button)) found += std::string(button) + " ";
+        }
+        return found;
+    };
+    tap("guild_league_castle_2.png");
+    EXPECT_TRUE(shown("Mirefolk"));
+    EXPECT_TRUE(shown("70"));
+    EXPECT_TRUE(shown("120"));
+    EXPECT_TRUE(shown("+12%")) << "a tenth of the walls' health";
+    EXPECT_EQ(actions(), "guild_league_btn_destroy.png guild_league_btn_plunder.png ");
+    EXPECT_TRUE(shown("25")) << "what a plunder costs";
+    EXPECT_TRUE(shown("20"));
+    tap("tips_close.png");
+
+    tap("guild_league_castle_1.png");
+    EXPECT_TRUE(shown("Reedwardens"));
+    EXPECT_TRUE(shown("+4%"));
+    EXPECT_EQ(actions(), "guild_league_btn_recover.png ");
 }
 
 TEST_F(GuildLeagueTest, EachActionNeedsItsPower) {

@@ -3,10 +3,15 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
+#include "Scene/Hero/HeroLayer.h"
+#include "Scene/Hero/HeroRules.h"
+#include "Scene/Hero/HeroScene.h"
 #include "Scene/Recruit/RecruitDetailLayer.h"
 #include "Scene/Recruit/RecruitLayer.h"
+#include "Scene/Recruit/RecruitRules.h"
 #include "Scene/Recruit/RecruitScene.h"
 #include "Scene/Transition/TransitionScene.h"
+#include "Util/Colors.h"
 #include "Widget/Overlay/LoadingFlagLayer.h"
 #include "support/ScreenFixture.h"
 
@@ -36,6 +41,62 @@ protected:
         loadPictures();
     }
 };
+
+TEST_F(HeroScreens, TheAttributePanelOffersWhatFitsTheChosenHeroAndEnhancesBelowItsLimit) {
+    PlayerHero* idle = addHero(3, 137);
+    idle->setLevel(4);
+    playerData()->getPlayerInfo()->setCoin(1000000);
+    open(SceneIdentifier::heroes, {});
+    const auto buttons = [] {
+        std::string found;
+        for (const char* button :
+             {"hero_btn_sold.png", "hero_btn_battle_1.png", "hero_btn_battle_2.png", "hero_btn_battle_3.png"}) {
+            if (shown(button)) found += std::string(button) + " ";
+        }
+        return found;
+    };
+    EXPECT_EQ(buttons(), "hero_btn_battle_3.png ") << "the castellan comes first, and only goes to the formation";
+    EXPECT_TRUE(shown(fmt::format("3/{}", heroLimit(5))));
+
+    tap("image/hero/hbs121.png");
+    EXPECT_EQ(buttons(), "hero_btn_sold.png hero_btn_battle_2.png ") << "a hero in the formation can rest";
+    tap("image/hero/hbs137.png");
+    EXPECT_EQ(buttons(), "hero_btn_sold.png hero_btn_battle_1.png ");
+    EXPECT_TRUE(shown(fmt::format("{}:{:.0f}", tr("STRING_ATTR_HEALTH"), idle->getEnhancedHealthPoint())));
+    EXPECT_TRUE(shown(fmt::format("{:.1f}%", idle->getEnhancedCriticalRate() / 10))) << "in thousandths";
+
+    const OccupationGrowInfo* growth = masterData()->getOccupationGrowInfo(idle->getOccupationId(), idle->getStar());
+    ASSERT_TRUE(growth);
+    const int limit = growth->getLimitPerLevel() * 4;
+    EXPECT_TRUE(shown(fmt::format("0/{}", limit)));
+    takeReceived();
+    replyNext("{}");
+    tap("hero_btn_enhance.png");
+    deliverAll();
+    auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("heroId=3&level=0"));
+
+    idle->setOccupationLevel(limit);
+    dynamic_cast<HeroScene*>(scene())->getHeroLayer()->updateHeroInfo();
+    EXPECT_TRUE(shown(fmt::format("{0}/{0}", limit)));
+    EXPECT_TRUE(shown("---"));
+    tap("hero_btn_enhance.png");
+    EXPECT_TRUE(shown(tr("STRING_HERO_ENHANCE_TIPS_1")));
+    EXPECT_TRUE(takeReceived().empty());
+}
+
+TEST_F(HeroScreens, TheFifthPlaceOfTheFormationOpensAtLevelThirtyAndThePowersAddUp) {
+    for (const auto& [level, locks] : {std::pair{29, 1u}, {30, 0u}}) {
+        playerData()->getPlayerInfo()->setPlayerLevel(level);
+        open(SceneIdentifier::heroes, {{"open_formation_layer", true}});
+        EXPECT_EQ(allShown(tr("STRING_FORMATION_TIPS_1", 30)).size(), locks) << level;
+    }
+    PlayerHero* castellan = playerData()->getPlayerHeroById(1);
+    PlayerHero* fighter = playerData()->getPlayerHeroById(2);
+    EXPECT_TRUE(shown(std::to_string(castellan->getBattleCount() + fighter->getBattleCount())));
+    EXPECT_TRUE(shown(std::to_string(castellan->getEquipmentCount() + fighter->getEquipmentCount())));
+}
 
 TEST_F(HeroScreens, ACancelledDragPutsTheCardBack) {
     open(SceneIdentifier::heroes, {{"open_formation_layer", true}});
@@ -98,6 +159,123 @@ TEST_F(HeroScreens, ARecruitThatHasRunOutGoesAtOnce) {
     EXPECT_FALSE(shown("recruit_btn_employ.png"));
 }
 
+TEST_F(HeroScreens, ARecruitsCostIsGreenWithExactlyEnoughSummonsAndSpendsThem) {
+    // No free recruit is left of any kind, and none is due.
+    playerData()->setPlayerRecord(fromJson<PlayerRecord>(fmt::format(
+        R"({{"recruit_times_1": 0, "recruit_update_time_1": {0}, "recruit_times_2": 0, "recruit_update_time_2": {0},
+             "recruit_times_3": 0, "recruit_update_time_3": {0}}})",
+        kNow)));
+    const int summons = recruitCost(2);
+    ASSERT_LT(recruitCost(1), summons);
+    ASSERT_GT(recruitCost(3), summons);
+    playerData()->getPlayerInfo()->setSummon(summons);
+    open(SceneIdentifier::recruit, {});
+    run(1.05f);
+
+    const std::vector<Node*> kinds = allShown("recruit_bg_btn.png");
+    ASSERT_EQ(kinds.size(), 3u);
+    for (const auto& [kind, affordable] : {std::pair{1, true}, {2, true}, {3, false}}) {
+        const Node* cost = shownIn(kinds[kind - 1], std::to_string(recruitCost(kind)));
+        ASSERT_TRUE(cost) << kind;
+        EXPECT_EQ(cost->getColor(), affordable ? GAME_FLAG_GREEN : GAME_FLAG_RED) << kind;
+    }
+    EXPECT_FALSE(shown(tr("STRING_FREE")));
+    EXPECT_EQ(allShown(tr("STRING_RECRUIT_TIPS_2")).size(), 3u);
+    EXPECT_FALSE(shown("recruit_btn_dt.png")) << "too few recruits to disband them all";
+
+    replyNext("{}");
+    tap("recruit_btn_recruit_2.png");
+    EXPECT_TRUE(shown("0")) << "the counter shows what is left at once";
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].path, testing::HasSubstr("recruit"));
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("recruitType=2"));
+
+    run(0.5f);
+    tap("recruit_btn_recruit_3.png");
+    EXPECT_TRUE(shown(tr("STRING_ERROR_SUMMON_NOT_ENOUGH_AND_BUY")));
+    EXPECT_TRUE(takeReceived().empty());
+}
+
+TEST_F(HeroScreens, ARecruitsDetailShowsItsPriceAndHiresOnlyWhenItIsPaid) {
+    // Hero 121 asks for 20000 coins and 5 copper, 3 silver and a golden token.
+    const RecruitCostInfo* cost = masterData()->getRecruitCostInfo(121);
+    ASSERT_TRUE(cost);
+    playerData()->getPlayerInfo()->setCoin(20000);
+    playerData()->removePlayerHeroById(2);
+    playerData()->setPlayerItem(fromJson<PlayerItem>(R"({"item_id": 50, "item_count": 5})"));
+    playerData()->setPlayerRecruit(fromJson<PlayerRecruit>(
+        fmt::format(R"({{"id": 1, "monster_id": 121, "create_time": {}}})", kNow - 259200 + 3661)));
+    open(SceneIdentifier::recruit, {});
+    RecruitDetailLayer* detail = dynamic_cast<RecruitScene*>(scene())->getRecruitLayer()->getRecruitDetailLayer();
+    detail->updateInfo(playerData()->getPlayerRecruitById(1));
+    detail->activate();
+    run(0.5f);
+    loadPictures();
+    EXPECT_TRUE(shown("recruit_btn_employ.png"));
+    EXPECT_FALSE(shown("recruit_btn_create_contract.png"));
+    EXPECT_EQ(shown("20000")->getColor(), GAME_FLAG_GREEN) << "exactly enough";
+    EXPECT_EQ(shown("5/5")->getColor(), GAME_FLAG_GREEN);
+    ASSERT_TRUE(shown("0/3"));
+    EXPECT_EQ(shown("0/3")->getColor(), GAME_FLAG_RED);
+    EXPECT_TRUE(shown("0/1"));
+    EXPECT_TRUE(shown("01:01:01") || shown("01:01:00"));
+
+    takeReceived();
+    tap("recruit_btn_employ.png");
+    EXPECT_TRUE(shown(tr("STRING_RECRUIT_LACK_TIPS_0"))) << "what is missing, and where it is found";
+    EXPECT_TRUE(takeReceived().empty());
+    detail->deactivate();
+    run(0.5f);
+    detail->activate();
+    run(0.5f);
+
+    playerData()->setPlayerItem(fromJson<PlayerItem>(R"({"item_id": 51, "item_count": 3})"));
+    playerData()->setPlayerItem(fromJson<PlayerItem>(R"({"item_id": 52, "item_count": 1})"));
+    detail->updateInfo(playerData()->getPlayerRecruitById(1));
+    replyNext(R"({"playerRecruitId": 1})");
+    tap("recruit_btn_employ.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("recruitId=1"));
+    EXPECT_FALSE(playerData()->getPlayerRecruitById(1));
+}
+
+TEST_F(HeroScreens, AnOwnedHerosRecruitBecomesAContractOrIsDisbandedForItsSummons) {
+    playerData()->getPlayerInfo()->setCoin(100000);
+    playerData()->getPlayerInfo()->setMaxBagCapacity(10);
+    playerData()->setPlayerRecruit(
+        fromJson<PlayerRecruit>(fmt::format(R"({{"id": 1, "monster_id": 131, "create_time": {}}})", kNow)));
+    addHero(3, 131)->setMonsterId(131);
+    open(SceneIdentifier::recruit, {});
+    RecruitDetailLayer* detail = dynamic_cast<RecruitScene*>(scene())->getRecruitLayer()->getRecruitDetailLayer();
+    detail->updateInfo(playerData()->getPlayerRecruitById(1));
+    detail->activate();
+    run(0.5f);
+    EXPECT_FALSE(shown("recruit_btn_employ.png"));
+    ASSERT_TRUE(shown("recruit_btn_create_contract.png"));
+
+    const MonsterInfo* monster = masterData()->getMonsterInfo(131);
+    takeReceived();
+    tap("recruit_btn_create_contract.png");
+    EXPECT_TRUE(shown(tr("STRING_HERO_TIPS_1", monster->getStar(), monster->getName())));
+    EXPECT_TRUE(takeReceived().empty()) << "only once it is confirmed";
+    tap("btn_cancel.png");
+
+    tap("recruit_btn_disband.png");
+    EXPECT_TRUE(shown(tr("STRING_RECRUIT_TIPS_3_1", monster->getName())));
+    EXPECT_TRUE(shown(fmt::format("x{}", playerData()->getRecruitDisbandFeedback(monster->getStar()))));
+    replyNext(R"({"playerRecruitId": 1})");
+    tap("btn_commit.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].path, testing::HasSubstr("recruit/disband"));
+    EXPECT_FALSE(playerData()->getPlayerRecruitById(1));
+}
+
 TEST_F(HeroScreens, ARefillDueEndsTheTickOfTheFreeRecruits) {
     playerData()->setPlayerRecord(fromJson<PlayerRecord>(fmt::format(
         R"({{"recruit_times_1": 0, "recruit_update_time_1": {}, "recruit_times_2": 1, "recruit_times_3": 1}})",
@@ -120,6 +298,70 @@ TEST_F(HeroScreens, ARecruitSentAgainAfterAFailedTransferGoesWithoutTheSpinner) 
     tap("btn_commit.png");
     EXPECT_EQ(LoadingFlagLayer::sharedInstance()->getParent(), nullptr);
     deliverAll();
+}
+
+TEST_F(HeroScreens, TheRiddenMountComesFirstWithItsPricesAndBonuses) {
+    constexpr int kFeed = 44;
+    constexpr int kPonyMaterial = 132;
+    playerData()->getPlayerInfo()->setPlayerModel(1001);
+    playerData()->getPlayerInfo()->setCoin(100000);
+    playerData()->setPlayerMounts(fromJson<PlayerMounts>(R"({"id": 5, "mounts_id": 1, "level": 12, "mclass": 1})"));
+    playerData()->setPlayerMounts(fromJson<PlayerMounts>(R"({"id": 6, "mounts_id": 3, "level": 1, "mclass": 0})"));
+    for (const auto& [item, count] : {std::pair{kFeed, 13}, {kPonyMaterial, 9}}) {
+        playerData()->setPlayerItem(
+            fromJson<PlayerItem>(fmt::format(R"({{"item_id": {}, "item_count": {}}})", item, count)));
+    }
+    open(SceneIdentifier::mounts, {});
+    if (shown("btn_commit.png")) tap("btn_commit.png");
+
+    std::vector<std::string> names;
+    for (const std::string& text : textsIn(scene())) {
+        if (text == "Marsh Pony" || text == "Swamp Tiger") names.push_back(text);
+    }
+    EXPECT_THAT(names, testing::ElementsAre("Marsh Pony", "Swamp Tiger")) << "ridden before a higher grade";
+    EXPECT_EQ(allShown("mounts_flag_select.png").size(), 1u);
+    EXPECT_TRUE(shown("mounts_btn_riding.png"));
+    EXPECT_FALSE(shown("mounts_btn_ride.png"));
+    // Level 12 of 10 + 10 for the class; the next level takes 13 feed and 6500 coins.
+    EXPECT_TRUE(shown("12/20"));
+    EXPECT_TRUE(shown("Needs 13"));
+    EXPECT_TRUE(shown("6500"));
+    // Class 1 of 4; the next takes 10 of the pony's material and 10000 coins.
+    EXPECT_TRUE(shown("Class 1 of 4"));
+    EXPECT_TRUE(shown("Needs 10"));
+    EXPECT_TRUE(shown("10000"));
+    EXPECT_TRUE(shown("9"));
+    // At the level of 12 + 5 for the class: 20 + 5 * 17 and 100 + 30 * 17.
+    EXPECT_TRUE(shown("+105"));
+    EXPECT_TRUE(shown("+610"));
+
+    takeReceived();
+    replyNext("{}");
+    tap("mounts_btn_level_up.png");
+    deliverAll();
+    auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("mountsId=1&level=13"));
+
+    tap("mounts_btn_up_class.png");
+    EXPECT_TRUE(shown(tr("STRING_MOUNTS_TIPS_6_2")));
+    EXPECT_TRUE(takeReceived().empty());
+    run(3);
+    playerData()->setPlayerItem(fromJson<PlayerItem>(R"({"item_id": 132, "item_count": 10})"));
+    replyNext("{}");
+    tap("mounts_btn_up_class.png");
+    deliverAll();
+    sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("mountsId=1&class=2"));
+
+    tap("Swamp Tiger");
+    loadPictures();
+    if (shown("btn_commit.png")) tap("btn_commit.png");
+    EXPECT_TRUE(shown("mounts_btn_ride.png"));
+    EXPECT_FALSE(shown("mounts_btn_riding.png"));
+    EXPECT_TRUE(shown("1/10"));
+    EXPECT_TRUE(shown("Class 0 of 8"));
 }
 
 TEST_F(HeroScreens, AMountsGreyButtonsStillTellWhyTheyGoNoFurther) {

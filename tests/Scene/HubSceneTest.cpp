@@ -3,6 +3,7 @@
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Activity/ActivityRecords.h"
+#include "Model/Manor/ManorRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/TipsRecords.h"
 #include "Model/Social/ChatInfo.h"
@@ -85,6 +86,39 @@ TEST_F(HubScene, APlaceOfTheTownIsMadeOnlyForItsNumbersAndWithItsPicture) {
     EXPECT_FALSE(town->getBuilding(MAJOR_BUILD::fort)) << "the town stands without it";
 }
 
+TEST_F(HubScene, APlacesMovementsPlayOnceItIsOpenAndTheCastleShowsItsLevel) {
+    enterHub();
+    const auto movements = [](MAJOR_BUILD place) {
+        std::vector<std::pair<int, int>> found;
+        const MajorBuild* building = MajorBuild::create(place);
+        for (const Node* child : building->getChildren()) {
+            if (const auto* effect = dynamic_cast<const Armature*>(child))
+                found.emplace_back(effect->getMovementIndex(), effect->getZOrder());
+        }
+        return found;
+    };
+    using testing::ElementsAre;
+    using testing::Pair;
+    EXPECT_THAT(movements(MAJOR_BUILD::dungeon), testing::IsEmpty()) << "at level 1";
+    EXPECT_THAT(movements(MAJOR_BUILD::mission), ElementsAre(Pair(6, -1), Pair(4, 0), Pair(5, 0)))
+        << "in drawing order";
+    EXPECT_THAT(movements(MAJOR_BUILD::market), testing::IsEmpty());
+    playerData()->getPlayerInfo()->setPlayerLevel(6);
+    EXPECT_THAT(movements(MAJOR_BUILD::dungeon), ElementsAre(Pair(2, -1)));
+    playerData()->getPlayerInfo()->setPlayerLevel(0);
+    EXPECT_THAT(movements(MAJOR_BUILD::recruit), ElementsAre(Pair(3, 0))) << "the tavern's play always";
+
+    for (const auto& [level, picture] : {std::pair(0, "major_build_castle_1.png"),
+                                         {3, "major_build_castle_3.png"},
+                                         {4, "major_build_castle_4.png"},
+                                         {9, "major_build_castle_4.png"}}) {
+        playerData()->setPlayerManorBuild(fromJson<PlayerManorBuild>(fmt::format(R"({{"castle_level": {}}})", level)));
+        MajorBuild* castle = MajorBuild::create(MAJOR_BUILD::castle);
+        castle->updateInfo();
+        EXPECT_EQ(castle->getPictureName(), picture) << level;
+    }
+}
+
 TEST_F(HubScene, TheTownAndTheMenuReopenAsTheyWereLeft) {
     MajorScene* hub = enterHub();
     hub->setOriginalOffset(-828);
@@ -140,6 +174,22 @@ TEST_F(HubScene, ADungeonHintNamesThePageOfFour) {
     EXPECT_EQ(MainTipsLayer::getDungeonId(16), 1);
     EXPECT_EQ(MainTipsLayer::getDungeonTitle(16), "Cinder Gate");
     EXPECT_EQ(MainTipsLayer::getDungeonId(999), 0);
+    // The castellan's skills of levels 7, 20 and 40 share the third place of the list.
+    for (const auto& [level, place] : {std::pair(7, 3), {15, 4}, {20, 3}, {25, 5}, {35, 6}, {40, 3}, {16, 3}})
+        EXPECT_EQ(MainTipsLayer::getOffsetId(level), place) << level;
+}
+
+TEST_F(HubScene, TheHintShowsTheLastDueOneWithItsPictureAndClosingItBringsTheOneBefore) {
+    for (const int tipId : {1030, 2001}) Settings::setInt(fmt::format("PLAYER_TIPS_2001_{}", tipId), 1);
+    enterHub();
+    run(0.1f);
+    EXPECT_TRUE(shown("The smithy\nis open!"));
+    EXPECT_FALSE(shown("tips_formation.png")) << "the smithy's picture is a file";
+    tap("tips_close.png");
+    EXPECT_TRUE(shown("Your team has room\nfor one more hero!"));
+    EXPECT_TRUE(shown("tips_formation.png"));
+    tap("tips_close.png");
+    EXPECT_FALSE(shown("bk_tips.png"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Manager/GameConstantManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
@@ -39,6 +40,7 @@ TEST_F(Ladder, AFightNeedsOneLeftAndACoolDownThatEndedBeforeThisSecond) {
     standing->setCompaignTime(kNow + 125);
     allowance->updateInfo();
     EXPECT_TRUE(shown("2/5") && shown("00:00") && shown("compaign_btn_reset_cd.png")) << "the clock waits a second";
+    EXPECT_EQ(colorOf("2/5"), GAME_WHITE);
 
     standing->setCompaignTime(kNow);
     allowance->updateInfo();
@@ -51,13 +53,45 @@ TEST_F(Ladder, AFightNeedsOneLeftAndACoolDownThatEndedBeforeThisSecond) {
     standing->setCompaignTimes(7);
     allowance->updateInfo();
     EXPECT_TRUE(shown("0/5"));
+    EXPECT_EQ(colorOf("0/5"), GAME_FLAG_RED);
     EXPECT_FALSE(shown("compaign_btn_reset_times.png")) << "this ladder sells no fights";
+    EXPECT_FALSE(shown("compaign_btn_reset_cd.png")) << "nor a shorter wait for a fight that it has not";
 
     standing->setCompaignTimes(3);
     standing->setCompaignTime(Util::getCurrentTime() + 125);
     allowance->updateInfo();
     run(1.05f);
     EXPECT_TRUE(shown("02:04"));
+}
+
+TEST_F(Ladder, FightsAreSoldOnceNoneIsLeftAndOnlyUpToTheDaysLimit) {
+    const Ref<PlayerCompaign> standing = PlayerCompaign::create();
+    int sold = 0;
+    const FightAllowance::Mode mode{.standing = [&] { return standing.get(); },
+                                    .key = keys::playerCompaign,
+                                    .limit = [] { return 5; },
+                                    .resetCd = {},
+                                    .resetTimes = [&](const WebCallbacks&) { ++sold; },
+                                    .resetsToday = [&] { return standing->getResetTimes(); }};
+    FightAllowance* allowance = scene()->add(make<FightAllowance>(mode, Vec2()));
+    playerData()->getPlayerInfo()->setDiamond(1000);
+    standing->setCompaignTimes(4);
+    allowance->updateInfo();
+    EXPECT_FALSE(shown("compaign_btn_reset_times.png")) << "one fight is left";
+
+    standing->setCompaignTimes(5);
+    allowance->updateInfo();
+    ASSERT_TRUE(shown("compaign_btn_reset_times.png"));
+    const int cost = gameConstant(KEY_COMPAIGN_RESET_TIMES_COST);
+    EXPECT_TRUE(shown(std::to_string(cost)) && shown("top_bg_diamond_2.png"));
+    for (const auto& [resets, sells] : {std::pair(gameConstant(KEY_COMPAIGN_RESET_TIMES_MAX), false), {0, true}}) {
+        standing->setResetTimes(resets);
+        tap("compaign_btn_reset_times.png");
+        ASSERT_TRUE(shown(tr("STRING_COMPAIGN_SHOP_TIPS_9", cost)));
+        tap("btn_commit.png");
+        EXPECT_EQ(sold, sells ? 1 : 0) << resets;
+        EXPECT_EQ(tipShown("STRING_COMPAIGN_SHOP_TIPS_11"), !sells) << resets;
+    }
 }
 
 TEST_F(Ladder, AShopSellsNothingWithoutARowAndRestocksOnlyFiveTimes) {

@@ -10,11 +10,14 @@
 #include "Scene/Dungeon/DungeonScene.h"
 #include "Scene/Expedition/ExpeditionDialogs.h"
 #include "Scene/Expedition/ExpeditionHeroCard.h"
+#include "Scene/Expedition/ExpeditionItem.h"
 #include "Scene/Expedition/ExpeditionRules.h"
 #include "Scene/Expedition/ExpeditionScene.h"
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
 #include "Util/Util.h"
+#include "Widget/Icon/LittleHeroViewItem.h"
+#include "Widget/Kit/Build.h"
 #include "support/BuildPaths.h"
 #include "support/ScreenFixture.h"
 
@@ -68,11 +71,13 @@ protected:
         takeReceived();
     }
 
-    void openFirstDungeon(int clearStatus, int resetsUsed) {
+    void openFirstDungeon(int clearStatus, int resetsUsed) { openDungeon(13, clearStatus, resetsUsed); }
+
+    void openDungeon(int dungeonId, int clearStatus, int resetsUsed = 0) {
         playerData()->setPlayerDungeon(fromJson<PlayerDungeon>(
-            fmt::format(R"({{"dungeon_id":13,"clear_status":{},"reset_times":{},"start_time":{}}})", clearStatus,
-                        resetsUsed, Util::getCurrentTime())));
-        show(screens::processDungeon({{"dungeonId", 13}, {"fromCity", true}}));
+            fmt::format(R"({{"dungeon_id":{},"clear_status":{},"reset_times":{},"start_time":{}}})", dungeonId,
+                        clearStatus, resetsUsed, Util::getCurrentTime())));
+        show(screens::processDungeon({{"dungeonId", dungeonId}, {"fromCity", true}}));
     }
 
     void openTeamCampaign() {
@@ -125,6 +130,39 @@ TEST_F(ModeScreens, TheArenaHasNoFightAgainstOneselfOrAnEmptyPlace) {
     EXPECT_FALSE(anythingSent());
 }
 
+TEST_F(ModeScreens, TheArenaMarksTheLuckyRanksAndTellsAnOpponentWhole) {
+    givePlayer(0, 0);
+    playerData()->getPlayerInfo()->setReputation(321);
+    replyNext(R"({"rank":7,"luckyRankArray":[7,15],"playerCompaign":{},"opponent":[)"
+              R"({"id":2,"name":"Ayla","figure":900,"rank":15,"level":21,"battle_power":4444,"win_rate":-1},)"
+              R"({"id":3,"name":"Bran","figure":900,"rank":2,"level":22,"battle_power":5555,"win_rate":40}]})");
+    show(screens::processCompaign({{"fromCity", true}}));
+    EXPECT_TRUE(shown("7") && shown("321"));
+    EXPECT_EQ(allShown("compaign_icon_lucky.png").size(), 2u) << "the player's rank and Ayla's";
+    EXPECT_TRUE(shown("Ayla") && shown("4444") && shown("Bran") && shown("5555"));
+    EXPECT_EQ(allShown("---").size(), 3u) << "the third place is empty";
+
+    const auto tapCell = [](int index) {
+        TouchDispatcher::shared().tap(allShown("compaign_castellan_bg.png").at(index)->getWorldBoundingBox().center());
+        run(0.5f);
+    };
+    tapCell(1);
+    EXPECT_TRUE(shown("40%") && shown("compaign_rank_2.png")) << "the first ranks have pictures";
+    TouchDispatcher::shared().tap(ui::visibleCenter());
+    run(0.5f);
+    tapCell(0);
+    EXPECT_TRUE(allShown("---").size() == 4u && shown("15") && !shown("compaign_rank_15.png"));
+
+    replyNext(R"({"opponent":[{"id":4,"name":"Cato","figure":900,"rank":30}]})");
+    TouchDispatcher::shared().tap(ui::visibleCenter());
+    run(0.5f);
+    tap("compaign_btn_change.png");
+    deliverAll();
+    run(0.2f);
+    EXPECT_TRUE(shown("Cato") && !shown("Ayla") && !shown("Bran"));
+    EXPECT_EQ(allShown("compaign_icon_lucky.png").size(), 1u);
+}
+
 TEST_F(ModeScreens, ADungeonStartsOnlyWithTenEnergy) {
     for (const int energy : {9, 10}) {
         givePlayer(0, energy);
@@ -139,13 +177,18 @@ TEST_F(ModeScreens, ADungeonResetNeedsAVipAllowanceAndTwentyEnergy) {
         int vipLevel, used, energy;
         const char* count;
         bool sent;
-    } cases[] = {
-        {0, 0, 20, " 0", false}, {3, 2, 20, " (0/2)", false}, {3, 1, 19, " (1/2)", false}, {3, 1, 20, " (1/2)", true}};
+    } cases[] = {{0, 0, 20, " 0", false},
+                 {3, 2, 20, " (0/2)", false},
+                 {3, 1, 19, " (1/2)", false},
+                 {3, 1, 20, " (1/2)", true},
+                 {3, 0, 21, " (2/2)", true}};
     for (const auto& [vipLevel, used, energy, count, sent] : cases) {
         givePlayer(vipLevel, energy);
         openFirstDungeon(PlayerDungeon::cleared, used);
         tap("dungeon_btn_reset.png");
-        EXPECT_TRUE(shown(count)) << count;
+        const bool resetsLeft = vipLevel > 0 && used < 2;
+        EXPECT_EQ(colorOf(count), ui::enoughColor(resetsLeft)) << count;
+        EXPECT_EQ(colorOf(fmt::format("{}x20", tr("STRING_ENERGY"))), ui::enoughColor(energy >= 20)) << energy;
         tap("btn_commit.png");
         EXPECT_EQ(anythingSent(), sent) << count << energy;
     }
@@ -172,6 +215,67 @@ TEST_F(ModeScreens, ADungeonsCardIsDrawnAgainFromItsOwnDungeon) {
         fmt::format(R"({{"dungeon_id":13,"clear_status":2,"start_time":{}}})", Util::getCurrentTime())));
     card->updateInfo();
     EXPECT_TRUE(shown("dungeon_flag_clear.png"));
+}
+
+TEST_F(ModeScreens, ADungeonsDetailOffersWhatItsRunAllowsAndShowsAShortEquipmentInRed) {
+    constexpr Color3 kShort{250, 13, 28}, kOngoing{155, 199, 72}, kCleared{252, 62, 29};
+    const struct {
+        int dungeonId, clearStatus;
+        const char* button;
+        bool equipmentShown;
+        const char* status;
+    } cases[] = {
+        {13, PlayerDungeon::notStarted, "dungeon_btn_start.png", true, nullptr},
+        {13, PlayerDungeon::inProgress, "dungeon_btn_continue.png", false, "STRING_DUNGEON_TIPS_3"},
+        {13, PlayerDungeon::cleared, "dungeon_btn_reset.png", false, "STRING_DUNGEON_TIPS_4"},
+        {14, PlayerDungeon::inProgress, "dungeon_btn_continue.png", true, "STRING_DUNGEON_TIPS_3"},
+    };
+    givePlayer(0, 50);
+    for (const auto& [dungeonId, clearStatus, button, equipmentShown, status] : cases) {
+        openDungeon(dungeonId, clearStatus);
+        for (const char* each : {"dungeon_btn_start.png", "dungeon_btn_continue.png", "dungeon_btn_reset.png"})
+            EXPECT_EQ(shown(each) != nullptr, std::string_view(each) == button) << dungeonId << each;
+        EXPECT_EQ(shown("x10") != nullptr, status == nullptr) << "the cost of a start";
+        EXPECT_EQ(shown(tr("STRING_DUNGEON_TIPS_2")) != nullptr, status != nullptr) << "the reset's count-down";
+        EXPECT_EQ(shown(tr("STRING_DUNGEON_TIPS_1")) != nullptr, equipmentShown) << dungeonId << clearStatus;
+        // The first dungeon asks for no equipment, the second for 8 pieces.
+        EXPECT_EQ(colorOf(dungeonId == 13 ? "0" : "8"), dungeonId == 13 ? GAME_WHITE : kShort);
+        if (status) {
+            EXPECT_EQ(colorOf(tr(status)), clearStatus == PlayerDungeon::cleared ? kCleared : kOngoing);
+        }
+    }
+}
+
+TEST_F(ModeScreens, TheDungeonListLocksWhatTheLevelDoesNotReachAndFlagsWhatIsCleared) {
+    givePlayer(0, 50);
+    playerData()->getPlayerInfo()->setPlayerLevel(8);
+    playerData()->setPlayerDungeon(fromJson<PlayerDungeon>(fmt::format(
+        R"({{"dungeon_id":14,"clear_status":{},"start_time":{}}})", PlayerDungeon::cleared, Util::getCurrentTime())));
+    show(screens::processDungeon({{"fromCity", true}}));
+    EXPECT_EQ(allShown("dungeon_lock.png").size(), masterData()->getDungeonInfoArray().size() - 2)
+        << "all but those of levels 6 and 8";
+    EXPECT_TRUE(shown(tr("STRING_DUNGEON_TIPS_13", 10)) && !shown(tr("STRING_DUNGEON_TIPS_13", 8)));
+    EXPECT_EQ(allShown("dungeon_flag_clear.png").size(), 1u);
+
+    const auto tapCell = [&](int index) {
+        std::vector<Node*> cells = allShown("dungeon_top_bg.png");
+        ASSERT_GT(cells.size(), static_cast<size_t>(index));
+        TouchDispatcher::shared().tap(cells[index]->getWorldBoundingBox().center());
+        run(0.2f);
+    };
+    tapCell(2);
+    EXPECT_TRUE(shown(tr("STRING_DUNGEON_TIPS_13", 10)) && allShown(tr("STRING_DUNGEON_TIPS_13", 10)).size() == 2u);
+    EXPECT_FALSE(anythingSent());
+
+    replyNext(fmt::format(R"({{"playerDungeon":{{"dungeon_id":13,"clear_status":0,"start_time":{}}}}})",
+                          Util::getCurrentTime()));
+    tapCell(0);
+    deliverAll();
+    const std::vector<Received> asked = takeReceived();
+    ASSERT_EQ(asked.size(), 1u) << "the first dungeon has no run yet";
+    EXPECT_THAT(asked[0].query, testing::StartsWith("dungeonId=13&"));
+    run(0.5f);
+    EXPECT_TRUE(shown("dungeon_btn_start.png"));
 }
 
 TEST_F(ModeScreens, MinionsAreFetchedWithTheirDungeon) {
@@ -233,6 +337,109 @@ TEST_F(ModeScreens, ADeadHeroOfTheStoredTeamIsDimmedInTheListButNotInItsPlace) {
     ASSERT_NE(tick, cards[0]->getChildren().end());
     EXPECT_EQ((*tick)->getTag(), 121);
     EXPECT_EQ(deadTexts, 1) << "only the list says the hero is dead";
+}
+
+TEST_F(ModeScreens, TheExpeditionOpensEachNodeAfterTheOneBeforeAndMarksTheNext) {
+    givePlayer(0, 0);
+    for (const char* record : {R"({"expedition_id":1,"status":1})", R"({"expedition_id":2,"status":0,"coin":77})",
+                               R"({"expedition_id":3,"status":0})", R"({"expedition_id":4,"status":0,"coin":55})"})
+        playerData()->setPlayerExpedition(fromJson<PlayerExpedition>(record));
+    replyNext(R"({"refresh_times":0})");
+    show(screens::processExpedition({}));
+    std::vector<ExpeditionItem*> nodes;
+    const std::function<void(Node*)> visit = [&](Node* node) {
+        if (auto* item = dynamic_cast<ExpeditionItem*>(node)) nodes.push_back(item);
+        for (Node* child : node->getChildren()) visit(child);
+    };
+    visit(scene());
+    ASSERT_GE(nodes.size(), 6u);
+    std::vector<bool> enabled;
+    for (int index = 0; index < 6; ++index) enabled.push_back(nodes[index]->isEnabled());
+    EXPECT_THAT(enabled, testing::ElementsAre(true, true, false, true, false, true)) << "chests are always touchable";
+    EXPECT_TRUE(shown("expedition_chest_2.png")) << "the chest behind a won fight is ready";
+    EXPECT_EQ(allShown("expedition_chest_0.png").size(), 11u);
+    const Node* arrow = shown("expedition_icon_arrow.png");
+    ASSERT_TRUE(arrow);
+    EXPECT_NEAR(arrow->getPosition().x, nodes[1]->getPosition().x - 20, 1);
+    EXPECT_TRUE(shown("1")) << "one reset left below VIP 8";
+
+    const auto tapNode = [&](int index) {
+        TouchDispatcher::shared().tap(nodes[index]->getWorldBoundingBox().center());
+        run(0.2f);
+        deliverAll();
+        std::vector<std::string> queries;
+        for (const Received& request : takeReceived())
+            queries.push_back(request.path + "?" + request.query.substr(0, request.query.find("&version")));
+        return queries;
+    };
+    replyNext("{}");
+    EXPECT_THAT(tapNode(0), testing::ElementsAre("/game/game/expedition/getOpponent?expeditionId=1"));
+    EXPECT_THAT(tapNode(3), testing::IsEmpty()) << "a chest behind a fight not yet won only tells its coins";
+    EXPECT_TRUE(shown("55"));
+    replyNext(R"({"playerExpedition":{"expedition_id":2,"status":1,"coin":77},)"
+              R"("expeditionReward":{"coin_count":77,"medal_count":0}})");
+    EXPECT_THAT(tapNode(1), testing::ElementsAre("/game/game/expedition/getExpeditionReward?expeditionId=2"));
+    run(0.5f);
+    EXPECT_TRUE(shown("x77"));
+    EXPECT_TRUE(shown("expedition_chest_1.png") && !shown("expedition_chest_2.png"));
+}
+
+TEST_F(ModeScreens, AnExpeditionResetIsRefusedOnlyWhenNoneIsLeft) {
+    for (const int used : {1, 0}) {
+        givePlayer(0, 0);
+        replyNext(fmt::format(R"({{"refresh_times":{}}})", used));
+        show(screens::processExpedition({}));
+        EXPECT_TRUE(shown(std::to_string(1 - used)));
+        tap("expedition_btn_reset.png");
+        EXPECT_EQ(anythingSent(), used == 0);
+        EXPECT_EQ(shown(tr("STRING_EXPEDITION_TIP_3")) != nullptr, used == 1);
+    }
+}
+
+TEST_F(ModeScreens, AnExpeditionHeroTakesTheFirstFreePlaceAndOnlyTheLivingAndUnplacedMayBePicked) {
+    givePlayer(0, 0);
+    for (const int id : {31, 32, 33}) giveHero(id);
+    playerData()->setPlayerExpeditionHero(fromJson<PlayerExpeditionHero>(R"({"hero_id":33,"position":0,"blood":0})"));
+    replyNext(R"({"refresh_times":0})");
+    show(screens::processExpedition({}));
+    static_cast<ExpeditionScene*>(scene())->activateExpeditionHeroLayer(nullptr, 1);
+    run(0.1f);
+    std::map<int, ExpeditionHeroCard*> listed;
+    const auto team = [&] {
+        std::vector<int> ids;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (auto* card = dynamic_cast<ExpeditionHeroCard*>(node)) {
+                if (card->getParent()->getPictureName() == "hero_border_2.png") {
+                    ids.push_back(card->getPlayerHeroId());
+                } else {
+                    listed[card->getPlayerHeroId()] = card;
+                }
+            }
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(scene());
+        return ids;
+    };
+    const auto tapCard = [](Node* card) {
+        TouchDispatcher::shared().tap(card->getWorldBoundingBox().center());
+        run(0.2f);
+    };
+    EXPECT_THAT(team(), testing::IsEmpty());
+    tapCard(listed.at(32));
+    tapCard(listed.at(33));
+    tapCard(listed.at(31));
+    tapCard(listed.at(32));
+    EXPECT_THAT(team(), testing::ElementsAre(32, 31)) << "the fallen and the placed stay out";
+    EXPECT_FALSE(listed.at(32)->isAvailable());
+    std::vector<Node*> places;
+    for (Node* child : shown("expedition_bk_hero_bottom.png")->getChildren())
+        if (child->getPictureName() == "hero_border_2.png") places.push_back(child);
+    ASSERT_EQ(places.size(), 6u);
+    tapCard(places[3]);
+    tapCard(places[0]);
+    EXPECT_THAT(team(), testing::ElementsAre(31)) << "the heroes behind move up";
+    EXPECT_TRUE(listed.at(32)->isAvailable());
+    EXPECT_FALSE(listed.at(33)->isAvailable());
 }
 
 TEST_F(ModeScreens, AnExpeditionOpponentIsReadWhole) {
@@ -333,6 +540,54 @@ TEST_F(ModeScreens, AHeroOfATeamCarriesItsTeamsBadge) {
     const Node* badge = shown("team_compaign_lbl_team_3.png");
     ASSERT_TRUE(badge);
     EXPECT_EQ(badge->getTag(), 100);
+}
+
+TEST_F(ModeScreens, TheTeamEditorMarksEachHerosTeamAndMovesAHeroOnlyWhenAsked) {
+    openTeamCampaign();
+    tap("team_compaign_btn_set.png");
+    run(0.3f);
+    std::map<int, LittleHeroViewItem*> cards;
+    const std::function<void(Node*)> visit = [&](Node* node) {
+        auto* card = dynamic_cast<LittleHeroViewItem*>(node);
+        if (card && card->getPlayerHeroId() != 0 && card->getParent()->getPictureName() == "team_compaign_team_bg.png")
+            cards[card->getPlayerHeroId()] = card;
+        for (Node* child : node->getChildren()) visit(child);
+    };
+    visit(scene());
+    ASSERT_EQ(cards.size(), 3u);
+    const auto badgeOf = [&](int heroId) {
+        for (const char* badge :
+             {"team_compaign_lbl_team_1.png", "team_compaign_lbl_team_2.png", "team_compaign_lbl_team_3.png"}) {
+            if (!allShown(badge, cards.at(heroId)).empty()) return badge[23] - '0';
+        }
+        return 0;
+    };
+    const auto tapCard = [&](int heroId) {
+        TouchDispatcher::shared().tap(cards.at(heroId)->getWorldBoundingBox().center());
+        run(0.3f);
+    };
+    EXPECT_EQ(badgeOf(41), 1);
+    EXPECT_EQ(badgeOf(42), 3);
+    EXPECT_EQ(badgeOf(43), 1);
+    EXPECT_TRUE(shown("(2/5)") && shown("(0/5)") && shown("(1/5)"));
+    EXPECT_EQ(allShown("team_compaign_btn_red.png").size(), 1u) << "the first team is chosen";
+    EXPECT_TRUE(shown("team_compaign_btn_next_team.png"));
+
+    tapCard(42);
+    ASSERT_TRUE(shown("btn_commit.png")) << "a hero of another team moves only when asked";
+    EXPECT_EQ(badgeOf(42), 3);
+    tap("btn_commit.png");
+    EXPECT_EQ(badgeOf(42), 1);
+    EXPECT_TRUE(shown("(3/5)") && allShown("(0/5)").size() == 2u);
+    tapCard(41);
+    EXPECT_EQ(badgeOf(41), 0) << "a hero of the chosen team leaves it";
+    EXPECT_TRUE(shown("(2/5)"));
+
+    tap("team_compaign_btn_blue.png");
+    EXPECT_EQ(allShown("team_compaign_btn_red.png").size(), 1u);
+    tapCard(41);
+    EXPECT_EQ(badgeOf(41), 3) << "the last tab is the one tapped";
+    EXPECT_TRUE(shown("btn_commit.png")) << "the last team's button saves";
 }
 
 TEST_F(ModeScreens, ARefusedSwapOfTeamsIsTakenBack) {

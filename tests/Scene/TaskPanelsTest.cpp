@@ -6,12 +6,14 @@
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
+#include "Scene/Task/DailyTaskCell.h"
 #include "Scene/Task/MainDailyTaskLayer.h"
 #include "Scene/Task/MainSignLayer.h"
 #include "Scene/Task/MainTaskLayer.h"
 #include "Scene/Task/SignCells.h"
 #include "Scene/Task/TaskList.h"
 #include "Scene/Task/TaskRules.h"
+#include "Util/Colors.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
@@ -87,6 +89,74 @@ TEST_F(TaskPanels, AShorterListKeepsItsOffsetButNeverAboveItsNewTop) {
     list->rows = 5;
     list->updateInfo();
     EXPECT_TRUE(shown("row 0"));
+}
+
+TEST_F(TaskPanels, ADailyRowCountsItsStepsAndOffersAClaimOnlyOnceTheyAreDone) {
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "player_level": 30})"), false);
+    assets::loadSheet("image/ui/daily_task-0");
+    assets::loadAplSheet("image/ui/daily_task_apl-0");
+    const struct {
+        int task;
+        int step;
+        const char* count;
+        bool done;
+    } cases[] = {{3, 2, "2/3", false}, {3, 3, "3/3", true}, {5, 4, "2/2", true}, {4, 0, "0/1", false}};
+    for (const auto& [task, step, count, done] : cases) {
+        SCOPED_TRACE(count);
+        playerData()->setPlayerDailyTask(
+            fromJson<PlayerDailyTask>(fmt::format(R"({{"daily_task_id": {}, "step": {}}})", task, step)));
+        const DailyTaskInfo* info = masterData()->getDailyTaskInfo(task);
+        auto* row = scene()->add(make<DailyTaskCell>());
+        row->updateInfo(*info);
+        const Node* shownCount = shownIn(row, count);
+        ASSERT_TRUE(shownCount);
+        EXPECT_EQ(shownCount->getColor(), done ? GAME_FLAG_GREEN : GAME_FLAG_RED);
+        EXPECT_TRUE(shownIn(row, info->getTaskName()));
+        EXPECT_TRUE(shownIn(row, fmt::format("x{}", info->getExp())));
+        EXPECT_TRUE(shownIn(row, fmt::format("x{}", info->getItemCounts())));
+        EXPECT_EQ(shownIn(row, "daily_btn_get_reward.png") != nullptr, done);
+        EXPECT_EQ(shownIn(row, "daily_btn_go.png") != nullptr, !done);
+        EXPECT_EQ(row->getPictureName(), "daily_bg_2.png") << "only the chain has the other background";
+        if (done) {
+            replyNext(
+                fmt::format(R"({{"playerDailyTask": {{"daily_task_id": {}, "step": {}, "status": 1}}}})", task, step));
+            TouchDispatcher::shared().tap(shownIn(row, "daily_btn_get_reward.png")->getWorldBoundingBox().center());
+            deliverAll();
+            const auto sent = takeReceived();
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_THAT(sent[0].query, testing::HasSubstr(fmt::format("dailyTaskId={}", task)));
+            EXPECT_FALSE(tasks::isUnclaimed(info));
+        }
+        row->removeFromParent();
+    }
+}
+
+TEST_F(TaskPanels, ATimedDailyRowCountsDownToItsWindowAndThenOffersItsClaim) {
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "player_level": 30})"), false);
+    assets::loadSheet("image/ui/daily_task-0");
+    assets::loadAplSheet("image/ui/daily_task_apl-0");
+    constexpr int kLunch = 1;
+    setClock(kNow - 3601);
+    auto* row = scene()->add(make<DailyTaskCell>());
+    row->updateInfo(*masterData()->getDailyTaskInfo(kLunch));
+    EXPECT_FALSE(shownIn(row, "daily_btn_get_reward.png"));
+    EXPECT_FALSE(shownIn(row, "daily_btn_go.png"));
+    run(0.1f);
+    EXPECT_TRUE(shownIn(row, "01:00:01"));
+    setClock(kNow);
+    run(0.1f);
+    EXPECT_TRUE(shownIn(row, "daily_btn_get_reward.png"));
+    EXPECT_FALSE(shownIn(row, "00:00:00"));
+
+    // Inside the window the claim is there at once, and the chain has its own background.
+    auto* inside = scene()->add(make<DailyTaskCell>());
+    setClock(kNow + 1);
+    inside->updateInfo(*masterData()->getDailyTaskInfo(kLunch));
+    EXPECT_TRUE(shownIn(inside, "daily_btn_get_reward.png"));
+    auto* chain = scene()->add(make<DailyTaskCell>());
+    chain->updateInfo(*masterData()->getDailyTaskInfo(101));
+    EXPECT_EQ(chain->getPictureName(), "daily_bg_1.png");
+    EXPECT_TRUE(shownIn(chain, "daily_btn_go.png")) << "no mission of the chapter is won";
 }
 
 TEST_F(TaskPanels, TheDailyListKeepsItsOffsetWhenARowLeavesIt) {
