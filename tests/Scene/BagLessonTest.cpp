@@ -4,6 +4,7 @@
 #include "Model/Item/ItemRecords.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Model/Records.h"
 #include "Scene/Bag/HeroCheckLayer.h"
 #include "Scene/Bag/MainBagLayer.h"
 #include "Scene/Bag/Panels/ChestPanels.h"
@@ -353,6 +354,77 @@ TEST_F(BagPanels, AFateBoxsIconsShowNoTooltip) {
     loadPictures();
     tap("image/item/dj0106.png");
     EXPECT_FALSE(shown("Great Fate Box"));
+}
+
+TEST_F(BagPanels, APanelOpenedForAnItemThatIsGoneSlidesInBeforeItVanishes) {
+    constexpr int kPack = 110;
+    BagLesson::give(kPack, 1);
+    MainBagLayer* bag = ui::place(scene(), MainBagLayer::create());
+    bag->activate();
+    run(0.5f);
+    loadPictures();
+    std::function<const ItemIcon*(Node*)> packIcon = [&](Node* node) -> const ItemIcon* {
+        const auto* icon = dynamic_cast<const ItemIcon*>(node);
+        if (icon && icon->getItemId() == kPack && icon->isVisible()) return icon;
+        for (Node* child : node->getChildren()) {
+            if (const ItemIcon* inChild = packIcon(child)) return inChild;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(packIcon(scene()));
+    const Vec2 inGrid = packIcon(scene())->getWorldBoundingBox().center();
+    TouchDispatcher::shared().tap(inGrid);
+    run(0.5f);
+    bag->deactivateActivateLayer();
+    run(0.5f);
+
+    // The grid still shows the pack that has just been used up elsewhere.
+    playerData()->setPlayerItem(PlayerItem::create(JsonValue().set("item_id", kPack).set("item_count", 0)));
+    TouchDispatcher::shared().tap(inGrid);
+    run(0.15f);
+    const Node* open = shown("bag_btn_open.png");
+    ASSERT_TRUE(open);
+    EXPECT_GT(open->getWorldBoundingBox().minX(), ui::visibleRect().minX());
+    run(0.3f);
+    EXPECT_FALSE(shown("bag_btn_open.png"));
+}
+
+TEST_F(BagPanels, AHoldOnACardShownAtTheCapFeedsOnePotionWhileTheHeroCanStillGain) {
+    constexpr int kGreatPotion = 3;
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 3001, "player_level": 5, "max_bag_capacity": 60})"),
+                                false);
+    PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(121));
+    hero->setId(2);
+    hero->setLevel(5);
+    playerData()->setPlayerHero(hero);
+    BagLesson::give(kGreatPotion, 5);
+    MainBagLayer* bag = ui::place(scene(), MainBagLayer::create());
+    bag->activate();
+    run(0.5f);
+    bag->activateExpPotionLayer(kGreatPotion);
+    run(0.5f);
+    loadPictures();
+    const std::string name = masterData()->getMonsterInfo(121)->getName();
+
+    // One potion takes the card to the player's level; the store still has the hero below it.
+    replyNext("{}");
+    tap(name);
+    run(1);
+    deliverAll();
+    const Vec2 card = shown(name)->getWorldBoundingBox().center();
+    TouchDispatcher& touches = TouchDispatcher::shared();
+    touches.begin({{0, card}});
+    run(1.5f);
+    touches.end({{0, card}});
+    run(1);
+    deliverAll();
+
+    std::vector<std::string> sent;
+    for (const auto& request : takeReceived()) {
+        if (request.path.ends_with("game/item/useExpPotionByCount")) sent.push_back(request.query + request.body);
+    }
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_THAT(sent, testing::Each(testing::HasSubstr("count=1")));
 }
 
 using HeroChooser = BagLesson;

@@ -69,6 +69,12 @@ protected:
 
     static int coins() { return playerData()->getPlayerInfo()->getCoin(); }
 
+    static bool itemTipShown(const EventPanel* panel) {
+        return std::ranges::any_of(panel->tips()->getChildren(), [](const Node* node) {
+            return dynamic_cast<const ItemTips*>(node) && node->isVisible();
+        });
+    }
+
     static bool noticeShown() {
         for (int frame = 0; frame < 3; ++frame) NewItemLogManager::sharedInstance()->update(0.5f);
         return shown("new_log_bg_1.png") != nullptr;
@@ -149,6 +155,32 @@ TEST_F(EventPanels, ASpinPaysOutWhenThePanelIsClosed) {
     startSpin(1);
     tap("tips_close.png");
     EXPECT_EQ(coins(), 500);
+}
+
+TEST_F(EventPanels, ASpinRunsOnThroughAClosingByAFailedRequestAndPaysOutAtItsEnd) {
+    startSpin(1);
+    static_cast<MainActivityCumulateLayer*>(m_panel.get())->apiFailed();
+    run(0.3f);
+    ASSERT_FALSE(m_panel->isActivate());
+    EXPECT_EQ(coins(), 0);
+    run(6);
+    EXPECT_EQ(coins(), 500);
+}
+
+TEST_F(EventPanels, AnEarlierLightRunsOnToItsEndBesideASpinAfterAReopening) {
+    startSpin(1);
+    tap("tips_close.png");
+    ASSERT_EQ(coins(), 500);
+    replyNext(R"({"playerLuckyTable": {"item_count": 30}})");
+    open<MainActivityCumulateLayer>();
+    replyNext(R"({"idx": 10, "playerInfo": {"id": 7, "coin": 700}})");
+    tap("btn_start_get_reward.png");
+    deliver();
+    ASSERT_TRUE(shown("icon_lucky_turntable.png"));
+    // The first light ends 5.4 s after its reply, the second 6.1 s after its own.
+    run(4.3f);
+    EXPECT_FALSE(shown("icon_lucky_turntable.png"));
+    EXPECT_EQ(coins(), 700);
 }
 
 TEST_F(EventPanels, ASpinAnsweredAfterThePanelClosedPaysOutWhenItsLightStops) {
@@ -446,6 +478,62 @@ TEST_F(EventPanels, TheMountGiftWaitsForThePlayersSecondDay) {
     }
 }
 
+TEST_F(EventPanels, ARechargeTierNotReachedOffersItsClaimDisabledButNotGrey) {
+    runEvents({{"activityRechargeReward",
+                R"({"rechargeSet": [{"id": 1, "count": 100, "reward": [{"type": 1, "id": 5, "count": 3}]}]})"}});
+    replyNext(R"({"playerRechargeReward": {"reward_id": 1, "count": 50}})");
+    open<MainActivityCumulateLayer>();
+    EXPECT_TRUE(disabledButNotGrey("btn_recharge_get_reward.png"));
+}
+
+TEST_F(EventPanels, TheTiersDialogClosesWithoutASound) {
+    runEvents({{"activityRechargeReward",
+                R"({"rechargeSet": [{"id": 1, "count": 100, "reward": [{"type": 1, "id": 5, "count": 3}]}]})"}});
+    replyNext(R"({"playerRechargeReward": {"reward_id": 1, "count": 150}})");
+    open<MainActivityCumulateLayer>();
+    tap("icon_package.png");
+    run(0.3f);
+    ASSERT_TRUE(shown("activity_lbl_gift_show.png"));
+
+    std::vector<std::string> sounds;
+    Audio::setPlayListener([&sounds](const std::string& file) { sounds.push_back(file); });
+    tap("tips_close.png");
+    Audio::setPlayListener({});
+    EXPECT_FALSE(shown("activity_lbl_gift_show.png"));
+    EXPECT_THAT(sounds, testing::IsEmpty());
+}
+
+TEST_F(EventPanels, ARechargeTipStaysThroughATabChangeAndAClosing) {
+    runEvents({{"activityRechargeReward",
+                R"({"rechargeSet": [{"id": 1, "count": 100, "reward": [{"type": 1, "id": 5, "count": 3}]}]})"},
+               {"activityExchange", R"({"dataset": [{"id": 1, "item_type": 1, "item_id": 5}]})"}});
+    replyNext(R"({"playerRechargeReward": {"reward_id": 1, "count": 150}})");
+    open<MainActivityCumulateLayer>();
+    TouchDispatcher::shared().tap(shown("3")->getParent()->getWorldBoundingBox().center());
+    run(0.1f);
+    ASSERT_TRUE(itemTipShown(m_panel));
+
+    tap("activity_btn_limit_exchange.png");
+    EXPECT_TRUE(itemTipShown(m_panel));
+    tap("tips_close.png");
+    ASSERT_FALSE(m_panel->isActivate());
+    replyNext(R"({"playerRechargeReward": {"reward_id": 1, "count": 150}})");
+    open<MainActivityCumulateLayer>();
+    EXPECT_TRUE(itemTipShown(m_panel));
+}
+
+TEST_F(EventPanels, TheGiftsTipOutlastsAClosing) {
+    runEvents({{"activityRecharge", R"({"reward": [{"type": 1, "id": 9, "realId": 70, "count": 44}]})"}});
+    open<MainActivityRechargeLayer>();
+    loadPictures();
+    tap("image/item/dj0070.png");
+    ASSERT_TRUE(itemTipShown(m_panel));
+    tap("tips_close.png");
+    ASSERT_FALSE(m_panel->isActivate());
+    open<MainActivityRechargeLayer>();
+    EXPECT_TRUE(itemTipShown(m_panel));
+}
+
 TEST_F(EventPanels, TheMountsTipOpensWhereATouchEndsLeftOfTheIcon) {
     runEvents({{"activityInitial", "{}"}});
     open<MainActivityInitialLayer>();
@@ -506,7 +594,7 @@ TEST_F(EventPanels, EachRankingNamesItsBandsAndOnlyThePowerPodiumShowsItsHolders
     EXPECT_FALSE(shown("41")) << "below the podium";
 
     takeReceived();
-    replyNext(R"({"id": 9})");
+    replyNext(R"({"id": 9, "player_figure": 902})");
     tap(tr("STRING_ACTIVITY_RANK_TIPS_1_1", 1));
     deliver();
     EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("friendId=9"));
@@ -566,6 +654,19 @@ TEST_F(EventPanels, ADungeonNotYetClearedOffersItsClaimsDisabledButNotGrey) {
     const auto* claim = dynamic_cast<const MenuItem*>(picture->getParent());
     ASSERT_TRUE(claim);
     EXPECT_FALSE(claim->isEnabled());
+    const auto* gray = dynamic_cast<const GraySprite*>(picture);
+    EXPECT_FALSE(gray && gray->getIsGray());
+}
+
+TEST_F(EventPanels, ALaterDaysClaimsAreDisabledButNotGrey) {
+    runEvents({{"sevenDayParams", R"([{"id": 1, "reward": [{"id": 5, "count": 33}]},
+                                      {"id": 2, "reward": [{"id": 5, "count": 44}]}])"}});
+    open<MainSevenDayLayer>();
+    const Node* picture = shown("seven_icon_get.png");
+    ASSERT_TRUE(picture);
+    const auto* claim = dynamic_cast<const MenuItem*>(picture->getParent());
+    ASSERT_TRUE(claim);
+    EXPECT_FALSE(claim->isEnabled()) << "the last claim drawn is day 2's";
     const auto* gray = dynamic_cast<const GraySprite*>(picture);
     EXPECT_FALSE(gray && gray->getIsGray());
 }

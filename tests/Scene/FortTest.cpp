@@ -4,6 +4,8 @@
 #include "Scene/Fort/Exploration/ExplorationRewardLayer.h"
 #include "Scene/Fort/FortRules.h"
 #include "Scene/Fort/FortScene.h"
+#include "Scene/Fort/Growth/HeroAdvancedLayer.h"
+#include "Scene/Shared/HeroShowcase.h"
 #include "Scene/Transition/TransitionManager.h"
 #include "Util/Util.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
@@ -121,6 +123,15 @@ protected:
         hero->setId(1);
         playerData()->setPlayerHero(hero);
         return hero;
+    }
+
+    template <class Wanted>
+    static Wanted* find(Node* node) {
+        if (auto* wanted = dynamic_cast<Wanted*>(node)) return wanted;
+        for (Node* child : node->getChildren()) {
+            if (Wanted* inChild = find<Wanted>(child)) return inChild;
+        }
+        return nullptr;
     }
 
     static bool isEnabled(const std::string& button) {
@@ -349,7 +360,11 @@ TEST_F(FortScreenTest, AHeroAtTheLastStepHasNothingToPay) {
     addHero(160)->setAdvance(5);
     open(FORT_BUILD::heroAdvance);
     EXPECT_TRUE(shown(tr("STRING_HERO_ADVANCED_TIPS_1")));
-    EXPECT_TRUE(shown("----"));
+    ASSERT_TRUE(shown("----"));
+    EXPECT_EQ(shown("----")->getAnchorPoint(), Anchor::center);
+    const auto* cell = find<LittleHeroViewItemCell>(scene());
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->getTag(), 100);
     EXPECT_FALSE(isEnabled("hero_advanced_btn_advance.png"));
 }
 
@@ -364,6 +379,9 @@ TEST_F(FortScreenTest, AnAdvanceChangesOnlyTheAdvanceOfTheListedHero) {
                     hero->getModelId()));
     tap("hero_advanced_btn_advance.png");
     deliverAll();
+    auto* screen = find<HeroAdvancedLayer>(scene());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->getHeroAdvancedSuccessLayer()->getHeroAdvancedLayer(), screen);
     tap("common_mask.png");
     EXPECT_TRUE(shown(tr("STRING_HERO_ADVANCED_TIPS_0", 2)));
     EXPECT_TRUE(shown("12"));
@@ -386,7 +404,8 @@ TEST_F(FortScreenTest, ACastellanBelowTheNextStarsLevelSeesNoPriceAndThePlayersS
     castellan->setStar(3);
     castellan->setLevel(5);
     open(FORT_BUILD::heroStar);
-    EXPECT_TRUE(shown("----"));
+    ASSERT_TRUE(shown("----"));
+    EXPECT_EQ(shown("----")->getAnchorPoint(), Anchor::left);
     EXPECT_EQ(shown("40")->getColor(), Color3(255, 0, 0));
     EXPECT_FALSE(isEnabled("hero_star_btn_up_star.png"));
 }

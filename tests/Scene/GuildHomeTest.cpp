@@ -246,6 +246,16 @@ TEST_F(GuildHomeTest, TheOwnCardOffersNothingAndADeputyMayNotMakeAnotherDeputy) 
     EXPECT_FALSE(dynamic_cast<const MenuItem*>(shown("Deputy")->getParent())->isEnabled());
 }
 
+TEST_F(GuildHomeTest, SettingsThatThePostDoesNotAllowAreDisabledButNotGrey) {
+    playerData()->setPlayerGuildInfo(fromJson<PlayerGuildInfo>(R"({"guild_id": 1, "post": 0})"), false);
+    auto* settings = scene()->add(make<GuildSetLayer>());
+    settings->activate();
+    run(0.5f);
+    for (const char* button : {"guild_btn_apply_4.png", "guild_btn_post_set.png", "guild_btn_battle_set.png"}) {
+        EXPECT_TRUE(disabledButNotGrey(button));
+    }
+}
+
 TEST_F(GuildHomeTest, ALeagueThatWasClosedStaysClosed) {
     fetch(std::string(kGuild) + R"(,"guildLeagueFlag":0)");
     fetch(std::string(kGuild) + R"(,"guildLeagueFlag":1)");

@@ -12,6 +12,7 @@
 #include "Scene/Guild/League/GuildLeagueInfoPanel.h"
 #include "Scene/Guild/League/GuildLeagueLayer.h"
 #include "Scene/Guild/League/GuildLeagueMember.h"
+#include "Scene/Guild/League/GuildLeagueShopLayer.h"
 #include "Util/Util.h"
 #include "Widget/Tips/HeroInfoTips.h"
 #include "support/ScreenFixture.h"
@@ -50,6 +51,16 @@ protected:
 
     GuildLeagueLayer* m_screen;
 };
+
+TEST_F(GuildLeagueTest, TheShopCarriesItsTitleWithoutAPlateOrCornerPieces) {
+    auto* shop = scene()->add(make<GuildLeagueShopLayer>());
+    shop->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown("guild_league_label_shop.png"));
+    EXPECT_FALSE(shown("common_border_title_2.png"));
+    EXPECT_FALSE(shown("icon_decoration.png"));
+    shoot("league-shop");
+}
 
 TEST_F(GuildLeagueTest, TheNextWindowIsAnnouncedBetweenTheFights) {
     const struct {

@@ -10,11 +10,13 @@
 #include "Scene/Guild/Buildings/GuildBuildItems.h"
 #include "Scene/Guild/Buildings/GuildBuildLayer.h"
 #include "Scene/Guild/Buildings/GuildBuilding.h"
+#include "Scene/Guild/Buildings/GuildInvestLayer.h"
 #include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Guild/Dungeon/GuildRecordLayer.h"
+#include "Scene/Guild/GuildRules.h"
 #include "Scene/Guild/Joining/GuildApplyLayer.h"
 #include "Scene/Guild/League/GuildLeagueShopLayer.h"
 #include "Scene/Guild/Shop/GuildShopLayer.h"
@@ -209,6 +211,15 @@ TEST_F(GuildScreensTest, AnAuctionWithoutOpenLotsIsOver) {
     EXPECT_TRUE(shown(tr("STRING_GUILD_AUCTION_TIPS_6")));
     EXPECT_FALSE(shown("guild_label_left_auction_time.png"));
     EXPECT_FALSE(shown("guild_btn_auction_2.png"));
+}
+
+TEST_F(GuildScreensTest, TheShopsRestockClockStartsWithTheNextFrame) {
+    scene()->add(make<GuildShopLayer>());
+    const std::string left =
+        Util::getFormatTimeStr(guild::secondsToRestock(Util::getFormationTime(18, 0, true), Util::getCurrentTime()));
+    EXPECT_FALSE(shown(left));
+    run(0.05f);
+    EXPECT_TRUE(shown(left));
 }
 
 TEST_F(GuildScreensTest, TheShopSellsNeitherWhatIsSoldOutNorToAFormerMember) {
@@ -441,6 +452,21 @@ TEST_F(GuildScreensTest, AHallBelowTheShopsLevelLeavesItClosedAndAnInvestmentIsP
     run(3);
     tap("guild_btn_invest.png");
     EXPECT_TRUE(shown(tr("STRING_GUILD_BUILD_TIPS_4")));
+}
+
+TEST_F(GuildScreensTest, AnInvestmentNamesOnlyTheHallTheShopAndTheFortress) {
+    auto* confirmation = scene()->add(make<GuildInvestCommitLayer>(nullptr));
+    confirmation->activate();
+    const std::pair<GUILD_BUILD_TYPE, std::string> lines[] = {
+        {GUILD_BUILD_TYPE::hall, tr("STRING_GUILD_BUILD_TIPS_3", tr("STRING_GUILD_BUILD_1"), 10)},
+        {GUILD_BUILD_TYPE::fortress, tr("STRING_GUILD_BUILD_TIPS_3", tr("STRING_GUILD_BUILD_3"), 10)},
+        {GUILD_BUILD_TYPE::mine, tr("STRING_GUILD_BUILD_TIPS_3", "", 10)},
+    };
+    for (const auto& [type, line] : lines) {
+        confirmation->updateInfo(type, 1);
+        run(0.5f);
+        EXPECT_TRUE(shown(line)) << line;
+    }
 }
 
 TEST_F(GuildScreensTest, TheHallAndTheShopStartInColourAndTheFortressGrey) {

@@ -1,17 +1,21 @@
 // What no journey's finger can do on the hero and recruit screens.
 
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
 #include "Scene/Hero/HeroLayer.h"
 #include "Scene/Hero/HeroRules.h"
 #include "Scene/Hero/HeroScene.h"
+#include "Scene/Hero/Panels/HeroEquipmentDetailPanel.h"
+#include "Scene/Hero/Panels/HeroEquipmentPanel.h"
 #include "Scene/Recruit/RecruitDetailLayer.h"
 #include "Scene/Recruit/RecruitLayer.h"
 #include "Scene/Recruit/RecruitRules.h"
 #include "Scene/Recruit/RecruitScene.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Colors.h"
+#include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Overlay/LoadingFlagLayer.h"
 #include "support/ScreenFixture.h"
 
@@ -112,6 +116,43 @@ TEST_F(HeroScreens, ACancelledDragPutsTheCardBack) {
 
     EXPECT_EQ(shown("image/hero/hbs121.png"), card);
     EXPECT_THAT(playerData()->getPlayerInfo()->getFightFormation(), testing::ElementsAre(2));
+}
+
+TEST_F(HeroScreens, AnEmptyEquipmentCellStillSoundsWhenTapped) {
+    open(SceneIdentifier::heroes, {{"original_panel", 2}});
+    auto* screen = dynamic_cast<HeroScene*>(scene());
+    ASSERT_TRUE(screen);
+    const auto& icons = screen->getHeroLayer()->getEquipmentPanel()->getEquipmentVector();
+    ASSERT_EQ(icons.size(), 20u);
+
+    std::vector<std::string> sounds;
+    Audio::setPlayListener([&sounds](const std::string& file) { sounds.push_back(file); });
+    TouchDispatcher::shared().tap(icons.front()->getWorldBoundingBox().center());
+    run(0.2f);
+    Audio::setPlayListener({});
+    EXPECT_THAT(sounds, testing::ElementsAre("music/ui_ogg/ui_open.ogg"));
+}
+
+TEST_F(HeroScreens, AnEquipButtonThatTheHeroCannotUseIsDisabledButNotGrey) {
+    assets::loadSheet("image/ui/hero-0");
+    assets::loadAplSheet("image/ui/hero_apl-0");
+    assets::loadAplSheet("image/ui/hero_apl-1");
+    // Grade 5's chest piece, which asks for level 50.
+    const EquipmentInfo* chest = masterData()->getEquipmentInfo(505);
+    ASSERT_TRUE(chest);
+    auto* piece = PlayerEquipment::create();
+    piece->setId(1);
+    piece->setEquipmentId(chest->getId());
+    piece->setType(chest->getType());
+    piece->setIconNum(chest->getIconNum());
+    piece->setRequireLevel(chest->getRequireLevel());
+    piece->setOccupationContent(chest->getOccupationContent());
+    auto* detail = scene()->add(make<HeroEquipmentDetailPanel>(nullptr));
+    detail->updateInfo(piece, nullptr, playerData()->getPlayerHeroById(2));
+    detail->setEnabled(true);
+    run(0.1f);
+    loadPictures();
+    EXPECT_TRUE(disabledButNotGrey("tips_equip.png"));
 }
 
 TEST_F(HeroScreens, TheTutorialFindsItsRecruitFarDownTheList) {

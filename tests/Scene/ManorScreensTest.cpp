@@ -2,12 +2,14 @@
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
 #include "Model/Records.h"
+#include "Scene/Manor/Heroes/ManorHeroDetailLayer.h"
 #include "Scene/Manor/Heroes/ManorHeroLayer.h"
 #include "Scene/Manor/ManorCastleLayer.h"
 #include "Scene/Manor/ManorMarketLayer.h"
 #include "Scene/Manor/ManorRules.h"
 #include "Scene/Manor/Mine/ManorGoldOreLayer.h"
 #include "Scene/Manor/Smithy/ManorSmithyLayer.h"
+#include "Scene/Recruit/RecruitProfile.h"
 #include "Util/Util.h"
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
@@ -123,6 +125,15 @@ TEST_F(ManorScreens, TheCastleBuildsOnlyOnceItsConditionIsMetAndTaxesOnlyWithThe
         }
         castle->removeFromParent();
     }
+}
+
+TEST_F(ManorScreens, ButtonsThatCannotActYetAreDisabledButNotGrey) {
+    giveManor(R"("castle_level": 1)");
+    auto* castle = open<ManorCastleLayer>();
+    EXPECT_TRUE(disabledButNotGrey("manor_btn_build.png")) << "a player of level 15 below the castle's 16";
+    castle->removeFromParent();
+    open<ManorGoldOreLayer>();
+    EXPECT_TRUE(disabledButNotGrey("manor_btn_employ.png")) << "no crew recruited yet";
 }
 
 TEST_F(ManorScreens, TheLastCastleLevelLeavesTheProgressAsItWas) {
@@ -382,6 +393,31 @@ TEST_F(ManorScreens, AnActivationReplyThatCannotBeReadLeavesTheDialogOpen) {
     deliverAll();
     run(0.5f);
     EXPECT_TRUE(shown(tr("STRING_MANOR_HERO_TIPS_6")));
+}
+
+TEST_F(ManorScreens, AHerosDetailStandsUnderTheTopBarWithItsSkillTipOnItsPanel) {
+    auto* screen = scene()->add(make<ManorHeroLayer>(MenuCallback()));
+    run(0.5f);
+    const HeroInfo* first = masterData()->getHeroArray().front();
+    screen->activateManorHeroDetailLayer(first->getId());
+    run(0.5f);
+    loadPictures();
+
+    const Node* detail = nullptr;
+    for (Node* child : screen->getChildren()) {
+        if (dynamic_cast<ManorHeroDetailLayer*>(child)) detail = child;
+    }
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->getZOrder(), 10);
+
+    const auto skills = masterData()->getMonsterInfo(first->getId())->getSkillArray();
+    ASSERT_FALSE(skills.empty());
+    tap(skills.front()->getName());
+    const Node* tip = shown(tr("STRING_COUNTDOWN_COLON_1", skills.front()->getCoolDownSecond()));
+    ASSERT_TRUE(tip);
+    while (tip && !dynamic_cast<const RecruitSkillTips*>(tip)) tip = tip->getParent();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getParent(), shown("image/ui/common_bg_2.png"));
 }
 
 }  // namespace

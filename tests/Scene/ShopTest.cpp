@@ -70,6 +70,7 @@ TEST_F(ShopCell, APacksPurchasesLeftArePlainAndItsEndIsRed) {
     playerData()->setPlayerShopRecord(record);
     cell->updateInfo();
     EXPECT_EQ(shown(tr("STRING_SHOP_TIPS_3_2"))->getColor(), GAME_FLAG_RED);
+    EXPECT_TRUE(disabledButNotGrey("shop_btn_buy.png"));
 }
 
 TEST_F(ShopCell, ACellShowsItsLimitsAndPricesAndOffersToBuyOnlyWhileSomeAreLeft) {

@@ -5,6 +5,7 @@
 #include "Manager/Reply.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
+#include "Model/Activity/SubscriptionEvents.h"
 #include "Model/Records.h"
 #include "Scene/Task/DailyTaskCell.h"
 #include "Scene/Task/MainDailyTaskLayer.h"
@@ -60,6 +61,43 @@ protected:
             .store(keys::playerSignRewardArray, keys::playerLevelRewardArray);
     }
 };
+
+TEST_F(TaskPanels, TheMonthCardsRowsCentreTheirTitleAndWriteTheirContentPlain) {
+    assets::loadSheet("image/ui/daily_task-0");
+    assets::loadAplSheet("image/ui/daily_task_apl-0");
+    auto* offer = ActivityYuekaParams::create();
+    offer->setEffect(100);
+    const auto* card = fromJson<PlayerActivityYueka>(
+        fmt::format(R"({{"effect": 100, "start_time": {}, "end_time": {}}})", kNow - 86400, kNow + 86400));
+    const std::pair<std::function<void(DailyTaskCell*)>, std::string> rows[] = {
+        {[card](DailyTaskCell* row) { row->updateInfo(*card); },
+         tr("STRING_ACTIVITY_YUEKA") + tr("STRING_ACTIVITY_YUEKA_TIPS_2", 2)},
+        {[offer](DailyTaskCell* row) { row->updateInfo(*offer); }, tr("STRING_ACTIVITY_YUEKA")},
+    };
+    for (const auto& [fill, title] : rows) {
+        SCOPED_TRACE(title);
+        DailyTaskCell* row = scene()->add(DailyTaskCell::create());
+        fill(row);
+        ASSERT_TRUE(shown(title));
+        EXPECT_EQ(shown(title)->getAnchorPoint(), Anchor::center);
+        ASSERT_TRUE(shown(tr("STRING_ACTIVITY_YUEKA_TIPS_1", 100)));
+        EXPECT_EQ(shown(tr("STRING_ACTIVITY_YUEKA_TIPS_1", 100))->getColor(), GAME_WHITE);
+        row->removeFromParent();
+    }
+}
+
+TEST_F(TaskPanels, AHintReplyOnTheLevelRewardsReplacesEveryKeptHint) {
+    playerData()->setPlayerTipsInfo(fromJson<PlayerTipsInfo>(R"({"id": 1, "tip_id": 3, "status": 0})"));
+    auto* panel = scene()->add(make<MainSignLayer>());
+    auto* row = make<LevelCell>(panel);
+    row->updateTipsSuccess(sealed(fmt::format(R"({{"code": 1, "currentTime": {}, "data": {{"playerTipsArray":
+                                                  [{{"id": 2, "tip_id": 4, "status": 1}}]}}}})",
+                                              kNow))
+                               .c_str());
+    EXPECT_FALSE(playerData()->getPlayerTipsById(1));
+    ASSERT_TRUE(playerData()->getPlayerTipsById(2));
+    EXPECT_EQ(playerData()->getPlayerTipsById(2)->getTipId(), 4);
+}
 
 TEST_F(TaskPanels, TheLastTabLeftKeepsTheButtonsAsTheyWereLaidOut) {
     storeRecords(false, false);
@@ -195,6 +233,18 @@ TEST_F(TaskPanels, AQuestsClaimAnnouncesOnlyThePlayersGains) {
     EXPECT_EQ(ownedCount(70), 3);
     for (int frame = 0; frame < 3; ++frame) NewItemLogManager::sharedInstance()->update(0.5f);
     EXPECT_FALSE(shown("new_log_bg_1.png"));
+}
+
+TEST_F(TaskPanels, ADayWithoutARecordOffersItsClaimDisabledButNotGrey) {
+    const int first = masterData()->getSignUpInfoArray().front()->getId();
+    Reply(JsonValue::object().set(
+              "playerSignRewardArray",
+              JsonValue::array().append(JsonValue::object().set("reward_id", first).set("signed", 0))))
+        .store(keys::playerSignRewardArray);
+    auto* panel = scene()->add(make<MainSignLayer>());
+    panel->activate();
+    run(0.3f);
+    EXPECT_TRUE(disabledButNotGrey("btn_get_sign.png")) << "the last day's";
 }
 
 TEST_F(TaskPanels, ADaysClaimAnnouncesOnlyThePlayersGains) {

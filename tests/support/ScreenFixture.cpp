@@ -2,6 +2,7 @@
 
 #include "Manager/Resources/Assets.h"
 #include "Model/Player/AccountRecords.h"
+#include "Widget/GraySprite.h"
 #include "support/BuildPaths.h"
 #include "support/OffscreenGl.h"
 
@@ -87,6 +88,17 @@ Color3 ScreenFixture::colorOf(const std::string& pictureOrText) {
     const Node* node = shown(pictureOrText);
     EXPECT_NE(node, nullptr) << pictureOrText;
     return node ? node->getColor() : Color3{};
+}
+
+testing::AssertionResult ScreenFixture::disabledButNotGrey(const std::string& picture) {
+    const Node* shownPicture = shown(picture);
+    if (!shownPicture) return testing::AssertionFailure() << picture << " is not shown";
+    const auto* button = dynamic_cast<const MenuItem*>(shownPicture->getParent());
+    if (!button) return testing::AssertionFailure() << picture << " is no button's";
+    if (button->isEnabled()) return testing::AssertionFailure() << picture << " is enabled";
+    const auto* gray = dynamic_cast<const GraySprite*>(shownPicture);
+    if (gray && gray->getIsGray()) return testing::AssertionFailure() << picture << " is grey";
+    return testing::AssertionSuccess();
 }
 
 void ScreenFixture::loadPictures() {

@@ -27,6 +27,8 @@ protected:
     static std::vector<std::string> picturesIn(const Node* root);
     /// The colour of the text or picture shown; the fixture fails the test if nothing shows it.
     static Color3 colorOf(const std::string& pictureOrText);
+    /// Whether the last shown node with the picture is a disabled button's, drawn in its own colours.
+    static testing::AssertionResult disabledButNotGrey(const std::string& picture);
     /// Delivers the pictures that are being loaded off the main thread.
     static void loadPictures();
     /// Taps its middle through the real dispatch, and lets animations end.
