@@ -597,6 +597,17 @@ TEST_F(Widgets, PagesSnapToTheNearestOrTurnByOneOnAFlick) {
     EXPECT_EQ(pages->getCurPage(), 0);
 }
 
+TEST_F(Widgets, AReleasedButtonSwellsPastItsSizeBeforeItSettles) {
+    Node* button = ui::button(ui::menu(scene()), "btn_use.png", {600, 500}, {}).scale(0.8f);
+    TouchDispatcher::shared().begin({{0, button->getPosition()}});
+    run(0.2f);
+    TouchDispatcher::shared().cancelAll();
+    run(0.03f);
+    EXPECT_GT(button->getScale(), 0.85f);
+    run(0.2f);
+    EXPECT_FLOAT_EQ(button->getScale(), 0.8f);
+}
+
 TEST_F(Widgets, ButtonsInAListGiveWayToADragAndTabsKeepTheirChoice) {
     int presses = 0;
     GameMenu* list = ui::gameMenu(scene());
