@@ -18,8 +18,10 @@
 #include "Scene/Battle/Dungeon/DungeonBattleScene.h"
 #include "Scene/Battle/Dungeon/DungeonGuide.h"
 #include "Scene/Battle/Dungeon/DungeonResultLayer.h"
+#include "Scene/Battle/GuildBoss/GuildBattleMenuLayer.h"
 #include "Scene/Battle/Mission/MissionResultLayer.h"
 #include "Scene/Battle/Preparation/Battles.h"
+#include "Scene/Battle/Statistics/StatisticsScene.h"
 #include "Scene/Battle/TwoTeams/TwoTeamBattleLayer.h"
 #include "Scene/Guide/Battle/GuideBattleManager.h"
 #include "Scene/Guide/Battle/GuideMenuLayer.h"
@@ -29,6 +31,7 @@
 #include "Widget/Battle/DBMBar.h"
 #include "Widget/Battle/SkillDbmBar.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Tips/ItemTips.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -95,6 +98,27 @@ protected:
 
     Ref<TwoTeamBattleEntity> m_battle;
 };
+
+TEST_F(Preparation, TheGuildBossBoardAddsUpThePlayersDamageInGreenAndHidesTheOthers) {
+    auto* own = scene()->add(make<GuildBattleMember>());
+    own->setInfo(true, "Me", 0);
+    EXPECT_TRUE(shown("Me") && shown("0"));
+    EXPECT_EQ(colorOf("Me"), GAME_FLAG_GREEN);
+    own->updateInfo(40'000);
+    own->updateInfo(59'999);
+    ASSERT_TRUE(shown("99999"));
+    EXPECT_FLOAT_EQ(shown("99999")->getScale(), 1);
+    own->updateInfo(1);
+    ASSERT_TRUE(shown("100000"));
+    EXPECT_FLOAT_EQ(shown("100000")->getScale(), 0.9f) << "six digits are written smaller";
+    EXPECT_EQ(colorOf("100000"), GAME_FLAG_GREEN);
+
+    auto* other = scene()->add(make<GuildBattleMember>());
+    other->setInfo(false, "", 0);
+    other->updateInfo("Ally");
+    EXPECT_TRUE(shown("Ally") && shown(tr("STRING_GUILD_BATTLE_TIPS_1"))) << "another's damage is not told";
+    EXPECT_NE(colorOf("Ally"), GAME_FLAG_GREEN);
+}
 
 TEST_F(Preparation, TheWarriorsLeadAndEachSideGetsItsPlacesAndItsBonus) {
     const SceneParams::Heroes opponents{hero(11, kPriest), hero(12, kWarrior)};
@@ -168,6 +192,22 @@ TEST_F(Preparation, ABattleThatLacksSomethingIsNotBuilt) {
     for (int id = 1; id <= 6; ++id) playerData()->removePlayerHeroById(id);
     EXPECT_FALSE(processBattle({{"missionId", 2}}));
     EXPECT_FALSE(processStatistics({}));
+}
+
+TEST_F(Preparation, TheTrainingGroundRatesOnlyTheFormationsHeroes) {
+    Scene* training = processStatistics({});
+    ASSERT_TRUE(training);
+    Director::shared().replaceScene(training);
+    run(0.2f);
+    EXPECT_EQ(allShown("0/s").size(), 3u) << "the castellan and heroes 2 and 3";
+    auto* layer = dynamic_cast<StatisticsLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(layer);
+    layer->addBattleCount(2, 500);
+    layer->addBattleCount(5, 800);  // a hero outside the formation
+    run(0.2f);
+    EXPECT_EQ(allShown("0/s").size(), 2u) << "one hero has struck";
+    EXPECT_TRUE(shown("500.0/s") || shown("250.0/s")) << "within the second of the blow or the next";
+    Director::shared().end();
 }
 
 /// Pauses the battle for its first step, as the tutorial does.
@@ -312,6 +352,40 @@ TEST_F(Preparation, AWonMissionLightsAStarForEachThresholdOfTheBuildingsHealthAn
     }
 }
 
+TEST_F(Preparation, AWonMissionsLootTellsWhatItIsWhereTheFingerLifts) {
+    Director::shared().replaceScene(processGuide(GuideScene::scene));
+    run(0.1f);
+    auto* battle = dynamic_cast<DefenceBattleLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(battle);
+    const auto reply =
+        Reply::accept(sealed(R"({"code": 1, "data": {"rewardLogArray": [{"type": 1, "id": 1, "count": 2}]}})").c_str());
+    MissionResultLayer::MissionResultOnWin(battle, *reply);
+    run(5);
+    const auto tipShown = [] {
+        bool found = false;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (!node->isVisible()) return;
+            found = found || dynamic_cast<ItemTips*>(node);
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(scene());
+        return found;
+    };
+    const Node* loot = shown("2");
+    ASSERT_TRUE(loot);
+    const Vec2 at = loot->getParent()->getWorldBoundingBox().center();
+    TouchDispatcher::shared().begin({{0, at + Vec2(0, 150)}});
+    run(0.1f);
+    TouchDispatcher::shared().move({{0, at}});
+    run(0.1f);
+    EXPECT_FALSE(tipShown()) << "not while the finger is down";
+    TouchDispatcher::shared().end({{0, at}});
+    run(0.1f);
+    // A finger that slides onto the icon shows it too.
+    EXPECT_TRUE(tipShown());
+    Director::shared().end();
+}
+
 TEST_F(Preparation, TheTutorialBattlesTipsWaitForEachOtherAndTheCastellansGoesByItself) {
     Director::shared().replaceScene(processGuide(GuideScene::scene));
     run(0.1f);
@@ -331,6 +405,33 @@ TEST_F(Preparation, TheTutorialBattlesTipsWaitForEachOtherAndTheCastellansGoesBy
     EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_6")));
     run(0.2f);
     EXPECT_FALSE(shown(tr("STRING_GUIDE_LABEL_0_6"))) << "the castellan's tip goes after three seconds";
+    Director::shared().end();
+}
+
+TEST_F(Preparation, TheTutorialBattleWaitsForATapThenForAMoveToTheMarkedSpot) {
+    Director::shared().replaceScene(processGuide(GuideScene::scene));
+    run(0.1f);
+    auto* battle = dynamic_cast<GuideLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(battle);
+    using State = GuideLayer::State;
+    run(1);
+    EXPECT_EQ(battle->getBattleState(), State::opening) << "until the first tap";
+    TouchDispatcher::shared().begin({{0, {500, 300}}});
+    TouchDispatcher::shared().end({{0, {500, 300}}});
+    for (int frame = 0; frame < 200 && battle->getBattleState() == State::intro; ++frame) run(1.0f / 33);
+    ASSERT_EQ(battle->getBattleState(), State::awaitingMove);
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 40) << "the heroes have come in";
+    run(0.2f);
+    const Node* circle = shown("effect/ui_effect/shouzhanyingdaoquan.png");
+    ASSERT_TRUE(circle);
+    const Vec2 spot = circle->getWorldBoundingBox().center();
+    TouchDispatcher::shared().tap(spot + Vec2(300, 0));
+    run(0.1f);
+    EXPECT_EQ(battle->getBattleState(), State::awaitingMove) << "a tap beside the spot";
+    TouchDispatcher::shared().tap(spot);
+    run(0.1f);
+    EXPECT_EQ(battle->getBattleState(), State::fighting);
+    EXPECT_FALSE(shown("effect/ui_effect/shouzhanyingdaoquan.png"));
     Director::shared().end();
 }
 
@@ -540,6 +641,31 @@ TEST_F(DungeonScreen, EachKillIsReportedOnceAndAClearedDungeonCanBeReset) {
     EXPECT_TRUE(dynamic_cast<DungeonBattleScene*>(scene()));
 }
 
+TEST_F(DungeonScreen, AResetAndStartCostsThirtyEnergyAndAResetLeftAndARetryNeedsARunUnderWay) {
+    playerData()->getPlayerInfo()->setEnergy(30);
+    playerData()->getPlayerInfo()->setVipLevel(1);
+    DungeonBattleLayer* layer = enter(1, R"({"dungeon_id": 1, "clear_status": 2, "reset_times": 1})");
+    auto* defeat = make<DungeonResultLayer>(layer, false);
+    defeat->show();
+    run(2.5f);
+    tap("dungeon_btn_retry.png");
+    EXPECT_TRUE(shown(tr("STRING_DUNGEON_TIPS_11"))) << "the run is over";
+    defeat->removeFromParent();
+    run(3);
+
+    DungeonResultLayer::DungeonResultSucceedOn(layer);
+    run(2.5f);
+    EXPECT_TRUE(shown("30")) << "a start and a reset";
+    tap("dungeon_btn_reset_start.png");
+    EXPECT_TRUE(shown(tr("STRING_DUNGEON_TIPS_8"))) << "the one reset of VIP 1 is spent";
+    EXPECT_THAT(sent(), testing::IsEmpty());
+    run(3);
+    playerData()->getPlayerDungeonById(1)->setResetTimes(0);
+    playerData()->getPlayerInfo()->setEnergy(29);
+    tap("dungeon_btn_reset_start.png");
+    EXPECT_THAT(sent(), testing::IsEmpty()) << "one energy short";
+}
+
 TEST_F(DungeonScreen, AWeekdayDungeonReportsItsBossWithoutProgressAndHasNoReset) {
     DungeonBattleLayer* layer = enter(17);
     replyNext("{}");
@@ -724,6 +850,8 @@ TEST_F(TwoTeamScreen, AMatchIsLostWithItsSecondTimeOut) {
     EXPECT_THAT(sent(), ElementsAre("logId=22&result=0"));
     settleAndShoot("match-lost");
     EXPECT_TRUE(shown("0:2") && shown("-8") && shown("team_compaign_lbl_fail.png"));
+    EXPECT_EQ(colorOf("-8"), (Color3{255, 0, 0}));
+    EXPECT_FALSE(shown("team_compaign_lbl_success.png"));
 }
 
 TEST_F(TwoTeamScreen, AnExpeditionReportsWhatEachSideHasLeft) {
@@ -788,7 +916,8 @@ TEST_F(TwoTeamScreen, AMatchGoesOnUntilASideHasTwoRounds) {
     tap("team_compaign_btn_next.png");
     EXPECT_THAT(sent(), ElementsAre("logId=22&result=1")) << "the rival has no third team";
     settleAndShoot("match-won");
-    EXPECT_TRUE(shown("2:1") && shown("+12"));
+    EXPECT_TRUE(shown("2:1") && shown("+12") && shown("team_compaign_lbl_success.png"));
+    EXPECT_EQ(colorOf("+12"), (Color3{0, 255, 0}));
 }
 
 }  // namespace

@@ -299,6 +299,45 @@ TEST_F(FortScreenTest, MedalsAreNotSpentOnAFullBag) {
     EXPECT_TRUE(shown("Your bag is full."));
 }
 
+TEST_F(FortScreenTest, AnExchangeCostsThePriceTimesTheQuantityAndNeedsThatManyMedals) {
+    const MunitionStoreInfo* first = masterData()->getMunitionStoreArray().front();
+    const int price = first->getMedal();
+    playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(fmt::format(R"({{"medal": {}}})", 2 * price)),
+                                        false);
+    open(FORT_BUILD::munitionStore);
+    playerData()->getPlayerInfo()->setMaxBagCapacity(10);
+    tap("btn_minus_1.png");
+    EXPECT_TRUE(shown("1")) << "never fewer than one";
+    // The total stands on the order form, in the one medal strip that is not on a cell.
+    const auto total = []() -> const Node* {
+        Node* board = shown("image/ui/munition_store_bg.jpg");
+        for (const Node* strip : allShown("count_bg.png", board)) {
+            if (strip->getParent() == board) return strip->getChildren().back().get();
+        }
+        return nullptr;
+    };
+    tap("btn_plus_1.png");
+    ASSERT_TRUE(total());
+    EXPECT_EQ(total()->getShownText(), std::to_string(2 * price));
+    EXPECT_EQ(total()->getColor(), GAME_WHITE) << "exactly the medals owned";
+    tap("btn_plus_1.png");
+    EXPECT_EQ(total()->getShownText(), std::to_string(3 * price));
+    EXPECT_EQ(total()->getColor(), GAME_RED);
+    takeReceived();
+    tap("munition_store_btn_exchange.png");
+    EXPECT_TRUE(shown(tr("STRING_MUNITION_STORE_TIPS_2")));
+    deliverAll();
+    EXPECT_THAT(takeReceived(), testing::IsEmpty());
+
+    tap("btn_minus_1.png");
+    replyNext("{}");
+    tap("munition_store_btn_exchange.png");
+    deliverAll();
+    const std::vector<Received> requests = takeReceived();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_THAT(requests[0].query, testing::StartsWith(fmt::format("storeId={}&count=2", first->getId())));
+}
+
 TEST_F(FortScreenTest, UnknownGoodsShowNoPriceAndTheirPickLeavesTheDetailsAsTheyWere) {
     addRow("mst_munition_store", {{"id", 99}, {"item_type", 1}, {"item_id", 999}, {"item_count", 1}, {"medal", 7}});
     playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"medal": 1000})"), false);

@@ -4,10 +4,14 @@
 #include "Manager/Reminders/GlobalScheduleManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
+#include "Model/Activity/GiftEvents.h"
 #include "Model/Records.h"
+#include "Scene/Guide/Battle/GuideBattleManager.h"
+#include "Scene/Guide/Battle/GuideBattleResultLayer.h"
 #include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Guide/Steps/GuideStep.h"
 #include "Scene/Transition/RunningScreen.h"
+#include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
@@ -103,6 +107,24 @@ TEST_F(Guide, EachGuideStartsOrResumesOnItsCondition) {
         guide().checkGuide();
         EXPECT_EQ(stepsOnShow(), each.shown) << "case " << &each - cases;
     }
+}
+
+TEST_F(Guide, TheFirstEventIsIntroducedOnceBeforeRecruitingIsTaught) {
+    setPlayer(1, {{3, 0}});
+    playerData()->setActivityInitial(make<ActivityInitialParams>());
+    show(hub);
+    post(300);
+    EXPECT_THAT(stepsOnShow(), testing::IsEmpty());
+    ASSERT_TRUE(shown("activity_initial_btn_start.png"));
+    tap("activity_initial_btn_start.png");
+    EXPECT_FALSE(shown("activity_initial_btn_start.png"));
+    EXPECT_TRUE(PreferenceManager::sharedInstance()->getActivityInitialGuide());
+    EXPECT_THAT(stepsOnShow(), testing::ElementsAre(300)) << "the button leads on to recruiting";
+
+    GuideViewLayer::GuideViewOff();
+    post(300);
+    EXPECT_THAT(stepsOnShow(), testing::ElementsAre(300));
+    EXPECT_FALSE(shown("activity_initial_btn_start.png")) << "only once";
 }
 
 TEST_F(Guide, ClosingWordsAndTheFirstDungeonArePassedOverWhenTheirMomentIsGone) {
@@ -364,6 +386,40 @@ TEST_F(GuideSteps, EachStepShowsWhatItsRowSaysAndItsTapLeavesItsProgress) {
         playerData()->setPlayerBagItem(
             fromJson<PlayerBagItem>(R"({"id": 1, "type": 1, "real_id": 20, "stack_size": 5})"));
         EXPECT_EQ(play(row.step, row.screen, row.postedOn, row.tapped), row.outcome) << row.step;
+    }
+}
+
+TEST_F(GuideSteps, TheFirstRealDungeonsGuideEndsOnceItsBattleIsTapped) {
+    setPlayer(1, {});
+    PreferenceManager::sharedInstance()->setGuideDungeonBattle(true);
+    play(1506, dungeonBattle, {}, false);
+    EXPECT_TRUE(PreferenceManager::sharedInstance()->getGuideDungeonBattle());
+    play(1506, dungeonBattle, {}, true);
+    EXPECT_FALSE(PreferenceManager::sharedInstance()->getGuideDungeonBattle());
+}
+
+TEST_F(Guide, TheScriptedDungeonsResultTellsTheOutcomeAndGivesTheGendersPieceAndAMilestone) {
+    setPlayer(3, {});
+    show(tutorialDungeonBattle);
+    for (const auto& [gender, won, piece, words] : {std::tuple(Gender::male, true, 265, "STRING_GUIDE_LABEL_14_5_1"),
+                                                    {Gender::female, false, 264, "STRING_GUIDE_LABEL_14_5_2"}}) {
+        playerData()->getPlayerInfo()->setGender(gender);
+        PreferenceManager::sharedInstance()->setGuideStep(30);
+        auto* result = scene()->add(make<GuideBattleResultLayer>());
+        result->updateInfo(won);
+        run(0.1f);
+        EXPECT_TRUE(shown(tr(words))) << won;
+        int shownPiece = 0;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (const auto* icon = dynamic_cast<const EquipmentIcon*>(node)) shownPiece = icon->getEquipmentId();
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(result);
+        EXPECT_EQ(shownPiece, piece) << gender;
+        GuideBattleManager::sharedInstance()->setInGuideBattle(false);
+        tap("btn_know.png");
+        EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 31);
+        EXPECT_FALSE(shown(tr(words))) << "the dialog closes";
     }
 }
 

@@ -1,8 +1,11 @@
 #include "Manager/ActivityState.h"
 #include "Manager/Notifications.h"
 #include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
+#include "Manager/StringManager.h"
 #include "Model/Activity/ActivityRecords.h"
+#include "Model/Hero/PlayerHero.h"
 #include "Model/Manor/ManorRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/TipsRecords.h"
@@ -12,8 +15,12 @@
 #include "Scene/Hub/MajorBuild.h"
 #include "Scene/Hub/MajorScene.h"
 #include "Scene/Hub/MajorTown.h"
+#include "Scene/Hub/Profile/InputDialogs.h"
+#include "Scene/Hub/Profile/MainUserInfoLayer.h"
+#include "Scene/Shared/HeroShowcase.h"
 #include "Scene/Transition/TransitionManager.h"
 #include "Util/Util.h"
+#include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -116,6 +123,108 @@ TEST_F(HubScene, APlacesMovementsPlayOnceItIsOpenAndTheCastleShowsItsLevel) {
         MajorBuild* castle = MajorBuild::create(MAJOR_BUILD::castle);
         castle->updateInfo();
         EXPECT_EQ(castle->getPictureName(), picture) << level;
+    }
+}
+
+TEST_F(HubScene, TheProfileShowsThePlayersNumberAndLevelAsTheyAreWhenItOpens) {
+    enterHub();
+    auto* profile = scene()->add(make<MainUserInfoLayer>());
+    PlayerInfo* player = playerData()->getPlayerInfo();
+    player->setPlayerLevel(12);
+    player->setPlayerName("Wren");
+    profile->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown("Wren"));
+    EXPECT_TRUE(shown(tr("STRING_USER_INFO_TIP1") + "12") && shown(tr("STRING_USER_INFO_TIP3") + "12"));
+    EXPECT_TRUE(shown(tr("STRING_USER_INFO_TIP4") + "7001")) << "the id and 5000";
+    profile->deactivate();
+    run(0.5f);
+    player->setPlayerLevel(13);
+    profile->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown(tr("STRING_USER_INFO_TIP1") + "13"));
+
+    takeReceived();
+    profile->setFigure(0);
+    deliverAll();
+    EXPECT_THAT(takeReceived(), testing::IsEmpty()) << "no figure";
+    replyNext(R"({"playerInfo": {"id": 2001, "player_figure": 900}})");
+    profile->setFigure(900);
+    deliverAll();
+    std::vector<std::string> calls;
+    for (const Received& request : takeReceived()) {
+        if (request.path.starts_with("/game/")) calls.push_back(request.query.substr(0, request.query.find('&')));
+    }
+    EXPECT_THAT(calls, testing::ElementsAre("playerFigure=900"));
+}
+
+TEST_F(HubScene, AGiftCodeRefusalNamesItsReasonAndAnAcceptedCodeIsCleared) {
+    enterHub();
+    assets::loadSheet("image/user/user_info-0");
+    takeReceived();
+    const auto field = [] {
+        TextField* found = nullptr;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (auto* text = dynamic_cast<TextField*>(node)) found = text;
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(scene());
+        return found;
+    };
+    ActiveCodeLayer::CommitOn();
+    run(0.5f);
+    tap("btn_commit.png");
+    EXPECT_TRUE(shown(tr("STRING_ACTIVE_CODE_TIP"))) << "an empty code";
+    deliverAll();
+    EXPECT_THAT(takeReceived(), testing::IsEmpty());
+    run(3);
+
+    const struct {
+        int code;
+        std::string data;
+        const char* tip;
+        bool cleared;
+    } cases[] = {{1101, "{}", "STRING_ACTIVE_CODE_TIP3", false},
+                 {1103, "{}", "STRING_ACTIVE_CODE_TIP5", false},
+                 {7, "{}", nullptr, false},
+                 {1, R"({"annexArray": [{"id": 1}]})", "STRING_ACTIVE_CODE_TIP7", true},
+                 {1, "{}", nullptr, true}};
+    for (const auto& each : cases) {
+        ASSERT_TRUE(field());
+        field()->setText("GIFT-2030");
+        answerNext({.body = sealed(
+                        fmt::format(R"({{"code": {}, "currentTime": {}, "data": {}}})", each.code, kNow, each.data))});
+        tap("btn_commit.png");
+        deliverAll();
+        run(0.1f);
+        if (each.tip) {
+            EXPECT_TRUE(shown(tr(each.tip))) << each.code;
+        }
+        EXPECT_EQ(field()->getText().empty(), each.cleared) << each.code;
+        run(3);
+    }
+}
+
+TEST_F(HubScene, AShownHeroGoesAtATapAndOnlyAHiredOnesCardLeadsToIt) {
+    enterHub();
+    assets::loadSheet("image/ui/recruit-0");
+    PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(160));
+    hero->setId(9);
+    playerData()->setPlayerHero(hero);
+    for (const bool leads : {false, true}) {
+        const Ref<HeroShowcase> showcase =
+            leads ? static_cast<HeroShowcase*>(make<RecruitSuccessLayer>()) : make<HeroAdvancedSuccessLayer>();
+        const Weak<Scene> town = scene();
+        scene()->add(showcase.get());
+        EXPECT_FALSE(showcase->isVisible());
+        showcase->updateInfo(hero);
+        EXPECT_TRUE(showcase->isVisible());
+        TouchDispatcher::shared().tap(ui::visibleCenter() + Vec2(0, 40));
+        run(0.2f);
+        EXPECT_FALSE(showcase->isVisible());
+        run(0.2f);
+        EXPECT_EQ(town.get() != scene(), leads) << "the card is tapped";
+        showcase->removeFromParent();
     }
 }
 

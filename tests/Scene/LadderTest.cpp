@@ -120,6 +120,28 @@ TEST_F(Ladder, AShopSellsNothingWithoutARowAndRestocksOnlyFiveTimes) {
     EXPECT_FALSE(shown("btn_commit.png"));
 }
 
+TEST_F(Ladder, ASoldSlotIsMarkedAndOpensNothingAndTheOthersTellWhatTheyGive) {
+    playerData()->setPlayerCompaignShop(
+        fromJson<PlayerCompaignShop>(R"({"shop_item_id_1": 1, "shop_item_id_2": 1, "shop_item_sold_2": 1})"));
+    masterData()->initAllCompaignShopList();
+    scene()->add(make<CompaignShopLayer>())->activate();
+    run(0.5f);
+    const std::vector<Node*> potions = allShown("Exp Potion");
+    ASSERT_EQ(potions.size(), 2u);
+    EXPECT_EQ(allShown("sold_out.png").size(), 1u);
+    Node* soldCell = nullptr;
+    for (Node* node = shown("sold_out.png"); node && !soldCell; node = node->getParent())
+        if (node->getPictureName() == "image/ui/shop_cell.png" || dynamic_cast<MenuItem*>(node)) soldCell = node;
+    ASSERT_TRUE(soldCell);
+    TouchDispatcher::shared().tap(soldCell->getWorldBoundingBox().center());
+    run(0.5f);
+    EXPECT_FALSE(shown("btn_commit.png")) << "the sold slot";
+    TouchDispatcher::shared().tap(potions[0]->getWorldBoundingBox().center());
+    run(0.5f);
+    ASSERT_TRUE(shown("btn_commit.png"));
+    EXPECT_TRUE(shown(fmt::format("Exp Potionx{}", masterData()->getCompaignShopList(1)->getCount())));
+}
+
 TEST_F(Ladder, AShopWithoutItsStateKeepsItsFirstCountdown) {
     scene()->add(make<CompaignShopLayer>())->activate();
     run(0.5f);
@@ -155,6 +177,44 @@ TEST_F(Ladder, TheArenaRulesRankingsAndLogHangNoOrnament) {
         EXPECT_FALSE(shown("icon_decoration_2.png"));
         tap("tips_close.png");
     }
+}
+
+TEST_F(Ladder, TheLogShowsTheRepliedFightsLastFirstWithTheirOutcomesAndTheRanksWonOrLost) {
+    replyNext(R"({"rank": 5})");
+    Director::shared().replaceScene(screens::processCompaign({}));
+    run(0.1f);
+    deliverAll();
+    replyNext(fmt::format(R"([{{"defender_name": "Old", "defender_level": 3, "defender_gender": 1, "result": 1,)"
+                          R"( "rank_change": 4, "create_time": {}}},)"
+                          R"({{"defender_name": "New", "defender_level": 7, "defender_gender": 2, "result": 0,)"
+                          R"( "rank_change": -2, "create_time": {}}},)"
+                          R"({{"defender_name": "Even", "defender_level": 5, "defender_gender": 0, "result": 0,)"
+                          R"( "rank_change": 0, "create_time": {}}}])",
+                          kNow - 3600, kNow - 60, kNow - 120));
+    tap("compaign_btn_log.png");
+    deliverAll();
+    run(0.2f);
+    const std::vector<Node*> rows = allShown("compaign_log_cell.png");
+    ASSERT_EQ(rows.size(), 3u);
+    const auto rowWith = [&](const std::string& text) {
+        for (int index = 0; index < std::ssize(rows); ++index) {
+            if (!allShown(text, rows[index]).empty()) return index;
+        }
+        return -1;
+    };
+    const int old = rowWith("Old"), fresh = rowWith("New"), even = rowWith("Even");
+    const auto height = [&](int row) { return rows[row]->getWorldBoundingBox().minY(); };
+    EXPECT_GT(height(even), height(fresh)) << "the reply's last fight stands at the top";
+    EXPECT_GT(height(fresh), height(old));
+    EXPECT_FALSE(allShown("compaign_log_flag_win.png", rows[old]).empty());
+    EXPECT_FALSE(allShown("compaign_log_flag_lose.png", rows[fresh]).empty());
+    EXPECT_FALSE(allShown("compaign_log_arrow_up.png", rows[old]).empty() || allShown("4", rows[old]).empty());
+    EXPECT_FALSE(allShown("compaign_log_arrow_down.png", rows[fresh]).empty() || allShown("2", rows[fresh]).empty());
+    EXPECT_TRUE(allShown("compaign_log_arrow_up.png", rows[even]).empty() &&
+                allShown("compaign_log_arrow_down.png", rows[even]).empty())
+        << "no change, no arrow";
+    EXPECT_FALSE(allShown("Lv 7", rows[fresh]).empty());
+    EXPECT_FALSE(allShown(Util::getFormatTimeStr3(60), rows[fresh]).empty());
 }
 
 TEST_F(Ladder, OnlyAnAcceptedSearchSetsTheClock) {

@@ -1,3 +1,4 @@
+#include "Manager/GameConstantManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
@@ -330,6 +331,29 @@ TEST_F(ManorScreens, TheSmithyEnchantsAChosenPieceOnlyWithItsMaterialsAndOnlyOnc
     EXPECT_TRUE(shown(tr("STRING_MANOR_SMITHY_TIPS_6_2"))) << "the piece has its enchantment";
 }
 
+TEST_F(ManorScreens, TheMarketRestocksForItsPriceAndOnlyWhileRestocksAreLeft) {
+    const int limit = gameConstant(KEY_MARKET_RESET_TIMES);
+    for (const auto& [used, diamonds, sent] : {std::tuple(limit, 1000, false),
+                                               {limit - 1, manor::kMarketResetPrice - 1, false},
+                                               {limit - 1, manor::kMarketResetPrice, true}}) {
+        playerData()->getPlayerInfo()->setDiamond(diamonds);
+        replyNext(fmt::format(R"({{"playerMarket": {{"shop_item_id_1": 1, "reset_times": {}}}}})", used));
+        auto* market = open<ManorMarketLayer>();
+        deliverAll();
+        takeReceived();
+        tap("manor_market_btn_refresh.png");
+        EXPECT_EQ(shown("btn_commit_2.png") != nullptr, used < limit) << used;
+        if (shown("btn_commit_2.png")) {
+            EXPECT_TRUE(shown(std::to_string(manor::kMarketResetPrice)));
+            replyNext("{}");
+            tap("btn_commit_2.png");
+        }
+        EXPECT_EQ(anythingSent(), sent) << used << " " << diamonds;
+        market->removeFromParent();
+        run(3);
+    }
+}
+
 TEST_F(ManorScreens, TheMarketDrawsItsGoodsOnlyFromTheAnswer) {
     playerData()->setPlayerMarket(fromJson<PlayerMarket>(R"({"shop_item_id_1": 1})"));
     const std::string name = masterData()->getItemInfo(masterData()->getMarketList(1)->getItemId())->getName();
@@ -338,6 +362,29 @@ TEST_F(ManorScreens, TheMarketDrawsItsGoodsOnlyFromTheAnswer) {
     deliverAll();
     EXPECT_TRUE(shown("Closed"));
     EXPECT_FALSE(shown(name));
+}
+
+TEST_F(ManorScreens, MarketGoodsShowTheCurrencyTheyCostAndArePaidInIt) {
+    addRows("mst_market_list",
+            {{{"id", 97}, {"item_id", 1}, {"count", 1}, {"type", MarketList::costsDiamonds}, {"cost", 300}},
+             {{"id", 98}, {"item_id", 1}, {"count", 1}, {"type", MarketList::costsCoins}, {"cost", 400}}});
+    playerData()->getPlayerInfo()->setMaxBagCapacity(10);
+    playerData()->getPlayerInfo()->setDiamond(299);
+    playerData()->getPlayerInfo()->setCoin(400);
+    replyNext(R"({"playerMarket": {"shop_item_id_1": 97, "shop_item_id_2": 98}})");
+    open<ManorMarketLayer>();
+    deliverAll();
+    takeReceived();
+    const auto iconBeside = [](const std::string& price) {
+        return shown(price)->getParent()->getChildren().front()->getPictureName();
+    };
+    ASSERT_TRUE(shown("300") && shown("400"));
+    EXPECT_EQ(iconBeside("300"), "icon_diamond.png");
+    EXPECT_EQ(iconBeside("400"), "icon_coin.png");
+
+    tapTopLeft("image/ui/shop_cell.png");
+    tap("btn_commit.png");
+    EXPECT_FALSE(anythingSent()) << "one diamond short";
 }
 
 TEST_F(ManorScreens, AMarketSlotOfUnknownGoodsOpensADialogThatCannotBuy) {

@@ -13,10 +13,13 @@
 #include "Scene/Expedition/ExpeditionRules.h"
 #include "Scene/Expedition/ExpeditionScene.h"
 #include "Scene/Shared/Ladder/OpponentSearchLayer.h"
+#include "Scene/TeamCampaign/TeamCell.h"
 #include "Scene/Transition/Screens/Screens.h"
 #include "Util/Util.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Tips/EquipmentTipsPanel.h"
+#include "Widget/Tips/ItemTips.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -112,6 +115,33 @@ TEST_F(ModeScreens, TheArenaMarksTheLuckyRanksAndTellsAnOpponentWhole) {
     EXPECT_EQ(allShown("compaign_icon_lucky.png").size(), 1u);
 }
 
+TEST_F(ModeScreens, TheArenaRankingPutsEachPlayerAtTheirRankAndAsksForTheHeroesOfOneTapped) {
+    givePlayer(0, 0);
+    replyNext(R"({"rank":30,"luckyRankArray":[7,15],"playerCompaign":{},"opponent":[]})");
+    show(screens::processCompaign({{"fromCity", true}}));
+    replyNext(R"([{"id":12,"name":"Bo","rank":2,"vip_level":4},{"id":11,"name":"Al","rank":1}])");
+    tap("compaign_btn_charts.png");
+    deliverAll();
+    takeReceived();
+    run(0.2f);
+    const auto rowOf = [](const std::string& text) { return shown(text)->getWorldBoundingBox().center().y; };
+    ASSERT_TRUE(shown("Al") && shown("Bo"));
+    EXPECT_NEAR(rowOf("Al"), rowOf("compaign_rank_1.png"), 1);
+    EXPECT_NEAR(rowOf("Bo"), rowOf("compaign_rank_2.png"), 1);
+    EXPECT_NEAR(rowOf("Vip 4"), rowOf("Bo"), 1);
+    EXPECT_TRUE(std::ranges::any_of(allShown("暂无"), [&](const Node* nobody) {
+        return std::abs(nobody->getWorldBoundingBox().center().y - rowOf("compaign_rank_3.png")) < 1;
+    })) << "nobody holds the third rank";
+    EXPECT_NEAR(rowOf("7"), rowOf("100"), 1) << "the first lucky rank and the first reward";
+    EXPECT_NEAR(rowOf("15"), rowOf("90"), 1);
+
+    replyNext(R"({"id":11,"name":"Al","figure":900,"rank":1,"win_rate":55})");
+    tap("Al");
+    deliverAll();
+    run(0.5f);
+    EXPECT_TRUE(shown("55%")) << "the tapped player's heroes and figures";
+}
+
 TEST_F(ModeScreens, ADungeonStartsOnlyWithTenEnergy) {
     for (const int energy : {9, 10}) {
         givePlayer(0, energy);
@@ -170,6 +200,31 @@ TEST_F(ModeScreens, ADungeonsDetailOffersWhatItsRunAllowsAndShowsAShortEquipment
             EXPECT_EQ(colorOf(tr(status)), clearStatus == PlayerDungeon::cleared ? kCleared : kOngoing);
         }
     }
+}
+
+TEST_F(ModeScreens, ADungeonsDropOpensTheTipOfItsKind) {
+    givePlayer(0, 50);
+    openDungeon(13, PlayerDungeon::notStarted);
+    const std::vector<Node*> drops = allShown("dungeon_drop_info.png");
+    ASSERT_GE(drops.size(), 3u) << "two pieces of equipment, then the items";
+    const auto shownTip = [] {
+        std::string kind;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (!node->isVisible()) return;
+            if (dynamic_cast<ItemTips*>(node)) kind = "item";
+            if (dynamic_cast<EquipmentTipsPanel*>(node)) kind = "equipment";
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(scene());
+        return kind;
+    };
+    EXPECT_EQ(shownTip(), "");
+    TouchDispatcher::shared().tap(drops[0]->getWorldBoundingBox().center());
+    run(0.2f);
+    EXPECT_EQ(shownTip(), "equipment");
+    TouchDispatcher::shared().tap(drops[2]->getWorldBoundingBox().center());
+    run(0.2f);
+    EXPECT_EQ(shownTip(), "item");
 }
 
 TEST_F(ModeScreens, TheDungeonListLocksWhatTheLevelDoesNotReachAndFlagsWhatIsCleared) {
@@ -298,6 +353,36 @@ TEST_F(ModeScreens, TheExpeditionOpensEachNodeAfterTheOneBeforeAndMarksTheNext) 
     run(0.5f);
     EXPECT_TRUE(shown("x77"));
     EXPECT_TRUE(shown("expedition_chest_1.png") && !shown("expedition_chest_2.png"));
+}
+
+TEST_F(ModeScreens, AnExpeditionOpponentShowsItsStageAndCanBeFoughtOnlyUntilBeaten) {
+    givePlayer(0, 0);
+    for (int id = 1; id <= 24; ++id) {
+        playerData()->setPlayerExpedition(
+            fromJson<PlayerExpedition>(fmt::format(R"({{"expedition_id":{},"status":{}}})", id, id < 3 ? 1 : 0)));
+    }
+    replyNext(R"({"refresh_times":0})");
+    show(screens::processExpedition({}));
+    std::vector<ExpeditionItem*> nodes;
+    const std::function<void(Node*)> visit = [&](Node* node) {
+        if (auto* item = dynamic_cast<ExpeditionItem*>(node)) nodes.push_back(item);
+        for (Node* child : node->getChildren()) visit(child);
+    };
+    visit(scene());
+    ASSERT_GE(nodes.size(), 3u);
+    for (const auto& [index, beaten] : {std::pair(2, false), {0, true}}) {
+        replyNext(R"({"opponent":{"player_id":9,"player_name":"Rook","figure":900,"level":33,)"
+                  R"("hero_team":[{"id":5,"monster_id":121,"model_id":121}]}})");
+        TouchDispatcher::shared().tap(nodes[index]->getWorldBoundingBox().center());
+        run(0.2f);
+        deliverAll();
+        run(0.5f);
+        EXPECT_TRUE(shown("Rook") && shown("33"));
+        EXPECT_TRUE(shown(beaten ? "(1/12)" : "(2/12)")) << "of twelve fights";
+        EXPECT_EQ(shown("expedition_btn_fight.png") != nullptr, !beaten) << index;
+        TouchDispatcher::shared().tap(ui::visibleCenter() + Vec2(500, 300));
+        tap("tips_close.png");
+    }
 }
 
 TEST_F(ModeScreens, AnExpeditionResetIsRefusedOnlyWhenNoneIsLeft) {
@@ -448,6 +533,59 @@ TEST_F(ModeScreens, TheTeamEditorMarksEachHerosTeamAndMovesAHeroOnlyWhenAsked) {
     EXPECT_TRUE(shown("btn_commit.png")) << "the last team's button saves";
 }
 
+TEST_F(ModeScreens, EachTeamLeadsWithTheCastellanAndASwapDimsOnlyTheTeamsItMayGoTo) {
+    playerData()->setPlayerHero(
+        fromJson<PlayerHero>(R"({"id":40,"level":40,"monster_id":121,"model_id":121,"is_castellan":1})"));
+    openTeamCampaign();
+    std::vector<TeamCell*> rows;
+    const std::function<void(Node*)> visit = [&](Node* node) {
+        if (auto* row = dynamic_cast<TeamCell*>(node)) rows.push_back(row);
+        for (Node* child : node->getChildren()) visit(child);
+    };
+    visit(scene());
+    ASSERT_EQ(rows.size(), 3u);
+    const auto cardsOf = [](TeamCell* row) {
+        std::vector<LittleHeroViewItem*> cards;
+        const std::function<void(Node*)> collect = [&](Node* node) {
+            if (auto* card = dynamic_cast<LittleHeroViewItem*>(node)) cards.push_back(card);
+            for (Node* child : node->getChildren()) collect(child);
+        };
+        collect(row);
+        return cards;
+    };
+    const auto idsOf = [&](TeamCell* row) {
+        std::vector<int> ids;
+        for (const LittleHeroViewItem* card : cardsOf(row)) ids.push_back(card->getPlayerHeroId());
+        std::erase(ids, 0);
+        return ids;
+    };
+    EXPECT_THAT(idsOf(rows[0]), testing::ElementsAre(40, 41, 43));
+    EXPECT_THAT(idsOf(rows[1]), testing::ElementsAre(40)) << "an empty team still has its castellan";
+    EXPECT_THAT(idsOf(rows[2]), testing::ElementsAre(40, 42));
+
+    tap("team_compaign_btn_change.png");
+    EXPECT_EQ(allShown("team_compaign_btn_changing.png").size(), 3u);
+    TouchDispatcher::shared().tap(
+        allShown("team_compaign_btn_changing.png", rows[0]).at(0)->getWorldBoundingBox().center());
+    run(0.2f);
+    EXPECT_EQ(allShown("team_compaign_btn_arrow.png").size(), 2u);
+    EXPECT_TRUE(allShown("team_compaign_btn_arrow.png", rows[0]).empty()) << "not onto itself";
+    const auto dimmed = [](const Node* row) {
+        int parts = 0;
+        const std::function<void(const Node*)> count = [&](const Node* node) {
+            parts += node->getOpacity() == 100;
+            for (const Node* child : node->getChildren()) count(child);
+        };
+        count(row);
+        return parts > 0;
+    };
+    EXPECT_FALSE(dimmed(rows[0])) << "the team picked";
+    EXPECT_TRUE(dimmed(rows[1]) && dimmed(rows[2]));
+    tap("team_compaign_btn_cancel_change.png");
+    EXPECT_FALSE(shown("team_compaign_btn_arrow.png") || shown("team_compaign_btn_changing.png"));
+    EXPECT_FALSE(dimmed(rows[1]) || dimmed(rows[2]));
+}
+
 TEST_F(ModeScreens, ARefusedSwapOfTeamsIsTakenBack) {
     openTeamCampaign();
     const auto heightOfLastTeam = [] { return shown("42")->getWorldBoundingBox().minY(); };
@@ -491,6 +629,21 @@ TEST_F(ModeScreens, ARankingEntryThatIsNoRecordKeepsItsPlace) {
     const auto rowOf = [](const char* text) { return shown(text)->getWorldBoundingBox().center().y; };
     EXPECT_LT(rowOf("Me"), rowOf("Ash"));
     EXPECT_NEAR(rowOf("Me"), rowOf("compaign_rank_3.png"), 1);
+    EXPECT_TRUE(shown("compaign_rank_1.png") && shown("compaign_rank_2.png")) << "the empty place keeps its number";
+}
+
+TEST_F(ModeScreens, ARankingWithoutThePlayerSaysSoAndShowsOnlyARealVipLevel) {
+    openTeamCampaign();
+    const int score = playerData()->getPlayerTeamCompaign()->getScore();
+    replyNext(R"({"playerTeamCompaignRankArray":[{"player_id":7,"player_name":"Ash","vip":3,"score":900},)"
+              R"({"player_id":1,"server_id":9,"player_name":"Namesake","vip":0,"score":640}]})");
+    tap("team_compaign_btn_rank.png");
+    deliverAll();
+    EXPECT_TRUE(shown(tr("STRING_GUILD_COMPAIGN__TIPS_1"))) << "the player of the same id on another server";
+    EXPECT_EQ(playerData()->getPlayerTeamCompaign()->getScore(), score);
+    EXPECT_EQ(allShown("Vip 3").size(), 1u);
+    EXPECT_FALSE(shown("Vip 0"));
+    EXPECT_TRUE(shown("900") && shown("640"));
 }
 
 TEST_F(ModeScreens, ASearchReplyThatIsNoJsonIsShownAsATip) {

@@ -127,7 +127,8 @@ class NewPlayer : public ScreenFixture {
 protected:
     /// The screen that names the castellan, once the server has offered a name.
     void openNaming(Castellan gender) {
-        replyNext("{}");
+        // Past the milestones of the naming, which would otherwise be sent beside its calls.
+        PreferenceManager::sharedInstance()->setGuideStep(1000);
         Director::shared().replaceScene(screens::processSelect({}));
         run(0.2f);
         deliverAll();
