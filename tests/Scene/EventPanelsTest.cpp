@@ -5,6 +5,7 @@
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Stores.h"
 #include "Model/Activity/GiftEvents.h"
+#include "Model/Item/ShopRecords.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Event/Dungeon/MainActivityDungeon2Layer.h"
@@ -404,6 +405,35 @@ TEST_F(EventPanels, ARechargeTierIsClaimableOnlyOnceItsAmountIsReachedAndUntilIt
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_THAT(sent[1].path, testing::HasSubstr("Charge"));
     EXPECT_FALSE(dynamic_cast<const MenuItem*>(shown("btn_recharge_get_reward.png")->getParent())->isEnabled());
+}
+
+TEST_F(EventPanels, TheRechargeGiftIsClaimedOnlyAfterABuyOfDiamondsAndWithRoomForAllOfIt) {
+    runEvents({{"activityRecharge", R"({"reward": [{"type": 1, "id": 9, "realId": 5, "count": 2},
+                                                   {"type": 1, "id": 9, "realId": 70, "count": 1}]})"}});
+    open<MainActivityRechargeLayer>();
+    EXPECT_TRUE(shown("activity_recharge_btn_recharge.png")) << "no diamonds bought yet";
+    EXPECT_FALSE(shown("activity_recharge_btn_receive.png"));
+    m_panel->removeFromParent();
+    m_panel = nullptr;
+
+    auto* bought = fromJson<PlayerShopRecord>(R"({"shop_goods_type": 1, "shop_goods_id": 60, "times": 1})");
+    bought->setUpdateTime(kNow);
+    playerData()->setPlayerShopRecord(bought);
+    for (const auto& [capacity, claims] : {std::pair{1, false}, {2, true}}) {
+        SCOPED_TRACE(capacity);
+        playerData()->setPlayerInfo(
+            fromJson<PlayerInfo>(fmt::format(R"({{"id": 7, "max_bag_capacity": {}}})", capacity)), false);
+        open<MainActivityRechargeLayer>();
+        ASSERT_TRUE(shown("activity_recharge_btn_receive.png"));
+        EXPECT_FALSE(shown("activity_recharge_btn_recharge.png"));
+        takeReceived();
+        replyNext("{}");
+        tap("activity_recharge_btn_receive.png");
+        deliver();
+        EXPECT_EQ(takeReceived().size(), claims ? 1u : 0u);
+        EXPECT_EQ(shown(tr("STRING_ERROR_BAG_NOT_ENOUGH")) != nullptr, !claims);
+        run(3);
+    }
 }
 
 TEST_F(EventPanels, TheGiftShowsRealIdsAndKeepsThePlaceOfALineWithoutIcon) {
