@@ -310,6 +310,31 @@ TEST_F(EventPanels, EachTabShowsItsOwnPage) {
     }
 }
 
+TEST_F(EventPanels, TheRebateShowsWhatWaitsAndIsClaimedOnlyWhenSomethingDoes) {
+    runEvents({{"activityRebate", "{}"}});
+    for (const auto& [reply, count, waits] :
+         {std::tuple{
+              R"({"activityRebateCount": 3, "playerActivityRebate": {"item_id": 70, "item_count": 4, "status": 1}})", 3,
+              false},
+          {R"({"activityRebateCount": 3, "playerActivityRebate": {"item_id": 70, "item_count": 4, "status": 0}})", 4,
+           true}}) {
+        SCOPED_TRACE(waits);
+        replyNext(reply);
+        open<MainActivityCumulateLayer>();
+        tap("btn_rebate.png");
+        loadPictures();
+        EXPECT_TRUE(shown(tr("STRING_ACTIVITY_REBATE_TIPS_5", count)));
+        EXPECT_EQ(shown("image/item/dj0070.png") != nullptr, waits);
+        takeReceived();
+        if (waits) replyNext("{}");
+        tap("activity_plan_btn_reveive_2.png");
+        deliver();
+        EXPECT_EQ(takeReceived().size(), waits ? 1u : 0u);
+        if (m_panel->isActivate()) m_panel->deactivate();
+        run(0.5f);
+    }
+}
+
 TEST_F(EventPanels, AbsentEventsLeaveNoGapAmongTheTabs) {
     runEvents({{"activityRebate", "{}"}, {"activityLuckyTable", "no JSON"}});
     replyNext("{}");
