@@ -477,6 +477,35 @@ TEST_F(EventPanels, AnItemRewardOfNoneStillShowsItsCount) {
     EXPECT_TRUE(shown("0"));
 }
 
+TEST_F(EventPanels, TheWeekdayDungeonsNameTheirDaysAndAskEachGradesEnergyAndLevel) {
+    runEvents(
+        {{"activityDungeon2", R"({"effectWeek": [2, 4], "dungeonSet": {"1": {"grade": 1, "energy": 6, "level": 10},
+                                                                              "2": {"grade": 2, "energy": 9, "level": 20}}})"}});
+    const auto enter = [&](int energy, int level) {
+        playerData()->setPlayerInfo(
+            fromJson<PlayerInfo>(fmt::format(R"({{"id": 7, "energy": {}, "player_level": {}}})", energy, level)),
+            false);
+        MainActivityDungeon2Layer* panel = scene()->add(make<MainActivityDungeon2Layer>());
+        panel->activate();
+        run(0.3f);
+        deliverAll();
+        TouchDispatcher::shared().tap(
+            allShown("activity_dungeon_2_btn_battle.png").front()->getWorldBoundingBox().center());
+        run(0.3f);
+        return panel;
+    };
+    auto* panel = enter(6, 9);
+    EXPECT_TRUE(shown(tr("STRING_WEEK_TUESDAY") + " " + tr("STRING_WEEK_THURSDAY")));
+    EXPECT_TRUE(shown("6"));
+    EXPECT_TRUE(shown("9"));
+    EXPECT_TRUE(shown(tr("STRING_ACTICITY_DUNGEON_2_TIPS_5", 10))) << "one level short";
+    panel->removeFromParent();
+    run(3);
+    panel = enter(6, 10);
+    EXPECT_FALSE(shown(tr("STRING_ACTICITY_DUNGEON_2_TIPS_5", 10))) << "exactly the energy and the level";
+    panel->removeFromParent();
+}
+
 TEST_F(EventPanels, TheWeekdayDungeonsPoolShowsItsItemsWithoutACount) {
     runEvents({{"activityDungeon2",
                 R"({"dungeonSet": {"4": {"grade": 4, "reward": [[{"type": 1, "id": 70, "count": 3}]]}}})"}});
