@@ -5,6 +5,7 @@
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Stores.h"
 #include "Model/Activity/GiftEvents.h"
+#include "Model/Item/EquipmentRecords.h"
 #include "Model/Item/ShopRecords.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
@@ -787,7 +788,7 @@ TEST_F(EventPanels, TheDungeonTasksCountDownToZeroAndThenHaveEnded) {
 
 TEST_F(EventPanels, AClearedDungeonsRewardsAreClaimedOnceAndItsVipRewardAtItsLevel) {
     runEvents({{"activityDungeon", R"({"dungeonList": [{"dungeonId": 13, "item_type": 1, "real_id": 5, "count": 3,
-                                                         "v_item_type": 1, "v_real_id": 70, "v_count": 2,
+                                                         "v_item_type": 2, "v_real_id": 505, "v_count": 1,
                                                          "v_require": 2}]})"}});
     playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "vip_level": 1, "max_bag_capacity": 10})"), false);
     replyNext(R"({"playerActivityDungeonArray": [{"dungeon_id": 13, "item_1_status": 0, "item_2_status": 0}],
@@ -798,7 +799,7 @@ TEST_F(EventPanels, AClearedDungeonsRewardsAreClaimedOnceAndItsVipRewardAtItsLev
     EXPECT_TRUE(shown(tr("STRING_ACTICITY_DUNGEON_TIPS_3", 2)));
     EXPECT_TRUE(shown("activity_dungeon_icon_clear.png"));
     EXPECT_TRUE(shown("Marsh Tea"));
-    EXPECT_TRUE(shown("Energy Potion"));
+    EXPECT_TRUE(shown(masterData()->getEquipmentInfo(505)->getName())) << "the VIP reward is a piece";
     const std::vector<Node*> claims = allShown("activity_dungeon_btn_reveive.png");
     ASSERT_EQ(claims.size(), 2u);
     for (const Node* claim : claims) EXPECT_TRUE(dynamic_cast<const MenuItem*>(claim->getParent())->isEnabled());
