@@ -34,7 +34,7 @@ protected:
 
 /// World and guild chat on the game connection. It keeps the latest lines of both channels; a line is only ever added
 /// when the server sends it.
-class ChatManager : public Object, public GameUtility {
+class ChatManager : public Object, public GameUtility<ChatManager, true> {
 public:
     static ChatManager* sharedInstance();
 
@@ -83,7 +83,8 @@ private:
 
     Lines m_worldLines;
     Lines m_guildLines;
-    Ref<ChatInfo> m_lastLine;
+    /// Held by the list it sits in, not here.
+    ChatInfo* m_lastLine = nullptr;
     Listener<ChatPanelListener> m_panel;
     Listener<ChatTickerListener> m_ticker;
     /// Kept by the second form of `startMainChat`, and never read.

@@ -42,7 +42,7 @@ protected:
 
 /// The guild league on its own connection: logs in, enters and leaves, sends the castle actions and hands the server's
 /// answers to the open screens as records.
-class GuildLeagueManager : public Object, public GameUtility {
+class GuildLeagueManager : public Object, public GameUtility<GuildLeagueManager, true> {
 public:
     static GuildLeagueManager* sharedInstance();
 
