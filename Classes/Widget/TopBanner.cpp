@@ -120,7 +120,8 @@ void TopBanner::onExit() {
 void TopBanner::updateInfo() {
     const PlayerInfo* player = playerData()->getPlayerInfo();
     if (!player) return;
-    if (player->getPlayerFigure() != 0) m_figure->setPic(pictures::roundPortrait(player->getPlayerFigure()));
+    if (player->getPlayerFigure() != 0)
+        m_figure->setPic(pictures::roundPortrait(player->getPlayerFigure()), 255, BasePic::WhileLoading::keep);
     m_name->setText(player->getPlayerName());
     m_level->setText(std::to_string(player->getPlayerLevel()));
     for (Label* vip : {m_vip, m_panelVip}) vip->setText(std::to_string(player->getVipLevel()));

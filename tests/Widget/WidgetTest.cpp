@@ -147,7 +147,7 @@ TEST_F(Widgets, APictureIsGrayWhileItsHeroIsDeadOrItsIconDisabled) {
     BasePic* portrait = ui::remotePicture(scene(), "", {});
     for (const bool dead : {true, true, false}) {
         portrait->setDie(dead);
-        portrait->setPic(pictures::portrait(121));
+        portrait->setPic(pictures::portrait(121), 255, BasePic::WhileLoading::blank);
         loadPictures();
         EXPECT_EQ(portrait->getIsGray(), dead);
         EXPECT_EQ(portrait->getChildren().size(), dead ? 1u : 0u);
@@ -374,6 +374,12 @@ TEST_F(Widgets, TheBannerFollowsTheStoreAndItsPlusButtonUsesAnEnergyItem) {
     banner->showMedal();
     playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"medal": 345})"), false);
     EXPECT_TRUE(shown("345") && !shown("52/60") && !shown("icon_plus.png"));
+
+    answerNext({.status = 404});
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"player_figure": 901})"), true);
+    deliverAll();
+    loadPictures();
+    EXPECT_TRUE(shown("image/hero/ytx900.png")) << "the figure stays until the new one comes, which it never does";
 }
 
 TEST_F(Widgets, TheDropListGroupsByChapterAndOffersOnlyOpenMissions) {
