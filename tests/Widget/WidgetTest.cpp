@@ -434,6 +434,10 @@ TEST_F(Widgets, PagesSnapToTheNearestOrTurnByOneOnAFlick) {
     }
     TouchDispatcher::shared().tap({100, 265});
     EXPECT_THAT(tapped, ElementsAre(6));
+    drag({100, 200}, {100, 265}, 2);
+    run(0.3f);
+    EXPECT_THAT(tapped, ElementsAre(6)) << "a touch that moved, up or down too, taps nothing";
+    EXPECT_EQ(pages->getCurPage(), 1);
     shoot("pages");
 
     pages->updateContent({});
