@@ -693,7 +693,7 @@ TEST_F(DungeonScreen, EachKillIsReportedOnceAndAClearedDungeonCanBeReset) {
     EXPECT_THAT(sent(), ElementsAre("dungeonId=1&monsterId=41"));
     layer->killBoss(1, 50);
     layer->killMonster(1, 42);
-    EXPECT_THAT(sent(), ElementsAre("dungeonId=1&monsterId=50"));
+    EXPECT_THAT(sent(), ElementsAre("dungeonId=1&monsterId=50&energyRecord=30"));
     EXPECT_EQ(playerData()->getPlayerDungeonById(1)->getClearStatus(), PlayerDungeon::cleared);
 
     DungeonResultLayer::DungeonResultSucceedOn(layer);
