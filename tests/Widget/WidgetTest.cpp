@@ -382,6 +382,14 @@ TEST_F(Widgets, TheBannerFollowsTheStoreAndItsPlusButtonUsesAnEnergyItem) {
     EXPECT_TRUE(shown("image/hero/ytx900.png")) << "the figure stays until the new one comes, which it never does";
 }
 
+TEST_F(Widgets, ABannerBeforeThePlayersRecordShowsNoFigureButItsMedalCount) {
+    playerData()->resetPlayerData();
+    TopBanner* banner = ui::place(scene(), TopBanner::create(TopBanner::plain), {0, 640});
+    EXPECT_FALSE(shown("0"));
+    banner->showMedal();
+    EXPECT_TRUE(shown("0"));
+}
+
 TEST_F(Widgets, TheDropListGroupsByChapterAndOffersOnlyOpenMissions) {
     const auto missionsOf = [](int chapter, int grade) {
         return masterData()->getMissionInfoArrayByTopIdAndGrade(chapter, grade);
