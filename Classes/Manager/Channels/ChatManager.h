@@ -78,6 +78,8 @@ private:
     void onSendGuildChatResponse(MessagePtr<SendGuildChatResponse> answer) override;
     void onEnterGuildChatResponse(MessagePtr<EnterGuildChatResponse> answer) override;
     void onGuildChatNotify(MessagePtr<GuildChatNotify> notice) override;
+    /// The chat does nothing with a login answer.
+    void onLoginGameResponse(MessagePtr<LoginGameResponse>) override {}
     void joinChannels();
     void take(Lines& lines, const std::vector<ChatItem>& items, Arrival arrival);
 

@@ -74,7 +74,10 @@ public:
     void sendActionGuildLeagueRequestPlunderResult(bool win);
 
 private:
+    /// The league does nothing with a login answer, nor with the answer to leaving.
+    void onLoginGameResponse(MessagePtr<LoginGameResponse>) override {}
     void onEnterGuildLeagueResponse(MessagePtr<EnterGuildLeagueResponse> answer) override;
+    void onExitGuildLeagueResponse(MessagePtr<ExitGuildLeagueResponse>) override {}
     void onActionGuildLeagueResponse(MessagePtr<ActionGuildLeagueResponse> answer) override;
     void onGuildLeagueNotify(MessagePtr<GuildLeagueNotify> notice) override;
     static void announce(const ActionGuildLeagueResponse& answer);

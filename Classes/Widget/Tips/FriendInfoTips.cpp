@@ -24,7 +24,7 @@ FriendInfoTips::FriendInfoTips(Size panelSize) : DialogLayer(kLevel) {
 
 void FriendInfoTips::addPortrait() {
     Sprite* frame = ui::sprite(m_content, "hero_border_2.png", {100, -90});
-    m_portrait = ui::remotePicture(frame, "", frame->getContentCenter()).tag(0);
+    m_portrait = ui::remotePicture(frame, "", frame->getContentCenter()).tag(0).hidden();
     Sprite* badge = ui::sprite(frame, "top_castellan_level_bg.png", {14, 14});
     m_level = ui::bitmapLabel(badge, "99", badge->getContentCenter()).scale(0.8f).color(GAME_YELLOW);
     m_id = ui::bitmapLabel(frame, "", ui::belowTop(frame, -10));
