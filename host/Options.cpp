@@ -40,6 +40,11 @@ void checkFolders(const Options& options) {
     if (!fs::is_directory(options.dataDir, ignored) || access(options.dataDir.c_str(), R_OK | W_OK | X_OK) != 0) {
         throw Failure("cannot write to {}; name another folder with --data-dir", options.dataDir.string());
     }
+    if (options.script.empty()) return;
+    fs::create_directories(options.records, ignored);
+    if (!fs::is_directory(options.records, ignored) || access(options.records.c_str(), W_OK | X_OK) != 0) {
+        throw Failure("cannot write to {}; name another folder with --records", options.records.string());
+    }
 }
 
 }  // namespace
@@ -59,6 +64,7 @@ Options Options::parse(int argc, char** argv) {
     app.add_option("--size", size, "The window")->type_name("WxH")->capture_default_str();
     app.add_flag("--headless", options.headless, "No window and no sound");
     app.add_option("--script", options.script, "Run a script and exit")->type_name("FILE");
+    app.add_option("--records", options.records, "Where a script leaves requests.txt and routes.txt")->type_name("DIR");
     app.add_option("--seed", options.seed, "Added to every random seed")->type_name("N");
     app.add_option("--client", options.client)->group("");
     app.add_flag("--stand-in", options.standIn)->group("");
@@ -72,6 +78,7 @@ Options Options::parse(int argc, char** argv) {
 
     readSize(size, options);
     options.dataDir = fs::absolute(options.dataDir.empty() ? defaultDataDir() : options.dataDir);
+    options.records = fs::absolute(options.records.empty() ? options.dataDir : options.records);
     options.content = fs::absolute(options.content.empty() ? buildDir() / "content" : options.content);
     if (!options.server.empty() && !options.server.ends_with('/')) options.server += '/';
     checkFolders(options);

@@ -17,6 +17,9 @@ struct Options {
     int height = 640;
     bool headless = false;
     std::filesystem::path script;
+    /// Where a script leaves the records of what the server received and which routes it has; the data folder unless
+    /// named.
+    std::filesystem::path records;
     unsigned seed = 0;
 
     /// Set when a script starts this program as one of its clients, counted from 1.

@@ -153,9 +153,9 @@ void Conductor::performServerCommand(Words& words) {
 void Conductor::finish() {
     // What the soaks count their spoils against.
     fetchRequests();
-    std::ofstream("requests.txt") << fmt::format("{}\n", fmt::join(m_paths, "\n"));
+    std::ofstream(m_options.records / "requests.txt") << fmt::format("{}\n", fmt::join(m_paths, "\n"));
     if (m_server && m_server->isRunning()) {
-        std::ofstream routes("routes.txt");
+        std::ofstream routes(m_options.records / "routes.txt");
         for (const Json::Value& route : m_control->get("routes")) routes << route.asString() << '\n';
     }
     const auto begin = std::chrono::steady_clock::now();

@@ -5,8 +5,10 @@
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Records.h"
+#include "Scene/Bag/BagWidgets.h"
 #include "Scene/Bag/HeroCheckLayer.h"
 #include "Scene/Bag/MainBagLayer.h"
+#include "Scene/Bag/Panels/BagRecipeLayer.h"
 #include "Scene/Bag/Panels/ChestPanels.h"
 #include "Scene/Bag/Panels/ConversionPanels.h"
 #include "Scene/Bag/Panels/HeroPanels.h"
@@ -194,6 +196,40 @@ TEST_F(BagPanels, TheSelectionFrameMarksTheTappedCellUntilTheBagCloses) {
     EXPECT_FALSE(shown("icon_border_select.png"));
 }
 
+TEST_F(BagPanels, ARecipeShowsItsTwoMaterialsAndComposesOnlyWithAllOfThem) {
+    // The potion recipe takes 5 small exp potions and itself, and 500 coins, for two exp potions.
+    constexpr int kRecipe = 92;
+    playerData()->getPlayerInfo()->setCoin(500);
+    BagLesson::give(kRecipe, 1);
+    BagLesson::give(1, 4);
+    MainBagLayer* bag = openBag();
+    tap("image/item/dj0092.png");
+    loadPictures();
+    BagRecipeLayer* panel = bag->getBagRecipeLayer();
+    EXPECT_EQ(shownIn(panel, "4/5")->getColor(), GAME_FLAG_RED);
+    EXPECT_EQ(shownIn(panel, "1/1")->getColor(), GAME_FLAG_GREEN);
+    EXPECT_EQ(shownIn(panel, "4/5")->getParent()->getTag(), BagRecipeLayer::kLackingTag);
+    EXPECT_TRUE(shownIn(panel, "bag_arrow_right.png"));
+    EXPECT_TRUE(shownIn(panel, "bag_arrow_left.png"));
+    EXPECT_FALSE(shownIn(panel, "bag_arrow_bottom.png")) << "the unused third and fourth slots";
+    EXPECT_FALSE(shownIn(panel, "bag_arrow_top.png"));
+    EXPECT_TRUE(shownIn(panel, "image/item/dj0002.png"));
+    EXPECT_TRUE(shownIn(panel, "500"));
+
+    takeReceived();
+    tap("bag_btn_compose.png");
+    EXPECT_TRUE(shown(tr("STRING_ERROR_ITEM_NOT_ENOUGH")));
+    EXPECT_TRUE(takeReceived().empty());
+    run(3);
+    BagLesson::give(1, 5);
+    panel->updateInfo();
+    EXPECT_EQ(shownIn(panel, "5/5")->getColor(), GAME_FLAG_GREEN);
+    replyNext("{}");
+    tap("bag_btn_compose.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("recipeId=92"));
+}
+
 TEST_F(BagPanels, AssemblyAsksForTheRecipesCountInWhiteOnlyWhenThereAreEnough) {
     constexpr int kScraps = 20;
     for (const auto& [owned, enough] : {std::pair{4, false}, {5, true}, {6, true}}) {
@@ -276,6 +312,39 @@ TEST_F(BagPanels, AnExpPotionFeedsTheTappedHeroAndSendsWhatWasFedOnce) {
     EXPECT_TRUE(takeReceived().empty()) << "a hero at the player's level takes no more";
 }
 
+TEST_F(BagPanels, ACardOfAHeroWhoIsThereAlreadyAsksFirstAndTellsWhatItGivesInstead) {
+    constexpr int kCard = 321;  // of hero 121
+    const MonsterInfo* hero = masterData()->getMonsterInfo(121);
+    for (const bool owned : {false, true}) {
+        SCOPED_TRACE(owned);
+        if (owned) {
+            PlayerHero* present = PlayerHero::create(hero);
+            present->setId(9);
+            present->setMonsterId(121);
+            playerData()->setPlayerHero(present);
+        }
+        BagLesson::give(kCard, 2);
+        MainBagLayer* bag = openBag();
+        tap("image/item/dj0321.png");
+        takeReceived();
+        replyNext("{}");
+        tap("bag_btn_open.png");
+        deliverAll();
+        EXPECT_EQ(takeReceived().size(), owned ? 0u : 1u);
+        EXPECT_EQ(shown(tr("STRING_BAG_TIPS_11_2", hero->getStar(), hero->getName())) != nullptr, owned);
+        if (owned) {
+            EXPECT_TRUE(shown(std::to_string(masterData()->getGainCoin(hero->getStar()))));
+            EXPECT_TRUE(shown(std::to_string(playerData()->getRecruitDisbandFeedback(hero->getStar()))));
+            replyNext("{}");
+            tap("btn_commit.png");
+            deliverAll();
+            EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("itemId=321"));
+        }
+        bag->removeFromParent();
+        run(3);
+    }
+}
+
 TEST_F(BagPanels, APackOpensOnlyWithRoomForAllThatItHolds) {
     constexpr int kPack = 85;  // of three kinds of item
     for (const auto& [capacity, opens] : {std::pair{3, false}, {4, true}}) {
@@ -323,6 +392,81 @@ TEST_F(BagPanels, ADungeonChestCountsTheOpeningsLeftTodayAndOpensOnlyWhileThereA
         bag->removeFromParent();
         run(3);
     }
+}
+
+TEST_F(BagPanels, ASaleCountsBetweenOneAndAllThatIsOwnedAndSellsTheChosenCount) {
+    constexpr int kTea = 5;  // of grade 2, which sells for 80 coins
+    BagLesson::give(kTea, 3);
+    openBag();
+    tap("image/item/dj0005.png");
+    tap("bag_btn_sold.png");
+    run(0.3f);
+    ASSERT_TRUE(shown("1/3"));
+    EXPECT_EQ(allShown("80").size(), 3u) << "the panel's price, the unit price and the total";
+    tap("btn_minus_1.png");
+    EXPECT_TRUE(shown("1/3"));
+    tap("btn_plus_1.png");
+    EXPECT_TRUE(shown("2/3"));
+    EXPECT_TRUE(shown("160"));
+    tap("btn_max.png");
+    EXPECT_TRUE(shown("3/3"));
+    tap("btn_plus_1.png");
+    EXPECT_TRUE(shown("3/3"));
+    EXPECT_TRUE(shown("240"));
+    tap("btn_minus_1.png");
+    EXPECT_TRUE(shown("2/3"));
+
+    takeReceived();
+    replyNext(R"({"playerItem": {"item_id": 5, "item_count": 1}})");
+    tap("bag_btn_sold_commit.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("itemId=5&count=2"));
+    run(0.5f);
+    EXPECT_TRUE(shown("1/1")) << "the dialog stays for what is left";
+}
+
+TEST_F(BagPanels, ABuyableCellOffersItsSlotsForTheirPriceAndBuysThemWithExactlyEnough) {
+    // Slots 21 to 50 cost 2000 coins each.
+    constexpr int kCapacity = 20;
+    constexpr int kTarget = 24;
+    playerData()->getPlayerInfo()->setMaxBagCapacity(kCapacity);
+    playerData()->getPlayerInfo()->setCoin(7999);
+    BagLesson::give(5, 1);
+    openBag();
+    const Vec2 inGrid = ui::visibleCenter() + Vec2(201, 0);
+    drag(inGrid, inGrid + Vec2(0, 300), 0.5f);
+    run(1);
+    const auto cellFor = [] {
+        for (Node* cell : allShown("bag_block.png")) {
+            if (static_cast<BagItemIcon*>(cell)->getIdx() == kTarget) return cell;
+        }
+        return static_cast<Node*>(nullptr);
+    };
+    ASSERT_TRUE(cellFor());
+    const auto offer = [&] {
+        TouchDispatcher::shared().tap(cellFor()->getWorldBoundingBox().center());
+        run(0.5f);
+    };
+    offer();
+    EXPECT_TRUE(shown("4")) << "the slots up to the cell";
+    EXPECT_EQ(colorOf("8000"), GAME_FLAG_RED);
+    takeReceived();
+    tap("btn_commit.png");
+    EXPECT_TRUE(shown(tr("STRING_ERROR_COIN_NOT_ENOUGH")));
+    EXPECT_TRUE(takeReceived().empty());
+
+    playerData()->getPlayerInfo()->setCoin(8000);
+    run(3);
+    offer();
+    replyNext(fmt::format(R"({{"id": 3001, "max_bag_capacity": {}}})", kTarget));
+    tap("btn_commit.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr(fmt::format("bagCapacityId={}", kTarget)));
+    EXPECT_EQ(playerData()->getPlayerInfo()->getMaxBagCapacity(), kTarget);
 }
 
 TEST_F(BagPanels, UsingTheLastOfAnItemClosesItsPanelAsItWasAndLeavesTheChestOpeningsAlone) {
@@ -428,6 +572,31 @@ TEST_F(BagPanels, AHoldOnACardShownAtTheCapFeedsOnePotionWhileTheHeroCanStillGai
 }
 
 using HeroChooser = BagLesson;
+
+TEST_F(HeroChooser, TheFirstCardIsChosenAtOnceAndTheChosenOneIsOpened) {
+    constexpr int kPack = 110;  // cards 336, 337, 329, 330, 325 and 328
+    openForLesson()->getHeroCheckLayer(kPack)->activate();
+    run(0.5f);
+    loadPictures();
+    const auto nameOf = [](int card) { return masterData()->getItemInfo(card)->getName(); };
+    EXPECT_TRUE(shown(nameOf(336)));
+    EXPECT_TRUE(shown("icon_border_select.png"));
+    tap("image/item/dj0329.png");
+    EXPECT_TRUE(shown(nameOf(329)));
+    EXPECT_FALSE(shown(nameOf(336)));
+    const Node* frame = shown("icon_border_select.png");
+    // The list's card, which is drawn before the detail's picture of it.
+    const Node* card = allShown("image/item/dj0329.png").front()->getParent();
+    EXPECT_LT(frame->getWorldBoundingBox().center().distance(card->getWorldBoundingBox().center()), 1.0f);
+
+    takeReceived();
+    replyNext("{}");
+    tap("btn_commit.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("fromId=110&addId=329"));
+}
 
 TEST_F(HeroChooser, ReachesAPacksFifthRow) {
     constexpr int kPack = 110;

@@ -23,6 +23,7 @@
 #include "Scene/Battle/Preparation/Battles.h"
 #include "Scene/Battle/Statistics/StatisticsScene.h"
 #include "Scene/Battle/TwoTeams/TwoTeamBattleLayer.h"
+#include "Scene/Battle/TwoTeams/TwoTeamMenuLayer.h"
 #include "Scene/Guide/Battle/GuideBattleManager.h"
 #include "Scene/Guide/Battle/GuideMenuLayer.h"
 #include "Scene/Guide/Battle/GuideScene.h"
@@ -236,6 +237,9 @@ TEST_F(Preparation, TheScriptTeachesEvenAnAbsentSkillAndEndsWithItsScene) {
 
     script.guideBattleStep(5);
     EXPECT_EQ(script.getGuideFlag(), 2) << "a step waits for the one before it";
+    script.pickTarget({500, 300});
+    script.castSkill(1);
+    EXPECT_EQ(script.getGuideFlag(), 2) << "an answer comes only after its own lesson";
     script.onGuideCombatFrame(0.97f);
     EXPECT_EQ(script.getGuideFlag(), 2);
     script.onGuideCombatFrame(0.04f);
@@ -246,6 +250,9 @@ TEST_F(Preparation, TheScriptTeachesEvenAnAbsentSkillAndEndsWithItsScene) {
     EXPECT_FALSE(shown("castellan_skill_40.png"));
     tap("guide_circle.png");
     EXPECT_EQ(script.getGuideFlag(), 4);
+    script.castSkill(1);
+    script.castSkill(4);
+    EXPECT_EQ(script.getGuideFlag(), 4) << "neither the same answer again nor the next before its lesson";
     EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 25);
     EXPECT_THAT(sent(), ElementsAre("guideId=10&guideValue=25")) << "the lesson's milestone is sent";
 
@@ -297,6 +304,18 @@ TEST_F(Preparation, ALostTutorialBattleGetsItsResultAndItsMilestone) {
     battle->backCallback();
     EXPECT_EQ(battle->getBattleState(), GuideLayer::State::lost) << "going back leaves the battle's state";
     EXPECT_TRUE(Director::shared().getNextScene());
+    Director::shared().end();
+}
+
+TEST_F(Preparation, AMissionsLayerSetsTheWavesThatItsDisplayCounts) {
+    Director::shared().replaceScene(processBattle({{"missionId", 2}}));
+    run(0.1f);
+    auto* battle = dynamic_cast<DefenceBattleLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(battle);
+    battle->setWaveInfo(2, 5);
+    EXPECT_TRUE(shown("2/5"));
+    battle->addWaveInfo(1);
+    EXPECT_TRUE(shown("3/5"));
     Director::shared().end();
 }
 
@@ -533,6 +552,16 @@ TEST_F(DungeonScreen, TheCameraStopsWhereTheMapsEdgeMeetsTheWindowsEdge) {
     EXPECT_EQ(layer->getMap()->getMapItem()->getPosition(), Vec2(0, 0)) << "also while zoomed out";
 }
 
+TEST_F(DungeonScreen, TheDisplayCanMarkAHeroDeadWithTheCountDownToItsRevival) {
+    DungeonBattleLayer* layer = enter(1);
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(shown("icon_die.png"));
+    layer->hud()->setDeath(2);
+    EXPECT_TRUE(shown("icon_die.png"));
+    EXPECT_TRUE(shown("60"));
+    EXPECT_FALSE(layer->hud()->findHeroIcon(2)->isAlive());
+}
+
 TEST_F(DungeonScreen, TheEnrageShowsForItsTimeAndAWarningOfNoTimeDoesNot) {
     DungeonBattleLayer* layer = enter(1);
     layer->showBossBloodBar(100, 3, 2);
@@ -747,6 +776,27 @@ protected:
 
     TwoTeamBattleLayer* m_layer = nullptr;
 };
+
+TEST_F(TwoTeamScreen, TheDisplayIsFilledFromBothSidesWithEachSidesWarriorMarked) {
+    enter(processCompaignBattle({{"HeroArray", rivals()}}));
+    const auto hud = make<TwoTeamMenuLayer>(MenuCallback(), MenuCallback());
+    EXPECT_TRUE(std::ranges::any_of(hud->getChildren(), [](const Ref<Node>& node) {
+        return node->getShownText() == "90";
+    })) << "the clock starts at the fight's length";
+
+    hud->updateInfo(m_battle->getHeroTeamEntity0()->getAllHeroEntityArray(),
+                    m_battle->getHeroTeamEntity1()->getAllHeroEntityArray());
+    ASSERT_EQ(hud->getHeroIcons(BattleSide::opponent).size(), 2u);
+    const auto marked = [](const HeroBattleIcon* icon) {
+        return std::ranges::any_of(icon->getChildren(),
+                                   [](const Ref<Node>& node) { return node->getPictureName() == "battle_mt.png"; });
+    };
+    EXPECT_TRUE(marked(hud->findHeroIcon(BattleSide::opponent, 2))) << "the rivals' warrior";
+    EXPECT_FALSE(marked(hud->findHeroIcon(BattleSide::opponent, 1)));
+    EXPECT_EQ(hud->getHeroIcons(BattleSide::player).size(), 3u) << "the castellan and the formation";
+    EXPECT_TRUE(marked(hud->findHeroIcon(BattleSide::player, 2))) << "the player's warrior";
+    EXPECT_FALSE(marked(hud->findHeroIcon(BattleSide::player, 1)));
+}
 
 TEST_F(TwoTeamScreen, EveryHeroAppearsInABeamThatStaysAndTheCountDownFollows) {
     SceneParams::Heroes crowd;

@@ -4,6 +4,7 @@
 #include "Manager/ActivityState.h"
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Stores.h"
+#include "Model/Activity/GiftEvents.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Event/Dungeon/MainActivityDungeon2Layer.h"
@@ -11,6 +12,7 @@
 #include "Scene/Event/EventRewards.h"
 #include "Scene/Event/Gift/MainActivityInitialLayer.h"
 #include "Scene/Event/Gift/MainActivityRechargeLayer.h"
+#include "Scene/Event/Gift/MainActivitySpecialLayer.h"
 #include "Scene/Event/Plan/MainActivityPlanLayer.h"
 #include "Scene/Event/Rank/MainActivityRankLayer.h"
 #include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
@@ -289,6 +291,24 @@ TEST_F(EventPanels, ThePlanScrollsPastItsClaimedLevelEvenWhenItsRowsDoNotFillThe
     EXPECT_EQ(table(m_panel)->getContentOffset().y, 0);
 }
 
+TEST_F(EventPanels, EachTabShowsItsOwnPage) {
+    runEvents({{"activityRechargeReward", R"({"rechargeSet": [{"id": 1, "count": 100}]})"},
+               {"activityRebate", "{}"},
+               {"activityCumulate", "{}"},
+               {"activityLuckyTable", R"({"count": 10, "times": 5})"},
+               {"activityExchange", R"({"dataset": []})"}});
+    replyNext(R"({"playerRechargeReward": {"reward_id": 1, "count": 0}})");
+    open<MainActivityCumulateLayer>();
+    // A picture of each page that no other page has.
+    const std::pair<const char*, const char*> pages[] = {{"btn_rebate.png", "btn_rebate_rule.png"},
+                                                         {"btn_lucky_turntable.png", "btn_start_get_reward.png"},
+                                                         {"btn_recharge_reward.png", "btn_recharge_get_reward.png"}};
+    for (const auto& [tab, mark] : pages) {
+        tap(tab);
+        for (const auto& page : pages) EXPECT_EQ(shown(page.second) != nullptr, page.second == mark) << tab;
+    }
+}
+
 TEST_F(EventPanels, AbsentEventsLeaveNoGapAmongTheTabs) {
     runEvents({{"activityRebate", "{}"}, {"activityLuckyTable", "no JSON"}});
     replyNext("{}");
@@ -449,6 +469,42 @@ TEST_F(EventPanels, TheLadderShowsACountOfNoneOnlyInItsTiersDialog) {
     EXPECT_TRUE(shown("0"));
 }
 
+TEST_F(EventPanels, TheSpecialOfferIsSoldForItsPriceAsOftenAsItAllows) {
+    runEvents({{"activitySale", R"({"price": 300, "max_times": 2, "reward": [{"type": 1, "id": 70, "count": 6}]})"}});
+    const struct {
+        int bought;
+        int diamonds;
+        bool sends;
+        const char* refusal;
+    } cases[] = {{1, 300, true, nullptr}, {1, 299, false, nullptr}, {2, 300, false, "STRING_GUILD_SHOP_TIP4"}};
+    for (const auto& [bought, diamonds, sends, refusal] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", bought, diamonds));
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(fmt::format(R"({{"id": 7, "diamond": {}}})", diamonds)),
+                                    false);
+        playerData()->setPlayerActivitySale(fromJson<PlayerActivitySale>(fmt::format(R"({{"times": {}}})", bought)));
+        open<MainActivitySpecialLayer>();
+        loadPictures();
+        EXPECT_TRUE(shown(tr("STRING_ACTIVITY_SPECIAL_TIPS_2", fmt::format("{}/2", bought))));
+        EXPECT_TRUE(shown("image/item/dj0070.png"));
+        takeReceived();
+        replyNext("{}");
+        tap("special_btn_buy.png");
+        deliver();
+        const auto sent = takeReceived();
+        EXPECT_EQ(sent.size(), sends ? 1u : 0u);
+        if (sends) {
+            EXPECT_THAT(sent[0].query, testing::HasSubstr("times=2"));
+        }
+        if (refusal) {
+            EXPECT_TRUE(shown(tr(refusal)));
+        }
+        m_panel->removeFromParent();
+        m_panel = nullptr;
+        scene()->removeAllChildren();
+        run(3);
+    }
+}
+
 TEST_F(EventPanels, TheMountGiftWaitsForThePlayersSecondDay) {
     runEvents({{"activityInitial", "{}"}});
     for (const auto& [created, claimable] : {std::pair{kMidnight, false}, {kMidnight - 1, true}}) {
@@ -594,7 +650,7 @@ TEST_F(EventPanels, EachRankingNamesItsBandsAndOnlyThePowerPodiumShowsItsHolders
     EXPECT_FALSE(shown("41")) << "below the podium";
 
     takeReceived();
-    replyNext(R"({"id": 9})");
+    replyNext(R"({"id": 9, "player_figure": 902})");
     tap(tr("STRING_ACTIVITY_RANK_TIPS_1_1", 1));
     deliver();
     EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("friendId=9"));
@@ -643,6 +699,37 @@ TEST_F(EventPanels, TheDungeonTasksCountDownToZeroAndThenHaveEnded) {
     run(2);
     EXPECT_FALSE(shown(Util::getFormatTimeStr4(0)));
     EXPECT_TRUE(shown(tr("STRING_ACTIVITY_TIPS_6")));
+}
+
+TEST_F(EventPanels, AClearedDungeonsRewardsAreClaimedOnceAndItsVipRewardAtItsLevel) {
+    runEvents({{"activityDungeon", R"({"dungeonList": [{"dungeonId": 13, "item_type": 1, "real_id": 5, "count": 3,
+                                                         "v_item_type": 1, "v_real_id": 70, "v_count": 2,
+                                                         "v_require": 2}]})"}});
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "vip_level": 1, "max_bag_capacity": 10})"), false);
+    replyNext(R"({"playerActivityDungeonArray": [{"dungeon_id": 13, "item_1_status": 0, "item_2_status": 0}],
+                  "activityDungeonDetailInfo": [{"dungeonId": 13, "playerSum": 42}]})");
+    open<MainActivityDungeonLayer>();
+    loadPictures();
+    EXPECT_TRUE(shown(tr("STRING_ACTICITY_DUNGEON_TIPS_5", 42)));
+    EXPECT_TRUE(shown(tr("STRING_ACTICITY_DUNGEON_TIPS_3", 2)));
+    EXPECT_TRUE(shown("activity_dungeon_icon_clear.png"));
+    EXPECT_TRUE(shown("Marsh Tea"));
+    EXPECT_TRUE(shown("Energy Potion"));
+    const std::vector<Node*> claims = allShown("activity_dungeon_btn_reveive.png");
+    ASSERT_EQ(claims.size(), 2u);
+    for (const Node* claim : claims) EXPECT_TRUE(dynamic_cast<const MenuItem*>(claim->getParent())->isEnabled());
+
+    takeReceived();
+    replyNext(R"({"playerActivityDungeon": {"dungeon_id": 13, "item_1_status": 1, "item_2_status": 0}})");
+    TouchDispatcher::shared().tap(claims[0]->getWorldBoundingBox().center());
+    deliver();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("dungeonId=13&type=1"));
+    EXPECT_EQ(allShown("activity_dungeon_btn_reveive.png").size(), 1u);
+    EXPECT_TRUE(shown("activity_dungeon_icon_ received.png"));
+
+    TouchDispatcher::shared().tap(allShown("activity_dungeon_btn_reveive.png").front()->getWorldBoundingBox().center());
+    deliver();
+    EXPECT_TRUE(takeReceived().empty()) << "the VIP reward takes level 2";
 }
 
 TEST_F(EventPanels, ADungeonNotYetClearedOffersItsClaimsDisabledButNotGrey) {
@@ -750,6 +837,44 @@ TEST_F(EventPanels, AnExchangeAnnouncesOnlyThePlayersGains) {
     deliver();
     EXPECT_EQ(ownedCount(5), 1);
     EXPECT_FALSE(noticeShown());
+}
+
+TEST_F(EventPanels, AnExchangeWithExactlyItsCostsIsSentAndItsRefreshesAreFreeAtFirst) {
+    runEvents({{"activityExchange", R"({"dataset": [{"id": 1, "item_type": 1, "item_id": 5, "item_count": 1,
+        "item_set": [{"type": 1, "id": 18, "count": 100}, {"type": 1, "id": 17, "count": 50}], "exchange_count": 2}]})"}});
+    // Five refreshes are free, and the sixth costs 5 diamonds.
+    const std::pair<int, std::string> cases[] = {{2, tr("STRING_ACTIVITY_EXCHANGE_TIPS_0", 3, 5)}, {5, "x5"}};
+    for (const auto& [refreshes, price] : cases) {
+        SCOPED_TRACE(refreshes);
+        Reply(JsonValue::parse(fmt::format(R"({{"playerActivityExchange": {{"exchange_type": 1, "exchange_id": 1,
+                                               "exchange_times": 1, "refresh_times": {}}}}})",
+                                           refreshes)))
+            .store(keys::playerActivityExchange);
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "diamond": 100, "coin": 49})"), false);
+        replyNext("{}");
+        open<MainActivityCumulateLayer>();
+        tap("activity_btn_limit_exchange.png");
+        EXPECT_TRUE(shown(tr("STRING_ACTIVITY_EXCHANGE_TIPS_1", 1, 2)));
+        EXPECT_TRUE(shown(price));
+        // Coins and diamonds show only what is needed, in the colour of whether it is at hand.
+        EXPECT_EQ(colorOf("100"), GAME_FLAG_GREEN);
+        EXPECT_EQ(colorOf("50"), GAME_FLAG_RED);
+        takeReceived();
+        tap("activity_btn_exchange.png");
+        EXPECT_TRUE(shown(tr("STRING_ACTIVITY_EXCHANGE_TIPS_2"))) << "one coin short";
+        EXPECT_TRUE(takeReceived().empty());
+        m_panel->deactivate();
+        run(3);
+    }
+    playerData()->getPlayerInfo()->setCoin(50);
+    replyNext("{}");
+    open<MainActivityCumulateLayer>();
+    tap("activity_btn_limit_exchange.png");
+    takeReceived();
+    replyNext("{}");
+    tap("activity_btn_exchange.png");
+    deliver();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("exchangeType=1"));
 }
 
 TEST_F(EventPanels, AnExchangeThatIsUsedUpIsRefusedAfterItsCosts) {

@@ -2,10 +2,18 @@
 
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
+#include "Manager/StringManager.h"
+#include "Model/Guild/GuildDungeonRecords.h"
 #include "Model/Guild/GuildRecords.h"
+#include "Model/Item/ItemRecords.h"
 #include "Model/Social/FriendInfo.h"
+#include "Scene/Guild/Admin/GuildBattleSetLayer.h"
+#include "Scene/Guild/Admin/GuildPostNameLayer.h"
+#include "Scene/Guild/Admin/GuildQuitLayer.h"
 #include "Scene/Guild/Admin/GuildSetLayer.h"
 #include "Scene/Guild/GuildAction.h"
+#include "Scene/Guild/GuildFlagPicker.h"
+#include "Scene/Guild/Home/GuildAnnouncementLayer.h"
 #include "Scene/Guild/Home/GuildFriendTips.h"
 #include "Scene/Guild/Home/GuildLayer.h"
 #include "Scene/Guild/Home/GuildMemberCell.h"
@@ -244,6 +252,134 @@ TEST_F(GuildHomeTest, TheOwnCardOffersNothingAndADeputyMayNotMakeAnotherDeputy) 
     run(0.3f);
     ASSERT_TRUE(shown("Deputy"));
     EXPECT_FALSE(dynamic_cast<const MenuItem*>(shown("Deputy")->getParent())->isEnabled());
+}
+
+TEST_F(GuildHomeTest, TheDungeonChoiceTakesTwoDifferentChaptersThatTheHallHasReached) {
+    // The hall is at level 6: Cinder Deep opens at 2, Dragon Roost at 5 and Hollow Tower at 8.
+    fetch(R"("guildInfo": {"id": 1, "guild_build_1_level": 6}, "playerGuildInfo": {"guild_id": 1, "post": 3},
+             "guildDungeonSetting": {"dungeon_id_next_1": 3, "dungeon_id_next_2": 0})");
+    auto* choice = m_home->add(make<GuildBattleSetLayer>());
+    choice->setGuildLayer(m_home);
+    choice->activate();
+    run(0.3f);
+    EXPECT_TRUE(shown("Cinder Deep"));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_SET_4", 2)));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_SET_5", 25)));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_SET_1"))) << "the second slot holds none";
+
+    ASSERT_EQ(allShown("guild_btn_empty_3.png").size(), 2u);
+    const auto choose = [&](int slot, const char* chapter) {
+        TouchDispatcher::shared().tap(allShown("guild_btn_empty_3.png")[slot]->getWorldBoundingBox().center());
+        run(0.5f);
+        tap(chapter);
+        run(0.5f);
+    };
+    choose(1, "Cinder Deep");
+    EXPECT_EQ(allShown("Cinder Deep").size(), 1u) << "a chapter fills one slot only";
+    choose(1, "Hollow Tower");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_DUNGEON_LEVEL", 8)));
+    tap("tips_close.png");
+    run(3);
+    choose(1, "Dragon Roost");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_SET_4", 5)));
+    EXPECT_FALSE(shown(tr("STRING_GUILD_LABEL_SET_1")));
+
+    takeReceived();
+    replyNext(R"({"guild_id": 1, "dungeon_id_next_1": 3, "dungeon_id_next_2": 1})");
+    tap("guild_btn_set_battle.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("guildId=1&nextId1=3&nextId2=1"));
+    EXPECT_EQ(playerData()->getGuildDungeonSetting()->getDungeonIdNext2(), 1);
+}
+
+TEST_F(GuildHomeTest, ThePostsAreRenamedOnlyWhenEachHasAName) {
+    fetch(R"("guildInfo": {"id": 1, "post_name_0": "Member", "post_name_1": "Elder", "post_name_2": "Deputy",
+                           "post_name_3": "Chief"},
+             "playerGuildInfo": {"guild_id": 1, "post": 3})");
+    auto* names = m_home->add(make<GuildPostNameLayer>());
+    names->setGuildLayer(m_home);
+    names->activate();
+    run(0.3f);
+    std::vector<TextField*> boxes;
+    std::function<void(Node*)> collect = [&](Node* node) {
+        if (auto* box = dynamic_cast<TextField*>(node)) boxes.push_back(box);
+        for (Node* child : node->getChildren()) collect(child);
+    };
+    collect(names);
+    ASSERT_EQ(boxes.size(), 4u);
+    std::vector<std::string> shownNames;
+    for (const TextField* box : boxes) shownNames.push_back(box->getText());
+    EXPECT_THAT(shownNames, testing::ElementsAre("Member", "Elder", "Deputy", "Chief"));
+
+    takeReceived();
+    boxes[1]->setText("");
+    tap("guild_btn_post_set_2.png");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_POST_TIPS_1")));
+    EXPECT_TRUE(takeReceived().empty());
+    run(3);
+    boxes[1]->setText("Sage");
+    replyNext(R"({"result": 0})");
+    tap("guild_btn_post_set_2.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query,
+                testing::HasSubstr("postName3=Chief&postName2=Deputy&postName1=Sage&postName0=Member"));
+}
+
+TEST_F(GuildHomeTest, AMemberLeavesTheGuildButItsChiefDisbandsIt) {
+    for (const auto& [post, question, path, farewell] :
+         {std::tuple{0, "STRING_GUILD_LABEL_12_1", "guild/quitGuild", "STRING_GUILD_LABEL_0_5"},
+          {3, "STRING_GUILD_LABEL_12_2", "guild/disbandGuild", "STRING_GUILD_LABEL_0_6"}}) {
+        SCOPED_TRACE(post);
+        fetch(fmt::format(R"("guildInfo": {{"id": 1}}, "playerGuildInfo": {{"guild_id": 1, "post": {}}})", post));
+        auto* quit = m_home->add(make<GuildQuitLayer>());
+        quit->setGuildLayer(m_home);
+        quit->activate();
+        run(0.3f);
+        EXPECT_TRUE(shown(tr(question)));
+        EXPECT_TRUE(shown(post == 3 ? "guild_btn_quit_3.png" : "guild_btn_quit_2.png"));
+        takeReceived();
+        replyNext(R"({"result": 0, "playerGuildInfo": {"guild_id": 0}})");
+        tap(post == 3 ? "guild_btn_quit_3.png" : "guild_btn_quit_2.png");
+        deliverAll();
+        EXPECT_THAT(takeReceived().at(0).path, testing::HasSubstr(path));
+        EXPECT_FALSE(playerData()->getGuildInfo());
+        EXPECT_TRUE(shown(tr(farewell)));
+        quit->removeFromParent();
+        run(3);
+    }
+}
+
+TEST_F(GuildHomeTest, AFlagIsChosenFromTheDefaultAndWhatThePlayerOwns) {
+    fetch(std::string(kGuild));
+    for (const int item : {5, 70}) {
+        playerData()->setPlayerItem(fromJson<PlayerItem>(fmt::format(R"({{"item_id": {}, "item_count": 1}})", item)));
+    }
+    m_home->getGuildFlagLayer()->activate();
+    run(0.5f);
+    loadPictures();
+    EXPECT_TRUE(shown("image/item/dj0005.png"));
+    EXPECT_TRUE(shown("image/item/dj0070.png"));
+    takeReceived();
+    replyNext(R"({"result": 0, "guildInfo": {"id": 1, "guild_build_1_level": 10, "flag_id": 70}})");
+    tap("image/item/dj0070.png");
+    deliverAll();
+    run(0.5f);
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("flagId=70"));
+    EXPECT_EQ(playerData()->getGuildInfo()->getFlagId(), 70);
+    EXPECT_FALSE(m_home->getGuildFlagLayer()->isActivate());
+}
+
+TEST_F(GuildHomeTest, TheAnnouncementIsEditedFromWhatItSays) {
+    fetch(
+        R"("guildInfo": {"id": 1, "guild_announcement": "Drill at dusk"}, "playerGuildInfo": {"guild_id": 1, "post": 3})");
+    m_home->getGuildAnnouncementLayer()->activate();
+    run(0.5f);
+    ASSERT_TRUE(shown("Drill at dusk"));
+    takeReceived();
+    replyNext(R"({"result": 0, "guildInfo": {"id": 1, "guild_announcement": "Drill at dusk"}})");
+    tap("guild_btn_edit_2.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("announcement=Drill"));
 }
 
 TEST_F(GuildHomeTest, SettingsThatThePostDoesNotAllowAreDisabledButNotGrey) {

@@ -6,6 +6,7 @@
 #include "Model/Records.h"
 #include "Model/Social/FriendInfo.h"
 #include "Scene/Guild/Campaign/CampaignRules.h"
+#include "Scene/Guild/League/GuildLeagueArrangeLayer.h"
 #include "Scene/Guild/League/GuildLeagueBattleRankLayer.h"
 #include "Scene/Guild/League/GuildLeagueCastleLayer.h"
 #include "Scene/Guild/League/GuildLeagueDefenderLayer.h"
@@ -295,6 +296,49 @@ TEST_F(GuildLeagueTest, ACastleTellsItsStandingAndOffersRepairToItsOwnersAndAtta
     EXPECT_TRUE(shown("Reedwardens"));
     EXPECT_TRUE(shown("+4%"));
     EXPECT_EQ(actions(), "guild_league_btn_recover.png ");
+}
+
+TEST_F(GuildLeagueTest, AnOfficerChoosesTheDaysOfFightAndOnlyAChangeIsSent) {
+    playerData()->setPlayerGuildInfo(parsed<PlayerGuildInfo>(R"("guild_id":1,"post":3)"), false);
+    playerData()->setGuildLeagueArrange(parsed<GuildLeagueArrange>(R"("battle_flag_1":1,"battle_flag_2":0)"));
+    int changes = 0;
+    auto* arrange = m_screen->add(make<GuildLeagueArrangeLayer>([&] { ++changes; }));
+    arrange->activate();
+    run(0.5f);
+    EXPECT_EQ(allShown(tr("STRING_GUILD_LEAGUE_TIPS9_1")).size(), 1u) << "Tuesday";
+    EXPECT_EQ(allShown(tr("STRING_GUILD_LEAGUE_TIPS9_2")).size(), 2u);
+
+    takeReceived();
+    tap("guild_league_btn_commit.png");
+    EXPECT_TRUE(takeReceived().empty()) << "nothing was changed";
+
+    arrange->activate();
+    run(0.5f);
+    tap("guild_league_btn_thur_2.png");
+    EXPECT_EQ(allShown(tr("STRING_GUILD_LEAGUE_TIPS9_1")).size(), 2u);
+    replyNext(R"({"guildLeagueArrange": {"battle_flag_1": 1, "battle_flag_2": 1}})");
+    tap("guild_league_btn_commit.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("guildId=1&flag1=1&flag2=1&flag3=0"));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(GuildLeagueTest, ADefendersCardOffersNoneOfTheMembersActions) {
+    assets::loadSheet("image/ui/guild_1-0");
+    playerData()->setPlayerGuildInfo(parsed<PlayerGuildInfo>(R"("guild_id":1,"post":3)"), false);
+    addMember(71);
+    playerData()->setGuildFriendInfo(parsed<FriendInfo>(R"("id":71,"player_name":"Ash","post":0,"player_figure":125)"));
+    playerData()->setGuildLeagueDefender(parsed<GuildLeagueDefender>(R"("defender_1":71,"defender_1_set":71)"));
+    startFight({castle(1, 0)});
+    run(0.3f);
+    loadPictures();
+    const Node* figure = shown("image/hero/xtx125.png");
+    ASSERT_TRUE(figure);
+    TouchDispatcher::shared().tap(figure->getWorldBoundingBox().center());
+    run(0.5f);
+    EXPECT_TRUE(shown("Ash"));
+    EXPECT_FALSE(shown("guild_btn_set_post.png"));
+    EXPECT_FALSE(shown("guild_btn_fire.png"));
 }
 
 TEST_F(GuildLeagueTest, EachActionNeedsItsPower) {

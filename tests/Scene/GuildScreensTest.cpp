@@ -13,11 +13,13 @@
 #include "Scene/Guild/Buildings/GuildInvestLayer.h"
 #include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
+#include "Scene/Guild/Dungeon/GuildDropLayer.h"
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Guild/Dungeon/GuildRecordLayer.h"
 #include "Scene/Guild/GuildRules.h"
 #include "Scene/Guild/Joining/GuildApplyLayer.h"
+#include "Scene/Guild/Joining/GuildCreateLayer.h"
 #include "Scene/Guild/League/GuildLeagueShopLayer.h"
 #include "Scene/Guild/Shop/GuildShopLayer.h"
 #include "Scene/Transition/Screens/Screens.h"
@@ -111,6 +113,26 @@ TEST_F(GuildScreensTest, OnlyTheFirstBossStandingCanBeFoughtAndItsCoolDownCounts
     EXPECT_EQ(allShown("guild_icon_killed.png").size(), 1u);
     EXPECT_EQ(allShown("guild_btn_ auction.png").size(), 1u);
     EXPECT_EQ(allShown("guild_btn_start.png").size(), 1u) << "now the second's turn";
+}
+
+TEST_F(GuildScreensTest, ABossesDropsListItsEquipmentFirstAndThenItsItemsInOrder) {
+    // The first boss drops two pieces and then items 41, 43, 48 and 3.
+    GuildDungeon* dungeon = masterData()->getGuildDungeonByBossId(1);
+    ASSERT_TRUE(dungeon);
+    auto* drops = scene()->add(make<GuildDropLayer>());
+    drops->setGuildDungeon(dungeon);
+    drops->updateInfo();
+    drops->activate();
+    run(0.5f);
+    loadPictures();
+    std::vector<std::string> items;
+    for (const std::string& picture : picturesIn(drops)) {
+        if (picture.starts_with("image/item/")) items.push_back(picture);
+    }
+    EXPECT_THAT(items, testing::ElementsAre("image/item/dj0041.png", "image/item/dj0043.png", "image/item/dj0048.png",
+                                            "image/item/dj0003.png"));
+    tap("image/item/dj0048.png");
+    EXPECT_TRUE(shown("Fire Opal"));
 }
 
 TEST_F(GuildScreensTest, DamageHasAPageForEachBossAndLeavesOutFormerMembers) {
@@ -213,6 +235,42 @@ TEST_F(GuildScreensTest, AnAuctionWithoutOpenLotsIsOver) {
     EXPECT_FALSE(shown("guild_btn_auction_2.png"));
 }
 
+TEST_F(GuildScreensTest, TheShopCountsEachMembersShareAndTheStockAndSellsForExactlyEnoughCoins) {
+    // Goods 1 are 5 exp potions for 40 guild coins, 3 to a member; goods 2 are mount feed for 60, 2 to a member.
+    playerData()->setGuildInfo(fromJson<GuildInfo>(R"({"id": 5})"));
+    playerData()->setPlayerGuildInfo(fromJson<PlayerGuildInfo>(R"({"guild_id": 5, "guild_money": 40})"), false);
+    playerData()->getPlayerInfo()->setMaxBagCapacity(10);
+    GuildShopLayer* shop = scene()->add(make<GuildShopLayer>());
+    replyNext(R"({"guildShopInfoArray": [{"item_id": 1, "stock_count": 4}, {"item_id": 2, "stock_count": 0}],
+                  "guildShopRecordArray": [{"item_id": 1, "buy_count": 1}, {"item_id": 2, "buy_count": 2}]})");
+    shop->initData();
+    deliverAll();
+    run(0.3f);
+    EXPECT_EQ(colorOf("2/3"), (Color3{255, 255, 0}));
+    EXPECT_EQ(colorOf("4"), (Color3{0, 255, 0}));
+    EXPECT_EQ(colorOf("0/2"), (Color3{255, 0, 0})) << "the member's share is used up";
+    EXPECT_EQ(colorOf("0"), (Color3{255, 0, 0})) << "none in stock";
+    EXPECT_EQ(allShown("icon_sold.png").size(), 1u);
+    EXPECT_TRUE(shown("40"));
+
+    takeReceived();
+    replyNext(R"({"guildShopInfoArray": [{"item_id": 1, "stock_count": 3}, {"item_id": 2, "stock_count": 0}],
+                  "guildShopRecordArray": [{"item_id": 1, "buy_count": 2}],
+                  "playerGuildInfo": {"guild_id": 5, "guild_money": 0}})");
+    tap("Exp Potions");
+    tap("btn_commit.png");
+    deliverAll();
+    run(0.3f);
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("shopItemId=1&"));
+    EXPECT_TRUE(shown("1/3"));
+    EXPECT_TRUE(shown("3"));
+
+    tap("Exp Potions");
+    tap("btn_commit.png");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_SHOP_TIP6"))) << "no coins left";
+    EXPECT_TRUE(takeReceived().empty());
+}
+
 TEST_F(GuildScreensTest, TheShopsRestockClockStartsWithTheNextFrame) {
     scene()->add(make<GuildShopLayer>());
     const std::string left =
@@ -239,6 +297,40 @@ TEST_F(GuildScreensTest, TheShopSellsNeitherWhatIsSoldOutNorToAFormerMember) {
     EXPECT_TRUE(shown(tr("STRING_GUILD_BUILD_TIPS_6")));
     EXPECT_TRUE(shown("btn_commit.png"));
     EXPECT_TRUE(shown("Mount Feed")) << "the shelves stay as they were";
+}
+
+TEST_F(GuildScreensTest, TheCampaignShowsTheGradeOfTheScoreAndTheDaysResultsWhileItIsOpen) {
+    screens::processGuildCompaign({});
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        // Knight is 900 to 1299; Captain follows.
+        replyNext(fmt::format(R"({{"canBattle": {}, "playerGuildCompaign": {{"update_time": {}, "score": 1000,
+                                   "win_times": 3, "battle_times": 7}}}})",
+                              open, kNow));
+        auto* campaign = scene()->add(make<GuildCompaignLayer>());
+        run(0.1f);
+        deliverAll();
+        run(0.1f);
+        EXPECT_EQ(allShown("Knight").size(), 2u) << "the grade and the bar's start";
+        EXPECT_TRUE(shown("Captain"));
+        EXPECT_TRUE(shown("1000"));
+        EXPECT_EQ(shown("3") != nullptr, open);
+        EXPECT_EQ(shown("4") != nullptr, open) << "the losses";
+        EXPECT_EQ(shown("guild_compaign_lbl_time.png") != nullptr, !open) << "the hours when it opens";
+        EXPECT_EQ(dynamic_cast<const MenuItem*>(shown("guild_compaign_btn_fight.png")->getParent())->isEnabled(), open);
+        campaign->removeFromParent();
+    }
+}
+
+TEST_F(GuildScreensTest, TheCampaignRulesListEveryGradesAndEveryDaysWinsMedals) {
+    screens::processGuildCompaign({});
+    auto* rules = scene()->add(make<GuildCompaignRuleLayer>());
+    rules->activate();
+    run(0.5f);
+    const std::vector<std::string> texts = textsIn(rules);
+    // Five rewards for 1 to 5 wins, of 30 medals a win; six grades from 300 medals down to 50.
+    for (const char* text : {"<=1", "2", "3", "4", ">=5", "30", "60", "90", "120", "150", "Legend", "300", "Recruit"})
+        EXPECT_THAT(texts, testing::Contains(text)) << text;
 }
 
 TEST_F(GuildScreensTest, ACampaignFightThatIsRefusedAfterTheSearchClosesIt) {
@@ -318,6 +410,46 @@ TEST_F(GuildScreensTest, TheGuildListShowsEachGuildsTermsAndHowToJoinIt) {
     tap("guild_label_search.png");
     EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_8")));
     EXPECT_TRUE(takeReceived().empty());
+}
+
+TEST_F(GuildScreensTest, FoundingAGuildTakesANameTheLevelAndTheDiamonds) {
+    // Founding costs 2000 diamonds and needs level 25.
+    const auto fieldIn = [](Node* node) {
+        std::function<TextField*(Node*)> find = [&](Node* at) -> TextField* {
+            if (auto* field = dynamic_cast<TextField*>(at)) return field;
+            for (Node* child : at->getChildren()) {
+                if (TextField* field = find(child)) return field;
+            }
+            return nullptr;
+        };
+        return find(node);
+    };
+    for (const auto& [diamonds, affordable] : {std::pair{1999, false}, {2000, true}}) {
+        playerData()->setPlayerInfo(
+            fromJson<PlayerInfo>(fmt::format(R"({{"id": 70, "player_level": 24, "diamond": {}}})", diamonds)), false);
+        auto* founding = scene()->add(make<GuildCreateLayer>(nullptr));
+        founding->activate();
+        run(0.5f);
+        EXPECT_EQ(colorOf("2000"), affordable ? GAME_FLAG_GREEN : GAME_FLAG_RED) << diamonds;
+        founding->removeFromParent();
+    }
+    auto* founding = scene()->add(make<GuildCreateLayer>(nullptr));
+    founding->activate();
+    run(0.5f);
+    takeReceived();
+    tap("guild_btn_create_2.png");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_6")));
+    run(3);
+    fieldIn(founding)->setText("Reeds");
+    tap("guild_btn_create_2.png");
+    EXPECT_TRUE(shown(tr("STRING_GUILD_LABEL_7", 25)));
+    EXPECT_TRUE(takeReceived().empty());
+    run(3);
+    playerData()->getPlayerInfo()->setPlayerLevel(25);
+    replyNext(R"({"result": 0})");
+    tap("guild_btn_create_2.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("guildName=Reeds&flagId="));
 }
 
 TEST_F(GuildScreensTest, OnlyARefusalOrAFailureTakesBackAnApplication) {

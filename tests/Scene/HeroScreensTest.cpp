@@ -1,5 +1,7 @@
 // What no journey's finger can do on the hero and recruit screens.
 
+#include <fmt/ranges.h>
+
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
@@ -9,12 +11,14 @@
 #include "Scene/Hero/HeroScene.h"
 #include "Scene/Hero/Panels/HeroEquipmentDetailPanel.h"
 #include "Scene/Hero/Panels/HeroEquipmentPanel.h"
+#include "Scene/Hero/Sale/SaleRules.h"
 #include "Scene/Recruit/RecruitDetailLayer.h"
 #include "Scene/Recruit/RecruitLayer.h"
 #include "Scene/Recruit/RecruitRules.h"
 #include "Scene/Recruit/RecruitScene.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Colors.h"
+#include "Util/Util.h"
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Overlay/LoadingFlagLayer.h"
 #include "support/ScreenFixture.h"
@@ -66,6 +70,10 @@ TEST_F(HeroScreens, TheAttributePanelOffersWhatFitsTheChosenHeroAndEnhancesBelow
     EXPECT_EQ(buttons(), "hero_btn_sold.png hero_btn_battle_2.png ") << "a hero in the formation can rest";
     tap("image/hero/hbs137.png");
     EXPECT_EQ(buttons(), "hero_btn_sold.png hero_btn_battle_1.png ");
+    // The summary: name in the colour of the stars, level and the assessments.
+    EXPECT_TRUE(shown("Lv 4"));
+    EXPECT_EQ(allShown(displayName(*idle)).front()->getColor(), Util::getLevelColor(idle->getStar()));
+    EXPECT_TRUE(shown(tr("STRING_EQUIPMENT_ASSESSE") + ":" + Util::getFormatNumber(idle->getEquipmentCount())));
     EXPECT_TRUE(shown(fmt::format("{}:{:.0f}", tr("STRING_ATTR_HEALTH"), idle->getEnhancedHealthPoint())));
     EXPECT_TRUE(shown(fmt::format("{:.1f}%", idle->getEnhancedCriticalRate() / 10))) << "in thousandths";
 
@@ -73,13 +81,32 @@ TEST_F(HeroScreens, TheAttributePanelOffersWhatFitsTheChosenHeroAndEnhancesBelow
     ASSERT_TRUE(growth);
     const int limit = growth->getLimitPerLevel() * 4;
     EXPECT_TRUE(shown(fmt::format("0/{}", limit)));
+    // A transfer that fails is offered again, and the player stays in the game.
     takeReceived();
-    replyNext("{}");
+    answerNext({.status = 500});
     tap("hero_btn_enhance.png");
     deliverAll();
+    ASSERT_TRUE(shown(tr("STRING_ERROR_NETWORK_1")));
+    replyNext("{}");
+    tap("btn_commit.png");
+    deliverAll();
     auto sent = takeReceived();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u);
     EXPECT_THAT(sent[0].query, testing::HasSubstr("heroId=3&level=0"));
+    EXPECT_EQ(sent[1].query, sent[0].query);
+    EXPECT_TRUE(dynamic_cast<HeroScene*>(scene()));
+    // What each occupation level adds flashes beside its line.
+    run(0.1f);
+    if (growth->getAttackPointMin() != 0 || growth->getAttackPointMax() != 0) {
+        EXPECT_TRUE(shown(fmt::format("{}-{}", growth->getAttackPointMin(), growth->getAttackPointMax())));
+    }
+    if (growth->getHealthPoint() != 0) {
+        EXPECT_TRUE(shown(std::to_string(growth->getHealthPoint())));
+    }
+    ASSERT_TRUE(shown("icon_up.png"));
+    EXPECT_EQ(shown("icon_up.png")->getOpacity(), 255);
+    run(3);
+    for (const Node* arrow : allShown("icon_up.png")) EXPECT_EQ(arrow->getOpacity(), 0) << "faded after two seconds";
 
     idle->setOccupationLevel(limit);
     dynamic_cast<HeroScene*>(scene())->getHeroLayer()->updateHeroInfo();
@@ -87,6 +114,139 @@ TEST_F(HeroScreens, TheAttributePanelOffersWhatFitsTheChosenHeroAndEnhancesBelow
     EXPECT_TRUE(shown("---"));
     tap("hero_btn_enhance.png");
     EXPECT_TRUE(shown(tr("STRING_HERO_ENHANCE_TIPS_1")));
+    EXPECT_TRUE(takeReceived().empty());
+}
+
+TEST_F(HeroScreens, AHeroIsSoldForItsReturnsOrForDiamondsWithItsCards) {
+    PlayerHero* idle = addHero(3, 137);
+    idle->setMonsterId(137);
+    idle->setLevel(6);
+    const int price = masterData()->getHeroSold(137)->getDiamond();
+    playerData()->getPlayerInfo()->setDiamond(price - 1);
+    open(SceneIdentifier::heroes, {});
+    tap("image/hero/hbs137.png");
+    tap("hero_btn_sold.png");
+    EXPECT_TRUE(shown(fmt::format("x{}", price)));
+
+    const SaleReturns plain = SaleReturns::of(*idle, false);
+    tap("hero_btn_n_sold.png");
+    run(0.3f);
+    EXPECT_TRUE(shown(std::to_string(plain.summon)));
+    EXPECT_TRUE(shown(std::to_string(plain.coins)));
+    EXPECT_FALSE(shown("hero_label_card.png")) << "only a senior sale gives cards back";
+    takeReceived();
+    replyNext("{}");
+    tap("hero_btn_sold.png");
+    deliverAll();
+    auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].path, testing::HasSubstr("hero/disbandHero"));
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("heroId=3"));
+
+    run(1);
+    tap("hero_btn_sold.png");
+    tap("hero_btn_h_sold.png");
+    run(0.3f);
+    EXPECT_TRUE(shown("hero_label_card.png"));
+    EXPECT_TRUE(shown(fmt::format("x{}", price)));
+    tap("hero_btn_sold.png");
+    EXPECT_TRUE(shown(tr("STRING_RECHARGE_DIAMOND_TIPS"))) << "one diamond short";
+    EXPECT_TRUE(takeReceived().empty());
+    tap("btn_cancel.png");
+
+    playerData()->getPlayerInfo()->setDiamond(price);
+    tap("hero_btn_sold.png");
+    tap("hero_btn_h_sold.png");
+    run(0.3f);
+    replyNext("{}");
+    tap("hero_btn_sold.png");
+    deliverAll();
+    sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].path, testing::HasSubstr("seniorDisbandHero"));
+}
+
+TEST_F(HeroScreens, ASkillRisesWithEnoughOfItsCardsAndOtherwiseTellsWhatIsMissing) {
+    open(SceneIdentifier::heroes, {});
+    tap("image/hero/hbs121.png");
+    tap("hero_btn_skill_1.png");
+    PlayerHero* hero = playerData()->getPlayerHeroById(2);
+    ASSERT_FALSE(hero->getSkillArray().empty());
+    const SkillInfo* skill = hero->getSkillArray().front();
+    ASSERT_LT(skill->getLevel(), kTopSkillLevel) << "a skill that may still rise";
+    const int card = skill->getSkillCardId();
+    const int need = skill->getLevelUpNeed();
+    playerData()->setPlayerItem(
+        fromJson<PlayerItem>(fmt::format(R"({{"item_id": {}, "item_count": {}}})", card, need - 1)));
+    dynamic_cast<HeroScene*>(scene())->getHeroLayer()->updateHeroInfo();
+    run(0.3f);
+    // The first skill's row is at the top of the list.
+    const auto levelUp = [] {
+        TouchDispatcher::shared().tap(allShown("hero_btn_level_up.png").front()->getWorldBoundingBox().center());
+        run(0.3f);
+    };
+    ASSERT_TRUE(shown(fmt::format("x{}", need)));
+    EXPECT_EQ(colorOf(fmt::format("x{}", need)), GAME_FLAG_RED);
+    takeReceived();
+    levelUp();
+    EXPECT_TRUE(takeReceived().empty()) << "one card short";
+    EXPECT_TRUE(shown(tr("STRING_SKILL_LACK_TIPS_0")));
+    tap("tips_close.png");
+
+    playerData()->setPlayerItem(
+        fromJson<PlayerItem>(fmt::format(R"({{"item_id": {}, "item_count": {}}})", card, need)));
+    dynamic_cast<HeroScene*>(scene())->getHeroLayer()->updateHeroInfo();
+    run(3);
+    EXPECT_EQ(colorOf(fmt::format("x{}", need)), GAME_FLAG_GREEN);
+    replyNext("{}");
+    levelUp();
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr(fmt::format("heroId=2&skillId={}", skill->getId())));
+}
+
+TEST_F(HeroScreens, TheCastellansFateStoneShowsItsDestiniesAndComesOffOnRequest) {
+    playerData()->getPlayerInfo()->setPlayerLevel(kFateStoneLevel - 1);
+    open(SceneIdentifier::heroes, {});
+    tap("hero_btn_destiny_1.png");
+    EXPECT_FALSE(shown("fate_stone_bk.png")) << "the stone waits for its level";
+
+    playerData()->getPlayerInfo()->setPlayerLevel(kFateStoneLevel);
+    open(SceneIdentifier::heroes, {});
+    tap("hero_btn_destiny_1.png");
+    EXPECT_TRUE(shown("fate_stone_lbl_unuse.png")) << "the slot is empty";
+    EXPECT_TRUE(shown("fate_stone_btn_use.png"));
+    EXPECT_FALSE(shown("hero_desti_tip_bk.png")) << "the hint is for the other heroes";
+
+    // The Stone of Vigour lists destinies 21 and 22.
+    playerData()->setPlayerDestiny(fromJson<PlayerDestiny>(R"({"item_id": 100})"));
+    dynamic_cast<HeroScene*>(scene())->getHeroLayer()->updateHeroInfo();
+    run(0.3f);
+    EXPECT_TRUE(shown("Stone of Vigour"));
+    EXPECT_FALSE(shown("fate_stone_btn_use.png"));
+    for (const int destiny : {21, 22}) EXPECT_TRUE(shown(masterData()->getDestinyInfo(destiny)->getName())) << destiny;
+    takeReceived();
+    replyNext(R"({"playerDestiny": {"item_id": 0}})");
+    tap("fate_stone_btn_unuse.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).path, testing::HasSubstr("unUseDestiny"));
+    EXPECT_EQ(playerData()->getPlayerDestiny()->getItemId(), 0);
+
+    tap("image/hero/hbs121.png");
+    EXPECT_TRUE(shown("hero_desti_tip_bk.png"));
+    EXPECT_FALSE(shown("fate_stone_bk.png"));
+}
+
+TEST_F(HeroScreens, AHeroInTheFormationIsNotSold) {
+    open(SceneIdentifier::heroes, {});
+    tap("image/hero/hbs121.png");
+    tap("hero_btn_sold.png");
+    tap("hero_btn_n_sold.png");
+    run(0.3f);
+    takeReceived();
+    tap("hero_btn_sold.png");
+    EXPECT_TRUE(shown(tr("STRING_HERO_INHERIT_TIPS_8")));
     EXPECT_TRUE(takeReceived().empty());
 }
 
@@ -153,6 +313,40 @@ TEST_F(HeroScreens, AnEquipButtonThatTheHeroCannotUseIsDisabledButNotGrey) {
     run(0.1f);
     loadPictures();
     EXPECT_TRUE(disabledButNotGrey("tips_equip.png"));
+}
+
+TEST_F(HeroScreens, APieceIsPutOnFromItsRequiredLevel) {
+    // Grade 5's chest piece, which asks for level 50.
+    const EquipmentInfo* chest = masterData()->getEquipmentInfo(505);
+    ASSERT_TRUE(chest);
+    auto* piece = PlayerEquipment::create();
+    piece->setId(1);
+    piece->setEquipmentId(chest->getId());
+    piece->setType(chest->getType());
+    piece->setIconNum(chest->getIconNum());
+    piece->setRequireLevel(chest->getRequireLevel());
+    piece->setOccupationContent(chest->getOccupationContent());
+    playerData()->setPlayerEquipment(piece, false);
+    PlayerHero* hero = playerData()->getPlayerHeroById(2);
+    ASSERT_TRUE(chest->getOccupationContent().contains(hero->getOccupationId()));
+    open(SceneIdentifier::heroes, {});
+    tap("image/hero/hbs121.png");
+    tap("hero_btn_equipment_1.png");
+    HeroEquipmentPanel* panel = dynamic_cast<HeroScene*>(scene())->getHeroLayer()->getEquipmentPanel();
+    takeReceived();
+    hero->setLevel(chest->getRequireLevel() - 1);
+    panel->equip(1);
+    EXPECT_TRUE(shown(tr("STRING_ERROR_HERO_LEVEL_NOT_ENOUGH")));
+    EXPECT_TRUE(takeReceived().empty());
+    run(3);
+
+    hero->setLevel(chest->getRequireLevel());
+    replyNext("{}");
+    panel->equip(1);
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u) << "at exactly the level";
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("equipmentId=1&heroId=2"));
 }
 
 TEST_F(HeroScreens, TheTutorialFindsItsRecruitFarDownTheList) {
@@ -237,6 +431,12 @@ TEST_F(HeroScreens, ARecruitsCostIsGreenWithExactlyEnoughSummonsAndSpendsThem) {
     tap("recruit_btn_recruit_3.png");
     EXPECT_TRUE(shown(tr("STRING_ERROR_SUMMON_NOT_ENOUGH_AND_BUY")));
     EXPECT_TRUE(takeReceived().empty());
+    // The way to more summons is the shop's page of hero goods.
+    tap("btn_commit.png");
+    run(1);
+    loadPictures();
+    EXPECT_TRUE(shown("Copper Token"));
+    EXPECT_FALSE(shown("Energy Potion"));
 }
 
 TEST_F(HeroScreens, ARecruitsDetailShowsItsPriceAndHiresOnlyWhenItIsPaid) {
@@ -256,6 +456,14 @@ TEST_F(HeroScreens, ARecruitsDetailShowsItsPriceAndHiresOnlyWhenItIsPaid) {
     loadPictures();
     EXPECT_TRUE(shown("recruit_btn_employ.png"));
     EXPECT_FALSE(shown("recruit_btn_create_contract.png"));
+    const MonsterInfo* monster = masterData()->getMonsterInfo(121);
+    // The profile's name comes before the destinies, which name their heroes too.
+    const std::vector<Node*> names = allShown(monster->getName(), detail);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front()->getColor(), Util::getLevelColor(monster->getStar()));
+    EXPECT_TRUE(shown(fmt::format("icon_star_lv_{}.png", monster->getStar())));
+    EXPECT_TRUE(shown(fmt::format("{}-{}", monster->getAttackPointMin(), monster->getAttackPointMax())));
+    EXPECT_TRUE(shown(std::to_string(monster->getHealthPoint())));
     EXPECT_EQ(shown("20000")->getColor(), GAME_FLAG_GREEN) << "exactly enough";
     EXPECT_EQ(shown("5/5")->getColor(), GAME_FLAG_GREEN);
     ASSERT_TRUE(shown("0/3"));
@@ -315,6 +523,49 @@ TEST_F(HeroScreens, AnOwnedHerosRecruitBecomesAContractOrIsDisbandedForItsSummon
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_THAT(sent[0].path, testing::HasSubstr("recruit/disband"));
     EXPECT_FALSE(playerData()->getPlayerRecruitById(1));
+}
+
+TEST_F(HeroScreens, DisbandingSeveralPicksTheLesserHeroesAtFirstAndRefundsWhatIsPicked) {
+    const int monsters[] = {131, 125, 121};
+    std::map<int, int> stars;
+    for (int id = 1; id <= 3; ++id) {
+        playerData()->setPlayerRecruit(fromJson<PlayerRecruit>(
+            fmt::format(R"({{"id": {}, "monster_id": {}, "create_time": {}}})", id, monsters[id - 1], kNow - 10 + id)));
+        stars[id] = masterData()->getMonsterInfo(monsters[id - 1])->getStar();
+    }
+    std::vector<int> lesser;
+    for (const auto& [id, star] : stars) {
+        if (star <= 4) lesser.push_back(id);
+    }
+    ASSERT_FALSE(lesser.empty());
+    open(SceneIdentifier::recruit, {});
+    ASSERT_TRUE(shown("recruit_btn_dt.png")) << "three recruits may be disbanded together";
+    tap("recruit_btn_dt.png");
+    run(0.3f);
+    EXPECT_EQ(allShown("recruit_select.png").size(), lesser.size()) << "those of four stars and fewer";
+    int total = 0;
+    for (const int id : lesser) total += playerData()->getRecruitDisbandFeedback(stars[id]);
+    EXPECT_TRUE(shown(fmt::format("x{}", total)));
+
+    // A tap on a picked card leaves it, and another picks it again.
+    Node* picked = allShown("recruit_select.png").front()->getParent();
+    const Vec2 at = picked->getWorldBoundingBox().center();
+    TouchDispatcher::shared().tap(at);
+    run(0.1f);
+    EXPECT_EQ(allShown("recruit_select.png").size(), lesser.size() - 1);
+    EXPECT_FALSE(shown(fmt::format("x{}", total)));
+    TouchDispatcher::shared().tap(at);
+    run(0.1f);
+    EXPECT_TRUE(shown(fmt::format("x{}", total)));
+
+    takeReceived();
+    replyNext(fmt::format(R"({{"playerRecruitIds": [{}]}})", fmt::join(lesser, ",")));
+    tap("btn_commit.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr(fmt::format("recruitIds={}", fmt::join(lesser, ","))));
+    for (const int id : lesser) EXPECT_FALSE(playerData()->getPlayerRecruitById(id)) << id;
 }
 
 TEST_F(HeroScreens, ARefillDueEndsTheTickOfTheFreeRecruits) {
@@ -395,6 +646,19 @@ TEST_F(HeroScreens, TheRiddenMountComesFirstWithItsPricesAndBonuses) {
     sent = takeReceived();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_THAT(sent[0].query, testing::HasSubstr("mountsId=1&class=2"));
+
+    // The totals list the castellan's bonuses first, then the occupations'.
+    playerData()->updateMountsEnhance();
+    tap("mounts_btn_show_all.png");
+    run(0.3f);
+    std::vector<std::string> sections;
+    for (const std::string& picture : picturesIn(scene())) {
+        if (picture.starts_with("mounts_label_enhance_") && picture != "mounts_label_enhance_0.png")
+            sections.push_back(picture);
+    }
+    EXPECT_THAT(sections, testing::ElementsAre("mounts_label_enhance_5.png", "mounts_label_enhance_3.png"));
+    tap("tips_close.png");
+    run(0.3f);
 
     tap("Swamp Tiger");
     loadPictures();

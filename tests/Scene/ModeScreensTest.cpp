@@ -5,6 +5,7 @@
 #include "Model/Mode/ExpeditionRecords.h"
 #include "Model/Mode/TeamCompaignRecords.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Dungeon/DungeonCell.h"
 #include "Scene/Dungeon/DungeonRules.h"
 #include "Scene/Dungeon/DungeonScene.h"
 #include "Scene/Expedition/ExpeditionDialogs.h"
@@ -20,9 +21,36 @@
 #include "Widget/Kit/Build.h"
 #include "Widget/Tips/EquipmentTipsPanel.h"
 #include "Widget/Tips/ItemTips.h"
+#include "support/BuildPaths.h"
 #include "support/ScreenFixture.h"
 
+#include <fstream>
+
 namespace {
+
+/// The first visible node, in drawing order, that shows the picture.
+Node* firstShown(Node* node, const std::string& picture) {
+    if (!node->isVisible()) return nullptr;
+    if (node->getPictureName() == picture) return node;
+    for (Node* child : node->getChildren()) {
+        if (Node* found = firstShown(child, picture)) return found;
+    }
+    return nullptr;
+}
+
+/// Whether a node within shows the text, seen or not.
+bool holdsText(const Node* node, const std::string& text) {
+    return node->getShownText() == text || std::ranges::any_of(node->getChildren(), [&](const Ref<Node>& child) {
+               return holdsText(child.get(), text);
+           });
+}
+
+/// Whether a node within that shows the picture, seen or not, holds the text.
+bool holdsText(const Node* node, const std::string& picture, const std::string& text) {
+    if (node->getPictureName() == picture && holdsText(node, text)) return true;
+    return std::ranges::any_of(node->getChildren(),
+                               [&](const Ref<Node>& child) { return holdsText(child.get(), picture, text); });
+}
 
 class ModeScreens : public ScreenFixture {
 protected:
@@ -67,6 +95,29 @@ protected:
         return !takeReceived().empty();
     }
 };
+
+TEST_F(ModeScreens, AGradeAfterOneThatTheChapterLacksKeepsItsButtonAsItWas) {
+    const auto mission = [](int id, int grade) {
+        return Columns{{"id", id},       {"top_mission_id", 90},
+                       {"grade", grade}, {"sort_order", 1},
+                       {"type", 0},      {"location_point", "mission_icon_1"}};
+    };
+    addRows("mst_mission_info", {mission(9001, 1), mission(9002, 2), mission(9004, 4)});
+    preloadCache();
+    std::ifstream map(BuildPaths::contentDir() + "/package/ResourcesGame/image/mission/mission_map_1.png",
+                      std::ios::binary);
+    writeResource("image/mission/mission_map_90.png", std::string(std::istreambuf_iterator<char>(map), {}));
+    givePlayer(0, 0);
+    show(screens::processMission({{"topMissionId", 90}, {"grade", 1}}));
+    const auto button = [](int grade) {
+        Node* picture = shown(fmt::format("mission_btn_grade_{}.png", grade));
+        return picture ? static_cast<MenuItem*>(picture->getParent()) : nullptr;
+    };
+    ASSERT_TRUE(button(2) && button(4));
+    EXPECT_FALSE(button(3));
+    EXPECT_FALSE(button(2)->isEnabled()) << "the first grade is not cleared";
+    EXPECT_TRUE(button(4)->isEnabled()) << "nothing of a third grade decides on the fourth";
+}
 
 TEST_F(ModeScreens, TheArenaHasNoFightAgainstOneselfOrAnEmptyPlace) {
     givePlayer(0, 0);
@@ -171,6 +222,29 @@ TEST_F(ModeScreens, ADungeonResetNeedsAVipAllowanceAndTwentyEnergy) {
         tap("btn_commit.png");
         EXPECT_EQ(anythingSent(), sent) << count << energy;
     }
+}
+
+TEST_F(ModeScreens, EveryDropRowOfADungeonCarriesTheRowsTag) {
+    givePlayer(0, 0);
+    openFirstDungeon(PlayerDungeon::notStarted, 0);
+    const Node* row = shown("dungeon_drop_info.png");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->getTag(), 100);
+}
+
+TEST_F(ModeScreens, ADungeonsCardIsDrawnAgainFromItsOwnDungeon) {
+    givePlayer(0, 0);
+    assets::loadSheet("image/ui/dungeon-0");
+    DungeonCell* card = scene()->add(make<DungeonCell>());
+    card->updateInfo(13);
+    EXPECT_EQ(card->getDungeonId(), 13);
+    EXPECT_TRUE(shown(masterData()->getDungeonInfo(13)->getTitle()));
+    EXPECT_FALSE(shown("dungeon_flag_clear.png"));
+
+    playerData()->setPlayerDungeon(fromJson<PlayerDungeon>(
+        fmt::format(R"({{"dungeon_id":13,"clear_status":2,"start_time":{}}})", Util::getCurrentTime())));
+    card->updateInfo();
+    EXPECT_TRUE(shown("dungeon_flag_clear.png"));
 }
 
 TEST_F(ModeScreens, ADungeonsDetailOffersWhatItsRunAllowsAndShowsAShortEquipmentInRed) {
@@ -305,8 +379,18 @@ TEST_F(ModeScreens, ADeadHeroOfTheStoredTeamIsDimmedInTheListButNotInItsPlace) {
         return card->getParent()->getPictureName() == "hero_border_2.png";
     };
     ASSERT_NE(inPlace(cards[0]), inPlace(cards[1]));
-    for (const ExpeditionHeroCard* card : cards)
+    for (const ExpeditionHeroCard* card : cards) {
         EXPECT_EQ(card->getOpacity(), inPlace(card) ? 255 : 100) << "the list dims the frame too";
+        EXPECT_EQ(card->getTag(), 21) << "both are tagged with the hero";
+        if (inPlace(card)) {
+            EXPECT_EQ(card->getParent()->getTag(), 1) << "a place is tagged with its position";
+        }
+    }
+    const auto tick = std::ranges::find_if(cards[0]->getChildren(), [](const Ref<Node>& child) {
+        return child->getPictureName() == "expedition_icon_select.png";
+    });
+    ASSERT_NE(tick, cards[0]->getChildren().end());
+    EXPECT_EQ((*tick)->getTag(), 121);
     EXPECT_EQ(deadTexts, 1) << "only the list says the hero is dead";
 }
 
@@ -485,6 +569,64 @@ TEST_F(ModeScreens, TheArrowStaysAtItsLastPlaceOnceTheChainIsDone) {
     EXPECT_TRUE(shown("expedition_icon_arrow.png"));
 }
 
+TEST_F(ModeScreens, ACoinTipStaysThroughATapOnANodeAndGoesWithATapBesideIt) {
+    givePlayer(0, 0);
+    for (const int node : {1, 2})
+        playerData()->setPlayerExpedition(
+            fromJson<PlayerExpedition>(fmt::format(R"({{"expedition_id":{},"status":0,"coin":70}})", node)));
+    replyNext(R"({"refresh_times":0})");
+    show(screens::processExpedition({}));
+    const auto tapNode = [](int id) {
+        const std::string picture = id == 1 ? "expedition_camp_1.png" : "expedition_chest_0.png";
+        const Node* item = firstShown(scene(), picture)->getParent();
+        TouchDispatcher::shared().tap(item->getWorldBoundingBox().center());
+        run(0.2f);
+    };
+
+    tapNode(2);
+    EXPECT_TRUE(shown("70")) << "a chest whose fight is not won shows its coins";
+    answerNext({.body = sealed(R"({"code":2,"msg":"Not now"})")});
+    tapNode(1);
+    EXPECT_TRUE(shown("70"));
+    EXPECT_TRUE(anythingSent()) << "the fight asks for its opponent";
+    tap("btn_commit.png");
+    tap("expedition_lbl_title.png");
+    EXPECT_FALSE(shown("70"));
+}
+
+TEST_F(ModeScreens, BeforeItsStandingTheTeamCampaignShowsItsFirstTexts) {
+    givePlayer(0, 0);
+    answerNext({.body = sealed(R"({"code":2,"msg":"Later"})")});
+    show(screens::processTeamCompaign({{"fromFort", true}}));
+    EXPECT_TRUE(shown("-/-"));
+    EXPECT_FALSE(shown("top_bg_diamond_2.png"));
+    EXPECT_TRUE(holdsText(scene(), "top_bg_diamond_2.png", "100")) << "the hidden price";
+
+    tap("btn_commit.png");
+    tap("team_compaign_btn_set.png");
+    const Node* powerTitle = shown("team_compaign_lbl_power.png");
+    ASSERT_TRUE(powerTitle);
+    const auto power = std::ranges::find_if(powerTitle->getParent()->getChildren(), [&](const Ref<Node>& node) {
+        return node->getPosition() == powerTitle->getPosition() - Vec2(0, 30);
+    });
+    ASSERT_NE(power, powerTitle->getParent()->getChildren().end());
+    EXPECT_EQ((*power)->getShownText(), "") << "no team is shown without the teams";
+    EXPECT_TRUE(shown("team_compaign_btn_red.png"));
+    EXPECT_TRUE(shown("(0/5)"));
+    tap("team_compaign_btn_red.png");
+    EXPECT_EQ((*power)->getShownText(), "") << "the tab of the team shown does nothing";
+    tap("team_compaign_btn_blue.png");
+    EXPECT_EQ((*power)->getShownText(), "0") << "another tab shows its team";
+}
+
+TEST_F(ModeScreens, AHeroOfATeamCarriesItsTeamsBadge) {
+    openTeamCampaign();
+    tap("team_compaign_btn_set.png");
+    const Node* badge = shown("team_compaign_lbl_team_3.png");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->getTag(), 100);
+}
+
 TEST_F(ModeScreens, TheTeamEditorMarksEachHerosTeamAndMovesAHeroOnlyWhenAsked) {
     openTeamCampaign();
     tap("team_compaign_btn_set.png");
@@ -652,6 +794,14 @@ TEST_F(ModeScreens, ASearchReplyThatIsNoJsonIsShownAsATip) {
     tap("team_compaign_btn_fight.png");
     deliverAll();
     EXPECT_TRUE(shown("Closed for the night"));
+    EXPECT_FALSE(shown("team_compaign_lbl_serach.png"));
+
+    answerNext({.body = "[]"});
+    tap("team_compaign_btn_fight.png");
+    deliverAll();
+    EXPECT_FALSE(shown(tr("STRING_ERROR_SERVER_ERROR"))) << "other JSON is a refusal";
+    tap("btn_commit.png");
+    EXPECT_FALSE(Director::shared().getNextScene()) << "which keeps the player here";
     EXPECT_FALSE(shown("team_compaign_lbl_serach.png"));
 }
 

@@ -4,10 +4,14 @@
 #include "Manager/Stores.h"
 #include "Model/Records.h"
 #include "Model/Social/ChatInfo.h"
+#include "Model/Social/FriendInfo.h"
 #include "Scene/Social/Chat/ChatMessage.h"
 #include "Scene/Social/Friends/MainFriendLayer.h"
 #include "Scene/Social/Mail/MailPage.h"
+#include "Scene/Social/PlayerCards.h"
+#include "Scene/Social/SocialRules.h"
 #include "Util/Colors.h"
+#include "Util/Util.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
@@ -52,6 +56,77 @@ TEST_F(SocialPanels, ASystemLineHasNoSenderAndALineOfAnUnknownTypeNoWords) {
 
     EXPECT_EQ(addLine(8, 2, "Unheard")->getSenderId(), 8);
     EXPECT_FALSE(shown("Unheard"));
+}
+
+TEST_F(SocialPanels, ALineNamesItsSpeakerWithThePostAndTheVipBadgeThatItHas) {
+    const struct {
+        int speaker;
+        int type;
+        int vip;
+        const char* post;
+        std::string header;
+        const char* badge;
+    } cases[] = {
+        {8, 0, 0, "", "[Ash]:", nullptr},
+        {8, 1, 3, "Elder", "[Elder][Ash]:", "v3.png"},
+        {7, 0, 1, "", fmt::format("[{}]:", tr("STRING_SELF")), "v1.png"},
+    };
+    for (const auto& [speaker, type, vip, post, header, badge] : cases) {
+        SCOPED_TRACE(header);
+        auto* line = make<ChatInfo>();
+        line->setPlayerId(speaker);
+        line->setType(type);
+        line->setTitle("Ash");
+        line->setExtra(post);
+        line->setVip(vip);
+        line->setFigure(125);
+        line->setContent("Hello");
+        line->setCreateTime(Util::getCurrentTime() - 120);
+        auto* row = scene()->add(make<ChatMessage>());
+        row->updateInfo(*line);
+        loadPictures();
+        EXPECT_TRUE(shownIn(row, header));
+        EXPECT_TRUE(shownIn(row, "Hello"));
+        EXPECT_TRUE(shownIn(row, Util::getFormatTimeStr3(120)));
+        EXPECT_EQ(row->getSenderId(), speaker == 7 ? 0 : speaker) << "the player's own line opens no card";
+        for (int level = 1; level <= 3; ++level) {
+            const std::string picture = fmt::format("v{}.png", level);
+            EXPECT_EQ(shownIn(row, picture) != nullptr, badge && picture == badge) << picture;
+        }
+        row->removeFromParent();
+    }
+}
+
+TEST_F(SocialPanels, AStrangersCardOffersFriendshipAndAFriendsCardTheFarewell) {
+    playerData()->setPlayerFriend(fromJson<PlayerFriend>(R"({"player_id_1": 7, "player_id_2": 31, "state": 1})"));
+    assets::loadSheet("image/ui/main-0");
+    auto* chatCard = scene()->add(make<ChatFriendTips>());
+    for (const auto& [id, offered] : {std::pair{30, true}, {31, false}}) {
+        chatCard->activate();
+        chatCard->updateInfo(fromJson<FriendInfo>(fmt::format(R"({{"id": {}, "player_figure": 125}})", id)));
+        run(0.3f);
+        EXPECT_EQ(shown("btn_add_friend.png") != nullptr, offered) << id;
+    }
+    chatCard->updateInfo(fromJson<FriendInfo>(R"({"id": 30, "player_figure": 125})"));
+    takeReceived();
+    replyNext(R"({"result": 1})");
+    tap("btn_add_friend.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("friendId=30"));
+    EXPECT_TRUE(shown(tr("STRING_FRIEND_ADD")));
+    chatCard->removeFromParent();
+
+    int deleted = 0;
+    auto* friendCard = scene()->add(make<PlayerFriendTips>([&] { ++deleted; }));
+    friendCard->activate();
+    friendCard->updateInfo(fromJson<FriendInfo>(R"({"id": 31, "player_figure": 125})"), true);
+    run(0.3f);
+    replyNext(R"({"result": 1})");
+    tap("friend_btn_delete.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("friendId=31"));
+    EXPECT_FALSE(social::isFriend(31));
+    EXPECT_EQ(deleted, 1);
 }
 
 TEST_F(SocialPanels, AMailOfAnUnknownTypeIsTaggedWithEmptyBrackets) {
@@ -123,6 +198,45 @@ TEST_F(SocialPanels, FriendsAreListedByLastLoginWithTheirLevelNameAndWhetherThey
     EXPECT_THAT(sent[0].query, testing::HasSubstr("friendId=3002"));
     run(0.1f);
     EXPECT_EQ(allShown("friend_btn_send_done.png").size(), 2u);
+}
+
+TEST_F(SocialPanels, AGiftIsTakenWhileThereIsRoomForItsEnergyAndTheDayAllowsMore) {
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "player_level": 9, "energy": 10, "energy_max": 60})"),
+                                false);
+    playerData()->setPlayerFriendEnergy(fromJson<PlayerFriendEnergy>(R"({"receive_times": 28})"));
+    openFriends();
+    replyNext(fmt::format(R"([{{"id": 41, "from_name": "Ash", "create_time": {0}}},
+                              {{"id": 42, "from_name": "Briar", "create_time": {0}}}])",
+                          kNow - 3600));
+    tap("friend_btn_energy_1.png");
+    deliverAll();
+    run(0.1f);
+    EXPECT_TRUE(shown("Ash"));
+    EXPECT_TRUE(shown("Briar"));
+    EXPECT_EQ(allShown(Util::getFormatTimeStr3(3600)).size(), 2u);
+    EXPECT_TRUE(shown("friend_label_left.png"));
+    EXPECT_TRUE(shown("2/30")) << "the gifts left today";
+    EXPECT_EQ(allShown("friend_btn_get.png").size(), 2u);
+
+    takeReceived();
+    replyNext(R"({"result": 1, "playerFriendEnergy": {"receive_times": 29}})");
+    TouchDispatcher::shared().tap(allShown("friend_btn_get.png").front()->getWorldBoundingBox().center());
+    deliverAll();
+    run(0.1f);
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("id=41"));
+    EXPECT_FALSE(shown("Ash"));
+    EXPECT_TRUE(shown("1/30"));
+    EXPECT_EQ(playerData()->getFriendEnergy(), 1);
+
+    playerData()->getPlayerInfo()->setEnergy(60);
+    tap("friend_btn_get_all.png");
+    EXPECT_TRUE(shown(tr("STRING_FRIEND_TIPS_2"))) << "no room for the energy";
+    run(3);
+    playerData()->getPlayerInfo()->setEnergy(10);
+    playerData()->setPlayerFriendEnergy(fromJson<PlayerFriendEnergy>(R"({"receive_times": 30})"));
+    tap("friend_btn_get_all.png");
+    EXPECT_TRUE(shown(tr("STRING_FRIEND_TIPS_1"))) << "none left today";
+    EXPECT_TRUE(takeReceived().empty());
 }
 
 TEST_F(SocialPanels, AnsweringARequestTakesItsRowAndOneFromTheBadge) {

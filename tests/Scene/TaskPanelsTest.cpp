@@ -113,6 +113,62 @@ TEST_F(TaskPanels, TheLastTabLeftKeepsTheButtonsAsTheyWereLaidOut) {
     EXPECT_TRUE(shown("btn_level_reward_normal.png")) << "only a change of tab selects a button";
 }
 
+TEST_F(TaskPanels, ADayIsClaimedOnlyInOrderAndOnlyOnceItsRecordIsThere) {
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "coin": 10, "max_bag_capacity": 60})"), false);
+    const JsonValue days = JsonValue::parse(R"([{"reward_id": 1, "signed": 1}, {"reward_id": 2, "signed": 0},
+                                                 {"reward_id": 3, "signed": 0}])");
+    Reply(JsonValue::object().set("playerSignRewardArray", days)).store(keys::playerSignRewardArray);
+    auto* panel = scene()->add(make<MainSignLayer>());
+    panel->activate();
+    run(0.3f);
+    loadPictures();
+    EXPECT_FALSE(shown(tr("STRING_SIGN_UP", 1))) << "the first day that waits comes to the top";
+    EXPECT_TRUE(shown(tr("STRING_SIGN_UP", 2)));
+    EXPECT_FALSE(shown("icon_getted.png"));
+    std::vector<Node*> open;
+    std::vector<Node*> closed;
+    for (Node* button : allShown("btn_get_sign.png")) {
+        (dynamic_cast<const MenuItem*>(button->getParent())->isEnabled() ? open : closed).push_back(button);
+    }
+    ASSERT_EQ(open.size(), 2u) << "days 2 and 3 wait to be claimed";
+    for (const Node* button : closed) {
+        EXPECT_LT(button->getWorldBoundingBox().center().y, open[1]->getWorldBoundingBox().center().y)
+            << "only the days after them, which have no record, are closed";
+    }
+    EXPECT_TRUE(shown("2000")) << "the second day's coins";
+
+    takeReceived();
+    TouchDispatcher::shared().tap(open[1]->getWorldBoundingBox().center());
+    run(0.1f);
+    EXPECT_TRUE(shown(tr("STRING_SIGN_UP_TIP", 2)));
+    EXPECT_TRUE(takeReceived().empty());
+    run(3);
+    replyNext(R"({"playerSignRewardArray": [{"reward_id": 2, "signed": 1}]})");
+    TouchDispatcher::shared().tap(open[0]->getWorldBoundingBox().center());
+    deliverAll();
+    run(0.1f);
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("signUpId=2"));
+    EXPECT_EQ(allShown("icon_getted.png").size(), 1u);
+}
+
+TEST_F(TaskPanels, ALevelQuestCountsTheLevelsAndIsClaimedOnceReached) {
+    assets::loadSheet("image/ui/main_task-0");
+    for (const auto& [level, count, claimable] : {std::tuple{4, "4/5", false}, {5, "5/5", true}}) {
+        SCOPED_TRACE(count);
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(fmt::format(R"({{"id": 7, "player_level": {}}})", level)),
+                                    false);
+        auto* quest = fromJson<MainTaskInfo>(R"({"id": 901, "task_type": 3, "level": 5, "exp": 50})");
+        auto* row = scene()->add(make<TaskCell>(-200));
+        row->updateInfo(*quest);
+        ASSERT_TRUE(shownIn(row, count));
+        EXPECT_EQ(shownIn(row, count)->getColor(), claimable ? GAME_FLAG_GREEN : GAME_FLAG_RED);
+        EXPECT_EQ(shownIn(row, "main_task_btn_get_reward.png") != nullptr, claimable);
+        EXPECT_FALSE(shownIn(row, "main_task_btn_go.png")) << "a level is not gone to";
+        EXPECT_TRUE(shownIn(row, "x50"));
+        row->removeFromParent();
+    }
+}
+
 TEST_F(TaskPanels, AShorterListKeepsItsOffsetButNeverAboveItsNewTop) {
     assets::loadSheet("image/ui/main_task-0");
     auto* list = scene()->add(make<NumberedRows>());

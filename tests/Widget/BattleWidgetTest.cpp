@@ -7,6 +7,7 @@
 #include "Widget/Battle/BattleSkillBtn.h"
 #include "Widget/Battle/BloodBars.h"
 #include "Widget/Battle/BuffIcon.h"
+#include "Widget/Battle/DBMBar.h"
 #include "Widget/Battle/HeroBattleIcon.h"
 #include "Widget/Battle/HeroResultItem.h"
 #include "Widget/Battle/SkillDbmBar.h"
@@ -51,6 +52,9 @@ protected:
 TEST_F(BattleWidgets, ABossThatLivesNeverReadsAsDead) {
     BossBloodBar* bar = scene()->add(BossBloodBar::create(10000, 0));
     EXPECT_TRUE(shown("100%"));
+    bar->updateInfo(10000, 5);
+    EXPECT_FLOAT_EQ(bar->getHpPercent(), 0.05f) << "a new start is drawn as it is";
+    EXPECT_TRUE(shown("0%"));
     bar->changeHpToValue(5);
     EXPECT_TRUE(shown("0.1%"));
     bar->changeHpByValue(-50);
@@ -71,10 +75,13 @@ TEST_F(BattleWidgets, ABossWarningShowsForAtLeastOneStep) {
 
 TEST_F(BattleWidgets, TheBuildingsAlarmLastsThreeSecondsAfterTheLastBlow) {
     BuildBloodBar* bar = scene()->add(BuildBloodBar::create(1000, 0));
+    bar->updateInfo(2000, 1000);
+    EXPECT_EQ(bar->getHpPercent(), 50);
+    EXPECT_TRUE(shown("100%")) << "a new start moves only the bar";
     EXPECT_FALSE(shown("jidibeigongji"));
-    bar->changeHpToValue(900);
+    bar->changeHpToValue(1800);
     run(2);
-    bar->changeHpToValue(899);
+    bar->changeHpToValue(1798);
     run(2.8f);
     EXPECT_TRUE(shown("89%"));
     EXPECT_TRUE(shown("jidibeigongji"));
@@ -145,6 +152,27 @@ TEST_F(BattleWidgets, ASkillCoolsDownOnlyWhileTheBattleRuns) {
 
     scene()->add(BattleSkillBtn::create(109))->setCD();
     EXPECT_TRUE(shown("120")) << "a skill without a row";
+}
+
+TEST_F(BattleWidgets, ACastellanSkillsBarEndsOnceAndThenStandsStill) {
+    const struct {
+        int skillId;
+        float lasting;
+    } cases[] = {{200, 6}, {300, 8}, {100, 0}};
+    for (const auto& [skillId, lasting] : cases) {
+        CastellanSkillDBM* bar = scene()->add(CastellanSkillDBM::create());
+        bar->updateInfo(skillId);
+        int ends = 0;
+        bar->setTarget([&ends](DBMBar*) { ++ends; });
+        if (lasting > 0) {
+            run(lasting - 0.5f);
+            EXPECT_EQ(ends, 0) << skillId;
+        }
+        run(10);
+        EXPECT_EQ(ends, 1) << skillId << ": a bar that its owner keeps ends only once";
+        EXPECT_TRUE(shown("0.0")) << skillId;
+        bar->removeFromParent();
+    }
 }
 
 TEST_F(BattleWidgets, AnEnrageBarKeepsItsLastCountWhileItLingers) {

@@ -92,6 +92,18 @@ TEST(ProgramTest, AScriptFailsOnAPictureOrATextThatTheGameLacks) {
     }
 }
 
+TEST(ProgramTest, AScriptLeavesItsRecordsInTheDataFolderOrTheOneNamed) {
+    for (const auto& [options, folder] : {std::pair("", "data/"), std::pair("--records records", "records/")}) {
+        const Program program;
+        EXPECT_EQ(program.play("enter", options), 0) << program.output();
+        EXPECT_THAT(program.read(folder + std::string("requests.txt")), HasSubstr("user/member/start\n")) << options;
+        EXPECT_THAT(program.read(folder + std::string("routes.txt")), HasSubstr("user/member/start\n")) << options;
+        // Nothing is left in the folder that the program was started from.
+        EXPECT_EQ(program.read("requests.txt"), "");
+        EXPECT_EQ(program.read("routes.txt"), "");
+    }
+}
+
 TEST(ProgramTest, EightRunsSideBySideFightTheSameBattle) {
     std::array<Program, 8> programs;
     std::vector<std::future<int>> runs;

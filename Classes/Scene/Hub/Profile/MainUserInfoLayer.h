@@ -14,6 +14,8 @@ public:
 
     void activate(Object* sender = nullptr) override;
     void closeTouched() override;
+    /// The close button's, which is `closeTouched`.
+    void onClickClose() { closeTouched(); }
     /// Shows the figure as the avatar, and asks the server to keep it.
     void setFigure(int figure);
     /// The settings panel, made on first use.
