@@ -7,6 +7,7 @@
 #include "AI/Entity/MonsterEntity.h"
 #include "AI/Grid/Map.h"
 #include "AI/Item/GameItem.h"
+#include "AI/Projectile/AttackRemoteManager.h"
 #include "AI/View/MapItem.h"
 #include "Manager/Guide/GuideManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
@@ -654,6 +655,33 @@ TEST_F(DungeonScreen, TheBosssWarningsStackBelowTheTopAndMoveUpAsTheyEnd) {
     EXPECT_FALSE(barOf("First")) << "its count and its linger are over";
     ASSERT_TRUE(barOf("Second"));
     EXPECT_EQ(barOf("Second")->getPosition(), top + warningBarOffset(0));
+}
+
+/// A shot still in flight when its battle is left stays in the list of shots, and falls without a target in the next
+/// battle's first steps.
+TEST_F(DungeonScreen, AShotInFlightOutlastsItsBattleAndFallsInTheNextOnesFirstSteps) {
+    const DungeonBattleLayer* layer = enter(1);
+    HeroEntity* shooter = nullptr;
+    MonsterEntity* target = nullptr;
+    for (EntityId id = 1; id < 10000 && !(shooter && target); ++id) {
+        if (!shooter) shooter = findHero(id);
+        if (!target) target = findMonster(id);
+    }
+    ASSERT_TRUE(shooter && target);
+    const Node* map = layer->getMap()->getMapItem();
+    const std::vector<Ref<Node>> before(map->getChildren().begin(), map->getChildren().end());
+    AttackRemoteManager::attackRemote(1, shooter->getEntityId(), target->getEntityId(), 10, false, false);
+    Weak<Node> shot;
+    for (Node* child : map->getChildren()) {
+        if (std::ranges::find(before, child, &Ref<Node>::get) == before.end()) shot = child;
+    }
+    ASSERT_TRUE(shot.get());
+
+    Director::shared().replaceScene(Scene::create());
+    run(1);
+    EXPECT_TRUE(shot.get());
+    enter(1);
+    EXPECT_FALSE(shot.get());
 }
 
 /// The survivor of a patrol whose leader was killed on an earlier visit walks the route that the leader's placement

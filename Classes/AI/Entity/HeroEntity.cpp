@@ -183,7 +183,9 @@ void HeroEntity::showHitEffect(int effect) {
     // The next may start as soon as this one has played, not only once it is gone.
     Armature* armature = HitEffectManager::getHitEffect(effect, whileAlive(this, [this] { m_hitEffect = nullptr; }));
     if (!armature) return;
-    armature->setScale(kHitEffectScale);
+    // The halving comes on top of the effect's own size.
+    armature->setScaleX(armature->getScaleX() * kHitEffectScale);
+    armature->setScaleY(armature->getScaleY() * kHitEffectScale);
     attachTo(*this, armature, BodyPoint::middle, Depth::kBody);
     m_hitEffect = armature;
 }

@@ -204,7 +204,10 @@ void MonsterEntity::showHit(const Hit& hit, GameEntity& attacker) {
     showMarks(hit);
     if (hit.critical) attacker.onCritical();
     if (Armature* armature = HitEffectManager::getHitEffect(hit.effect)) {
-        armature->setScale(getGameItem()->getCounterScale());
+        // The counter scale comes on top of the effect's own size.
+        const float counterScale = getGameItem()->getCounterScale();
+        armature->setScaleX(armature->getScaleX() * counterScale);
+        armature->setScaleY(armature->getScaleY() * counterScale);
         attachTo(*this, armature, BodyPoint::middle, Depth::kBody);
     }
     playOnAttackSound(hit.effect);
