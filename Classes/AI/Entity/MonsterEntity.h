@@ -23,7 +23,6 @@ public:
     MonsterEntity(MonsterInfo* info, MonsterItem* item);
     ~MonsterEntity() override;
 
-    MonsterEntity* asMonster() override { return this; }
     MonsterInfo* getMonsterInfo() const { return m_info; }
     MonsterItem* getMonsterItem() const;
     BattleNumericalModel* getBattleNumericalModel() const override;
@@ -33,9 +32,6 @@ public:
     /// Whether this is a boss, and the battle a dungeon or a guild boss battle.
     bool isDungeonBoss() const;
     bool isGuildBoss() const;
-
-    /// One frame: buffs, attack timers, states, voice and boss script.
-    void updateGame(float dt);
 
     // Team
 
@@ -52,8 +48,6 @@ public:
 
     // States
 
-    void changeState(MonsterState* state) { m_machine.changeState(redirect(state)); }
-    bool isInState(MonsterState* state) const { return m_machine.isInState(redirect(state)); }
     const StateMachine<MonsterEntity>& getStateMachine() const { return m_machine; }
     bool handleMessage(const Message&) override { return true; }
     bool isDying() const override;
@@ -137,10 +131,15 @@ public:
     EntityId getLeapTargetIdATM() const { return m_leapTargetId; }
     void setLeapTargetIdATM(EntityId id) { m_leapTargetId = id; }
 
-protected:
-    /// The state that this monster uses in place of an ordinary one.
-    virtual MonsterState* redirect(MonsterState* state) const { return state; }
+    // The monster's own operations, after those of every fighter. Whatever changes or tests a monster's state goes
+    // through the last two, which a boss with states of its own replaces.
 
+    /// One frame: buffs, attack timers, states, voice and boss script.
+    virtual void updateGame(float dt);
+    virtual bool isInState(MonsterState* state) const { return m_machine.isInState(state); }
+    virtual void changeState(MonsterState* state) { m_machine.changeState(state); }
+
+protected:
     bool isMelee() const override;
     int getAttackEffectId() const override;
 
