@@ -201,6 +201,18 @@ TEST_F(SkillKinds, DoWhatTheirValuesSayAndLeaveNothingBehind) {
     EXPECT_THAT(missingEffects(), IsEmpty());
 }
 
+TEST_F(SkillKinds, CastByTheRoutineOfTheirNumberAsByTheDispatcher) {
+    layOut(34);
+    EXPECT_EQ(
+        watch([&] { SkillManager::playSkill34(skillOf(34, {200}), m_caster->getEntityId(), m_target->getEntityId()); }),
+        "target -200");
+    layOut(1);
+    EXPECT_EQ(watch([&] {
+                  SkillManager::playSkill1(skillOf(1, {100, 2, 200, 10, 3, 99}), m_caster->getEntityId());
+              }),
+              "close 2x -210 stun/3s");
+}
+
 TEST_F(SkillKinds, TheMultipleFireOnTheCasterGoesWhenItsMovementHasPlayed) {
     layOut(124);
     const auto onCaster = [this] {
