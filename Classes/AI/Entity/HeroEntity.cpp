@@ -160,7 +160,7 @@ void HeroEntity::onAttack(Hit hit, GameEntity* attacker) {
 
     if (!loseHealth(damage)) return;
     if (const SkillInfo* answer = SkillManager::selectSkill2(m_hero->getSkillArray()))
-        SkillManager::playSkill(answer, getEntityId(), attackerId);
+        playPassiveSkill(answer, attackerId);
 }
 
 void HeroEntity::onBuffDamage(int amount, EntityId /*sourceId*/) {
@@ -251,6 +251,10 @@ void HeroEntity::playSkill(SkillInfo* skill) {
     SkillManager::playSkill(skill, getEntityId(), getTargetEntityId());
     BattleController* controller = getController();
     if (controller && isAnnounced(*skill)) controller->showSkill(*this, skill->getName());
+}
+
+void HeroEntity::playPassiveSkill(const SkillInfo* skill, EntityId targetId) {
+    SkillManager::playSkill(skill, getEntityId(), targetId);
 }
 
 bool HeroEntity::playPassiveSkill(SkillInfo* skill, EntityId targetId, int& value) {

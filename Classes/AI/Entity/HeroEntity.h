@@ -122,6 +122,8 @@ protected:
     void onBuffAdded(BuffNode* buff) override;
 
 private:
+    /// Casts a skill that answers a blow at the attacker, as any other skill.
+    void playPassiveSkill(const SkillInfo* skill, EntityId targetId);
     /// Casts a skill that may change `value`, and restarts its cool-down if it fired. Null does not fire.
     bool playPassiveSkill(SkillInfo* skill, EntityId targetId, int& value);
     /// The same, for a skill that may take the place of a normal attack.

@@ -318,8 +318,16 @@ void MonsterEntity::playSkill(SkillInfo* skill, EntityId targetId) {
 }
 
 void MonsterEntity::die() {
-    getGameItem()->playDieAction(whileAlive(this, [this] { changeState(MonsterDeadState::sharedInstance()); }));
+    getGameItem()->playDieAction(weakCall(this, &MonsterEntity::dieCallback));
     playDeathSound();
+}
+
+void MonsterEntity::playBossSound(const char* key) {
+    m_script->getVoice().playBossSound(key);
+}
+
+void MonsterEntity::dieCallback() {
+    changeState(MonsterDeadState::sharedInstance());
 }
 
 void MonsterEntity::playDeathSound() {

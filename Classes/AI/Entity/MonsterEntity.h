@@ -78,6 +78,8 @@ public:
     void playSkill(SkillInfo* skill, EntityId targetId);
     /// Plays the death and its sound.
     void die();
+    /// The death has played.
+    void dieCallback();
 
     /// Whether the death is reported to the server.
     bool getConnectServerAfterDie() const { return m_connectServerAfterDie; }
@@ -102,6 +104,10 @@ public:
     /// The route of a patrol's leader; empty for everyone else.
     PatrolRoute& getPatrolRoute() { return m_patrolRoute; }
     void setPatrolPointArray(std::vector<Vec2> points) { m_patrolRoute = PatrolRoute(std::move(points)); }
+    const std::vector<Vec2>& getPatrolPointArray() const { return m_patrolRoute.getPoints(); }
+    /// The route must not be empty.
+    Vec2 getNextPatrolPoint() const { return m_patrolRoute.getNextPatrolPoint(); }
+    void changeNextPatrolPoint() { m_patrolRoute.changeNextPatrolPoint(); }
     bool isRealLeader() const { return m_realLeader; }
     void setRealLeader(bool leader) { m_realLeader = leader; }
     /// The leader of the patrol that a follower keeps behind.
@@ -111,6 +117,8 @@ public:
     // Bosses
 
     BossScript& getBossScript() const { return *m_script; }
+    /// Queues a voice line of the boss.
+    void playBossSound(const char* key);
     /// Whether the boss is engaged.
     bool getInBattle() const { return m_inBattle; }
     /// Shows or hides a boss's bar. Leaving the battle also ends its buffs and restarts its clock.
