@@ -119,6 +119,23 @@ public:
     BossScript& getBossScript() const { return *m_script; }
     /// Queues a voice line of the boss.
     void playBossSound(const char* key);
+
+    // The boss script's operations, on the monster that it drives
+
+    SkillInfo* calcBossSkill(EntityId& targetId);
+    SkillInfo* calcGuildBossSkill(EntityId& targetId);
+    float getBossKBStartTime() const;
+    float getGuildBossKBStartTime() const;
+    float getBossKBLastTime() const;
+    void resetBossSkillFlag();
+    void initBossData();
+    void initGuildBossData();
+    void resetHKSkillValue();
+    void resetHYZWSkillValue();
+    void updateBossData(float dt);
+    void updateGuildBossData(float dt);
+    void processBossSound(float dt);
+    void processGuildBossSound(float dt);
     /// Whether the boss is engaged.
     bool getInBattle() const { return m_inBattle; }
     /// Shows or hides a boss's bar. Leaving the battle also ends its buffs and restarts its clock.
