@@ -153,8 +153,10 @@ TEST_F(BattleWidgets, BuffsStackAndOnlyTheNewestFourShow) {
 
 TEST_F(BattleWidgets, BuffsAndDebuffsKeepToTheirRowsAndLayersGoWithTheirLast) {
     HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
-    const QuietBuff boon({.buffClass = BuffClass::buff}, 10, 1);
-    const QuietBuff bane({.buffClass = BuffClass::debuff}, 11, 1);
+    const BuffKind good{.buffClass = BuffClass::buff};
+    const BuffKind bad{.buffClass = BuffClass::debuff};
+    const QuietBuff boon(good, 10, 1);
+    const QuietBuff bane(bad, 11, 1);
     icon->addBuff(&boon);
     icon->addBuff(&bane);
     /// The height of the row of each buff icon that shows one of the two.

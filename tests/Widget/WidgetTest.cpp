@@ -169,8 +169,9 @@ TEST_F(Widgets, AReusedIconOrCardShowsOnlyWhatIsWantedNow) {
 }
 
 TEST_F(Widgets, AnEquipmentIconShowsThePlayersPieceAndForgetsItWhenEmptied) {
-    const auto* piece = fromJson<PlayerEquipment>(
+    auto* piece = fromJson<PlayerEquipment>(
         R"({"id": 9, "equipment_id": 407, "icon_num": 10407, "grade": 4, "enchant_flag": 2})");
+    playerData()->setPlayerEquipment(piece, false);  // the store keeps it past the frame
     EquipmentIcon* icon = ui::place(scene(), EquipmentIcon::create(piece));
     loadPictures();
     EXPECT_TRUE(shown("image/equipment/zb10407.png") && shown("icon_border_purple.png") && shown("enchant_flag_2.png"));
