@@ -91,6 +91,26 @@ TEST_F(Resources, TheChainsKeepTheirOrdersAndTheirOwnPacks) {
     EXPECT_THAT(m_events, ElementsAre("ready", "ready"));
 }
 
+TEST_F(Resources, ALaterCheckLeavesThePacketsOfAChainUnderWay) {
+    for (int packet = 1; packet <= 15; ++packet)
+        PreferenceManager::sharedInstance()->setGameResourceVersion(packet, 0.5f);
+    for (int i = 0; i < 3; ++i) serveNext("model/m079.zip");
+    m_resources.checkGameVerySimpleResource({7}, {}, {}, note("first"));
+    m_resources.checkGameResource({77}, {}, {}, note("second"));
+    EXPECT_THAT(downloads(), ElementsAre("/res/game/g016.zip", "/res/game/g200.zip", "/res/model/m077.zip"));
+    EXPECT_THAT(m_events, ElementsAre("second"));
+}
+
+TEST_F(Resources, FetchingEverythingTakesEveryModelBeforeWhatAnEarlierCheckLeft) {
+    m_resources.initResourceVersion();
+    answerNext({.status = 404});
+    m_resources.checkGameResource({77}, {}, {"nowhere"}, note("ready"), note("failed"));
+    EXPECT_THAT(downloads(), ElementsAre("/res/model/m077.zip"));
+    answerNext({.status = 404});
+    m_resources.downloadAllResource(note("ready"));
+    EXPECT_THAT(downloads(), ElementsAre("/res/model/m066.zip")) << "the map left queued waits for the models";
+}
+
 TEST_F(Resources, AVersionMarksAWholeHundredOfSkillsUnlessItIsAsGoodAsZero) {
     m_resources.addSkillResourceVersion(1205, 0.5f);
     m_resources.addModelResourceVersion(7, 5e-8f);

@@ -1,6 +1,7 @@
 #include "Manager/Stores.h"
 #include "Model/Battle/MonsterInfo.h"
 #include "Model/Hero/PlayerHero.h"
+#include "Model/Item/EquipmentRecords.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
@@ -8,6 +9,7 @@
 #include "Scene/Bag/BagWidgets.h"
 #include "Scene/Bag/HeroCheckLayer.h"
 #include "Scene/Bag/MainBagLayer.h"
+#include "Scene/Bag/Panels/BagEquipmentLayer.h"
 #include "Scene/Bag/Panels/BagRecipeLayer.h"
 #include "Scene/Bag/Panels/ChestPanels.h"
 #include "Scene/Bag/Panels/ConversionPanels.h"
@@ -343,6 +345,32 @@ TEST_F(BagPanels, ACardOfAHeroWhoIsThereAlreadyAsksFirstAndTellsWhatItGivesInste
         bag->removeFromParent();
         run(3);
     }
+}
+
+TEST_F(BagPanels, APieceInTheBagIsSoldAloneForItsCost) {
+    const EquipmentInfo* chest = masterData()->getEquipmentInfo(505);
+    ASSERT_TRUE(chest);
+    auto* piece = PlayerEquipment::create();
+    piece->setId(7);
+    piece->setEquipmentId(chest->getId());
+    piece->setType(chest->getType());
+    piece->setIconNum(chest->getIconNum());
+    playerData()->setPlayerEquipment(piece, false);
+    playerData()->setPlayerBagItem(
+        PlayerBagItem::create(JsonValue().set("id", 7).set("type", 2).set("real_id", 7).set("stack_size", 1)));
+    MainBagLayer* bag = openBag();
+    bag->getBagEquipmentLayer()->activate(7);
+    run(0.5f);
+    EXPECT_TRUE(shownIn(bag->getBagEquipmentLayer(), std::to_string(chest->getCost())));
+    tap("bag_btn_sold.png");
+    run(0.3f);
+    EXPECT_TRUE(shown("1/1")) << "a piece is sold alone";
+    takeReceived();
+    replyNext("{}");
+    tap("bag_btn_sold_commit.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("playerEquipmentId=7"));
+    EXPECT_FALSE(playerData()->getPlayerEquipmentById(7));
 }
 
 TEST_F(BagPanels, APackOpensOnlyWithRoomForAllThatItHolds) {

@@ -5,6 +5,8 @@
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Stores.h"
 #include "Model/Activity/GiftEvents.h"
+#include "Model/Item/EquipmentRecords.h"
+#include "Model/Item/ShopRecords.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Scene/Event/Dungeon/MainActivityDungeon2Layer.h"
@@ -309,6 +311,31 @@ TEST_F(EventPanels, EachTabShowsItsOwnPage) {
     }
 }
 
+TEST_F(EventPanels, TheRebateShowsWhatWaitsAndIsClaimedOnlyWhenSomethingDoes) {
+    runEvents({{"activityRebate", "{}"}});
+    for (const auto& [reply, count, waits] :
+         {std::tuple{
+              R"({"activityRebateCount": 3, "playerActivityRebate": {"item_id": 70, "item_count": 4, "status": 1}})", 3,
+              false},
+          {R"({"activityRebateCount": 3, "playerActivityRebate": {"item_id": 70, "item_count": 4, "status": 0}})", 4,
+           true}}) {
+        SCOPED_TRACE(waits);
+        replyNext(reply);
+        open<MainActivityCumulateLayer>();
+        tap("btn_rebate.png");
+        loadPictures();
+        EXPECT_TRUE(shown(tr("STRING_ACTIVITY_REBATE_TIPS_5", count)));
+        EXPECT_EQ(shown("image/item/dj0070.png") != nullptr, waits);
+        takeReceived();
+        if (waits) replyNext("{}");
+        tap("activity_plan_btn_reveive_2.png");
+        deliver();
+        EXPECT_EQ(takeReceived().size(), waits ? 1u : 0u);
+        if (m_panel->isActivate()) m_panel->deactivate();
+        run(0.5f);
+    }
+}
+
 TEST_F(EventPanels, AbsentEventsLeaveNoGapAmongTheTabs) {
     runEvents({{"activityRebate", "{}"}, {"activityLuckyTable", "no JSON"}});
     replyNext("{}");
@@ -406,6 +433,35 @@ TEST_F(EventPanels, ARechargeTierIsClaimableOnlyOnceItsAmountIsReachedAndUntilIt
     EXPECT_FALSE(dynamic_cast<const MenuItem*>(shown("btn_recharge_get_reward.png")->getParent())->isEnabled());
 }
 
+TEST_F(EventPanels, TheRechargeGiftIsClaimedOnlyAfterABuyOfDiamondsAndWithRoomForAllOfIt) {
+    runEvents({{"activityRecharge", R"({"reward": [{"type": 1, "id": 9, "realId": 5, "count": 2},
+                                                   {"type": 1, "id": 9, "realId": 70, "count": 1}]})"}});
+    open<MainActivityRechargeLayer>();
+    EXPECT_TRUE(shown("activity_recharge_btn_recharge.png")) << "no diamonds bought yet";
+    EXPECT_FALSE(shown("activity_recharge_btn_receive.png"));
+    m_panel->removeFromParent();
+    m_panel = nullptr;
+
+    auto* bought = fromJson<PlayerShopRecord>(R"({"shop_goods_type": 1, "shop_goods_id": 60, "times": 1})");
+    bought->setUpdateTime(kNow);
+    playerData()->setPlayerShopRecord(bought);
+    for (const auto& [capacity, claims] : {std::pair{1, false}, {2, true}}) {
+        SCOPED_TRACE(capacity);
+        playerData()->setPlayerInfo(
+            fromJson<PlayerInfo>(fmt::format(R"({{"id": 7, "max_bag_capacity": {}}})", capacity)), false);
+        open<MainActivityRechargeLayer>();
+        ASSERT_TRUE(shown("activity_recharge_btn_receive.png"));
+        EXPECT_FALSE(shown("activity_recharge_btn_recharge.png"));
+        takeReceived();
+        replyNext("{}");
+        tap("activity_recharge_btn_receive.png");
+        deliver();
+        EXPECT_EQ(takeReceived().size(), claims ? 1u : 0u);
+        EXPECT_EQ(shown(tr("STRING_ERROR_BAG_NOT_ENOUGH")) != nullptr, !claims);
+        run(3);
+    }
+}
+
 TEST_F(EventPanels, TheGiftShowsRealIdsAndKeepsThePlaceOfALineWithoutIcon) {
     runEvents({{"activityRecharge", R"({"reward": [{"type": 1, "id": 9, "realId": 5, "count": 2}, {"type": 3},
                                                    {"type": 1, "id": 9, "realId": 70, "count": 44}]})"}});
@@ -420,6 +476,35 @@ TEST_F(EventPanels, TheGiftShowsRealIdsAndKeepsThePlaceOfALineWithoutIcon) {
 TEST_F(EventPanels, AnItemRewardOfNoneStillShowsItsCount) {
     ui::place(scene(), events::rewardIcon({GoodsKind::item, 5, 0}), {300, 300});
     EXPECT_TRUE(shown("0"));
+}
+
+TEST_F(EventPanels, TheWeekdayDungeonsNameTheirDaysAndAskEachGradesEnergyAndLevel) {
+    runEvents(
+        {{"activityDungeon2", R"({"effectWeek": [2, 4], "dungeonSet": {"1": {"grade": 1, "energy": 6, "level": 10},
+                                                                              "2": {"grade": 2, "energy": 9, "level": 20}}})"}});
+    const auto enter = [&](int energy, int level) {
+        playerData()->setPlayerInfo(
+            fromJson<PlayerInfo>(fmt::format(R"({{"id": 7, "energy": {}, "player_level": {}}})", energy, level)),
+            false);
+        MainActivityDungeon2Layer* panel = scene()->add(make<MainActivityDungeon2Layer>());
+        panel->activate();
+        run(0.3f);
+        deliverAll();
+        TouchDispatcher::shared().tap(
+            allShown("activity_dungeon_2_btn_battle.png").front()->getWorldBoundingBox().center());
+        run(0.3f);
+        return panel;
+    };
+    auto* panel = enter(6, 9);
+    EXPECT_TRUE(shown(tr("STRING_WEEK_TUESDAY") + " " + tr("STRING_WEEK_THURSDAY")));
+    EXPECT_TRUE(shown("6"));
+    EXPECT_TRUE(shown("9"));
+    EXPECT_TRUE(shown(tr("STRING_ACTICITY_DUNGEON_2_TIPS_5", 10))) << "one level short";
+    panel->removeFromParent();
+    run(3);
+    panel = enter(6, 10);
+    EXPECT_FALSE(shown(tr("STRING_ACTICITY_DUNGEON_2_TIPS_5", 10))) << "exactly the energy and the level";
+    panel->removeFromParent();
 }
 
 TEST_F(EventPanels, TheWeekdayDungeonsPoolShowsItsItemsWithoutACount) {
@@ -703,7 +788,7 @@ TEST_F(EventPanels, TheDungeonTasksCountDownToZeroAndThenHaveEnded) {
 
 TEST_F(EventPanels, AClearedDungeonsRewardsAreClaimedOnceAndItsVipRewardAtItsLevel) {
     runEvents({{"activityDungeon", R"({"dungeonList": [{"dungeonId": 13, "item_type": 1, "real_id": 5, "count": 3,
-                                                         "v_item_type": 1, "v_real_id": 70, "v_count": 2,
+                                                         "v_item_type": 2, "v_real_id": 505, "v_count": 1,
                                                          "v_require": 2}]})"}});
     playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 7, "vip_level": 1, "max_bag_capacity": 10})"), false);
     replyNext(R"({"playerActivityDungeonArray": [{"dungeon_id": 13, "item_1_status": 0, "item_2_status": 0}],
@@ -714,7 +799,7 @@ TEST_F(EventPanels, AClearedDungeonsRewardsAreClaimedOnceAndItsVipRewardAtItsLev
     EXPECT_TRUE(shown(tr("STRING_ACTICITY_DUNGEON_TIPS_3", 2)));
     EXPECT_TRUE(shown("activity_dungeon_icon_clear.png"));
     EXPECT_TRUE(shown("Marsh Tea"));
-    EXPECT_TRUE(shown("Energy Potion"));
+    EXPECT_TRUE(shown(masterData()->getEquipmentInfo(505)->getName())) << "the VIP reward is a piece";
     const std::vector<Node*> claims = allShown("activity_dungeon_btn_reveive.png");
     ASSERT_EQ(claims.size(), 2u);
     for (const Node* claim : claims) EXPECT_TRUE(dynamic_cast<const MenuItem*>(claim->getParent())->isEnabled());

@@ -135,6 +135,30 @@ TEST_F(GuildScreensTest, ABossesDropsListItsEquipmentFirstAndThenItsItemsInOrder
     EXPECT_TRUE(shown("Fire Opal"));
 }
 
+TEST_F(GuildScreensTest, TheDamageRankingGivesMedalsToThreeAndMarksThePlayersOwnPlace) {
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 75, "player_name": "Me"})"), false);
+    for (int id = 71; id <= 75; ++id) addMember(id, id == 75 ? "Me" : fmt::format("M{}", id).c_str());
+    showBosses(R"({"playerGuildRecord": [{"id": 1, "boss_id": 1, "player_id": 71, "hurt": 250000},
+                                        {"id": 2, "boss_id": 1, "player_id": 72, "hurt": 900},
+                                        {"id": 3, "boss_id": 1, "player_id": 73, "hurt": 800},
+                                        {"id": 4, "boss_id": 1, "player_id": 74, "hurt": 700},
+                                        {"id": 5, "boss_id": 1, "player_id": 75, "hurt": 600}]})");
+    GuildRecordLayer* records = scene()->add(make<GuildRecordLayer>(m_bosses, kChapter));
+    records->activate();
+    run(0.3f);
+    for (int medal = 1; medal <= 3; ++medal) {
+        EXPECT_EQ(allShown(fmt::format("guild_icon_record_{}.png", medal)).size(), 1u) << medal;
+    }
+    EXPECT_FALSE(shown("guild_icon_record_4.png"));
+    EXPECT_EQ(colorOf("4"), (Color3{253, 250, 205}));
+    EXPECT_EQ(colorOf("5"), (Color3{0, 255, 0})) << "the player's own place";
+    EXPECT_TRUE(shown("250K")) << "large damage in thousands";
+    EXPECT_TRUE(shown("900"));
+    const MonsterInfo* boss = guild::bossMonster(1);
+    EXPECT_TRUE(shown("(" + guild::percentText(900, boss->getEnhancedHealthPoint()) + ")"));
+    EXPECT_TRUE(shown(tr("STRING_GUILD_DUNGEON_RECORD_TIP"))) << "the rows after the last record";
+}
+
 TEST_F(GuildScreensTest, DamageHasAPageForEachBossAndLeavesOutFormerMembers) {
     showBosses("{}");
     GuildRecordLayer* records = scene()->add(make<GuildRecordLayer>(m_bosses, kChapter));

@@ -370,6 +370,18 @@ TEST_F(HeroScreens, TheTutorialFindsItsRecruitFarDownTheList) {
     EXPECT_TRUE(shown("Dame Isolde"));
 }
 
+TEST_F(HeroScreens, ARecruitsCardCountsDownToTheEndOfItsOffer) {
+    constexpr int kOffer = 259200;
+    playerData()->setPlayerRecruit(fromJson<PlayerRecruit>(
+        fmt::format(R"({{"id": 1, "monster_id": 137, "create_time": {}}})", kNow - kOffer + 3661)));
+    open(SceneIdentifier::recruit, {});
+    EXPECT_TRUE(shown("01:01:01"));
+    setClock(kNow + 61);
+    run(1.05f);
+    EXPECT_TRUE(shown("01:00:00"));
+    EXPECT_FALSE(shown("01:01:01"));
+}
+
 TEST_F(HeroScreens, ARecruitThatHasRunOutGoesAtOnce) {
     constexpr int kOverdue = 259200;
     playerData()->setPlayerRecruit(

@@ -261,6 +261,31 @@ TEST_F(HubScene, TheTickerShowsALineEveryFiveSecondsWithItsAgeOnTheServersClock)
     EXPECT_FALSE(shown("[Ada]:two"));
 }
 
+TEST_F(HubScene, TheTickerNamesTheChannelOfAWorldOrGuildLineAndShowsAGuildsInGreen) {
+    ChatTicker* ticker = scene()->add(make<ChatTicker>());
+    const struct {
+        int channel;
+        const char* caption;
+        Color3 color;
+    } cases[] = {{0, "STRING_CHAT_0_0", GAME_WHITE}, {1, "STRING_CHAT_0_1", GAME_GREEN}, {2, nullptr, GAME_WHITE}};
+    for (const auto& [channel, caption, color] : cases) {
+        auto* line = make<ChatInfo>();
+        line->setType(channel);
+        line->setTitle("Ada");
+        line->setContent("hi");
+        line->setCreateTime(kNow);
+        ticker->showNewChatInfo(line);
+        run(5.1f);
+        ASSERT_TRUE(shown("[Ada]:hi")) << channel;
+        EXPECT_EQ(colorOf("[Ada]:hi"), color) << channel;
+        for (const char* each : {"STRING_CHAT_0_0", "STRING_CHAT_0_1"}) {
+            const bool expected = caption && std::string_view(caption) == each;
+            EXPECT_EQ(shown(fmt::format("[{}]", tr(each))) != nullptr, expected) << channel << each;
+        }
+        ticker->hideNewChatInfo();
+    }
+}
+
 TEST_F(HubScene, TheHintStaysOverAPanelAndHidesOnlyUnderTheHallOfHeroes) {
     const int tipId = masterData()->getMstTipsInfoArray().front()->getId();
     Settings::setInt(fmt::format("PLAYER_TIPS_2001_{}", tipId), 1);

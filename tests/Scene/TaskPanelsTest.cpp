@@ -235,6 +235,7 @@ TEST_F(TaskPanels, ATimedDailyRowCountsDownToItsWindowAndThenOffersItsClaim) {
     row->updateInfo(*masterData()->getDailyTaskInfo(kLunch));
     EXPECT_FALSE(shownIn(row, "daily_btn_get_reward.png"));
     EXPECT_FALSE(shownIn(row, "daily_btn_go.png"));
+    EXPECT_FALSE(shownIn(row, "01:00:01")) << "the clock starts empty, with the first frame";
     run(0.1f);
     EXPECT_TRUE(shownIn(row, "01:00:01"));
     setClock(kNow);

@@ -231,7 +231,7 @@ TEST_F(Widgets, APictureIsGrayWhileItsHeroIsDeadOrItsIconDisabled) {
     BasePic* portrait = ui::remotePicture(scene(), "", {});
     for (const bool dead : {true, true, false}) {
         portrait->setDie(dead);
-        portrait->setPic(pictures::portrait(121));
+        portrait->setPic(pictures::portrait(121), 255, BasePic::WhileLoading::blank);
         loadPictures();
         EXPECT_EQ(portrait->getIsGray(), dead);
         EXPECT_EQ(portrait->getChildren().size(), dead ? 1u : 0u);
@@ -537,6 +537,20 @@ TEST_F(Widgets, TheBannerFollowsTheStoreAndItsPlusButtonUsesAnEnergyItem) {
     banner->showMedal();
     playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"medal": 345})"), false);
     EXPECT_TRUE(shown("345") && !shown("52/60") && !shown("icon_plus.png"));
+
+    answerNext({.status = 404});
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"player_figure": 901})"), true);
+    deliverAll();
+    loadPictures();
+    EXPECT_TRUE(shown("image/hero/ytx900.png")) << "the figure stays until the new one comes, which it never does";
+}
+
+TEST_F(Widgets, ABannerBeforeThePlayersRecordShowsNoFigureButItsMedalCount) {
+    playerData()->resetPlayerData();
+    TopBanner* banner = ui::place(scene(), TopBanner::create(TopBanner::plain), {0, 640});
+    EXPECT_FALSE(shown("0"));
+    banner->showMedal();
+    EXPECT_TRUE(shown("0"));
 }
 
 TEST_F(Widgets, TheDropListGroupsByChapterAndOffersOnlyOpenMissions) {
@@ -591,6 +605,10 @@ TEST_F(Widgets, PagesSnapToTheNearestOrTurnByOneOnAFlick) {
     }
     TouchDispatcher::shared().tap({100, 265});
     EXPECT_THAT(tapped, ElementsAre(6));
+    drag({100, 200}, {100, 265}, 2);
+    run(0.3f);
+    EXPECT_THAT(tapped, ElementsAre(6)) << "a touch that moved, up or down too, taps nothing";
+    EXPECT_EQ(pages->getCurPage(), 1);
     shoot("pages");
 
     pages->updateContent({});
