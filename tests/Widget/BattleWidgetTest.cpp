@@ -189,6 +189,18 @@ TEST_F(BattleWidgets, BuffsAndDebuffsKeepToTheirRowsAndLayersGoWithTheirLast) {
     EXPECT_EQ(row->getIcons().size(), 1u) << "the last layers take the icon with them";
 }
 
+TEST_F(BattleWidgets, AHerosHealthBarTurnsAtHalfAndAtAFifth) {
+    HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
+    const std::pair<float, const char*> bars[] = {{500, "battle_hero_hp_bar_1.png"},
+                                                  {499, "battle_hero_hp_bar_2.png"},
+                                                  {200, "battle_hero_hp_bar_2.png"},
+                                                  {199, "battle_hero_hp_bar_3.png"}};
+    for (const auto& [health, bar] : bars) {
+        icon->changeHpToValue(health);
+        EXPECT_TRUE(shownIn(icon, bar)) << health;
+    }
+}
+
 TEST_F(BattleWidgets, AHerosIconAddsUpItsKills) {
     HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
     EXPECT_TRUE(shownIn(icon, "0") && shownIn(icon, "icon_kill.png"));
