@@ -300,6 +300,8 @@ TEST_F(TimedEventsTest, EachGuideResumesAtItsOwnStepsLevelsItemsAndScreens) {
         {{{8, 6}}, 5, {{21, 1}}, hub, {806}},
         {{{8, 11}}, 5, {}, heroes, {811}},
         {{{9, 2}}, 7, {}, hub, {902}},
+        {{{9, 5}}, 7, {}, heroes, {905}},
+        {{{9, 5}}, 7, {}, hub, {}},
         {{{9, 2}}, 6, {}, hub, {}},
         {{{11, 0}}, 18, {}, hub, {1100}},
         {{{11, 0}}, 17, {}, hub, {}},

@@ -153,8 +153,10 @@ TEST_F(BattleWidgets, BuffsStackAndOnlyTheNewestFourShow) {
 
 TEST_F(BattleWidgets, BuffsAndDebuffsKeepToTheirRowsAndLayersGoWithTheirLast) {
     HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
-    const QuietBuff boon({.buffClass = BuffClass::buff}, 10, 1);
-    const QuietBuff bane({.buffClass = BuffClass::debuff}, 11, 1);
+    const BuffKind good{.buffClass = BuffClass::buff};
+    const BuffKind bad{.buffClass = BuffClass::debuff};
+    const QuietBuff boon(good, 10, 1);
+    const QuietBuff bane(bad, 11, 1);
     icon->addBuff(&boon);
     icon->addBuff(&bane);
     /// The height of the row of each buff icon that shows one of the two.
@@ -185,6 +187,18 @@ TEST_F(BattleWidgets, BuffsAndDebuffsKeepToTheirRowsAndLayersGoWithTheirLast) {
     row->addBuff(QuietBuff(stacking, 13, 2));
     row->removeBuff(QuietBuff(stacking, 13, 2));
     EXPECT_EQ(row->getIcons().size(), 1u) << "the last layers take the icon with them";
+}
+
+TEST_F(BattleWidgets, AHerosHealthBarTurnsAtHalfAndAtAFifth) {
+    HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
+    const std::pair<float, const char*> bars[] = {{500, "battle_hero_hp_bar_1.png"},
+                                                  {499, "battle_hero_hp_bar_2.png"},
+                                                  {200, "battle_hero_hp_bar_2.png"},
+                                                  {199, "battle_hero_hp_bar_3.png"}};
+    for (const auto& [health, bar] : bars) {
+        icon->changeHpToValue(health);
+        EXPECT_TRUE(shownIn(icon, bar)) << health;
+    }
 }
 
 TEST_F(BattleWidgets, AHerosIconAddsUpItsKills) {

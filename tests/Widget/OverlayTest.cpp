@@ -355,4 +355,12 @@ TEST_F(Overlays, AGainPanelStaysTwoSecondsAndALineOne) {
     }
 }
 
+TEST_F(Overlays, AnOverlayPopsInToItsFullSize) {
+    auto* dialog = make<CommitEnergyPotionLayer>();
+    dialog->popIn();
+    EXPECT_EQ(dialog->getScale(), 0);
+    run(0.3f);
+    EXPECT_FLOAT_EQ(dialog->getScale(), 1);
+}
+
 }  // namespace

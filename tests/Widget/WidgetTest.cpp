@@ -21,6 +21,7 @@
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Icon/SkillIcon.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Kit/CountDown.h"
 #include "Widget/Kit/RewardRow.h"
 #include "Widget/Kit/ScreenLayer.h"
 #include "Widget/Kit/TouchLayer.h"
@@ -169,8 +170,9 @@ TEST_F(Widgets, AReusedIconOrCardShowsOnlyWhatIsWantedNow) {
 }
 
 TEST_F(Widgets, AnEquipmentIconShowsThePlayersPieceAndForgetsItWhenEmptied) {
-    const auto* piece = fromJson<PlayerEquipment>(
+    auto* piece = fromJson<PlayerEquipment>(
         R"({"id": 9, "equipment_id": 407, "icon_num": 10407, "grade": 4, "enchant_flag": 2})");
+    playerData()->setPlayerEquipment(piece, false);  // the store keeps it past the frame
     EquipmentIcon* icon = ui::place(scene(), EquipmentIcon::create(piece));
     loadPictures();
     EXPECT_TRUE(shown("image/equipment/zb10407.png") && shown("icon_border_purple.png") && shown("enchant_flag_2.png"));
@@ -613,6 +615,21 @@ TEST_F(Widgets, PagesSnapToTheNearestOrTurnByOneOnAFlick) {
     pages->updateContent({});
     pages->nextPage();
     EXPECT_EQ(pages->getCurPage(), 0);
+}
+
+TEST_F(Widgets, ACountDownCallsItsEndOnceWhenTheTimeIsUp) {
+    Label* label = ui::label(scene(), "", 18, {100, 100});
+    int left = 2;
+    int ends = 0;
+    ui::startCountDown(label, {.secondsLeft = [&left] { return left; }, .onZero = [&ends] { ++ends; }});
+    EXPECT_TRUE(shown("00:00:02"));
+    run(0.1f);
+    left = 0;
+    run(0.1f);
+    left = -5;
+    run(0.1f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(shown("00:00:00"));
 }
 
 TEST_F(Widgets, AReleasedButtonSwellsPastItsSizeBeforeItSettles) {
