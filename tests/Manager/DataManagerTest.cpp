@@ -1,3 +1,4 @@
+#include "Manager/ActivityState.h"
 #include "Manager/Notifications.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Stores.h"
@@ -365,6 +366,20 @@ TEST_F(DataManagerTest, DamageRecordsAreGroupedByTheBossesOfOneChapterAndUnknown
     const auto byBoss = m_store->getPlayerGuildRecordDictionay(1);
     EXPECT_THAT(byBoss.keys(), ElementsAre(10, 30));
     EXPECT_THAT(idsOf(byBoss.get(10)), ElementsAre(1, 4));
+}
+
+TEST_F(DataManagerTest, AStartAddsTheRebatesItBringsToThoseKeptAndEmptiesThemOnlyWhenItBringsNone) {
+    const auto start = [](const char* rebates) {
+        storeActivityState(JsonValue::parse(fmt::format(R"({{"playerActivityRebateArray": {}}})", rebates)));
+    };
+    start(R"([{"id": 3}])");
+    start(R"([{"id": 4}])");
+    EXPECT_THAT(idsOf(m_store->getPlayerActivityRebateArray()), testing::UnorderedElementsAre(3, 4));
+    for (const char* none : {"[]", "{}", "null"}) {
+        start(R"([{"id": 5}])");
+        start(none);
+        EXPECT_THAT(m_store->getPlayerActivityRebateArray(), IsEmpty()) << none;
+    }
 }
 
 }  // namespace

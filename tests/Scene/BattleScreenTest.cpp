@@ -11,8 +11,10 @@
 #include "Manager/Guide/GuideManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
+#include "Manager/Resources/AtlasManager.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
+#include "Model/Battle/AnimationInfo.h"
 #include "Model/Records.h"
 #include "Scene/Battle/BattleRules.h"
 #include "Scene/Battle/Dungeon/DungeonBattleScene.h"
@@ -182,6 +184,41 @@ TEST_F(Preparation, EachRoundOfAMatchHasItsOwnTeamsOfAtMostSix) {
     match.nextRound();
     prepareNextRound(match);
     EXPECT_TRUE(idsOf(match.getHeroTeamEntity1()).empty());
+}
+
+TEST_F(Preparation, AMatchLetsTheLastMatchsSheetsGoBeforeItsOwnComeIn) {
+    playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"formation_1": "[3]"})"), false);
+    const auto match = [](int rival) {
+        return SceneParams{{"heroArray1", SceneParams::Heroes{hero(11, rival)}},
+                           {"heroArray2", SceneParams::Heroes{}},
+                           {"heroArray3", SceneParams::Heroes{}},
+                           {"oppServerId", 1}};
+    };
+    const std::string warriorSheet =
+        AtlasManager::getAtlasPathArray(
+            masterData()->getModelInfo(masterData()->getMonsterInfo(kWarrior)->getModelId()))
+            .front()
+            ->getPngPath();
+    ASSERT_TRUE(processTeamCompaignBattle(match(kWarrior)));
+    EntityManager::sharedInstance()->reset();
+    step();
+    ASSERT_TRUE(TextureCache::find(warriorSheet));
+
+    ASSERT_TRUE(processTeamCompaignBattle(match(kMage)));
+    EXPECT_FALSE(TextureCache::find(warriorSheet)) << "the last opponent's sheet is not kept through this match";
+}
+
+TEST_F(Preparation, TheTrainingHeroesStandAsTheFirstTeam) {
+    ASSERT_TRUE(processStatistics({}));
+    std::vector<int> heroes;
+    for (EntityId id = 1; id < 1000; ++id) {
+        if (const HeroEntity* hero = findHero(id)) {
+            heroes.push_back(hero->getPlayerHero()->getId());
+            EXPECT_EQ(hero->getSide(), BattleSide::player);
+            EXPECT_TRUE(hero->getGameItem()->isVisible());
+        }
+    }
+    EXPECT_THAT(heroes, testing::UnorderedElementsAre(1, 2, 3));
 }
 
 TEST_F(Preparation, ABattleThatLacksSomethingIsNotBuilt) {
@@ -656,7 +693,7 @@ TEST_F(DungeonScreen, EachKillIsReportedOnceAndAClearedDungeonCanBeReset) {
     EXPECT_THAT(sent(), ElementsAre("dungeonId=1&monsterId=41"));
     layer->killBoss(1, 50);
     layer->killMonster(1, 42);
-    EXPECT_THAT(sent(), ElementsAre("dungeonId=1&monsterId=50"));
+    EXPECT_THAT(sent(), ElementsAre("dungeonId=1&monsterId=50&energyRecord=30"));
     EXPECT_EQ(playerData()->getPlayerDungeonById(1)->getClearStatus(), PlayerDungeon::cleared);
 
     DungeonResultLayer::DungeonResultSucceedOn(layer);

@@ -123,6 +123,19 @@ TEST_F(BattleWidgets, InADungeonTheFallenComeBackWithTheHealthOfTheirRevival) {
     EXPECT_EQ(static_cast<ProgressTimer*>(shown("battle_hero_hp_bar_1.png"))->getPercentage(), 100);
 }
 
+TEST_F(BattleWidgets, OutsideAMissionARevivedHeroShowsNoKillMark) {
+    for (const HERO_STATE state : {HERO_STATE::dungeon, HERO_STATE::mission}) {
+        HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(state, heroWith(1000)));
+        icon->setDeath(1);
+        EXPECT_TRUE(shownIn(icon, "icon_die.png"));
+        run(2.1f);
+        ASSERT_TRUE(icon->isAlive());
+        EXPECT_FALSE(shownIn(icon, "icon_die.png"));
+        EXPECT_EQ(shownIn(icon, "icon_kill.png") != nullptr, state == HERO_STATE::mission);
+        icon->removeFromParent();
+    }
+}
+
 TEST_F(BattleWidgets, BuffsStackAndOnlyTheNewestFourShow) {
     const BuffKind stacking{.superpose = BuffSuperpose::sideBySide};
     BuffRow* row = make<BuffRow>();
@@ -136,6 +149,51 @@ TEST_F(BattleWidgets, BuffsStackAndOnlyTheNewestFourShow) {
     EXPECT_FALSE(oldest->isVisible());
     row->removeBuff(QuietBuff(stacking, 12, 1));
     EXPECT_TRUE(oldest->isVisible());
+}
+
+TEST_F(BattleWidgets, BuffsAndDebuffsKeepToTheirRowsAndLayersGoWithTheirLast) {
+    HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
+    const QuietBuff boon({.buffClass = BuffClass::buff}, 10, 1);
+    const QuietBuff bane({.buffClass = BuffClass::debuff}, 11, 1);
+    icon->addBuff(&boon);
+    icon->addBuff(&bane);
+    /// The height of the row of each buff icon that shows one of the two.
+    const auto rowsOf = [&] {
+        std::vector<std::pair<int, float>> rows;
+        std::function<void(const Node*)> visit = [&](const Node* node) {
+            if (const auto* shown = dynamic_cast<const BuffIcon*>(node)) {
+                rows.emplace_back(shown->shows(boon)   ? 10
+                                  : shown->shows(bane) ? 11
+                                                       : 0,
+                                  shown->getParent()->getPositionY());
+            }
+            for (const Ref<Node>& child : node->getChildren()) visit(child.get());
+        };
+        visit(icon);
+        return rows;
+    };
+    EXPECT_THAT(rowsOf(), testing::UnorderedElementsAre(std::pair(10, 60.0f), std::pair(11, 30.0f)));
+    icon->removeBuff(&bane);
+    EXPECT_THAT(rowsOf(), testing::ElementsAre(std::pair(10, 60.0f)));
+
+    BuffRow* row = make<BuffRow>();
+    const BuffKind renewed{.superpose = BuffSuperpose::addLayers};
+    row->addBuff(QuietBuff(renewed, 12, 3));
+    row->addBuff(QuietBuff(renewed, 12, 5));
+    EXPECT_EQ(row->getIcons().at(0)->getLayers(), 5) << "a renewal takes the new count";
+    const BuffKind stacking{.superpose = BuffSuperpose::sideBySide};
+    row->addBuff(QuietBuff(stacking, 13, 2));
+    row->removeBuff(QuietBuff(stacking, 13, 2));
+    EXPECT_EQ(row->getIcons().size(), 1u) << "the last layers take the icon with them";
+}
+
+TEST_F(BattleWidgets, AHerosIconAddsUpItsKills) {
+    HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
+    EXPECT_TRUE(shownIn(icon, "0") && shownIn(icon, "icon_kill.png"));
+    icon->addKill(1);
+    icon->addKill(2);
+    EXPECT_EQ(icon->getKill(), 3);
+    EXPECT_TRUE(shownIn(icon, "3"));
 }
 
 TEST_F(BattleWidgets, ASkillCoolsDownOnlyWhileTheBattleRuns) {
@@ -152,6 +210,26 @@ TEST_F(BattleWidgets, ASkillCoolsDownOnlyWhileTheBattleRuns) {
 
     scene()->add(BattleSkillBtn::create(109))->setCD();
     EXPECT_TRUE(shown("120")) << "a skill without a row";
+}
+
+TEST_F(BattleWidgets, ACoolingSkillFillsItsDialAndCountsDownItsSeconds) {
+    BattleSkillBtn* button = scene()->add(BattleSkillBtn::create(100));
+    button->setCD();
+    const auto dial = [button] {
+        for (const Ref<Node>& child : button->getChildren()) {
+            if (const auto* timer = dynamic_cast<const ProgressTimer*>(child.get())) return timer;
+        }
+        return static_cast<const ProgressTimer*>(nullptr);
+    };
+    ASSERT_TRUE(dial());
+    EXPECT_EQ(dial()->getPercentage(), 0);
+    run(10.05f);
+    EXPECT_NEAR(dial()->getPercentage(), 50, 1);
+    EXPECT_TRUE(shownIn(button, "10"));
+    run(10.5f);
+    EXPECT_FALSE(button->inCD());
+    EXPECT_EQ(dial()->getPercentage(), 100);
+    EXPECT_FALSE(shownIn(button, "0") || shownIn(button, "1"));
 }
 
 TEST_F(BattleWidgets, ACastellanSkillsBarEndsOnceAndThenStandsStill) {
@@ -208,6 +286,17 @@ TEST_F(BattleWidgets, AWarningEndsOnceShortlyAfterItHasFilled) {
     byHealth->updateHpInfo(400);
     run(3);
     EXPECT_THAT(ended, testing::ElementsAre(byHealth, byTime));
+}
+
+TEST_F(BattleWidgets, ACountedWarningFillsWithTheTimeThatHasPassed) {
+    SkillDbmBar* bar = scene()->add(SkillDbmBar::create(SKILL_DBM_TYPE::skill));
+    bar->setCD("Slam", 701, 4);
+    EXPECT_EQ(bar->getPercentage(), 0);
+    EXPECT_TRUE(shown("4.00s"));
+    run(1);
+    EXPECT_NEAR(bar->getPercentage(), 25, 2);
+    run(1);
+    EXPECT_NEAR(bar->getPercentage(), 50, 2);
 }
 
 TEST_F(BattleWidgets, AHerosCardRunsThroughEveryLevelGained) {

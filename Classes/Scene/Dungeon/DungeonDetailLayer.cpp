@@ -124,7 +124,8 @@ void DungeonDetailLayer::updateInfo(const DungeonInfo* dungeon, const PlayerDung
     hidePanel();
     m_title->setText(dungeon->getTitle());
     m_thumbnail->clearPic();
-    m_thumbnail->setPic(fmt::format("image/dungeon/dungeon_thumbnail_{}.jpg", dungeonId));
+    m_thumbnail->setPic(fmt::format("image/dungeon/dungeon_thumbnail_{}.jpg", dungeonId), 255,
+                        BasePic::WhileLoading::blank);
 
     m_drops.clear();
     for (const int id : dungeon->getDropEquipment()) m_drops.push_back({.type = GoodsKind::equipment, .id = id});

@@ -8,7 +8,7 @@ class MainSettingLayer;
 
 /// The player's profile, from which to rename, change the avatar, open the settings or log out. It is a socket handler
 /// for as long as it lives, though it takes no message.
-class MainUserInfoLayer : public DialogLayer, public GameUtility {
+class MainUserInfoLayer : public DialogLayer, public GameUtility<MainUserInfoLayer, true> {
 public:
     MainUserInfoLayer();
 
