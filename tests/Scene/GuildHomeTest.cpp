@@ -199,21 +199,23 @@ TEST_F(GuildHomeTest, TheChiefMayPromoteOrFireAMemberAndTheHomeShowsIt) {
     deliverAll();
     run(0.3f);
     takeReceived();
-    EXPECT_TRUE(shown("guild_btn_set_post.png"));
+    ASSERT_TRUE(shown("guild_btn_set_post.png"));
     EXPECT_TRUE(shown("guild_btn_fire.png"));
     EXPECT_TRUE(shown("guild_btn_add.png")) << "no friend yet";
 
     tap("guild_btn_set_post.png");
     run(0.3f);
     for (const char* post : {"Member", "Elder", "Deputy"}) {
-        ASSERT_TRUE(shown(post)) << post;
-        EXPECT_TRUE(dynamic_cast<const MenuItem*>(shown(post)->getParent())->isEnabled()) << post;
+        const auto* choice = dynamic_cast<const MenuItem*>(shown(post) ? shown(post)->getParent() : nullptr);
+        ASSERT_TRUE(choice) << post;
+        EXPECT_TRUE(choice->isEnabled()) << post;
     }
     replyNext(R"({"result": 0})");
     tap("Deputy");
     deliverAll();
     run(0.3f);
     EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("memberId=8&post=2"));
+    ASSERT_TRUE(playerData()->getGuildFriendInfo(8));
     EXPECT_EQ(playerData()->getGuildFriendInfo(8)->getPostId(), 2);
     EXPECT_EQ(allShown("Deputy").size(), 2u) << "on the card and in the home's row";
 
