@@ -21,6 +21,10 @@ class PlayerMessage : public Record<PlayerMessage> {
     /// Whether attached rewards wait to be collected.
     bool hasAnnex() const { return !m_Annex.empty() && m_IsReceived != 1; }
     void adjustTime() { shiftServerTimes(); }
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerMessage);
 };
 
 /// A friendship, or a request for one. The player may be either side.
@@ -66,4 +70,8 @@ class PlayerFriendEnergyLog : public Record<PlayerFriendEnergyLog> {
     FIELD(int, FromId, "from_id");
     FIELD(Text, FromName, "from_name");
     TIME_FIELD(CreateTime, "create_time");
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerFriendEnergyLog);
 };
