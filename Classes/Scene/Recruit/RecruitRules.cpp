@@ -57,7 +57,9 @@ int disbandRefund(const PlayerRecruit& entry) {
 }
 
 void storeDisbandPlayerInfo(const Reply& reply) {
-    if (PlayerInfo* info = reply.record<PlayerInfo>("playerInfo")) playerData()->setPlayerInfo(info, true);
+    // Shifted like every other reply's record: unshifted, the energy refill would read server-clock times against the
+    // device's clock.
+    reply.store(keys::playerInfo.withNotices());
 }
 
 std::vector<std::pair<int, int>> missingItems(const RecruitCostInfo& cost) {
