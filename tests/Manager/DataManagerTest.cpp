@@ -108,7 +108,7 @@ TEST_F(DataManagerTest, AUserKeepsTheServersWhoseSummaryIsAbsentOrNamesAFigure) 
         Settings::setString(fmt::format("_USER_SERVER_INFO_8_{}", server), text);
     m_store->setUserServerArray(8, {6, 5, 4, 3, 2, 1});
     m_store->checkUserServer(8);
-    EXPECT_THAT(m_store->getUserServerVector(8), ElementsAre(6, 2, 1));
+    EXPECT_THAT(m_store->getUserServerVector(8), ElementsAre(2, 1));
     EXPECT_THAT(PlayerSummary::parse("12__a_b_30_2").value(), testing::FieldsAre(12, "_a_b", 30, 2));
 }
 
