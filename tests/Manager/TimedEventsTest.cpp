@@ -209,6 +209,21 @@ TEST_F(TimedEventsTest, GainNoticesOfOneLookComeOneAtATime) {
     EXPECT_THAT(m_missing, testing::IsEmpty());
 }
 
+TEST_F(TimedEventsTest, ANoticeOfAKindThatItDoesNotShowIsItsBareBackground) {
+    for (const NEW_ITEM_TYPE type : {NEW_ITEM_TYPE::item, NEW_ITEM_TYPE::coin, NEW_ITEM_TYPE::guildCoin}) {
+        const NewItemLog1* panel = NewItemLog1::create(type, 20, NEW_ITEM_TATGET::bag);
+        ASSERT_TRUE(panel) << static_cast<int>(type);
+        EXPECT_TRUE(panel->getChildren().empty()) << static_cast<int>(type);
+    }
+    for (const int type : {0, 2, 8, 10}) {
+        const NewItemLog2* line = NewItemLog2::create(static_cast<NEW_ITEM_TYPE>(type), 20, 3);
+        ASSERT_TRUE(line) << type;
+        EXPECT_TRUE(line->getChildren().empty()) << type;
+    }
+    EXPECT_FALSE(NewItemLog1::create(NEW_ITEM_TYPE::itemWithTarget, 20, NEW_ITEM_TATGET::bag)->getChildren().empty());
+    EXPECT_FALSE(NewItemLog2::create(NEW_ITEM_TYPE::coin, 0, 3)->getChildren().empty());
+}
+
 using GainNoticeTest = GameFixture;
 
 TEST_F(GainNoticeTest, NoNoticeIsMadeWithoutItsBackground) {
