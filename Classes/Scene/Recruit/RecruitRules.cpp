@@ -57,8 +57,7 @@ int disbandRefund(const PlayerRecruit& entry) {
 }
 
 void storeDisbandPlayerInfo(const Reply& reply) {
-    // Shifted like every other reply's record: unshifted, the energy refill would read server-clock times against the
-    // device's clock.
+    // Shifted like every other reply's record, or the energy refill would read server times against the device's.
     reply.store(keys::playerInfo.withNotices());
 }
 
