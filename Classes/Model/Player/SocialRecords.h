@@ -50,13 +50,9 @@ class PlayerFriend : public Record<PlayerFriend> {
 class PlayerFriendEnergy : public Record<PlayerFriendEnergy> {
     RECORD(PlayerFriendEnergy);
     FIELD(int, Id, "id");
-    BARE_FIELD(std::set<int>, PlayerIdSet, "player_id_set");  // the friends who have been sent one
+    LIST_FIELD(std::set<int>, PlayerIdSet, "player_id_set");  // the friends who have been sent one
     FIELD(int, ReceiveTimes, "receive_times");
     TIME_FIELD(UpdateTime, "update_time");
-
-    /// A copy, which later changes to the record leave alone.
-    std::set<int> getPlayerIdSet() const { return m_PlayerIdSet; }
-    void setPlayerIdSet(const std::set<int>& ids) { m_PlayerIdSet = ids; }
 
     void dump() const override { dumpBlock(kClassName, {}); }
 };
