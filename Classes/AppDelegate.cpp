@@ -20,7 +20,7 @@ namespace {
 constexpr double kFramesPerSecond = 33;
 constexpr Size kDesignSize{1136, 640};
 /// After this long in the background the player logs in again.
-constexpr std::int64_t kSessionMillis = 600'000;
+constexpr float kSessionSeconds = 600.0f;
 
 }  // namespace
 
@@ -66,15 +66,15 @@ void AppDelegate::onEnterBackground() {
     Director::shared().stopAnimation();
     Audio::pauseMusic();
     PreferenceManager::sharedInstance()->setEntierBackgroundSecond(Util::getCurrentSecond());
-    m_leftAt = Clock::wallMillis();
 }
 
 void AppDelegate::onEnterForeground() {
     Director::shared().resume();
     Director::shared().startAnimation();
     AudioManager::resumeBackgroundMusic();
-    // Measured on the epoch: two times of day would never tell an absence across midnight, or of whole days.
-    if (Clock::wallMillis() - m_leftAt >= kSessionMillis) {
+    // Two times of day: an absence across midnight never counts.
+    const float away = Util::getCurrentSecond() - PreferenceManager::sharedInstance()->getEntierBackgroundSecond();
+    if (away >= kSessionSeconds) {
         Director::shared().replaceScene(TransitionScene::logout(SceneIdentifier::current));
     }
 }

@@ -20,6 +20,4 @@ protected:
 
 private:
     KeyPadDelegate m_keyPad;
-    /// Epoch milliseconds. The stored time of day could not tell an absence across midnight.
-    std::int64_t m_leftAt = 0;
 };

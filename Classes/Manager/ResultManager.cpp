@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kMaxResends = 3;
 
-bool meansExpiredSession(int code) {
+}  // namespace
+
+bool ResultManager::meansExpiredSession(int code) {
     return code == 4 || code == 6 || code == -2 || code == -1;
 }
-
-}  // namespace
 
 ResultManager* ResultManager::sharedInstance() {
     static ResultManager instance;

@@ -11,6 +11,8 @@ public:
     static constexpr int kSuccessCode = envelope::kSuccessCode;
 
     static ResultManager* sharedInstance();
+    /// Whether a refusal with that code means that the session has expired, which leads back to the login.
+    static bool meansExpiredSession(int code);
 
     /// The envelope, whose "code" the caller checks. With `adjustTime` its "currentTime" sets the clock difference.
     /// Whatever is not a whole JSON object gives null, after the server-error alert has been shown.

@@ -37,6 +37,25 @@ public:                                                                         
 /// Whole seconds since the epoch, of which the low 32 bits are kept.
 #define TIME_FIELD(Name, Key, ...) FIELD(int, Name, Key, .overflow = Overflow::lowBits, __VA_ARGS__)
 
+/// A list field whose getter hands out a copy, which a caller may keep after the record is gone, and whose setter
+/// replaces the whole list.
+#define LIST_FIELD(Type, Name, Key, ...)                                                                               \
+    LIST_ACCESSORS(, Type, Name)                                                                                       \
+    BARE_FIELD(Type, Name, Key, __VA_ARGS__)
+
+/// The same, with virtual accessors in the order of declaration.
+#define VIRTUAL_LIST_FIELD(Type, Name, Key, ...)                                                                       \
+    LIST_ACCESSORS(virtual, Type, Name)                                                                                \
+    BARE_FIELD(Type, Name, Key, __VA_ARGS__)
+
+/// A list field that can be read but not set, whose getter hands out a copy.
+#define LIST_GETTER_FIELD(Type, Name, Key, ...)                                                                        \
+public:                                                                                                                \
+    Type get##Name() const {                                                                                           \
+        return m_##Name;                                                                                               \
+    }                                                                                                                  \
+    BARE_FIELD(Type, Name, Key, __VA_ARGS__)
+
 /// A field whose getter and setter are virtual operations, in the order of declaration.
 #define VIRTUAL_FIELD(Type, Name, Key, ...)                                                                            \
     VIRTUAL_ACCESSORS(Type, Name)                                                                                      \
@@ -61,6 +80,21 @@ public:                                                                         
         return m_##Name;                                                                                               \
     }                                                                                                                  \
     BARE_FIELD(Type, Name, Key, __VA_ARGS__)
+
+// Take away a factory that `Record` gives and that the record's kind has not, after `using Record::create`: the one
+// without arguments, the one from a master row or the one from a reply's object.
+#define WITHOUT_EMPTY_FACTORY(Class)                                                                                   \
+public:                                                                                                                \
+    static Class* create() = delete;                                                                                   \
+    static_assert(true)
+#define WITHOUT_ROW_FACTORY(Class)                                                                                     \
+public:                                                                                                                \
+    static Class* create(const DbRow&) = delete;                                                                       \
+    static_assert(true)
+#define WITHOUT_JSON_FACTORY(Class)                                                                                    \
+public:                                                                                                                \
+    static Class* create(const JsonValue&) = delete;                                                                   \
+    static_assert(true)
 
 /// Gives the record the copying factory, which only some kinds of record have: a copy that shares its texts.
 #define COPYING_FACTORY(Class)                                                                                         \
@@ -111,6 +145,15 @@ public:                                                                         
         m_##Name = value;                                                                                              \
     }                                                                                                                  \
     static_assert(true)
+
+#define LIST_ACCESSORS(Virtual, Type, Name)                                                                            \
+public:                                                                                                                \
+    Virtual Type get##Name() const {                                                                                   \
+        return m_##Name;                                                                                               \
+    }                                                                                                                  \
+    Virtual void set##Name(const Type& value) {                                                                        \
+        m_##Name = value;                                                                                              \
+    }
 
 #define RECORD_ACCESSORS(Type, Name)                                                                                   \
 public:                                                                                                                \

@@ -1,18 +1,23 @@
 #include "Util/AplMaker.h"
 
-#include <future>
-
 namespace {
 
-/// The colours multiplied by the mask's alpha. The files are read past the texture cache, so neither stays behind.
+std::string colorFileOf(const std::string& baseName) {
+    return baseName + ".jpg";
+}
+
+std::string maskFileOf(const std::string& baseName) {
+    return baseName + "_apl.png";
+}
+
+/// The colours multiplied by the mask's alpha, decoded on the calling thread.
 std::optional<Image> combinedImage(const std::string& baseName) {
-    const std::string colorFile = baseName + ".jpg";
-    const std::string maskFile = baseName + "_apl.png";
+    const std::string colorFile = colorFileOf(baseName);
+    const std::string maskFile = maskFileOf(baseName);
     if (!FileUtils::exists(colorFile) || !FileUtils::exists(maskFile)) return std::nullopt;
 
-    auto colors = std::async(Image::load, colorFile);
+    std::optional<Image> image = Image::load(colorFile);
     const std::optional<Image> mask = Image::load(maskFile);
-    std::optional<Image> image = colors.get();
     if (!image || !mask) return std::nullopt;
     image->applyAlphaMask(*mask);
     return image;
@@ -23,7 +28,12 @@ std::optional<Image> combinedImage(const std::string& baseName) {
 Texture* AplMaker::createAplTextureWith(const std::string& baseName) {
     if (Texture* cached = TextureCache::takeMade(baseName)) return cached;
     std::optional<Image> image = combinedImage(baseName);
-    return image ? TextureCache::add(baseName, std::move(*image)) : nullptr;
+    if (!image) return nullptr;
+    Texture* texture = TextureCache::add(baseName, std::move(*image));
+    // Only the combined texture stays cached, whoever had cached its sources.
+    TextureCache::remove(colorFileOf(baseName));
+    TextureCache::remove(maskFileOf(baseName));
+    return texture;
 }
 
 TextureBatch::Made AplMaker::decodeAhead(const std::string& baseName) {
@@ -41,5 +51,8 @@ void AplMaker::addSpriteFramesWithAplFile(const std::string& sheet, const std::s
 Sprite* AplMaker::createAplWith(const std::string& baseName) {
     std::optional<Image> image = combinedImage(baseName);
     if (!image) return Sprite::create();
+    // The sources stay cached, as they would after drawing them.
+    TextureCache::load(colorFileOf(baseName));
+    TextureCache::load(maskFileOf(baseName));
     return Sprite::createWithTexture(make<Texture>(std::move(*image), baseName));
 }

@@ -9,9 +9,10 @@
 /// One argument of a printf-style format. It borrows a text, so it lives only for the call it is made for.
 class FormatArg {
 public:
-    using Value = std::variant<long long, double, std::string_view>;
+    using Value = std::variant<long long, unsigned long long, double, std::string_view>;
 
-    FormatArg(std::integral auto number) : m_value(static_cast<long long>(number)) {}
+    FormatArg(std::signed_integral auto number) : m_value(static_cast<long long>(number)) {}
+    FormatArg(std::unsigned_integral auto number) : m_value(static_cast<unsigned long long>(number)) {}
     FormatArg(std::floating_point auto number) : m_value(static_cast<double>(number)) {}
     FormatArg(const char* text) : m_value(std::string_view(text ? text : "")) {}
     FormatArg(const std::string& text) : m_value(std::string_view(text)) {}

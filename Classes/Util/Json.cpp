@@ -117,7 +117,8 @@ int JsonValue::asTime() const {
 }
 
 int JsonValue::asLenientInt() const {
-    return isString() ? narrowOrZero(std::strtoll(value().asCString(), nullptr, 10)) : asInt();
+    if (value().isIntegral()) return asInt();
+    return narrowOrZero(std::strtoll(asString().c_str(), nullptr, 10));
 }
 
 double JsonValue::asDouble() const {

@@ -48,7 +48,8 @@ public:
     std::int64_t asInt64() const;
     /// The low 32 bits of `asInt64`, which is how time stamps are kept.
     int asTime() const;
-    /// As `asInt`, except that a text gives the number at its start ("7a" is 7).
+    /// An integer as it is; any other value is read as its text, which gives the number at its start ("7a" is 7,
+    /// `true` is 0).
     int asLenientInt() const;
     double asDouble() const;
     float asFloat() const;

@@ -3,6 +3,7 @@
 #include "Manager/StringManager.h"
 #include "Util/Codes.h"
 #include "Util/Colors.h"
+#include "Util/TextKeys.h"
 #include "Util/Util.h"
 
 namespace {
@@ -26,8 +27,8 @@ std::string attackTextOf(int attackKind, const char* physicalKey, const char* ma
 }  // namespace
 
 std::string Util::getGradeStr(int grade) {
-    return textOf(grade, {"STRING_GRADE_WHITE", "STRING_GRADE_GREEN", "STRING_GRADE_BLUE", "STRING_GRADE_PURPLE",
-                          "STRING_GRADE_ORANGE"});
+    return textOf(
+        grade, {STRING_GRADE_WHITE, STRING_GRADE_GREEN, STRING_GRADE_BLUE, STRING_GRADE_PURPLE, STRING_GRADE_ORANGE});
 }
 
 Color3 Util::getGradeColor(int grade) {
@@ -49,26 +50,25 @@ Color3 Util::getLevelColor(int level) {
 }
 
 std::string Util::getEquipmentTypeStr(int slot) {
-    return textOf(slot, {"STRING_EQU_TYPE_WEAPON", "STRING_EQU_TYPE_OFFHAND", "STRING_EQU_TYPE_HEAD",
-                         "STRING_EQU_TYPE_SHOULDER", "STRING_EQU_TYPE_CHEST", "STRING_EQU_TYPE_LEG",
-                         "STRING_EQU_TYPE_FEET", "STRING_EQU_TYPE_JEWELRY"});
+    return textOf(slot,
+                  {STRING_EQU_TYPE_WEAPON, STRING_EQU_TYPE_OFFHAND, STRING_EQU_TYPE_HEAD, STRING_EQU_TYPE_SHOULDER,
+                   STRING_EQU_TYPE_CHEST, STRING_EQU_TYPE_LEG, STRING_EQU_TYPE_FEET, STRING_EQU_TYPE_JEWELRY});
 }
 
 std::string Util::getItemTypeStr(int kind) {
-    return textOf(kind, {"STRING_ITEM_TYPE_MATERIAL", "STRING_ITEM_TYPE_RECIPE", "STRING_ITEM_TYPE_CONSUMABLE",
-                         "STRING_ITEM_TYPE_CHEST", "STRING_ITEM_TYPE_PACK", "STRING_ITEM_TYPE_VALUE"});
+    return textOf(kind, {STRING_ITEM_TYPE_MATERIAL, STRING_ITEM_TYPE_RECIPE, STRING_ITEM_TYPE_CONSUMABLE,
+                         STRING_ITEM_TYPE_CHEST, STRING_ITEM_TYPE_PACK, STRING_ITEM_TYPE_VALUE});
 }
 
 std::string Util::getAttributeStr(int attribute) {
-    return textOf(attribute,
-                  {"STRING_ATTR_ATTACK_MAX", "STRING_ATTR_ATTACK_MIN", "STRING_ATTR_DEFENCE", "STRING_ATTR_HEALTH",
-                   "STRING_ATTR_HIT", "STRING_ATTR_PARRY", "STRING_ATTR_DODGE", "STRING_ATTR_CRITICAL",
-                   "STRING_ATTR_ATTACK_SPEED", "STRING_ATTR_MAGIC_MAX", "STRING_ATTR_MAGIC_MIN"});
+    return textOf(attribute, {STRING_ATTR_ATTACK_MAX, STRING_ATTR_ATTACK_MIN, STRING_ATTR_DEFENCE, STRING_ATTR_HEALTH,
+                              STRING_ATTR_HIT, STRING_ATTR_PARRY, STRING_ATTR_DODGE, STRING_ATTR_CRITICAL,
+                              STRING_ATTR_ATTACK_SPEED, STRING_ATTR_MAGIC_MAX, STRING_ATTR_MAGIC_MIN});
 }
 
 std::string Util::getOccupationStr(int occupation) {
-    return textOf(occupation, {"STRING_OCCUPATION_WARRIOR", "STRING_OCCUPATION_MAGE", "STRING_OCCUPATION_HUNTER",
-                               "STRING_OCCUPATION_PRIEST", "STRING_OCCUPATION_CASTELLAN"});
+    return textOf(occupation, {STRING_OCCUPATION_WARRIOR, STRING_OCCUPATION_MAGE, STRING_OCCUPATION_HUNTER,
+                               STRING_OCCUPATION_PRIEST, STRING_OCCUPATION_CASTELLAN});
 }
 
 std::string Util::getOccupationFlagStr(int occupation) {
@@ -76,18 +76,18 @@ std::string Util::getOccupationFlagStr(int occupation) {
 }
 
 std::string Util::getRaceStr(int race) {
-    return textOf(race, {"STRING_RACE_HUMAN", "STRING_RACE_ELF", "STRING_RACE_ORC", "STRING_RACE_DEATH",
-                         "STRING_RACE_CHAOS", "STRING_RACE_PROTOSS"});
+    return textOf(race, {STRING_RACE_HUMAN, STRING_RACE_ELF, STRING_RACE_ORC, STRING_RACE_DEATH, STRING_RACE_CHAOS,
+                         STRING_RACE_PROTOSS});
 }
 
 std::string Util::getAttackStr(int attackKind) {
-    return attackTextOf(attackKind, "STRING_ATTR_ATTACK_1", "STRING_ATTR_ATTACK_2");
+    return attackTextOf(attackKind, STRING_ATTR_ATTACK_1, STRING_ATTR_ATTACK_2);
 }
 
 std::string Util::getAttackStrMax(int attackKind) {
-    return attackTextOf(attackKind, "STRING_HERO_STAR_TIPS_1", "STRING_HERO_STAR_TIPS_2");
+    return attackTextOf(attackKind, STRING_HERO_STAR_TIPS_1, STRING_HERO_STAR_TIPS_2);
 }
 
 std::string Util::getAttackStrMin(int attackKind) {
-    return attackTextOf(attackKind, "STRING_HERO_STAR_TIPS_3", "STRING_HERO_STAR_TIPS_4");
+    return attackTextOf(attackKind, STRING_HERO_STAR_TIPS_3, STRING_HERO_STAR_TIPS_4);
 }

@@ -15,7 +15,8 @@ ExpBar::ExpBar(Size size) : m_size(size) {
         background->setScaleX(m_size.width / background->getWidth());
         background->setScaleY(m_size.height / background->getHeight());
     }
-    m_fill = ui::bar(background, "exp_bar_1.png", background->getContentCenter(), 100);
+    m_fill = ui::bar(background, "exp_bar_1.png", {}, 100).anchor(Anchor::left);
+    m_fill->setPosition({(background->getWidth() - m_fill->getWidth()) / 2, background->getHeight() / 2});
     m_caption = ui::bitmapLabel(background, "", background->getContentCenter()).scale(0.75f);
 }
 

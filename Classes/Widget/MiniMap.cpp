@@ -3,18 +3,24 @@
 #include "Manager/Resources/Assets.h"
 #include "Widget/Kit/Build.h"
 
-MiniMap* MiniMap::create(const std::string& name, Vec2 position, Size mapSize, bool) {
-    return make<MiniMap>(name, position, mapSize);
+MiniMap* MiniMap::create(const std::string& name, Vec2 position, Size mapSize, bool flag) {
+    return make<MiniMap>(name, position, mapSize, flag);
 }
 
-MiniMap::MiniMap(const std::string& name, Vec2 position, Size mapSize) {
+MiniMap::MiniMap(const std::string& name, Vec2 position, Size mapSize, bool flag) {
+    MiniMap::init(name, position, mapSize, flag);
+}
+
+bool MiniMap::init(const std::string& name, Vec2 position, Size mapSize, bool flag) {
+    m_flag = flag;
     const std::string file = "image/map/mini_" + name + ".png";
-    if (!SpriteFrame::exists(file)) return;
+    if (!SpriteFrame::exists(file)) return true;
     Sprite* picture = ui::sprite(this, file, {}).opacity(217);
     assets::loadArmature("effect/common/mini_map/xiaodituforbiaoji.ExportJson");
     m_marker = ui::armature(picture, "xiaodituforbiaoji", {});
     m_mapScale = mapSize.width / picture->getWidth();
     updateMapPosition(position);
+    return true;
 }
 
 void MiniMap::updateMapPosition(Vec2 position) {

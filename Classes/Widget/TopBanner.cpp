@@ -21,8 +21,9 @@ constexpr const char* kCounterFont = "font/ui_font_4.fnt";
 /// The items that give energy, in the order in which they are used up.
 constexpr int kEnergyItems[] = {70, 5};
 
-Label* addCounter(Node* plate, float x = 90) {
-    return ui::bitmapLabel(plate, "0", {x, 19}, kCounterFont).scale(0.85f);
+/// Empty until the player's figures come, but for the medals, which start at "0".
+Label* addCounter(Node* plate, float x = 90, const std::string& text = "") {
+    return ui::bitmapLabel(plate, text, {x, 19}, kCounterFont).scale(0.85f);
 }
 
 std::optional<int> experienceOfLevel(int level) {
@@ -91,7 +92,7 @@ void TopBanner::addCounters() {
 
     m_medalPlate = ui::sprite(this, "top_bg_diamond.png", {705, -33}).hidden();
     ui::sprite(m_medalPlate, "image/item/dj0604.png", {20, m_medalPlate->getHeight() / 2 - 4}).scale(0.65f);
-    m_medals = addCounter(m_medalPlate);
+    m_medals = addCounter(m_medalPlate, 90, "0");
 }
 
 void TopBanner::setType(int type) {
@@ -120,7 +121,8 @@ void TopBanner::onExit() {
 void TopBanner::updateInfo() {
     const PlayerInfo* player = playerData()->getPlayerInfo();
     if (!player) return;
-    if (player->getPlayerFigure() != 0) m_figure->setPic(pictures::roundPortrait(player->getPlayerFigure()));
+    if (player->getPlayerFigure() != 0)
+        m_figure->setPic(pictures::roundPortrait(player->getPlayerFigure()), 255, BasePic::WhileLoading::keep);
     m_name->setText(player->getPlayerName());
     m_level->setText(std::to_string(player->getPlayerLevel()));
     for (Label* vip : {m_vip, m_panelVip}) vip->setText(std::to_string(player->getVipLevel()));

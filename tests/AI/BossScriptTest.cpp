@@ -490,6 +490,8 @@ TEST_F(BossScripts, AMonsterNotMarkedAsBossRunsItsRoutineWithItsValuesAtNothing)
         {2408, 50, 1400},    // a repeating cast below 60%, with no cool-down
         {2705, 100, 400},    // the first of two timed steps
         {5300, 100, 13405},  // no summons and a burst of none, so the step after them
+        {633, 70, 0},        // a repeating cast whose cool-down is the routine's own, and a timer that never ran
+        {1441, 100, 0},      // the same
     };
     for (const auto& [id, health, skillId] : monsters) {
         SCOPED_TRACE(id);

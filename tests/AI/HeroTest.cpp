@@ -98,25 +98,39 @@ TEST_F(Hero, AMeleeStrikeAtADyingTargetIsStillRolled) {
     EXPECT_GT(draws, 0);
 }
 
-/// Whatever size a hit effect is made at, a hero shows it at half size and a monster against its own scale.
-TEST_F(Hero, AHitEffectIsHalfSizeOnAHeroAndOfTheCounterScaleOnAMonster) {
-    prepare(BattleType::mission);
-    HeroEntity* hero = addHero({300, 300});
-    MonsterEntity* monster = addMonster({900, 300}, kPost);
-    MonsterEntity* small = addMonster({900, 600}, {.health = 1000000, .reach = 0, .moveSpeed = 0, .scale = 50});
-    start();
-    const auto burstOn = [](const GameEntity* fighter) {
-        for (const auto& part : fighter->getGameItem()->getChildren()) {
-            const auto* armature = dynamic_cast<const Armature*>(part.get());
-            if (armature && armature->getPictureName() == "fireboo") return armature->getScale();
-        }
-        return 0.0f;
+/// A hero halves the size a hit effect is made at, and a monster sets it against its own scale below 1, so the big
+/// fire burst stays 1.4 times the size of the fire on both.
+TEST_F(Hero, AHitEffectIsHalvedOnAHeroAndCounterScaledOnAMonster) {
+    const struct {
+        int effect;
+        float onHero, onMonster, onSmallMonster;
+    } rows[] = {
+        {HitEffect::kFire, 0.5f, 1, 2},
+        {HitEffect::kBigFire, 0.7f, 1.4f, 2.8f},
     };
-    hero->onAttack({.damage = 1, .effect = HitEffect::kBigFire}, monster);
-    for (MonsterEntity* target : {monster, small}) target->onAttack({.damage = 1, .effect = HitEffect::kBigFire}, hero);
-    EXPECT_FLOAT_EQ(burstOn(hero), 0.5f);
-    EXPECT_FLOAT_EQ(burstOn(monster), 1.0f);
-    EXPECT_FLOAT_EQ(burstOn(small), 2.0f);
+    for (const auto& [effect, onHero, onMonster, onSmallMonster] : rows) {
+        SCOPED_TRACE(effect);
+        prepare(BattleType::mission);
+        HeroEntity* hero = addHero({300, 300});
+        MonsterEntity* monster = addMonster({900, 300}, kPost);
+        MonsterEntity* small = addMonster({900, 600}, {.health = 1000000, .reach = 0, .moveSpeed = 0, .scale = 50});
+        start();
+        const auto burstOn = [](const GameEntity* fighter) {
+            for (const auto& part : fighter->getGameItem()->getChildren()) {
+                const auto* armature = dynamic_cast<const Armature*>(part.get());
+                if (armature && armature->getPictureName() == "fireboo") {
+                    EXPECT_FLOAT_EQ(armature->getScaleY(), armature->getScaleX());
+                    return armature->getScaleX();
+                }
+            }
+            return 0.0f;
+        };
+        hero->onAttack({.damage = 1, .effect = effect}, monster);
+        for (MonsterEntity* target : {monster, small}) target->onAttack({.damage = 1, .effect = effect}, hero);
+        EXPECT_FLOAT_EQ(burstOn(hero), onHero);
+        EXPECT_FLOAT_EQ(burstOn(monster), onMonster);
+        EXPECT_FLOAT_EQ(burstOn(small), onSmallMonster);
+    }
 }
 
 TEST_F(Hero, ShowsOneHitEffectAtATimeAndTheNextAsSoonAsItHasPlayed) {

@@ -2,6 +2,8 @@
 
 #include "AI/Entity/EntityManager.h"
 #include "AI/Entity/MonsterTeamEntity.h"
+#include "AI/Skill/Sprites/HomingSprite.h"
+#include "AI/Skill/Sprites/OneShotSprite.h"
 #include "Manager/CacheManager.h"
 #include "SkillFixture.h"
 
@@ -199,17 +201,92 @@ TEST_F(SkillKinds, DoWhatTheirValuesSayAndLeaveNothingBehind) {
     EXPECT_THAT(missingEffects(), IsEmpty());
 }
 
-TEST_F(SkillKinds, TheMultipleFireOnTheCasterGoesAtItsFirstMovementEvent) {
+TEST_F(SkillKinds, CastByTheRoutineOfTheirNumberAsByTheDispatcher) {
+    layOut(34);
+    EXPECT_EQ(
+        watch([&] { SkillManager::playSkill34(skillOf(34, {200}), m_caster->getEntityId(), m_target->getEntityId()); }),
+        "target -200");
+    layOut(1);
+    EXPECT_EQ(watch([&] {
+                  SkillManager::playSkill1(skillOf(1, {100, 2, 200, 10, 3, 99}), m_caster->getEntityId());
+              }),
+              "close 2x -210 stun/3s");
+}
+
+TEST_F(SkillKinds, TheMultipleFireOnTheCasterGoesWhenItsMovementHasPlayed) {
     layOut(124);
     const auto onCaster = [this] {
         return std::ranges::any_of(allNodes(*m_caster->getGameItem()), [](const Weak<Node>& node) {
             return node && node->getPictureName() == "12400_duochonghuoyan";
         });
     };
+    // A twin of the flame, started with it, tells when its movement has played.
+    SkillManager::preloadSkillEffect(12401);
+    bool played = false;
+    Armature* twin = m_screen->add(Art("12400_duochonghuoyan", kBlendAdditive).play());
+    twin->setOnFinished([&played] { played = true; });
     cast(124, {200, 10, 0, 0, 0, 0, 1, 100});
-    EXPECT_TRUE(onCaster());
-    runEffects(m_frame);
-    EXPECT_FALSE(onCaster()) << "its start is its first event";
+    for (float time = 0; time < 10 && !played; time += m_frame) {
+        EXPECT_TRUE(onCaster()) << "at " << time;
+        runEffects(m_frame);
+    }
+    ASSERT_TRUE(played);
+    EXPECT_FALSE(onCaster());
+}
+
+/// Each row's nodes of that class write the line; the cast makes no others of it.
+TEST_F(SkillKinds, NodesWithAPartingLineWriteItWhenDestroyedAndNotBefore) {
+    const auto oneShot = [](Node* node) { return dynamic_cast<OneShotSprite*>(node) != nullptr; };
+    const auto homing = [](Node* node) { return dynamic_cast<HomingSprite*>(node) != nullptr; };
+    const struct {
+        int kind;
+        std::vector<int> values;
+        std::function<bool(Node*)> carries;
+        std::string line;
+    } rows[] = {
+        {34, {200}, oneShot, "SkillSpriteJW::~SkillSpriteJW"},
+        {35, {100, 4, 200, 10}, oneShot, "SkillSpriteDMSJ::~SkillSpriteDMSJ"},
+        {20, {200, 10, 50, 3}, homing, "SkillSpriteSMXQImp::~SkillSpriteSMXQImp"},
+        {23, {200, 10, 50, 3}, homing, "SkillSpriteLHCQImp::~SkillSpriteLHCQImp"},
+    };
+    for (const auto& row : rows) {
+        const auto& [kind, values, carries, line] = row;
+        for (const bool leftEarly : {false, true}) {
+            SCOPED_TRACE(fmt::format("kind {}{}", kind, leftEarly ? ", left early" : ""));
+            layOut(kind);
+            int written = 0;
+            engine::setLogSink([&](engine::LogLevel, std::string_view text) { written += text == row.line; });
+            std::vector<Weak<Node>> carriers;
+            const auto gather = [&] {
+                for (const Weak<Node>& node : allNodes(*m_screen)) {
+                    if (row.carries(node.get()) &&
+                        std::ranges::find(carriers, node.get(), &Weak<Node>::get) == carriers.end())
+                        carriers.push_back(node);
+                }
+            };
+            const auto destroyed = [&] {
+                return static_cast<int>(std::ranges::count(carriers, nullptr, &Weak<Node>::get));
+            };
+
+            cast(kind, values);
+            gather();
+            for (float time = 0; time < 6 && !(leftEarly && !carriers.empty()); time += m_frame) {
+                runEffects(m_frame);
+                gather();
+                EXPECT_EQ(written, destroyed()) << "at " << time;
+            }
+            if (leftEarly) {
+                // As a battle screen that is left forgets the effects, which then go with its scene.
+                SkillSpriteManager::sharedInstance()->clear();
+                leave();
+                ReleasePool::drain();
+            }
+            engine::setLogSink(nullptr);
+            EXPECT_THAT(carriers, Not(IsEmpty()));
+            EXPECT_EQ(destroyed(), static_cast<int>(carriers.size()));
+            EXPECT_EQ(written, static_cast<int>(carriers.size()));
+        }
+    }
 }
 
 TEST_F(SkillKinds, CastNothingWithAValueTooFew) {

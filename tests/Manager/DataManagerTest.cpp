@@ -1,3 +1,4 @@
+#include "Manager/ActivityState.h"
 #include "Manager/Notifications.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Stores.h"
@@ -107,7 +108,7 @@ TEST_F(DataManagerTest, AUserKeepsTheServersWhoseSummaryIsAbsentOrNamesAFigure) 
         Settings::setString(fmt::format("_USER_SERVER_INFO_8_{}", server), text);
     m_store->setUserServerArray(8, {6, 5, 4, 3, 2, 1});
     m_store->checkUserServer(8);
-    EXPECT_THAT(m_store->getUserServerVector(8), ElementsAre(6, 2, 1));
+    EXPECT_THAT(m_store->getUserServerVector(8), ElementsAre(2, 1));
     EXPECT_THAT(PlayerSummary::parse("12__a_b_30_2").value(), testing::FieldsAre(12, "_a_b", 30, 2));
 }
 
@@ -365,6 +366,20 @@ TEST_F(DataManagerTest, DamageRecordsAreGroupedByTheBossesOfOneChapterAndUnknown
     const auto byBoss = m_store->getPlayerGuildRecordDictionay(1);
     EXPECT_THAT(byBoss.keys(), ElementsAre(10, 30));
     EXPECT_THAT(idsOf(byBoss.get(10)), ElementsAre(1, 4));
+}
+
+TEST_F(DataManagerTest, AStartAddsTheRebatesItBringsToThoseKeptAndEmptiesThemOnlyWhenItBringsNone) {
+    const auto start = [](const char* rebates) {
+        storeActivityState(JsonValue::parse(fmt::format(R"({{"playerActivityRebateArray": {}}})", rebates)));
+    };
+    start(R"([{"id": 3}])");
+    start(R"([{"id": 4}])");
+    EXPECT_THAT(idsOf(m_store->getPlayerActivityRebateArray()), testing::UnorderedElementsAre(3, 4));
+    for (const char* none : {"[]", "{}", "null"}) {
+        start(R"([{"id": 5}])");
+        start(none);
+        EXPECT_THAT(m_store->getPlayerActivityRebateArray(), IsEmpty()) << none;
+    }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include "Manager/AudioManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Resources/AnimationManager.h"
+#include "Manager/Resources/AtlasManager.h"
 #include "Manager/StringManager.h"
 #include "Model/Battle/AnimationInfo.h"
+#include "Model/Battle/BuildingInfo.h"
+#include "Model/Battle/ModelInfo.h"
 #include "Model/Player/AccountRecords.h"
 #include "Widget/Kit/Build.h"
 #include "support/BuildPaths.h"
@@ -90,6 +93,26 @@ TEST_F(Resources, TheChainsKeepTheirOrdersAndTheirOwnPacks) {
     EXPECT_THAT(m_events, ElementsAre("ready", "ready"));
 }
 
+TEST_F(Resources, ALaterCheckLeavesThePacketsOfAChainUnderWay) {
+    for (int packet = 1; packet <= 15; ++packet)
+        PreferenceManager::sharedInstance()->setGameResourceVersion(packet, 0.5f);
+    for (int i = 0; i < 3; ++i) serveNext("model/m079.zip");
+    m_resources.checkGameVerySimpleResource({7}, {}, {}, note("first"));
+    m_resources.checkGameResource({77}, {}, {}, note("second"));
+    EXPECT_THAT(downloads(), ElementsAre("/res/game/g016.zip", "/res/game/g200.zip", "/res/model/m077.zip"));
+    EXPECT_THAT(m_events, ElementsAre("second"));
+}
+
+TEST_F(Resources, FetchingEverythingTakesEveryModelBeforeWhatAnEarlierCheckLeft) {
+    m_resources.initResourceVersion();
+    answerNext({.status = 404});
+    m_resources.checkGameResource({77}, {}, {"nowhere"}, note("ready"), note("failed"));
+    EXPECT_THAT(downloads(), ElementsAre("/res/model/m077.zip"));
+    answerNext({.status = 404});
+    m_resources.downloadAllResource(note("ready"));
+    EXPECT_THAT(downloads(), ElementsAre("/res/model/m066.zip")) << "the map left queued waits for the models";
+}
+
 TEST_F(Resources, AVersionMarksAWholeHundredOfSkillsUnlessItIsAsGoodAsZero) {
     m_resources.addSkillResourceVersion(1205, 0.5f);
     m_resources.addModelResourceVersion(7, 5e-8f);
@@ -165,6 +188,42 @@ TEST_F(Resources, TheCurrentTrackIsNotRestartedAndTheSwitchSilencesEverything) {
     Audio::setPlayListener({});
     EXPECT_THAT(m_events,
                 ElementsAre("music/background/rz01.mp3", "music/ui_ogg/ui_open.ogg", "music/background/rz01.mp3"));
+}
+
+TEST_F(Resources, EachKindOfBlowSoundsItsOwnHit) {
+    const std::pair<int, const char*> hits[] = {{14, "sj01"}, {15, "sj07"}, {16, "sj05"}, {35, "sj05"}, {17, "sj04"},
+                                                {18, "sj08"}, {32, "sj09"}, {34, "sj09"}, {13, ""},     {19, ""},
+                                                {33, ""},     {36, ""},     {0, ""}};
+    for (const auto& [kind, sound] : hits) EXPECT_EQ(AudioManager::getHitEffect(kind).value_or(""), sound) << kind;
+}
+
+TEST_F(Resources, AFiguresSheetsAreNamedByItsNumberAndCountedByItsRecord) {
+    const auto sheets = [](const auto* model) {
+        std::vector<std::string> names;
+        for (const AtlasPathInfo* sheet : AtlasManager::getAtlasPathArray(model))
+            names.push_back(sheet->getPlistPath() + " " + sheet->getPngPath());
+        return names;
+    };
+    EXPECT_THAT(sheets(fromJson<ModelInfo>(R"({"id": 7, "texture_pack_count": 2})")),
+                ElementsAre("image/model/action/007-0.plist image/model/action/007-0.pvr.ccz",
+                            "image/model/action/007-1.plist image/model/action/007-1.pvr.ccz"));
+    EXPECT_THAT(sheets(fromJson<ModelCastellanInfo>(R"({"id": 12, "texture_pack_count": 1})")),
+                ElementsAre("image/model/castellan/0012-0.plist image/model/castellan/0012-0.pvr.ccz"));
+    EXPECT_THAT(sheets(fromJson<BuildingModelInfo>(R"({"id": 3001, "texture_pack_count": 0})")), IsEmpty());
+    EXPECT_THAT(sheets(static_cast<const ModelInfo*>(nullptr)), IsEmpty());
+}
+
+TEST_F(Resources, ASecondCheckDuringADownloadJoinsItsChainWhoseEndWaitsForBoth) {
+    m_resources.initResourceVersion();
+    serveNext("model/m066.zip");
+    serveNext("model/m077.zip");
+    m_resources.checkGameResource({66}, {}, {}, {});
+    m_resources.checkGameResource({77}, {}, {}, [this] {
+        m_events.emplace_back(m_resources.isModelResourceExist(77) ? "ready with both" : "ready early");
+    });
+    EXPECT_THAT(downloads(), ElementsAre("/res/model/m066.zip", "/res/model/m077.zip"));
+    EXPECT_THAT(m_events, ElementsAre("ready with both"));
+    EXPECT_TRUE(m_resources.isModelResourceExist(66));
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
 #include "Dao/MasterDaos.h"
+#include "Manager/Guide/GuideManager.h"
 #include "Manager/NewItemLogManager.h"
 #include "Manager/Notifications.h"
+#include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reminders/GlobalScheduleManager.h"
 #include "Manager/Resources/Assets.h"
+#include "Manager/ServiceDisplay.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
+#include "Model/Hero/HeroRecords.h"
+#include "Model/Hero/PlayerHero.h"
+#include "Model/Item/ItemRecords.h"
+#include "Model/Player/PlayerGuide.h"
+#include "Model/Player/PlayerInfo.h"
 #include "Model/Records.h"
 #include "Scene/Guide/Steps/GuideStep.h"
 #include "Scene/Transition/RunningScreen.h"
@@ -201,11 +209,145 @@ TEST_F(TimedEventsTest, GainNoticesOfOneLookComeOneAtATime) {
     EXPECT_THAT(m_missing, testing::IsEmpty());
 }
 
+TEST_F(TimedEventsTest, ANoticeOfAKindThatItDoesNotShowIsItsBareBackground) {
+    for (const NEW_ITEM_TYPE type : {NEW_ITEM_TYPE::item, NEW_ITEM_TYPE::coin, NEW_ITEM_TYPE::guildCoin}) {
+        const NewItemLog1* panel = NewItemLog1::create(type, 20, NEW_ITEM_TATGET::bag);
+        ASSERT_TRUE(panel) << static_cast<int>(type);
+        EXPECT_TRUE(panel->getChildren().empty()) << static_cast<int>(type);
+    }
+    for (const int type : {0, 2, 8, 10}) {
+        const NewItemLog2* line = NewItemLog2::create(static_cast<NEW_ITEM_TYPE>(type), 20, 3);
+        ASSERT_TRUE(line) << type;
+        EXPECT_TRUE(line->getChildren().empty()) << type;
+    }
+    EXPECT_FALSE(NewItemLog1::create(NEW_ITEM_TYPE::itemWithTarget, 20, NEW_ITEM_TATGET::bag)->getChildren().empty());
+    EXPECT_FALSE(NewItemLog2::create(NEW_ITEM_TYPE::coin, 0, 3)->getChildren().empty());
+}
+
 using GainNoticeTest = GameFixture;
 
 TEST_F(GainNoticeTest, NoNoticeIsMadeWithoutItsBackground) {
     EXPECT_EQ(NewItemLog2::create(NEW_ITEM_TYPE::coin, 0, 5), nullptr);
     EXPECT_EQ(NewItemLog1::create(NEW_ITEM_TYPE::itemWithTarget, 20, NEW_ITEM_TATGET::bag), nullptr);
+}
+
+/// What the guide manager asks of the tutorial's overlay, which stands on the screen throughout.
+struct GuideOverlay : ServiceDisplay {
+    std::vector<std::string> asked;
+    std::optional<int> up = 406;
+    std::optional<int> shownGuideStep() const override { return up; }
+    void setGuideViewText(const std::string& text) override { asked.push_back(text); }
+    void showTip(const std::string& text) override { asked.push_back("tip " + text); }
+    void guideViewOff() override { asked.push_back("off"); }
+    bool showGuideStep(int step, std::optional<SceneIdentifier>) override {
+        asked.push_back(fmt::format("show {}", step));
+        return true;
+    }
+};
+
+using GuideServicesTest = GameFixture;
+
+TEST_F(GuideServicesTest, TheEnhancingGuideUrgesFourTimesWhileTheCoinsAreEnoughToTheLast) {
+    GuideOverlay overlay;
+    ServiceDisplay::install(&overlay);
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"player_level": 5, "castellan_hero_id": 1})"), false);
+    playerData()->setPlayerHero(fromJson<PlayerHero>(
+        R"({"id": 1, "monster_id": 902, "level": 5, "star": 2, "occupation_id": 3, "is_castellan": 1})"));
+    const int cost = masterData()->getOccupationCostInfo(1, 2)->getCost();
+    GuideManager* guide = GuideManager::sharedInstance();
+    guide->resetEnhanceTimes();
+
+    playerData()->getPlayerInfo()->setCoin(cost);
+    for (int time = 1; time <= 5; ++time) guide->guideEnhanceUpdate();
+    EXPECT_THAT(overlay.asked,
+                testing::ElementsAre(tr("STRING_GUIDE_LABEL_7_2_1"), tr("STRING_GUIDE_LABEL_7_2_2"),
+                                     tr("STRING_GUIDE_LABEL_7_2_3"), tr("STRING_GUIDE_LABEL_7_2_4"), "off"));
+
+    overlay.asked.clear();
+    guide->resetEnhanceTimes();
+    playerData()->getPlayerInfo()->setCoin(cost - 1);
+    guide->guideEnhanceUpdate();
+    EXPECT_THAT(overlay.asked, testing::ElementsAre("tip " + tr("STRING_ERROR_COIN_NOT_ENOUGH"), "off"));
+    guide->resetEnhanceTimes();
+    ServiceDisplay::install(nullptr);
+}
+
+TEST_F(GuideServicesTest, APostedStepShowsOnceAndNotWhileItIsUpAlready) {
+    GuideOverlay overlay;
+    ServiceDisplay::install(&overlay);
+    GlobalScheduleManager* events = GlobalScheduleManager::sharedInstance();
+    events->clear();
+    events->start(GLOBAL_EVENT_TYPE::guide, 406);
+    events->start(GLOBAL_EVENT_TYPE::guide, 407);
+    events->start(GLOBAL_EVENT_TYPE::guide, 407);
+    for (int check = 0; check < 3; ++check) events->immediate();
+    EXPECT_THAT(overlay.asked, testing::ElementsAre("show 407"));
+    events->clear();
+    ServiceDisplay::install(nullptr);
+}
+
+TEST_F(TimedEventsTest, EachGuideResumesAtItsOwnStepsLevelsItemsAndScreens) {
+    using enum SceneIdentifier;
+    struct Case {
+        std::map<int, int> guides;
+        int level;
+        std::map<int, int> items;
+        SceneIdentifier screen;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {{{2, 2}}, 5, {}, hub, {202}},
+        {{{2, 0}, {12, 1}}, 5, {}, hub, {202}},
+        {{{2, 0}, {12, 0}}, 5, {}, hub, {1200}},
+        {{{3, 4}}, 5, {}, hub, {304}},
+        {{{4, 2}}, 5, {}, recruit, {402}},
+        {{{4, 2}}, 5, {}, hub, {}},
+        {{{4, 6}}, 5, {}, heroes, {406}},
+        {{{5, 6}}, 5, {}, hub, {506}},
+        {{{5, 2}}, 10, {{69, 1}}, hub, {502}},
+        {{{5, 2}}, 9, {{69, 1}}, hub, {}},
+        {{{5, 2}}, 10, {{69, 0}}, hub, {}},
+        {{{6, 0}}, 16, {}, hub, {600}},
+        {{{6, 0}}, 15, {}, hub, {}},
+        {{{6, 10}}, 5, {}, hub, {610}},
+        {{{8, 0}}, 5, {{20, 5}}, hub, {800}},
+        {{{8, 0}}, 5, {{20, 4}}, hub, {}},
+        {{{8, 6}}, 5, {{21, 1}}, hub, {806}},
+        {{{8, 11}}, 5, {}, heroes, {811}},
+        {{{9, 2}}, 7, {}, hub, {902}},
+        {{{9, 5}}, 7, {}, heroes, {905}},
+        {{{9, 5}}, 7, {}, hub, {}},
+        {{{9, 2}}, 6, {}, hub, {}},
+        {{{11, 0}}, 18, {}, hub, {1100}},
+        {{{11, 0}}, 17, {}, hub, {}},
+    };
+    GuideOverlay overlay;
+    overlay.up = std::nullopt;
+    ServiceDisplay::install(&overlay);
+    PreferenceManager::sharedInstance()->setGuideDungeonBattle(false);
+    for (const Case& row : cases) {
+        JsonValue progress = JsonValue::object();
+        for (int guide = 1; guide <= 16; ++guide) {
+            const auto given = row.guides.find(guide);
+            progress.set(fmt::format("guide_{}_id", guide), given == row.guides.end() ? 99 : given->second);
+        }
+        playerData()->setPlayerGuide(PlayerGuide::create(progress));
+        playerData()->setPlayerInfo(fromJson<PlayerInfo>(fmt::format(R"({{"player_level": {}}})", row.level)), false);
+        for (const int item : {20, 21, 69}) {
+            playerData()->setPlayerItem(fromJson<PlayerItem>(fmt::format(
+                R"({{"item_id": {}, "item_count": {}}})", item, row.items.contains(item) ? row.items.at(item) : 0)));
+        }
+        show(row.screen);
+        m_events->clear();
+        overlay.asked.clear();
+        GuideManager::sharedInstance()->checkGuide();
+        for (int check = 0; check < 3; ++check) m_events->immediate();
+        std::vector<int> shown;
+        for (const std::string& asked : overlay.asked) shown.push_back(std::stoi(asked.substr(5)));
+        EXPECT_EQ(shown, row.shown) << testing::PrintToString(row.guides) << " at level " << row.level;
+    }
+    m_events->clear();
+    ServiceDisplay::install(nullptr);
 }
 
 }  // namespace

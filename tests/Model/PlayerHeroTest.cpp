@@ -173,7 +173,8 @@ TEST_F(PlayerHeroTest, MountsManorHeroesAndAdvanceReachOnlyTheirOwnHeroes) {
                                 });
     preloadCache();
     for (const int id : {1, 2, 3})
-        m_store.setPlayerMounts(PlayerMounts::create(DbRow{{"mounts_id", id}, {"level", 3}, {"mclass", 2}}));
+        m_store.setPlayerMounts(
+            fromJson<PlayerMounts>(R"({"mounts_id":)" + std::to_string(id) + R"(,"level":3,"mclass":2})"));
     m_store.updateMountsEnhance();
     m_store.setPlayerManorHero(fromJson<PlayerManorHero>(R"({"manor_hero_id":1})"));
 

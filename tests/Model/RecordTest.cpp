@@ -11,6 +11,13 @@ using namespace testing;
 
 namespace {
 
+template <class>
+struct MemberOf;
+template <class Result, class Owner>
+struct MemberOf<Result Owner::*> {
+    using Class = Owner;
+};
+
 template <class T>
 T* fromRow(const DbRow& row) {
     return T::create(row);
@@ -29,6 +36,21 @@ template <class T>
 concept ReadFromRows = requires(const DbRow& row) {
     T::create(row);
 };
+template <class T>
+concept ReadFromReplies = requires(const JsonValue& object) {
+    T::create(object);
+};
+template <class T>
+concept MadeEmpty = requires {
+    T::create();
+};
+template <class T>
+concept SetsItsLevel = requires(T& record) {
+    record.setLevel(0);
+};
+/// The type that a getter hands out: a value for a copy.
+template <auto getter>
+using Handed = std::invoke_result_t<decltype(getter), const typename MemberOf<decltype(getter)>::Class&>;
 template <class T>
 concept SetsItsLoginTime = requires(T& record) {
     record.setLoginTime(0);
@@ -72,7 +94,46 @@ TEST(Record, OnlyTheRecordsThatAskForThemHaveACopyAndEachFactory) {
                   ReadFromRows<PlayerGuildCompaign>);
     static_assert(!SetsItsStatus<GuildAuction> && SetsItsStatus<GuildRequire>);
     static_assert(!SetsItsLoginTime<PlayerInfo> && !SetsItsServer<UserServer> && SetsItsServer<PlayerInfo>);
+
+    static_assert(!MadeEmpty<BattleNumericalModel> && !ReadFromRows<BattleNumericalModel> &&
+                  !ReadFromReplies<BattleNumericalModel> && !std::is_default_constructible_v<BattleNumericalModel>);
+    static_assert(!MadeEmpty<DropMapInfo> && !ReadFromReplies<DropMapInfo> && ReadFromRows<DropMapInfo>);
+    static_assert(!MadeEmpty<PlayerMounts> && !ReadFromRows<PlayerMounts> && ReadFromReplies<PlayerMounts>);
+    static_assert(!SetsItsLevel<PlayerMounts> && SetsItsLevel<MountsLevelInfo>);
+    static_assert(!ReadFromRows<GuildLeagueArrange> && !ReadFromRows<GuildLeagueDefender> &&
+                  !ReadFromRows<GuildLeagueLog> && !ReadFromRows<GuildLeagueStatus> &&
+                  !ReadFromReplies<GuildLeagueFortress> && !ReadFromReplies<GuildLeagueReward> &&
+                  ReadFromRows<GuildLeagueShopList> && ReadFromReplies<GuildLeagueShopList>);
+    static_assert(!ReadFromRows<PlayerInfo> && !ReadFromRows<PlayerRecord> && !ReadFromRows<PlayerGuide> &&
+                  !ReadFromRows<PlayerMission> && !ReadFromReplies<TopMissionInfo> && !ReadFromReplies<SignUpInfo> &&
+                  !ReadFromRows<SevenDayRecord> && !ReadFromReplies<VipInfo> && !ReadFromRows<ServerInfo> &&
+                  !ReadFromReplies<TipsInfo> && !ReadFromRows<PlayerMessage>);
+    static_assert(!MadeEmpty<SkillEffectInfo> && !MadeEmpty<SubEffect> && ReadFromRows<SkillEffectInfo>);
+
+    static_assert(std::is_same_v<Handed<&DropMapInfo::getMissionMap>, std::vector<int>> &&
+                  std::is_same_v<Handed<&PlayerExploration::getFormation>, std::vector<int>> &&
+                  std::is_same_v<Handed<&PlayerTeamCompaign::getFormation2>, std::vector<int>> &&
+                  std::is_same_v<Handed<&RecruitInfo::getStarInfo>, std::vector<int>> &&
+                  std::is_same_v<Handed<&PlayerHero::getDestinyIds>, std::vector<int>> &&
+                  std::is_same_v<Handed<&PlayerManorBuild::getGoldMiner>, std::vector<int>> &&
+                  std::is_same_v<Handed<&EquipmentInfo::getOccupationContent>, std::set<int>> &&
+                  std::is_same_v<Handed<&MountsInfo::getEnhanceInfoMap>, MountBonuses>);
 }
+
+namespace {
+
+// Each compiles only where the operation is virtual.
+struct RankedStatus : GuildLeagueStatus {
+    int getLocalRank() const override { return 1; }
+};
+struct ScoredPiece : EquipmentInfo {
+    int getAttributePoint(int) const override { return 1; }
+};
+struct FixedDropMap : DropMapInfo {
+    std::vector<int> getMissionMap() const override { return {}; }
+};
+
+}  // namespace
 
 TEST(Record, ATextIsNoneOnlyUntilSomethingFillsItOrWhereARowLacksItsColumn) {
     EXPECT_TRUE(fromRow<BuildingInfo>({{"id", 3}})->getName().isNull());
@@ -131,6 +192,12 @@ TEST(Record, ServerTimesKeepTheLowBitsOfWhatIsSent) {
         EXPECT_EQ(PlayerDungeon::create(json("start_time"))->getStartTime(), kept) << sent;
         EXPECT_EQ(GuildLeagueStatus::create(json("update_time"))->getUpdateTime(), kept) << sent;
         EXPECT_EQ(PlayerRecord::create(json("sweep_cd_time"))->getSweepCdTime(), kept) << sent;
+        EXPECT_EQ(PlayerGuildCompaign::create(json("compaign_time"))->getCompaignTime(), kept) << sent;
+        EXPECT_EQ(PlayerTeamCompaignLog::create(json("create_time"))->getCreateTime(), kept) << sent;
+        // The team campaign's own record reads its times as plain numbers.
+        const int plain = sent == static_cast<int>(sent) ? kept : 0;
+        EXPECT_EQ(PlayerTeamCompaign::create(json("compaign_time"))->getCompaignTime(), plain) << sent;
+        EXPECT_EQ(PlayerTeamCompaign::create(json("update_time"))->getUpdateTime(), plain) << sent;
     }
 }
 
@@ -255,10 +322,18 @@ TEST(SkillEffectInfo, OnlyNamedAndCompleteStepsCount) {
         row.set(stem + "1", 1);
         row.set(stem + "2", 2);
     }
-    const auto& steps = SkillEffectInfo::create(row)->getSubEffect();
+    row.set("id", 4);
+    const SkillEffectInfo* effect = SkillEffectInfo::create(row);
+    const auto& steps = effect->getSubEffect();
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(std::get<engine::Ref<SubEffect>>(steps[0])->getEffect(), "spark");
     EXPECT_EQ(std::get<engine::Ref<SubEffect>>(steps[0])->getDelay(), 2);
+    EXPECT_THAT(dumpOf(effect), ElementsAre("===========SkillEffectInfo dump begin===========", "m_iId : 4",
+                                            "m_pName : ", "m_iType : 0",
+                                            "m_pSubEffect :", "===========SkillEffectInfo dump end==========="));
+
+    EXPECT_THAT(fromJson<SkillEffectInfo>(R"({"sub_effect":"[3,5]"})")->getSubEffect(),
+                ElementsAre(SkillEffectInfo::Step(3), SkillEffectInfo::Step(5)));
 }
 
 TEST(PlayerEquipment, EnchantingScalesFourAttributesInSinglePrecision) {

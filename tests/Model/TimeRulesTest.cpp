@@ -23,10 +23,14 @@ protected:
     static int onDevice(int serverTime) { return serverTime + GetParam(); }
     static void setServerClock(int serverTime) { setClock(onDevice(serverTime)); }
 
+    using Members = std::initializer_list<std::pair<const char*, DbRow::Value>>;
+
     /// A record as a reply handler leaves it.
     template <class Kind>
-    static Kind* received(const DbRow& members) {
-        Kind* record = Kind::create(members);
+    static Kind* received(Members members) {
+        JsonValue object = JsonValue::object();
+        for (const auto& [key, value] : members) std::visit([&](const auto& held) { object.set(key, held); }, value);
+        Kind* record = Kind::create(object);
         record->adjustTime();
         return record;
     }
@@ -58,11 +62,11 @@ TEST_P(TimeRules, OnlyServerTimesAreShifted) {
 
 TEST_P(TimeRules, LaddersStartANewDayJustAfterTheServersMidnight) {
     constexpr int kNextMidnight = kMidnight + kDay;
-    const DbRow members{{"compaign_times", 5},
-                        {"reset_times", 2},
-                        {"win_times", 9},
-                        {"compaign_time", kNextMidnight + 600},
-                        {"update_time", kNextMidnight - 10}};
+    const Members members{{"compaign_times", 5},
+                          {"reset_times", 2},
+                          {"win_times", 9},
+                          {"compaign_time", kNextMidnight + 600},
+                          {"update_time", kNextMidnight - 10}};
     auto* arena = received<PlayerCompaign>(members);
     auto* guild = received<PlayerGuildCompaign>(members);
     auto* team = received<PlayerTeamCompaign>(members);

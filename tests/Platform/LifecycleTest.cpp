@@ -73,14 +73,17 @@ TEST_F(LifecycleTest, ANewSurfaceIsAnnouncedAndLaunchesNothingAgain) {
     EXPECT_EQ(Director::shared().getRunningScene(), intro);
 }
 
-TEST_F(LifecycleTest, TenMinutesAwayEndTheSessionEvenAcrossMidnight) {
+TEST_F(LifecycleTest, TenMinutesAwayByTheTimesOfDayEndTheSession) {
     stayAway(599'900);
     EXPECT_FALSE(isLoading());
 
     setClock(kMidnight - 120);
+    stayAway(22 * 60'000);
+    EXPECT_FALSE(isLoading()) << "from 23:58 to 00:20";
+    EXPECT_EQ(Settings::getFloat("_KEY_ENTER_BACKGROUND"), 86280);
+
     stayAway(600'000);
     EXPECT_TRUE(isLoading());
-    EXPECT_EQ(Settings::getFloat("_KEY_ENTER_BACKGROUND"), 86280);
 }
 
 TEST_F(LifecycleTest, AnAnswerReachesOnlyTheLivingClientThatAsked) {

@@ -121,4 +121,23 @@ TEST_F(AccountPanels, BindingSendsTheLow32BitsOfThePlatformIdAndSwitchesTheAccou
     EXPECT_EQ(playerData()->getUserInfoArray().size(), 1u);
 }
 
+TEST_F(AccountPanels, ABindReplyOfOtherJsonIsARefusalThatKeepsThePlayerHere) {
+    playerData()->setOpenBind(true);
+    playerData()->setUserId(1);
+    storeBoundAccounts(JsonValue::parse(R"([{"id": 1, "channel_id": 1}, {"id": 2, "channel_id": 2}])"));
+    open(&StartScene::activateStartLayer);
+    for (const char* body : {"[]", "5"}) {
+        tap("channel_btn_bind.png");
+        answerNext({.body = body});
+        tap("channel_2.png");
+        deliverAll();
+        EXPECT_FALSE(shown(tr("STRING_ERROR_SERVER_ERROR"))) << body;
+        tap("btn_commit.png");
+        EXPECT_FALSE(Director::shared().getNextScene()) << body << " leads nowhere";
+        EXPECT_TRUE(shown("channel_bg.png")) << body;
+        EXPECT_EQ(playerData()->getUserId(), 1);
+        tap("tips_close.png");
+    }
+}
+
 }  // namespace

@@ -7,24 +7,35 @@
 #include "AI/Entity/MonsterEntity.h"
 #include "AI/Grid/Map.h"
 #include "AI/Item/GameItem.h"
+#include "AI/Projectile/AttackRemoteManager.h"
 #include "AI/View/MapItem.h"
 #include "Manager/Guide/GuideManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
+#include "Manager/Resources/AtlasManager.h"
 #include "Manager/Stores.h"
 #include "Manager/StringManager.h"
+#include "Model/Battle/AnimationInfo.h"
 #include "Model/Records.h"
+#include "Scene/Battle/BattleRules.h"
 #include "Scene/Battle/Dungeon/DungeonBattleScene.h"
 #include "Scene/Battle/Dungeon/DungeonGuide.h"
 #include "Scene/Battle/Dungeon/DungeonResultLayer.h"
+#include "Scene/Battle/GuildBoss/GuildBattleMenuLayer.h"
 #include "Scene/Battle/Mission/MissionResultLayer.h"
 #include "Scene/Battle/Preparation/Battles.h"
+#include "Scene/Battle/Statistics/StatisticsScene.h"
 #include "Scene/Battle/TwoTeams/TwoTeamBattleLayer.h"
+#include "Scene/Battle/TwoTeams/TwoTeamMenuLayer.h"
 #include "Scene/Guide/Battle/GuideBattleManager.h"
 #include "Scene/Guide/Battle/GuideMenuLayer.h"
 #include "Scene/Guide/Battle/GuideScene.h"
 #include "Scene/Guide/GuideViewLayer.h"
 #include "Scene/Transition/RunningScreen.h"
+#include "Widget/Battle/DBMBar.h"
+#include "Widget/Battle/SkillDbmBar.h"
+#include "Widget/Kit/Build.h"
+#include "Widget/Tips/ItemTips.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -92,6 +103,27 @@ protected:
     Ref<TwoTeamBattleEntity> m_battle;
 };
 
+TEST_F(Preparation, TheGuildBossBoardAddsUpThePlayersDamageInGreenAndHidesTheOthers) {
+    auto* own = scene()->add(make<GuildBattleMember>());
+    own->setInfo(true, "Me", 0);
+    EXPECT_TRUE(shown("Me") && shown("0"));
+    EXPECT_EQ(colorOf("Me"), GAME_FLAG_GREEN);
+    own->updateInfo(40'000);
+    own->updateInfo(59'999);
+    ASSERT_TRUE(shown("99999"));
+    EXPECT_FLOAT_EQ(shown("99999")->getScale(), 1);
+    own->updateInfo(1);
+    ASSERT_TRUE(shown("100000"));
+    EXPECT_FLOAT_EQ(shown("100000")->getScale(), 0.9f) << "six digits are written smaller";
+    EXPECT_EQ(colorOf("100000"), GAME_FLAG_GREEN);
+
+    auto* other = scene()->add(make<GuildBattleMember>());
+    other->setInfo(false, "", 0);
+    other->updateInfo("Ally");
+    EXPECT_TRUE(shown("Ally") && shown(tr("STRING_GUILD_BATTLE_TIPS_1"))) << "another's damage is not told";
+    EXPECT_NE(colorOf("Ally"), GAME_FLAG_GREEN);
+}
+
 TEST_F(Preparation, TheWarriorsLeadAndEachSideGetsItsPlacesAndItsBonus) {
     const SceneParams::Heroes opponents{hero(11, kPriest), hero(12, kWarrior)};
     ASSERT_TRUE(keep(processGuildLeagueBattle({{"HeroArray", opponents}, {"hpAdd0", 20}, {"hpAdd1", 0}})));
@@ -155,6 +187,41 @@ TEST_F(Preparation, EachRoundOfAMatchHasItsOwnTeamsOfAtMostSix) {
     EXPECT_TRUE(idsOf(match.getHeroTeamEntity1()).empty());
 }
 
+TEST_F(Preparation, AMatchLetsTheLastMatchsSheetsGoBeforeItsOwnComeIn) {
+    playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"formation_1": "[3]"})"), false);
+    const auto match = [](int rival) {
+        return SceneParams{{"heroArray1", SceneParams::Heroes{hero(11, rival)}},
+                           {"heroArray2", SceneParams::Heroes{}},
+                           {"heroArray3", SceneParams::Heroes{}},
+                           {"oppServerId", 1}};
+    };
+    const std::string warriorSheet =
+        AtlasManager::getAtlasPathArray(
+            masterData()->getModelInfo(masterData()->getMonsterInfo(kWarrior)->getModelId()))
+            .front()
+            ->getPngPath();
+    ASSERT_TRUE(processTeamCompaignBattle(match(kWarrior)));
+    EntityManager::sharedInstance()->reset();
+    step();
+    ASSERT_TRUE(TextureCache::find(warriorSheet));
+
+    ASSERT_TRUE(processTeamCompaignBattle(match(kMage)));
+    EXPECT_FALSE(TextureCache::find(warriorSheet)) << "the last opponent's sheet is not kept through this match";
+}
+
+TEST_F(Preparation, TheTrainingHeroesStandAsTheFirstTeam) {
+    ASSERT_TRUE(processStatistics({}));
+    std::vector<int> heroes;
+    for (EntityId id = 1; id < 1000; ++id) {
+        if (const HeroEntity* hero = findHero(id)) {
+            heroes.push_back(hero->getPlayerHero()->getId());
+            EXPECT_EQ(hero->getSide(), BattleSide::player);
+            EXPECT_TRUE(hero->getGameItem()->isVisible());
+        }
+    }
+    EXPECT_THAT(heroes, testing::UnorderedElementsAre(1, 2, 3));
+}
+
 TEST_F(Preparation, ABattleThatLacksSomethingIsNotBuilt) {
     EXPECT_FALSE(processBattle({}));
     EXPECT_FALSE(processDungeonBattle({{"dungeonId", 999}}));
@@ -164,6 +231,22 @@ TEST_F(Preparation, ABattleThatLacksSomethingIsNotBuilt) {
     for (int id = 1; id <= 6; ++id) playerData()->removePlayerHeroById(id);
     EXPECT_FALSE(processBattle({{"missionId", 2}}));
     EXPECT_FALSE(processStatistics({}));
+}
+
+TEST_F(Preparation, TheTrainingGroundRatesOnlyTheFormationsHeroes) {
+    Scene* training = processStatistics({});
+    ASSERT_TRUE(training);
+    Director::shared().replaceScene(training);
+    run(0.2f);
+    EXPECT_EQ(allShown("0/s").size(), 3u) << "the castellan and heroes 2 and 3";
+    auto* layer = dynamic_cast<StatisticsLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(layer);
+    layer->addBattleCount(2, 500);
+    layer->addBattleCount(5, 800);  // a hero outside the formation
+    run(0.2f);
+    EXPECT_EQ(allShown("0/s").size(), 2u) << "one hero has struck";
+    EXPECT_TRUE(shown("500.0/s") || shown("250.0/s")) << "within the second of the blow or the next";
+    Director::shared().end();
 }
 
 /// Pauses the battle for its first step, as the tutorial does.
@@ -192,6 +275,9 @@ TEST_F(Preparation, TheScriptTeachesEvenAnAbsentSkillAndEndsWithItsScene) {
 
     script.guideBattleStep(5);
     EXPECT_EQ(script.getGuideFlag(), 2) << "a step waits for the one before it";
+    script.pickTarget({500, 300});
+    script.castSkill(1);
+    EXPECT_EQ(script.getGuideFlag(), 2) << "an answer comes only after its own lesson";
     script.onGuideCombatFrame(0.97f);
     EXPECT_EQ(script.getGuideFlag(), 2);
     script.onGuideCombatFrame(0.04f);
@@ -202,6 +288,9 @@ TEST_F(Preparation, TheScriptTeachesEvenAnAbsentSkillAndEndsWithItsScene) {
     EXPECT_FALSE(shown("castellan_skill_40.png"));
     tap("guide_circle.png");
     EXPECT_EQ(script.getGuideFlag(), 4);
+    script.castSkill(1);
+    script.castSkill(4);
+    EXPECT_EQ(script.getGuideFlag(), 4) << "neither the same answer again nor the next before its lesson";
     EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 25);
     EXPECT_THAT(sent(), ElementsAre("guideId=10&guideValue=25")) << "the lesson's milestone is sent";
 
@@ -256,6 +345,18 @@ TEST_F(Preparation, ALostTutorialBattleGetsItsResultAndItsMilestone) {
     Director::shared().end();
 }
 
+TEST_F(Preparation, AMissionsLayerSetsTheWavesThatItsDisplayCounts) {
+    Director::shared().replaceScene(processBattle({{"missionId", 2}}));
+    run(0.1f);
+    auto* battle = dynamic_cast<DefenceBattleLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(battle);
+    battle->setWaveInfo(2, 5);
+    EXPECT_TRUE(shown("2/5"));
+    battle->addWaveInfo(1);
+    EXPECT_TRUE(shown("3/5"));
+    Director::shared().end();
+}
+
 TEST_F(Preparation, AWonMissionsReturnComesInAtItsFullSizeAndALostOnesGrowsFromNothing) {
     Director::shared().replaceScene(processGuide(GuideScene::scene));
     run(0.1f);
@@ -273,6 +374,121 @@ TEST_F(Preparation, AWonMissionsReturnComesInAtItsFullSizeAndALostOnesGrowsFromN
     const float lostScale = scaleAsItShows("battle_btn_return.png");
     EXPECT_GE(lostScale, 0);
     EXPECT_LT(lostScale, 1);
+    Director::shared().end();
+}
+
+TEST_F(Preparation, AWonMissionLightsAStarForEachThresholdOfTheBuildingsHealthAndCountsUpItsRewards) {
+    const MissionInfo* mission = masterData()->getMissionInfo(GUIDE_MISSION_ID);
+    ASSERT_TRUE(mission);
+    const int exp = mission->getRewardExp(), coin = mission->getRewardCoin();
+    const struct {
+        float health;
+        const char* shownHealth;
+        int sideStars, middleStars;
+    } cases[] = {{100, "100%", 2, 1}, {99.6f, "99%", 1, 1}, {50, "50%", 1, 1}, {49, "49%", 1, 0}};
+    for (const auto& [health, shownHealth, sideStars, middleStars] : cases) {
+        Director::shared().replaceScene(processGuide([health](GuideBattleEntity* battle) {
+            BuildingInfo* building = battle->getAncientEntity()->getBuildingInfo();
+            building->setCurHealthPoint(building->getRealHealthPoint() * health / 100);
+            return GuideScene::scene(battle);
+        }));
+        run(0.1f);
+        auto* battle = dynamic_cast<DefenceBattleLayer*>(scene()->getChildren().front().get());
+        ASSERT_TRUE(battle);
+        const auto reply = Reply::accept(sealed(R"({"code": 1, "data": {}})").c_str());
+        MissionResultLayer::MissionResultOnWin(battle, *reply);
+        run(5);
+        EXPECT_TRUE(shown(shownHealth)) << health;
+        EXPECT_EQ(allShown("battle_star_1_2.png").size(), sideStars) << health;
+        EXPECT_EQ(allShown("battle_star_2_2.png").size(), middleStars) << health;
+        EXPECT_EQ(allShown("battle_star_1_1.png").size(), 2u) << "the empty stars stay below";
+        EXPECT_TRUE(shown(fmt::format("+{}", exp)) && shown(fmt::format("+{}", coin)));
+        MissionResultLayer::MissionResultOff();
+        Director::shared().end();
+        EntityManager::sharedInstance()->reset();
+    }
+}
+
+TEST_F(Preparation, AWonMissionsLootTellsWhatItIsWhereTheFingerLifts) {
+    Director::shared().replaceScene(processGuide(GuideScene::scene));
+    run(0.1f);
+    auto* battle = dynamic_cast<DefenceBattleLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(battle);
+    const auto reply =
+        Reply::accept(sealed(R"({"code": 1, "data": {"rewardLogArray": [{"type": 1, "id": 1, "count": 2}]}})").c_str());
+    MissionResultLayer::MissionResultOnWin(battle, *reply);
+    run(5);
+    const auto tipShown = [] {
+        bool found = false;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (!node->isVisible()) return;
+            found = found || dynamic_cast<ItemTips*>(node);
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(scene());
+        return found;
+    };
+    const Node* loot = shown("2");
+    ASSERT_TRUE(loot);
+    const Vec2 at = loot->getParent()->getWorldBoundingBox().center();
+    TouchDispatcher::shared().begin({{0, at + Vec2(0, 150)}});
+    run(0.1f);
+    TouchDispatcher::shared().move({{0, at}});
+    run(0.1f);
+    EXPECT_FALSE(tipShown()) << "not while the finger is down";
+    TouchDispatcher::shared().end({{0, at}});
+    run(0.1f);
+    // A finger that slides onto the icon shows it too.
+    EXPECT_TRUE(tipShown());
+    Director::shared().end();
+}
+
+TEST_F(Preparation, TheTutorialBattlesTipsWaitForEachOtherAndTheCastellansGoesByItself) {
+    Director::shared().replaceScene(processGuide(GuideScene::scene));
+    run(0.1f);
+    auto& hud = dynamic_cast<GuideMenuLayer&>(*scene()->getChildren().back());
+    hud.showTipDialog0();
+    EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_0")) && shown("guide_arrow.png"));
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 39) << "the opening has been seen";
+    hud.showTipDialog1();
+    EXPECT_FALSE(shown(tr("STRING_GUIDE_LABEL_0_1"))) << "one tip at a time";
+
+    TouchDispatcher::shared().begin({{0, {500, 300}}});
+    TouchDispatcher::shared().end({{0, {500, 300}}});
+    EXPECT_FALSE(shown(tr("STRING_GUIDE_LABEL_0_0")) || shown("guide_arrow.png")) << "a tap begins the battle";
+    hud.showTipDialog4();
+    EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_6")) && shown("guide_arrow.png"));
+    run(2.9f);
+    EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_6")));
+    run(0.2f);
+    EXPECT_FALSE(shown(tr("STRING_GUIDE_LABEL_0_6"))) << "the castellan's tip goes after three seconds";
+    Director::shared().end();
+}
+
+TEST_F(Preparation, TheTutorialBattleWaitsForATapThenForAMoveToTheMarkedSpot) {
+    Director::shared().replaceScene(processGuide(GuideScene::scene));
+    run(0.1f);
+    auto* battle = dynamic_cast<GuideLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(battle);
+    using State = GuideLayer::State;
+    run(1);
+    EXPECT_EQ(battle->getBattleState(), State::opening) << "until the first tap";
+    TouchDispatcher::shared().begin({{0, {500, 300}}});
+    TouchDispatcher::shared().end({{0, {500, 300}}});
+    for (int frame = 0; frame < 200 && battle->getBattleState() == State::intro; ++frame) run(1.0f / 33);
+    ASSERT_EQ(battle->getBattleState(), State::awaitingMove);
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 40) << "the heroes have come in";
+    run(0.2f);
+    const Node* circle = shown("effect/ui_effect/shouzhanyingdaoquan.png");
+    ASSERT_TRUE(circle);
+    const Vec2 spot = circle->getWorldBoundingBox().center();
+    TouchDispatcher::shared().tap(spot + Vec2(300, 0));
+    run(0.1f);
+    EXPECT_EQ(battle->getBattleState(), State::awaitingMove) << "a tap beside the spot";
+    TouchDispatcher::shared().tap(spot);
+    run(0.1f);
+    EXPECT_EQ(battle->getBattleState(), State::fighting);
+    EXPECT_FALSE(shown("effect/ui_effect/shouzhanyingdaoquan.png"));
     Director::shared().end();
 }
 
@@ -374,6 +590,16 @@ TEST_F(DungeonScreen, TheCameraStopsWhereTheMapsEdgeMeetsTheWindowsEdge) {
     EXPECT_EQ(layer->getMap()->getMapItem()->getPosition(), Vec2(0, 0)) << "also while zoomed out";
 }
 
+TEST_F(DungeonScreen, TheDisplayCanMarkAHeroDeadWithTheCountDownToItsRevival) {
+    DungeonBattleLayer* layer = enter(1);
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(shown("icon_die.png"));
+    layer->hud()->setDeath(2);
+    EXPECT_TRUE(shown("icon_die.png"));
+    EXPECT_TRUE(shown("60"));
+    EXPECT_FALSE(layer->hud()->findHeroIcon(2)->isAlive());
+}
+
 TEST_F(DungeonScreen, TheEnrageShowsForItsTimeAndAWarningOfNoTimeDoesNot) {
     DungeonBattleLayer* layer = enter(1);
     layer->showBossBloodBar(100, 3, 2);
@@ -385,6 +611,77 @@ TEST_F(DungeonScreen, TheEnrageShowsForItsTimeAndAWarningOfNoTimeDoesNot) {
     EXPECT_TRUE(shown("bosskbvfx"));
     run(2);
     EXPECT_FALSE(shown("bosskbvfx"));
+}
+
+TEST_F(DungeonScreen, ACastSkillWaitsOutItsCoolDownAndEachRunningOneHasItsOwnBar) {
+    playerData()->setPlayerManorSkill(fromJson<PlayerManorSkill>(R"({"skill_id_2": 200, "skill_id_3": 300})"));
+    enter(1);
+    EXPECT_TRUE(shown("castellan_skill_20.png") && shown("castellan_skill_30.png"));
+    EXPECT_FALSE(shown("castellan_skill_10.png") || shown("castellan_skill_40.png")) << "slots without a skill";
+    const auto bars = [] {
+        std::vector<Node*> found;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (dynamic_cast<CastellanSkillDBM*>(node) && node->isVisible()) found.push_back(node);
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(scene());
+        return found;
+    };
+    tap("castellan_skill_20.png");
+    ASSERT_EQ(bars().size(), 1u);
+    tap("castellan_skill_20.png");
+    EXPECT_EQ(bars().size(), 1u) << "the skill is cooling down";
+    tap("castellan_skill_30.png");
+    ASSERT_EQ(bars().size(), 2u);
+    EXPECT_FLOAT_EQ(bars()[0]->getPosition().y - bars()[1]->getPosition().y, 35) << "the second stands below";
+}
+
+TEST_F(DungeonScreen, TheBosssWarningsStackBelowTheTopAndMoveUpAsTheyEnd) {
+    DungeonBattleLayer* layer = enter(1);
+    layer->showBossBloodBar(100, 30, 2);
+    layer->showCDDbm("First", 701, 1);
+    layer->showCDDbm("Second", 702, 8);
+    const auto barOf = [](const std::string& text) -> Node* {
+        for (Node* node = shown(text); node; node = node->getParent()) {
+            if (dynamic_cast<SkillDbmBar*>(node)) return node;
+        }
+        return nullptr;
+    };
+    const Vec2 top = ui::visiblePoint(Anchor::top);
+    ASSERT_TRUE(barOf("First") && barOf("Second"));
+    EXPECT_EQ(barOf("First")->getPosition(), top + warningBarOffset(0));
+    EXPECT_EQ(barOf("Second")->getPosition(), top + warningBarOffset(1));
+    run(4);
+    EXPECT_FALSE(barOf("First")) << "its count and its linger are over";
+    ASSERT_TRUE(barOf("Second"));
+    EXPECT_EQ(barOf("Second")->getPosition(), top + warningBarOffset(0));
+}
+
+/// A shot still in flight when its battle is left stays in the list of shots, and falls without a target in the next
+/// battle's first steps.
+TEST_F(DungeonScreen, AShotInFlightOutlastsItsBattleAndFallsInTheNextOnesFirstSteps) {
+    const DungeonBattleLayer* layer = enter(1);
+    HeroEntity* shooter = nullptr;
+    MonsterEntity* target = nullptr;
+    for (EntityId id = 1; id < 10000 && !(shooter && target); ++id) {
+        if (!shooter) shooter = findHero(id);
+        if (!target) target = findMonster(id);
+    }
+    ASSERT_TRUE(shooter && target);
+    const Node* map = layer->getMap()->getMapItem();
+    const std::vector<Ref<Node>> before(map->getChildren().begin(), map->getChildren().end());
+    AttackRemoteManager::attackRemote(1, shooter->getEntityId(), target->getEntityId(), 10, false, false);
+    Weak<Node> shot;
+    for (Node* child : map->getChildren()) {
+        if (std::ranges::find(before, child, &Ref<Node>::get) == before.end()) shot = child;
+    }
+    ASSERT_TRUE(shot.get());
+
+    Director::shared().replaceScene(Scene::create());
+    run(1);
+    EXPECT_TRUE(shot.get());
+    enter(1);
+    EXPECT_FALSE(shot.get());
 }
 
 /// The survivor of a patrol whose leader was killed on an earlier visit walks the route that the leader's placement
@@ -424,7 +721,7 @@ TEST_F(DungeonScreen, EachKillIsReportedOnceAndAClearedDungeonCanBeReset) {
     EXPECT_THAT(sent(), ElementsAre("dungeonId=1&monsterId=41"));
     layer->killBoss(1, 50);
     layer->killMonster(1, 42);
-    EXPECT_THAT(sent(), ElementsAre("dungeonId=1&monsterId=50"));
+    EXPECT_THAT(sent(), ElementsAre("dungeonId=1&monsterId=50&energyRecord=30"));
     EXPECT_EQ(playerData()->getPlayerDungeonById(1)->getClearStatus(), PlayerDungeon::cleared);
 
     DungeonResultLayer::DungeonResultSucceedOn(layer);
@@ -436,6 +733,31 @@ TEST_F(DungeonScreen, EachKillIsReportedOnceAndAClearedDungeonCanBeReset) {
     run(1);
     EXPECT_FALSE(firstRun);
     EXPECT_TRUE(dynamic_cast<DungeonBattleScene*>(scene()));
+}
+
+TEST_F(DungeonScreen, AResetAndStartCostsThirtyEnergyAndAResetLeftAndARetryNeedsARunUnderWay) {
+    playerData()->getPlayerInfo()->setEnergy(30);
+    playerData()->getPlayerInfo()->setVipLevel(1);
+    DungeonBattleLayer* layer = enter(1, R"({"dungeon_id": 1, "clear_status": 2, "reset_times": 1})");
+    auto* defeat = make<DungeonResultLayer>(layer, false);
+    defeat->show();
+    run(2.5f);
+    tap("dungeon_btn_retry.png");
+    EXPECT_TRUE(shown(tr("STRING_DUNGEON_TIPS_11"))) << "the run is over";
+    defeat->removeFromParent();
+    run(3);
+
+    DungeonResultLayer::DungeonResultSucceedOn(layer);
+    run(2.5f);
+    EXPECT_TRUE(shown("30")) << "a start and a reset";
+    tap("dungeon_btn_reset_start.png");
+    EXPECT_TRUE(shown(tr("STRING_DUNGEON_TIPS_8"))) << "the one reset of VIP 1 is spent";
+    EXPECT_THAT(sent(), testing::IsEmpty());
+    run(3);
+    playerData()->getPlayerDungeonById(1)->setResetTimes(0);
+    playerData()->getPlayerInfo()->setEnergy(29);
+    tap("dungeon_btn_reset_start.png");
+    EXPECT_THAT(sent(), testing::IsEmpty()) << "one energy short";
 }
 
 TEST_F(DungeonScreen, AWeekdayDungeonReportsItsBossWithoutProgressAndHasNoReset) {
@@ -519,6 +841,27 @@ protected:
 
     TwoTeamBattleLayer* m_layer = nullptr;
 };
+
+TEST_F(TwoTeamScreen, TheDisplayIsFilledFromBothSidesWithEachSidesWarriorMarked) {
+    enter(processCompaignBattle({{"HeroArray", rivals()}}));
+    const auto hud = make<TwoTeamMenuLayer>(MenuCallback(), MenuCallback());
+    EXPECT_TRUE(std::ranges::any_of(hud->getChildren(), [](const Ref<Node>& node) {
+        return node->getShownText() == "90";
+    })) << "the clock starts at the fight's length";
+
+    hud->updateInfo(m_battle->getHeroTeamEntity0()->getAllHeroEntityArray(),
+                    m_battle->getHeroTeamEntity1()->getAllHeroEntityArray());
+    ASSERT_EQ(hud->getHeroIcons(BattleSide::opponent).size(), 2u);
+    const auto marked = [](const HeroBattleIcon* icon) {
+        return std::ranges::any_of(icon->getChildren(),
+                                   [](const Ref<Node>& node) { return node->getPictureName() == "battle_mt.png"; });
+    };
+    EXPECT_TRUE(marked(hud->findHeroIcon(BattleSide::opponent, 2))) << "the rivals' warrior";
+    EXPECT_FALSE(marked(hud->findHeroIcon(BattleSide::opponent, 1)));
+    EXPECT_EQ(hud->getHeroIcons(BattleSide::player).size(), 3u) << "the castellan and the formation";
+    EXPECT_TRUE(marked(hud->findHeroIcon(BattleSide::player, 2))) << "the player's warrior";
+    EXPECT_FALSE(marked(hud->findHeroIcon(BattleSide::player, 1)));
+}
 
 TEST_F(TwoTeamScreen, EveryHeroAppearsInABeamThatStaysAndTheCountDownFollows) {
     SceneParams::Heroes crowd;
@@ -622,6 +965,8 @@ TEST_F(TwoTeamScreen, AMatchIsLostWithItsSecondTimeOut) {
     EXPECT_THAT(sent(), ElementsAre("logId=22&result=0"));
     settleAndShoot("match-lost");
     EXPECT_TRUE(shown("0:2") && shown("-8") && shown("team_compaign_lbl_fail.png"));
+    EXPECT_EQ(colorOf("-8"), (Color3{255, 0, 0}));
+    EXPECT_FALSE(shown("team_compaign_lbl_success.png"));
 }
 
 TEST_F(TwoTeamScreen, AnExpeditionReportsWhatEachSideHasLeft) {
@@ -637,7 +982,12 @@ TEST_F(TwoTeamScreen, AnExpeditionReportsWhatEachSideHasLeft) {
     EXPECT_THAT(sent(), ElementsAre("expeditionId=3&win=1&heroId1=1&heroBlood1=5000&heroId2=2&heroBlood2=0"
                                     "&opponentId1=1&opponentBlood1=0&opponentId2=2&opponentBlood2=0"));
     settleAndShoot("expedition-victory");
-    EXPECT_TRUE(shown("expedition_icon_die.png"));
+    std::vector<bool> marked;
+    for (Node* card : allShown("hero_border_2.png")) {
+        if (!allShown("expediton_icon_blood_title.png", card).empty())
+            marked.push_back(!allShown("expedition_icon_die.png", card).empty());
+    }
+    EXPECT_THAT(marked, ElementsAre(false, true)) << "hero 1 lives on with half its health, hero 2 has fallen";
     run(5);
     EXPECT_EQ(m_layer->getCompaignBattleState(), State::ended) << "the count-down must not start the fight again";
 }
@@ -681,7 +1031,8 @@ TEST_F(TwoTeamScreen, AMatchGoesOnUntilASideHasTwoRounds) {
     tap("team_compaign_btn_next.png");
     EXPECT_THAT(sent(), ElementsAre("logId=22&result=1")) << "the rival has no third team";
     settleAndShoot("match-won");
-    EXPECT_TRUE(shown("2:1") && shown("+12"));
+    EXPECT_TRUE(shown("2:1") && shown("+12") && shown("team_compaign_lbl_success.png"));
+    EXPECT_EQ(colorOf("+12"), (Color3{0, 255, 0}));
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include "Scene/Fort/Exploration/ExplorationRewardLayer.h"
 #include "Scene/Fort/FortRules.h"
 #include "Scene/Fort/FortScene.h"
+#include "Scene/Fort/Growth/HeroAdvancedLayer.h"
+#include "Scene/Shared/HeroShowcase.h"
 #include "Scene/Transition/TransitionManager.h"
 #include "Util/Util.h"
+#include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 #include "support/RecordIds.h"
 #include "support/ScreenFixture.h"
@@ -122,6 +125,15 @@ protected:
         return hero;
     }
 
+    template <class Wanted>
+    static Wanted* find(Node* node) {
+        if (auto* wanted = dynamic_cast<Wanted*>(node)) return wanted;
+        for (Node* child : node->getChildren()) {
+            if (Wanted* inChild = find<Wanted>(child)) return inChild;
+        }
+        return nullptr;
+    }
+
     static bool isEnabled(const std::string& button) {
         return static_cast<MenuItem*>(shown(button)->getParent())->isEnabled();
     }
@@ -152,6 +164,56 @@ TEST_F(FortScreenTest, AnUnknownTripShowsNothingOfTheOneBeforeAndStillSends) {
     EXPECT_THAT(requests[0].query, HasSubstr("explorationId=2&formation=[1]"));
 }
 
+TEST_F(FortScreenTest, APartyTakesFiveFreeHeroesAndGoesWithTheirPower) {
+    playerData()->setPlayerExploration(fromJson<PlayerExploration>(R"({"id": 1, "exploration_id": 1})"));
+    playerData()->setPlayerExploration(fromJson<PlayerExploration>(
+        fmt::format(R"({{"id": 2, "exploration_id": 1, "status": 1, "formation": "[8]", "finish_time": {}}})",
+                    Util::getCurrentTime() + 60)));
+    for (int id = 2; id <= 8; ++id) {
+        PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(160));
+        hero->setId(id);
+        playerData()->setPlayerHero(hero);
+    }
+    open(FORT_BUILD::exploration);
+    tap("Reed Beds");
+    takeReceived();
+    tap("exploration_btn_send.png");
+    EXPECT_TRUE(shown(tr("STRING_EXPLORATION_TIPS_6")));
+    deliverAll();
+    EXPECT_THAT(takeReceived(), testing::IsEmpty()) << "a party of none stays home";
+
+    tap("exploration_content_bg.png");
+    std::vector<LittleHeroViewItem*> cards;
+    const std::function<void(Node*)> visit = [&](Node* node) {
+        if (auto* card = dynamic_cast<LittleHeroViewItem*>(node); card && card->getPlayerHeroId() != 0)
+            cards.push_back(card);
+        for (Node* child : node->getChildren()) visit(child);
+    };
+    visit(shown("exploration_hero_bg.png"));
+    ASSERT_EQ(cards.size(), 6u) << "the castellan and the hero away stay off the list";
+    for (LittleHeroViewItem* card : cards) {
+        TouchDispatcher::shared().tap(card->getWorldBoundingBox().center());
+        run(0.1f);
+    }
+    EXPECT_TRUE(shown("5/5"));
+    EXPECT_FALSE(cards.back()->isSelect()) << "a sixth has no place";
+    TouchDispatcher::shared().tap(cards.front()->getWorldBoundingBox().center());
+    run(0.1f);
+    EXPECT_TRUE(shown("4/5"));
+    const int power = playerData()->getPlayerHeroById(cards[1]->getPlayerHeroId())->getBattleCount();
+    EXPECT_TRUE(shown(fmt::format("{}/1000", 4 * power)));
+
+    tap("exploration_icon_arrow.png");
+    tap("exploration_btn_send.png");
+    deliverAll();
+    const std::vector<Received> requests = takeReceived();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_THAT(requests[0].query,
+                HasSubstr(fmt::format("formation=[{},{},{},{}]&battlePower={}", cards[1]->getPlayerHeroId(),
+                                      cards[2]->getPlayerHeroId(), cards[3]->getPlayerHeroId(),
+                                      cards[4]->getPlayerHeroId(), 4 * power)));
+}
+
 TEST_F(FortScreenTest, ARunningTripDrawsItsFlavourFirstAndItsBarBelowTheTop) {
     open(FORT_BUILD::exploration);
     std::deque<int> draws{3, Random::kMax};
@@ -167,10 +229,26 @@ TEST_F(FortScreenTest, ARunningTripDrawsItsFlavourFirstAndItsBarBelowTheTop) {
     deliverAll();
     Random::setSource({});
     EXPECT_TRUE(shown(tr("STRING_EXPLORATION_RAND_TEXT_3")));
+    EXPECT_TRUE(shown(tr("STRING_EXPLORATION_TIPS_7", 2, 1))) << "two hours and a minute left";
     auto* bar = dynamic_cast<ProgressTimer*>(shown("exploration_progress_bar.png"));
     ASSERT_TRUE(bar);
     EXPECT_GT(bar->getPercentage(), 99);
     EXPECT_LT(bar->getPercentage(), 100);
+}
+
+TEST_F(FortScreenTest, ATripThatComesBackLeavesTheListOfRunningOnes) {
+    open(FORT_BUILD::exploration);
+    replyNext(fmt::format(
+        R"({{"playerExplorationArray": [{{"id": 1, "exploration_id": 1, "status": 1, "finish_time": {}}}]}})",
+        Util::getCurrentTime() + 30));
+    tap("exploration_btn_exploring_select.png");
+    deliverAll();
+    ASSERT_TRUE(shown("exploration_btn_call.png"));
+    replyNext(R"({"playerExplorationArray": [{"id": 1, "exploration_id": 1, "status": 2}]})");
+    run(61);
+    deliverAll();
+    run(0.1f);
+    EXPECT_FALSE(shown("exploration_btn_call.png")) << "the trip that was due asked, and is back";
 }
 
 TEST_F(FortScreenTest, ARewardIsNotClaimedIntoAFullBag) {
@@ -190,11 +268,74 @@ TEST_F(FortScreenTest, AFailedTripHasNoRewardToClaim) {
     EXPECT_FALSE(isEnabled("exploration_btn_reward.png"));
 }
 
+TEST_F(FortScreenTest, AReturnedTripShowsItsOutcomeAndOffersOnlyAnUnclaimedReward) {
+    const struct {
+        int status;
+        const char* icon;
+        std::optional<bool> claimable;
+    } cases[] = {{PlayerExploration::succeeded, "exploration_icon_success.png", true},
+                 {PlayerExploration::failed, "exploration_icon_fail.png", false},
+                 {PlayerExploration::rewarded, "exploration_icon_received.png", std::nullopt}};
+    for (const auto& [status, icon, claimable] : cases) {
+        playerData()->setPlayerExploration(fromJson<PlayerExploration>(
+            fmt::format(R"({{"id": 1, "exploration_id": 1, "status": {}, "formation": "[1]"}})", status)));
+        addHero(160);
+        open(FORT_BUILD::exploration);
+        tap("exploration_btn_explored_select.png");
+        EXPECT_TRUE(shown(icon)) << status;
+        EXPECT_EQ(allShown("exploration_icon_success.png").size() + allShown("exploration_icon_fail.png").size() +
+                      allShown("exploration_icon_received.png").size(),
+                  1u);
+        EXPECT_EQ(shown("exploration_btn_reward.png") != nullptr, claimable.has_value()) << status;
+        EXPECT_TRUE(!claimable || isEnabled("exploration_btn_reward.png") == *claimable) << status;
+        EXPECT_EQ(allShown("hero_border_2.png").size(), 1u) << "one portrait for the one hero sent";
+    }
+}
+
 TEST_F(FortScreenTest, MedalsAreNotSpentOnAFullBag) {
     playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"medal": 10})"), false);
     open(FORT_BUILD::munitionStore);
     tap("munition_store_btn_exchange.png");
     EXPECT_TRUE(shown("Your bag is full."));
+}
+
+TEST_F(FortScreenTest, AnExchangeCostsThePriceTimesTheQuantityAndNeedsThatManyMedals) {
+    const MunitionStoreInfo* first = masterData()->getMunitionStoreArray().front();
+    const int price = first->getMedal();
+    playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(fmt::format(R"({{"medal": {}}})", 2 * price)),
+                                        false);
+    open(FORT_BUILD::munitionStore);
+    playerData()->getPlayerInfo()->setMaxBagCapacity(10);
+    tap("btn_minus_1.png");
+    EXPECT_TRUE(shown("1")) << "never fewer than one";
+    // The total stands on the order form, in the one medal strip that is not on a cell.
+    const auto total = []() -> const Node* {
+        Node* board = shown("image/ui/munition_store_bg.jpg");
+        for (const Node* strip : allShown("count_bg.png", board)) {
+            if (strip->getParent() == board) return strip->getChildren().back().get();
+        }
+        return nullptr;
+    };
+    tap("btn_plus_1.png");
+    ASSERT_TRUE(total());
+    EXPECT_EQ(total()->getShownText(), std::to_string(2 * price));
+    EXPECT_EQ(total()->getColor(), GAME_WHITE) << "exactly the medals owned";
+    tap("btn_plus_1.png");
+    EXPECT_EQ(total()->getShownText(), std::to_string(3 * price));
+    EXPECT_EQ(total()->getColor(), GAME_RED);
+    takeReceived();
+    tap("munition_store_btn_exchange.png");
+    EXPECT_TRUE(shown(tr("STRING_MUNITION_STORE_TIPS_2")));
+    deliverAll();
+    EXPECT_THAT(takeReceived(), testing::IsEmpty());
+
+    tap("btn_minus_1.png");
+    replyNext("{}");
+    tap("munition_store_btn_exchange.png");
+    deliverAll();
+    const std::vector<Received> requests = takeReceived();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_THAT(requests[0].query, testing::StartsWith(fmt::format("storeId={}&count=2", first->getId())));
 }
 
 TEST_F(FortScreenTest, UnknownGoodsShowNoPriceAndTheirPickLeavesTheDetailsAsTheyWere) {
@@ -258,7 +399,11 @@ TEST_F(FortScreenTest, AHeroAtTheLastStepHasNothingToPay) {
     addHero(160)->setAdvance(5);
     open(FORT_BUILD::heroAdvance);
     EXPECT_TRUE(shown(tr("STRING_HERO_ADVANCED_TIPS_1")));
-    EXPECT_TRUE(shown("----"));
+    ASSERT_TRUE(shown("----"));
+    EXPECT_EQ(shown("----")->getAnchorPoint(), Anchor::center);
+    const auto* cell = find<LittleHeroViewItemCell>(scene());
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->getTag(), 100);
     EXPECT_FALSE(isEnabled("hero_advanced_btn_advance.png"));
 }
 
@@ -273,6 +418,9 @@ TEST_F(FortScreenTest, AnAdvanceChangesOnlyTheAdvanceOfTheListedHero) {
                     hero->getModelId()));
     tap("hero_advanced_btn_advance.png");
     deliverAll();
+    auto* screen = find<HeroAdvancedLayer>(scene());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->getHeroAdvancedSuccessLayer()->getHeroAdvancedLayer(), screen);
     tap("common_mask.png");
     EXPECT_TRUE(shown(tr("STRING_HERO_ADVANCED_TIPS_0", 2)));
     EXPECT_TRUE(shown("12"));
@@ -295,7 +443,8 @@ TEST_F(FortScreenTest, ACastellanBelowTheNextStarsLevelSeesNoPriceAndThePlayersS
     castellan->setStar(3);
     castellan->setLevel(5);
     open(FORT_BUILD::heroStar);
-    EXPECT_TRUE(shown("----"));
+    ASSERT_TRUE(shown("----"));
+    EXPECT_EQ(shown("----")->getAnchorPoint(), Anchor::left);
     EXPECT_EQ(shown("40")->getColor(), Color3(255, 0, 0));
     EXPECT_FALSE(isEnabled("hero_star_btn_up_star.png"));
 }

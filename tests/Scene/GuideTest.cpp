@@ -4,9 +4,14 @@
 #include "Manager/Reminders/GlobalScheduleManager.h"
 #include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
+#include "Model/Activity/GiftEvents.h"
 #include "Model/Records.h"
+#include "Scene/Guide/Battle/GuideBattleManager.h"
+#include "Scene/Guide/Battle/GuideBattleResultLayer.h"
 #include "Scene/Guide/GuideViewLayer.h"
+#include "Scene/Guide/Steps/GuideStep.h"
 #include "Scene/Transition/RunningScreen.h"
+#include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
@@ -102,6 +107,24 @@ TEST_F(Guide, EachGuideStartsOrResumesOnItsCondition) {
         guide().checkGuide();
         EXPECT_EQ(stepsOnShow(), each.shown) << "case " << &each - cases;
     }
+}
+
+TEST_F(Guide, TheFirstEventIsIntroducedOnceBeforeRecruitingIsTaught) {
+    setPlayer(1, {{3, 0}});
+    playerData()->setActivityInitial(make<ActivityInitialParams>());
+    show(hub);
+    post(300);
+    EXPECT_THAT(stepsOnShow(), testing::IsEmpty());
+    ASSERT_TRUE(shown("activity_initial_btn_start.png"));
+    tap("activity_initial_btn_start.png");
+    EXPECT_FALSE(shown("activity_initial_btn_start.png"));
+    EXPECT_TRUE(PreferenceManager::sharedInstance()->getActivityInitialGuide());
+    EXPECT_THAT(stepsOnShow(), testing::ElementsAre(300)) << "the button leads on to recruiting";
+
+    GuideViewLayer::GuideViewOff();
+    post(300);
+    EXPECT_THAT(stepsOnShow(), testing::ElementsAre(300));
+    EXPECT_FALSE(shown("activity_initial_btn_start.png")) << "only once";
 }
 
 TEST_F(Guide, ClosingWordsAndTheFirstDungeonArePassedOverWhenTheirMomentIsGone) {
@@ -214,6 +237,190 @@ TEST_F(Guide, EnhancingEndsEarlyWhenTheCoinsRunOut) {
     guide().guideEnhanceUpdate();
     EXPECT_FALSE(GuideViewLayer::current());
     EXPECT_TRUE(shown(tr("STRING_ERROR_COIN_NOT_ENOUGH")));
+}
+
+/// What one step shows and what a tap where its row says leaves behind.
+struct StepOutcome {
+    /// "dimmed", "cut out" or "clear"; empty when the step closed as it was shown.
+    std::string look;
+    /// "below" or "above" the mark; empty without a mark.
+    std::string arrow;
+    /// The guide's progress on the device after the tap.
+    int progress = 0;
+    /// The progress sent, as "guide/value", from the show to the end of the tap.
+    std::vector<std::string> sent;
+    /// The steps on show after the tap, on the same screen and then on the screen that a posted step waits for.
+    std::vector<int> after;
+    std::vector<int> posted;
+
+    bool operator==(const StepOutcome&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const StepOutcome& outcome) {
+        using testing::PrintToString;
+        return out << "{" << outcome.look << ", " << outcome.arrow << ", " << outcome.progress << ", "
+                   << PrintToString(outcome.sent) << ", " << PrintToString(outcome.after) << ", "
+                   << PrintToString(outcome.posted) << "}";
+    }
+};
+
+class GuideSteps : public Guide {
+protected:
+    GuideSteps() {
+        for (const char* sheet : {"ui/mission-0", "mission/mission_icon", "ui/dungeon-0", "ui/bag-0", "ui/mounts-0"})
+            assets::loadSheet(fmt::format("image/{}", sheet));
+        for (const char* sheet :
+             {"battle_apl-0", "battle_mission_apl-0", "mission_apl-1", "bag_apl-0", "dungeon_apl-0"})
+            assets::loadAplSheet(fmt::format("image/ui/{}", sheet));
+    }
+
+    std::vector<std::string> sentProgress() {
+        deliverAll();
+        std::vector<std::string> sent;
+        for (const Received& request : takeReceived()) {
+            int guide = 0, value = 0;
+            if (std::sscanf(request.query.c_str(), "guideId=%d&guideValue=%d", &guide, &value) == 2)
+                sent.push_back(fmt::format("{}/{}", guide, value));
+        }
+        return sent;
+    }
+
+    StepOutcome play(int step, SceneIdentifier screen, std::optional<SceneIdentifier> postedOn, bool tapped) {
+        const int number = step / 100 > 99 ? step / 10000 : step / 100;
+        PreferenceManager::sharedInstance()->setGuideStep(0);
+        show(screen);
+        sentProgress();
+        GuideViewLayer::GuideViewOn(step);
+        run(0.2f);
+        StepOutcome outcome;
+        GuideViewLayer* overlay = GuideViewLayer::current();
+        if (overlay) {
+            const bool dimmed = !allShown("common_mask.png", overlay).empty();
+            outcome.look = overlay->getChildByTag(100) ? "cut out" : dimmed ? "dimmed" : "clear";
+            const Node* circle = shown("guide_circle.png");
+            if (circle && overlay->getArrow()->isVisible())
+                outcome.arrow = overlay->getArrow()->getPosition().y < circle->getPosition().y ? "below" : "above";
+        }
+        if (overlay && tapped) {
+            const GuideStep* row = findGuideStep(overlay->getStep());
+            const Vec2 at = row->area && row->area->center ? row->area->center() : overlay->getMark();
+            TouchDispatcher::shared().tap(at);
+            run(0.1f);
+        }
+        outcome.progress = playerData()->getPlayerGuide()->getGuideId(number);
+        outcome.sent = sentProgress();
+        outcome.after = stepsOnShow();
+        if (postedOn) {
+            show(*postedOn);
+            outcome.posted = stepsOnShow();
+        }
+        return outcome;
+    }
+};
+
+TEST_F(GuideSteps, EachStepShowsWhatItsRowSaysAndItsTapLeavesItsProgress) {
+    struct Row {
+        int step;
+        SceneIdentifier screen;
+        StepOutcome outcome;
+        std::optional<SceneIdentifier> postedOn = {};
+        bool tapped = true;
+    };
+    const Row rows[] = {
+        {300, hub, {"dimmed", "above", 2, {"10/9"}, {}, {302}}, recruit},
+        {302, recruit, {"dimmed", "below", 4, {"10/10"}, {}, {}}},
+        {304, hub, {"clear", "", 6, {}, {}, {306}}, recruit},
+        {304, recruit, {"dimmed", "above", 6, {}, {306}, {}}, {}, false},
+        {306, recruit, {"dimmed", "above", 0, {"10/11"}, {308}, {}}},
+        {308, recruit, {"dimmed", "above", 10, {"3/10", "10/12"}, {}, {}}},
+        {400, recruit, {"clear", "", 2, {"10/13"}, {402}, {}}},
+        {402, recruit, {"dimmed", "below", 4, {"10/14"}, {}, {404}}, heroes},
+        {404, heroes, {"dimmed", "above", 6, {"4/6", "10/15"}, {}, {}}},
+        {406, heroes, {"dimmed", "below", 0, {"4/8"}, {407}, {}}},
+        {407, heroes, {"dimmed", "below", 0, {}, {}, {}}},
+        {1200, hub, {"dimmed", "below", 0, {}, {1200}, {}}, {}, false},
+        {1400, dungeonBattle, {"dimmed", "below", 0, {"10/23"}, {1400}, {}}, {}, false},
+        {1402, dungeonBattle, {"dimmed", "below", 0, {}, {1402}, {}}, {}, false},
+        {1410, dungeonBattle, {"clear", "above", 0, {}, {1410}, {}}, {}, false},
+        {202, hub, {"dimmed", "below", 4, {}, {}, {204}}, missions},
+        {204, missions, {"dimmed", "below", 0, {"10/37", "10/38"}, {205}, {}}},
+        {205, missions, {"dimmed", "above", 0, {"2/7"}, {}, {}}},
+        {20100, tutorialBattle, {"dimmed", "above", 0, {}, {20100}, {}}, {}, false},
+
+        {702, heroes, {"dimmed", "below", 0, {"7/4"}, {702}, {}}},
+        {706, heroes, {"dimmed", "below", 0, {"7/8"}, {706}, {}}},
+        {800, hub, {"dimmed", "above", 0, {}, {802}, {}}},
+        {802, hub, {"dimmed", "below", 0, {}, {804}, {}}},
+        {804, hub, {"dimmed", "above", 0, {"8/6"}, {806}, {}}},
+        {806, hub, {"dimmed", "above", 8, {}, {}, {808}}, heroes},
+        {808, heroes, {"dimmed", "below", 0, {}, {809}, {}}},
+        {809, heroes, {"dimmed", "below", 11, {"8/11"}, {}, {}}},
+        {811, heroes, {"dimmed", "below", 13, {"8/13"}, {}, {813}}, hub},
+        {813, hub, {"dimmed", "below", 0, {}, {}, {}}},
+        {1500, hub, {"dimmed", "below", 0, {}, {}, {1502}}, dungeons},
+        {1502, dungeons, {"cut out", "above", 0, {}, {}, {}}},
+        {1504, dungeons, {"dimmed", "above", 0, {}, {}, {1506}}, dungeonBattle},
+        {1506, dungeonBattle, {"clear", "", 0, {}, {}, {1508}}, dungeons},
+        {1508, dungeons, {"dimmed", "below", 0, {}, {1508}, {1510}}, hub},
+        {900, hub, {"dimmed", "below", 2, {}, {}, {902}}, heroes},
+        {902, heroes, {"dimmed", "below", 0, {}, {903}, {}}},
+        {903, heroes, {"dimmed", "below", 5, {"9/5"}, {}, {}}},
+        {905, heroes, {"dimmed", "below", 7, {"9/7"}, {}, {907}}, hub},
+        {500, hub, {"dimmed", "below", 0, {}, {502}, {}}},
+        {502, hub, {"dimmed", "above", 4, {"5/4"}, {}, {}}},
+        {600, hub, {"dimmed", "above", 0, {}, {604}, {}}},
+        {604, hub, {"dimmed", "below", 6, {"6/6"}, {}, {}}},
+        {606, hub, {"dimmed", "below", 0, {}, {608}, {}}},
+        {608, hub, {"cut out", "below", 10, {"6/10"}, {}, {}}},
+        {610, hub, {"cut out", "below", 12, {"6/12"}, {}, {}}},
+        {612, hub, {"cut out", "below", 14, {"6/14"}, {}, {}}},
+        {614, hub, {"cut out", "below", 16, {"6/16"}, {}, {}}},
+        {1300, hub, {"dimmed", "below", 0, {"13/2"}, {}, {}}},
+        {1100, hub, {"dimmed", "below", 2, {"11/2"}, {}, {}}},
+        {1600, hub, {"dimmed", "below", 0, {}, {}, {1602}}, mounts},
+        {1602, mounts, {"dimmed", "below", 0, {}, {}, {}}},
+    };
+    for (const Row& row : rows) {
+        const int number = row.step / 100 > 99 ? row.step / 10000 : row.step / 100;
+        setPlayer(1, {{number, 0}}, {{20, 5}});
+        playerData()->setPlayerRecruit(
+            PlayerRecruit::create(JsonValue().set("id", 1).set("monster_id", 137).set("create_time", kNow)));
+        playerData()->setPlayerBagItem(
+            fromJson<PlayerBagItem>(R"({"id": 1, "type": 1, "real_id": 20, "stack_size": 5})"));
+        EXPECT_EQ(play(row.step, row.screen, row.postedOn, row.tapped), row.outcome) << row.step;
+    }
+}
+
+TEST_F(GuideSteps, TheFirstRealDungeonsGuideEndsOnceItsBattleIsTapped) {
+    setPlayer(1, {});
+    PreferenceManager::sharedInstance()->setGuideDungeonBattle(true);
+    play(1506, dungeonBattle, {}, false);
+    EXPECT_TRUE(PreferenceManager::sharedInstance()->getGuideDungeonBattle());
+    play(1506, dungeonBattle, {}, true);
+    EXPECT_FALSE(PreferenceManager::sharedInstance()->getGuideDungeonBattle());
+}
+
+TEST_F(Guide, TheScriptedDungeonsResultTellsTheOutcomeAndGivesTheGendersPieceAndAMilestone) {
+    setPlayer(3, {});
+    show(tutorialDungeonBattle);
+    for (const auto& [gender, won, piece, words] : {std::tuple(Gender::male, true, 265, "STRING_GUIDE_LABEL_14_5_1"),
+                                                    {Gender::female, false, 264, "STRING_GUIDE_LABEL_14_5_2"}}) {
+        playerData()->getPlayerInfo()->setGender(gender);
+        PreferenceManager::sharedInstance()->setGuideStep(30);
+        auto* result = scene()->add(make<GuideBattleResultLayer>());
+        result->updateInfo(won);
+        run(0.1f);
+        EXPECT_TRUE(shown(tr(words))) << won;
+        int shownPiece = 0;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (const auto* icon = dynamic_cast<const EquipmentIcon*>(node)) shownPiece = icon->getEquipmentId();
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(result);
+        EXPECT_EQ(shownPiece, piece) << gender;
+        GuideBattleManager::sharedInstance()->setInGuideBattle(false);
+        tap("btn_know.png");
+        EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 31);
+        EXPECT_FALSE(shown(tr(words))) << "the dialog closes";
+    }
 }
 
 }  // namespace

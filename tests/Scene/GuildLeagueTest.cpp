@@ -6,12 +6,14 @@
 #include "Model/Records.h"
 #include "Model/Social/FriendInfo.h"
 #include "Scene/Guild/Campaign/CampaignRules.h"
+#include "Scene/Guild/League/GuildLeagueArrangeLayer.h"
 #include "Scene/Guild/League/GuildLeagueBattleRankLayer.h"
 #include "Scene/Guild/League/GuildLeagueCastleLayer.h"
 #include "Scene/Guild/League/GuildLeagueDefenderLayer.h"
 #include "Scene/Guild/League/GuildLeagueInfoPanel.h"
 #include "Scene/Guild/League/GuildLeagueLayer.h"
 #include "Scene/Guild/League/GuildLeagueMember.h"
+#include "Scene/Guild/League/GuildLeagueShopLayer.h"
 #include "Util/Util.h"
 #include "Widget/Tips/HeroInfoTips.h"
 #include "support/ScreenFixture.h"
@@ -50,6 +52,16 @@ protected:
 
     GuildLeagueLayer* m_screen;
 };
+
+TEST_F(GuildLeagueTest, TheShopCarriesItsTitleWithoutAPlateOrCornerPieces) {
+    auto* shop = scene()->add(make<GuildLeagueShopLayer>());
+    shop->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown("guild_league_label_shop.png"));
+    EXPECT_FALSE(shown("common_border_title_2.png"));
+    EXPECT_FALSE(shown("icon_decoration.png"));
+    shoot("league-shop");
+}
 
 TEST_F(GuildLeagueTest, TheNextWindowIsAnnouncedBetweenTheFights) {
     const struct {
@@ -159,6 +171,45 @@ TEST_F(GuildLeagueTest, ARankingThatCannotBeFetchedCloses) {
     EXPECT_FALSE(shown("guild_league_label_plunder_rank_1.png"));
 }
 
+TEST_F(GuildLeagueTest, ThePlunderRankingNumbersItsRowsFromOneAndListsTheMostFirst) {
+    for (const auto& [id, name] : {std::pair{71, "Ash"}, {72, "Briar"}, {73, "Cole"}}) {
+        playerData()->setGuildFriendInfo(parsed<FriendInfo>(R"("id":{},"player_name":"{}")", id, name));
+    }
+    auto* ranking = m_screen->add(make<GuildLeagueBattleRankLayer>());
+    replyNext(R"({"cur": {"71": 40, "72": 90, "73": 65}, "pre": {"73": 5}})");
+    ranking->activate();
+    run(0.5f);
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr(fmt::format("serverId={}&guildId=1", serverId())));
+
+    std::vector<std::string> ranks;
+    for (const std::string& picture : picturesIn(ranking)) {
+        if (picture.starts_with("guild_league_rank_") && !picture.starts_with("guild_league_rank_cell") &&
+            !picture.starts_with("guild_league_rank_label"))
+            ranks.push_back(picture);
+    }
+    // The previous league's six rows, then the current one's.
+    std::vector<std::string> expected;
+    for (int board = 0; board < 2; ++board) {
+        for (int rank = 1; rank <= 6; ++rank) expected.push_back(fmt::format("guild_league_rank_{}.png", rank));
+    }
+    EXPECT_THAT(ranks, testing::UnorderedElementsAreArray(expected));
+
+    std::vector<std::string> rows;
+    for (const std::string& text : textsIn(ranking)) {
+        if (text != "---") rows.push_back(text);
+    }
+    EXPECT_THAT(rows, testing::IsSupersetOf({"Briar", "90", "Cole", "65", "Ash", "40"}));
+    const auto at = [&](const std::string& text) { return std::ranges::find(rows, text) - rows.begin(); };
+    EXPECT_LT(at("Briar"), at("90"));
+    EXPECT_LT(at("90"), at("65"));
+    EXPECT_LT(at("65"), at("Ash"));
+    EXPECT_FALSE(shown("5")) << "the previous league lists names alone";
+    EXPECT_EQ(allShown("---").size(), 3u * 2 + 5u) << "an empty row shows neither a name nor an amount";
+}
+
 TEST_F(GuildLeagueTest, TheLogKeepsTheNewestFifty) {
     const auto entry = [](int id) { return parsed<GuildLeagueLog>(R"("id":{})", id); };
     LeagueGroup group;
@@ -212,6 +263,82 @@ TEST_F(GuildLeagueTest, ARoutLastsThirtySeconds) {
     EXPECT_TRUE(routedAgo(29));
     run(1.1f);
     EXPECT_FALSE(shown("guild_league_label_rout.png"));
+}
+
+TEST_F(GuildLeagueTest, ACastleTellsItsStandingAndOffersRepairToItsOwnersAndAttackToTheOthers) {
+    GuildLeagueStatus* own = castle(1, 30);
+    own->setGuildName("Reedwardens");
+    own->setFortressHealth(45);
+    GuildLeagueStatus* rival = castle(2, 70);
+    rival->setGuildName("Mirefolk");
+    rival->setFortressHealth(120);
+    startFight({own, rival});
+
+    const auto actions = [] {
+        std::string found;
+        for (const char* button :
+             {"guild_league_btn_recover.png", "guild_league_btn_destroy.png", "guild_league_btn_plunder.png"}) {
+            if (shown(button)) found += std::string(button) + " ";
+        }
+        return found;
+    };
+    tap("guild_league_castle_2.png");
+    EXPECT_TRUE(shown("Mirefolk"));
+    EXPECT_TRUE(shown("70"));
+    EXPECT_TRUE(shown("120"));
+    EXPECT_TRUE(shown("+12%")) << "a tenth of the walls' health";
+    EXPECT_EQ(actions(), "guild_league_btn_destroy.png guild_league_btn_plunder.png ");
+    EXPECT_TRUE(shown("25")) << "what a plunder costs";
+    EXPECT_TRUE(shown("20"));
+    tap("tips_close.png");
+
+    tap("guild_league_castle_1.png");
+    EXPECT_TRUE(shown("Reedwardens"));
+    EXPECT_TRUE(shown("+4%"));
+    EXPECT_EQ(actions(), "guild_league_btn_recover.png ");
+}
+
+TEST_F(GuildLeagueTest, AnOfficerChoosesTheDaysOfFightAndOnlyAChangeIsSent) {
+    playerData()->setPlayerGuildInfo(parsed<PlayerGuildInfo>(R"("guild_id":1,"post":3)"), false);
+    playerData()->setGuildLeagueArrange(parsed<GuildLeagueArrange>(R"("battle_flag_1":1,"battle_flag_2":0)"));
+    int changes = 0;
+    auto* arrange = m_screen->add(make<GuildLeagueArrangeLayer>([&] { ++changes; }));
+    arrange->activate();
+    run(0.5f);
+    EXPECT_EQ(allShown(tr("STRING_GUILD_LEAGUE_TIPS9_1")).size(), 1u) << "Tuesday";
+    EXPECT_EQ(allShown(tr("STRING_GUILD_LEAGUE_TIPS9_2")).size(), 2u);
+
+    takeReceived();
+    tap("guild_league_btn_commit.png");
+    EXPECT_TRUE(takeReceived().empty()) << "nothing was changed";
+
+    arrange->activate();
+    run(0.5f);
+    tap("guild_league_btn_thur_2.png");
+    EXPECT_EQ(allShown(tr("STRING_GUILD_LEAGUE_TIPS9_1")).size(), 2u);
+    replyNext(R"({"guildLeagueArrange": {"battle_flag_1": 1, "battle_flag_2": 1}})");
+    tap("guild_league_btn_commit.png");
+    deliverAll();
+    EXPECT_THAT(takeReceived().at(0).query, testing::HasSubstr("guildId=1&flag1=1&flag2=1&flag3=0"));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(GuildLeagueTest, ADefendersCardOffersNoneOfTheMembersActions) {
+    assets::loadSheet("image/ui/guild_1-0");
+    playerData()->setPlayerGuildInfo(parsed<PlayerGuildInfo>(R"("guild_id":1,"post":3)"), false);
+    addMember(71);
+    playerData()->setGuildFriendInfo(parsed<FriendInfo>(R"("id":71,"player_name":"Ash","post":0,"player_figure":125)"));
+    playerData()->setGuildLeagueDefender(parsed<GuildLeagueDefender>(R"("defender_1":71,"defender_1_set":71)"));
+    startFight({castle(1, 0)});
+    run(0.3f);
+    loadPictures();
+    const Node* figure = shown("image/hero/xtx125.png");
+    ASSERT_TRUE(figure);
+    TouchDispatcher::shared().tap(figure->getWorldBoundingBox().center());
+    run(0.5f);
+    EXPECT_TRUE(shown("Ash"));
+    EXPECT_FALSE(shown("guild_btn_set_post.png"));
+    EXPECT_FALSE(shown("guild_btn_fire.png"));
 }
 
 TEST_F(GuildLeagueTest, EachActionNeedsItsPower) {

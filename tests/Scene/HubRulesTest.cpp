@@ -100,6 +100,14 @@ TEST_F(HubRules, DailyTasksAreFlaggedByCountHourOrChapter) {
     EXPECT_TRUE(flagged());
 }
 
+TEST_F(HubRules, FriendsAreFlaggedForOneGiftOfEnergyOrOneRequest) {
+    for (const auto& [energy, requests, flagged] : {std::tuple(0, 0, false), {1, 0, true}, {0, 1, true}}) {
+        playerData()->setFriendEnergy(energy);
+        playerData()->setFriendRequire(requests);
+        EXPECT_EQ(hasFlag(MenuEntry::friends), flagged) << energy << " " << requests;
+    }
+}
+
 TEST_F(HubRules, ABoughtPlanDecidesItsButton) {
     playerData()->setActivityPlan(event<ActivityPlanParams>("{}"));
     EXPECT_TRUE(isOffered(ActivityKind::investmentPlan));
@@ -135,6 +143,45 @@ TEST_F(HubRules, TheMountGiftIsFlaggedFromTheSecondDay) {
     EXPECT_FALSE(hasFlag(ActivityKind::initialGift));
     m_player->setCreateTime(kMidnight - 1);
     EXPECT_TRUE(hasFlag(ActivityKind::initialGift));
+}
+
+TEST_F(HubRules, APlansReturnIsFlaggedFromItsLevelUntilClaimed) {
+    PlayerActivityPlan* plan = store(&DataManager::setPlayerActivityPlan);
+    for (const auto& [level, status, flagged] : {std::tuple(20, ActivityPlan::unclaimed, true),
+                                                 {21, ActivityPlan::unclaimed, false},
+                                                 {20, ActivityPlan::claimed, false}}) {
+        plan->setPlan({fromJson<ActivityPlan>(fmt::format(R"({{"level": {}, "status": {}}})", level, status))});
+        EXPECT_EQ(hasFlag(ActivityKind::investmentPlan), flagged) << level << " " << status;
+    }
+}
+
+TEST_F(HubRules, ADungeonEventsRewardWaitsAndItsVipRewardOnlyAtItsVipLevel) {
+    ActivityDungeonParams* tasks = event<ActivityDungeonParams>("{}");
+    tasks->setTaskVector({fromJson<ActivityDungeonTask>(R"({"dungeonId": 4, "v_require": 3})")});
+    playerData()->setActivityDungeon(tasks);
+    EXPECT_TRUE(isOffered(ActivityKind::dungeonTasks));
+    EXPECT_FALSE(hasFlag(ActivityKind::dungeonTasks)) << "nothing cleared";
+    PlayerActivityDungeon* cleared = store(&DataManager::setPlayerActivityDungeon,
+                                           R"({"id": 1, "dungeon_id": 4, "item_1_status": 0, "item_2_status": 0})");
+    EXPECT_TRUE(hasFlag(ActivityKind::dungeonTasks));
+    cleared->setItem1Status(1);
+    m_player->setVipLevel(2);
+    EXPECT_FALSE(hasFlag(ActivityKind::dungeonTasks)) << "the VIP reward asks for level 3";
+    m_player->setVipLevel(3);
+    EXPECT_TRUE(hasFlag(ActivityKind::dungeonTasks));
+    cleared->setItem2Status(1);
+    EXPECT_FALSE(hasFlag(ActivityKind::dungeonTasks));
+}
+
+TEST_F(HubRules, AWeekdayDungeonIsFlaggedWhileAGradeOfThePlayersLevelIsAffordable) {
+    ActivityDungeon2Params* weekday = event<ActivityDungeon2Params>("{}");
+    playerData()->setActivityDungeon2(weekday);
+    m_player->setEnergy(12);
+    for (const auto& [level, energy, flagged] : {std::tuple(20, 12, true), {21, 12, false}, {20, 13, false}}) {
+        weekday->setDungeonSetMap({{1, fromJson<ActivityDungeonSetCell>(fmt::format(
+                                           R"({{"grade": 1, "level": {}, "energy": {}}})", level, energy))}});
+        EXPECT_EQ(hasFlag(ActivityKind::weekdayDungeons), flagged) << level << " " << energy;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "Manager/ActivityState.h"
 #include "Manager/Notifications.h"
 #include "Manager/Preferences/PreferenceManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Stores.h"
+#include "Manager/StringManager.h"
 #include "Model/Activity/ActivityRecords.h"
+#include "Model/Hero/PlayerHero.h"
+#include "Model/Manor/ManorRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/TipsRecords.h"
 #include "Model/Social/ChatInfo.h"
@@ -11,8 +15,12 @@
 #include "Scene/Hub/MajorBuild.h"
 #include "Scene/Hub/MajorScene.h"
 #include "Scene/Hub/MajorTown.h"
+#include "Scene/Hub/Profile/InputDialogs.h"
+#include "Scene/Hub/Profile/MainUserInfoLayer.h"
+#include "Scene/Shared/HeroShowcase.h"
 #include "Scene/Transition/TransitionManager.h"
 #include "Util/Util.h"
+#include "Widget/Kit/Build.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -85,6 +93,141 @@ TEST_F(HubScene, APlaceOfTheTownIsMadeOnlyForItsNumbersAndWithItsPicture) {
     EXPECT_FALSE(town->getBuilding(MAJOR_BUILD::fort)) << "the town stands without it";
 }
 
+TEST_F(HubScene, APlacesMovementsPlayOnceItIsOpenAndTheCastleShowsItsLevel) {
+    enterHub();
+    const auto movements = [](MAJOR_BUILD place) {
+        std::vector<std::pair<int, int>> found;
+        const MajorBuild* building = MajorBuild::create(place);
+        for (const Node* child : building->getChildren()) {
+            if (const auto* effect = dynamic_cast<const Armature*>(child))
+                found.emplace_back(effect->getMovementIndex(), effect->getZOrder());
+        }
+        return found;
+    };
+    using testing::ElementsAre;
+    using testing::Pair;
+    EXPECT_THAT(movements(MAJOR_BUILD::dungeon), testing::IsEmpty()) << "at level 1";
+    EXPECT_THAT(movements(MAJOR_BUILD::mission), ElementsAre(Pair(6, -1), Pair(4, 0), Pair(5, 0)))
+        << "in drawing order";
+    EXPECT_THAT(movements(MAJOR_BUILD::market), testing::IsEmpty());
+    playerData()->getPlayerInfo()->setPlayerLevel(6);
+    EXPECT_THAT(movements(MAJOR_BUILD::dungeon), ElementsAre(Pair(2, -1)));
+    playerData()->getPlayerInfo()->setPlayerLevel(0);
+    EXPECT_THAT(movements(MAJOR_BUILD::recruit), ElementsAre(Pair(3, 0))) << "the tavern's play always";
+
+    for (const auto& [level, picture] : {std::pair(0, "major_build_castle_1.png"),
+                                         {3, "major_build_castle_3.png"},
+                                         {4, "major_build_castle_4.png"},
+                                         {9, "major_build_castle_4.png"}}) {
+        playerData()->setPlayerManorBuild(fromJson<PlayerManorBuild>(fmt::format(R"({{"castle_level": {}}})", level)));
+        MajorBuild* castle = MajorBuild::create(MAJOR_BUILD::castle);
+        castle->updateInfo();
+        EXPECT_EQ(castle->getPictureName(), picture) << level;
+    }
+}
+
+TEST_F(HubScene, TheProfileShowsThePlayersNumberAndLevelAsTheyAreWhenItOpens) {
+    enterHub();
+    auto* profile = scene()->add(make<MainUserInfoLayer>());
+    PlayerInfo* player = playerData()->getPlayerInfo();
+    player->setPlayerLevel(12);
+    player->setPlayerName("Wren");
+    profile->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown("Wren"));
+    EXPECT_TRUE(shown(tr("STRING_USER_INFO_TIP1") + "12") && shown(tr("STRING_USER_INFO_TIP3") + "12"));
+    EXPECT_TRUE(shown(tr("STRING_USER_INFO_TIP4") + "7001")) << "the id and 5000";
+    profile->deactivate();
+    run(0.5f);
+    player->setPlayerLevel(13);
+    profile->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown(tr("STRING_USER_INFO_TIP1") + "13"));
+
+    takeReceived();
+    profile->setFigure(0);
+    deliverAll();
+    EXPECT_THAT(takeReceived(), testing::IsEmpty()) << "no figure";
+    replyNext(R"({"playerInfo": {"id": 2001, "player_figure": 900}})");
+    profile->setFigure(900);
+    deliverAll();
+    std::vector<std::string> calls;
+    for (const Received& request : takeReceived()) {
+        if (request.path.starts_with("/game/")) calls.push_back(request.query.substr(0, request.query.find('&')));
+    }
+    EXPECT_THAT(calls, testing::ElementsAre("playerFigure=900"));
+}
+
+TEST_F(HubScene, AGiftCodeRefusalNamesItsReasonAndAnAcceptedCodeIsCleared) {
+    enterHub();
+    assets::loadSheet("image/user/user_info-0");
+    takeReceived();
+    const auto field = [] {
+        TextField* found = nullptr;
+        const std::function<void(Node*)> visit = [&](Node* node) {
+            if (auto* text = dynamic_cast<TextField*>(node)) found = text;
+            for (Node* child : node->getChildren()) visit(child);
+        };
+        visit(scene());
+        return found;
+    };
+    ActiveCodeLayer::CommitOn();
+    run(0.5f);
+    tap("btn_commit.png");
+    EXPECT_TRUE(shown(tr("STRING_ACTIVE_CODE_TIP"))) << "an empty code";
+    deliverAll();
+    EXPECT_THAT(takeReceived(), testing::IsEmpty());
+    run(3);
+
+    const struct {
+        int code;
+        std::string data;
+        const char* tip;
+        bool cleared;
+    } cases[] = {{1101, "{}", "STRING_ACTIVE_CODE_TIP3", false},
+                 {1103, "{}", "STRING_ACTIVE_CODE_TIP5", false},
+                 {7, "{}", nullptr, false},
+                 {1, R"({"annexArray": [{"id": 1}]})", "STRING_ACTIVE_CODE_TIP7", true},
+                 {1, "{}", nullptr, true}};
+    for (const auto& each : cases) {
+        ASSERT_TRUE(field());
+        field()->setText("GIFT-2030");
+        answerNext({.body = sealed(
+                        fmt::format(R"({{"code": {}, "currentTime": {}, "data": {}}})", each.code, kNow, each.data))});
+        tap("btn_commit.png");
+        deliverAll();
+        run(0.1f);
+        if (each.tip) {
+            EXPECT_TRUE(shown(tr(each.tip))) << each.code;
+        }
+        EXPECT_EQ(field()->getText().empty(), each.cleared) << each.code;
+        run(3);
+    }
+}
+
+TEST_F(HubScene, AShownHeroGoesAtATapAndOnlyAHiredOnesCardLeadsToIt) {
+    enterHub();
+    assets::loadSheet("image/ui/recruit-0");
+    PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(160));
+    hero->setId(9);
+    playerData()->setPlayerHero(hero);
+    for (const bool leads : {false, true}) {
+        const Ref<HeroShowcase> showcase =
+            leads ? static_cast<HeroShowcase*>(make<RecruitSuccessLayer>()) : make<HeroAdvancedSuccessLayer>();
+        const Weak<Scene> town = scene();
+        scene()->add(showcase.get());
+        EXPECT_FALSE(showcase->isVisible());
+        showcase->updateInfo(hero);
+        EXPECT_TRUE(showcase->isVisible());
+        TouchDispatcher::shared().tap(ui::visibleCenter() + Vec2(0, 40));
+        run(0.2f);
+        EXPECT_FALSE(showcase->isVisible());
+        run(0.2f);
+        EXPECT_EQ(town.get() != scene(), leads) << "the card is tapped";
+        showcase->removeFromParent();
+    }
+}
+
 TEST_F(HubScene, TheTownAndTheMenuReopenAsTheyWereLeft) {
     MajorScene* hub = enterHub();
     hub->setOriginalOffset(-828);
@@ -118,6 +261,31 @@ TEST_F(HubScene, TheTickerShowsALineEveryFiveSecondsWithItsAgeOnTheServersClock)
     EXPECT_FALSE(shown("[Ada]:two"));
 }
 
+TEST_F(HubScene, TheTickerNamesTheChannelOfAWorldOrGuildLineAndShowsAGuildsInGreen) {
+    ChatTicker* ticker = scene()->add(make<ChatTicker>());
+    const struct {
+        int channel;
+        const char* caption;
+        Color3 color;
+    } cases[] = {{0, "STRING_CHAT_0_0", GAME_WHITE}, {1, "STRING_CHAT_0_1", GAME_GREEN}, {2, nullptr, GAME_WHITE}};
+    for (const auto& [channel, caption, color] : cases) {
+        auto* line = make<ChatInfo>();
+        line->setType(channel);
+        line->setTitle("Ada");
+        line->setContent("hi");
+        line->setCreateTime(kNow);
+        ticker->showNewChatInfo(line);
+        run(5.1f);
+        ASSERT_TRUE(shown("[Ada]:hi")) << channel;
+        EXPECT_EQ(colorOf("[Ada]:hi"), color) << channel;
+        for (const char* each : {"STRING_CHAT_0_0", "STRING_CHAT_0_1"}) {
+            const bool expected = caption && std::string_view(caption) == each;
+            EXPECT_EQ(shown(fmt::format("[{}]", tr(each))) != nullptr, expected) << channel << each;
+        }
+        ticker->hideNewChatInfo();
+    }
+}
+
 TEST_F(HubScene, TheHintStaysOverAPanelAndHidesOnlyUnderTheHallOfHeroes) {
     const int tipId = masterData()->getMstTipsInfoArray().front()->getId();
     Settings::setInt(fmt::format("PLAYER_TIPS_2001_{}", tipId), 1);
@@ -140,6 +308,22 @@ TEST_F(HubScene, ADungeonHintNamesThePageOfFour) {
     EXPECT_EQ(MainTipsLayer::getDungeonId(16), 1);
     EXPECT_EQ(MainTipsLayer::getDungeonTitle(16), "Cinder Gate");
     EXPECT_EQ(MainTipsLayer::getDungeonId(999), 0);
+    // The castellan's skills of levels 7, 20 and 40 share the third place of the list.
+    for (const auto& [level, place] : {std::pair(7, 3), {15, 4}, {20, 3}, {25, 5}, {35, 6}, {40, 3}, {16, 3}})
+        EXPECT_EQ(MainTipsLayer::getOffsetId(level), place) << level;
+}
+
+TEST_F(HubScene, TheHintShowsTheLastDueOneWithItsPictureAndClosingItBringsTheOneBefore) {
+    for (const int tipId : {1030, 2001}) Settings::setInt(fmt::format("PLAYER_TIPS_2001_{}", tipId), 1);
+    enterHub();
+    run(0.1f);
+    EXPECT_TRUE(shown("The smithy\nis open!"));
+    EXPECT_FALSE(shown("tips_formation.png")) << "the smithy's picture is a file";
+    tap("tips_close.png");
+    EXPECT_TRUE(shown("Your team has room\nfor one more hero!"));
+    EXPECT_TRUE(shown("tips_formation.png"));
+    tap("tips_close.png");
+    EXPECT_FALSE(shown("bk_tips.png"));
 }
 
 }  // namespace

@@ -34,13 +34,15 @@ TEST_F(RecruitRules, FreeRecruitsWaitForTheirCoolDownAndRefill) {
     }
 }
 
-TEST_F(RecruitRules, ADisbandKeepsThePlayersTimesAsTheServerSentThem) {
-    playerData()->setAdjustTime(kNow + 100);
-    storeDisbandPlayerInfo(Reply(
-        JsonValue::parse(fmt::format(R"({{"playerInfo": {{"energy_update_time": {}, "summon": 40}}}})", kNow - 50))));
+TEST_F(RecruitRules, ADisbandMovesThePlayersTimesOntoTheDevicesClock) {
+    playerData()->setAdjustTime(kNow + 100);  // the server's clock is 100 s ahead
+    storeDisbandPlayerInfo(Reply(JsonValue::parse(
+        fmt::format(R"({{"playerInfo": {{"energy_update_time": {}, "create_time": {}, "summon": 40}}}})", kNow - 50,
+                    kNow - 1000))));
     const PlayerInfo* info = playerData()->getPlayerInfo();
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->getEnergyUpdateTime(), kNow - 50);
+    EXPECT_EQ(info->getEnergyUpdateTime(), kNow - 150);
+    EXPECT_EQ(info->getCreateTime(), kNow - 1100);
     EXPECT_EQ(info->getSummon(), 40);
 }
 

@@ -7,6 +7,7 @@
 #include "Scene/Shop/ShopRecharge.h"
 #include "Scene/Shop/ShopRules.h"
 #include "Scene/Shop/ShopScene.h"
+#include "Scene/Shop/ShopVipLayer.h"
 #include "Util/Colors.h"
 #include "Widget/Overlay/LoadingFlagLayer.h"
 #include "support/ScreenFixture.h"
@@ -69,6 +70,198 @@ TEST_F(ShopCell, APacksPurchasesLeftArePlainAndItsEndIsRed) {
     playerData()->setPlayerShopRecord(record);
     cell->updateInfo();
     EXPECT_EQ(shown(tr("STRING_SHOP_TIPS_3_2"))->getColor(), GAME_FLAG_RED);
+    EXPECT_TRUE(disabledButNotGrey("shop_btn_buy.png"));
+}
+
+TEST_F(ShopCell, ACellShowsItsLimitsAndPricesAndOffersToBuyOnlyWhileSomeAreLeft) {
+    assets::loadSheet("image/ui/shop-0");
+    assets::loadAplSheet("image/ui/shop_apl-0");
+    // At VIP level 1 the daily goods allow three purchases.
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 1, "vip_level": 1})"), false);
+    using Texts = std::vector<std::string>;
+    const struct Case {
+        const char* goods;
+        int times;
+        Texts texts;
+        Texts absent;
+        bool buyable;
+    } cases[] = {
+        {R"("type": 2, "money_type": 1, "money_count": 30, "max_times": 5)",
+         2,
+         {"Only", "1", "more today", "30"},
+         {"Was"},
+         true},
+        {R"("type": 2, "money_type": 1, "money_count": 30, "max_times": 5)", 3, {"Only", "0", "more today"}, {}, false},
+        {R"("type": 2, "money_type": 2, "money_count": 30, "cost_price": 45)",
+         9,
+         {"Was", "45", "Price", "30"},
+         {"Only"},
+         true},
+        {R"("type": 3, "money_type": 1, "money_count": 30, "max_times": 1)", 9, {"30"}, {"Only"}, true},
+        {R"("type": 4, "money_type": 1, "money_count": 30, "max_times": 2, "vip_limit": 2)",
+         0,
+         {tr("STRING_SHOP_TIPS_9")},
+         {tr("STRING_SHOP_TIPS_3_1", 2)},
+         true},
+        {R"("type": 4, "money_type": 1, "money_count": 30, "max_times": 2, "vip_limit": 1)",
+         1,
+         {tr("STRING_SHOP_TIPS_3_1", 1)},
+         {},
+         true},
+        {R"("type": 1, "money_count": 6, "first_give": 60, "extra_give": 10)",
+         0,
+         {tr("STRING_SHOP_TIPS_3_1", 1), tr("STRING_SHOP_TIPS_2", 60), "Price:6 USD"},
+         {"Was", "Price"},
+         true},
+        {R"("type": 1, "money_count": 6, "first_give": 60, "extra_give": 10)",
+         1,
+         {tr("STRING_SHOP_TIPS_2", 10)},
+         {tr("STRING_SHOP_TIPS_3_1", 1)},
+         true},
+        {R"("type": 1, "money_count": 6)", 0, {"Price:6 USD"}, {tr("STRING_SHOP_TIPS_2", 0)}, true},
+    };
+    int id = 2000;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.goods) + " bought " + std::to_string(each.times));
+        const auto* goods = fromJson<ShopItemInfo>(
+            fmt::format(R"({{"id": {}, "shop_item_type": 1, "shop_item_id": 5, {}}})", ++id, each.goods));
+        if (each.times > 0) {
+            auto* record = fromJson<PlayerShopRecord>(fmt::format(
+                R"({{"shop_goods_type": {}, "shop_goods_id": {}, "times": {}}})", goods->getType(), id, each.times));
+            record->setUpdateTime(kNow);
+            playerData()->setPlayerShopRecord(record);
+        }
+        auto* cell = scene()->add(make<ShopItem>([](int) {}));
+        cell->updateInfo(goods);
+        const Texts texts = textsIn(cell);
+        for (const std::string& text : each.texts) EXPECT_THAT(texts, testing::Contains(text));
+        for (const std::string& text : each.absent) EXPECT_THAT(texts, testing::Not(testing::Contains(text)));
+        EXPECT_EQ(shownIn(cell, "shop_line.png") != nullptr, goods->getCostPrice() != 0);
+        const auto* button = dynamic_cast<const MenuItem*>(shownIn(cell, "shop_btn_buy.png")->getParent());
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->isEnabled(), each.buyable);
+        cell->removeFromParent();
+    }
+}
+
+TEST_F(ShopCell, OnlyHotGoodsAreRecommendedAndARechargeOnlyUntilItIsBought) {
+    assets::loadSheet("image/ui/shop-0");
+    assets::loadAplSheet("image/ui/shop_apl-0");
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 1})"), false);
+    auto* cell = scene()->add(make<ShopItem>([](int) {}));
+    for (const auto& [goods, bought, recommended] : {std::tuple{R"("type": 2, "is_hot": 1)", false, true},
+                                                     {R"("type": 2, "is_hot": 0)", false, false},
+                                                     {R"("type": 1, "is_hot": 1)", false, true},
+                                                     {R"("type": 1, "is_hot": 1)", true, false}}) {
+        if (bought) {
+            auto* record = fromJson<PlayerShopRecord>(R"({"shop_goods_type": 1, "shop_goods_id": 2001, "times": 1})");
+            record->setUpdateTime(kNow);
+            playerData()->setPlayerShopRecord(record);
+        }
+        const int id = bought ? 2001 : 2002;
+        cell->updateInfo(fromJson<ShopItemInfo>(fmt::format(R"({{"id": {}, "shop_item_type": 1, {}}})", id, goods)));
+        EXPECT_EQ(shownIn(cell, "shop_recommend_icon.png") != nullptr, recommended) << goods << bought;
+    }
+    cell->updateInfo(nullptr);
+    EXPECT_FALSE(cell->isVisible());
+}
+
+TEST_F(ShopCell, TheVipDialogShowsTheWayToTheNextLevelAndOpensAtThePlayersPage) {
+    assets::loadSheet("image/ui/shop-0");
+    assets::loadAplSheet("image/ui/shop_apl-0");
+    // Level 2 is reached at 240 diamonds and level 3 at 540.
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 1, "vip_level": 2, "vip_exp": 400})"), false);
+    std::vector<SHOP_TYPE> tabs;
+    auto* dialog = scene()->add(make<ShopVipLayer>([&](SHOP_TYPE tab) { tabs.push_back(tab); }));
+    dialog->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown("VIP 2"));
+    EXPECT_TRUE(shown("160/300"));
+    EXPECT_TRUE(shown("140"));
+    EXPECT_TRUE(shown("VIP 3"));
+    EXPECT_TRUE(shown(tr("STRING_VIP_TIPS", 2)));
+    // The second level's page: 240 diamonds, 4 potions, 9 collections, 84 slots, one reset, 4 chests, 7 battles,
+    // and 8 minutes' rest.
+    for (const char* value : {"240", "4", "9", "84", "1", "7", "8"}) EXPECT_TRUE(shown(value)) << value;
+
+    tap("arrow_right.png");
+    run(0.5f);
+    EXPECT_TRUE(shown(tr("STRING_VIP_TIPS", 3)));
+
+    tap("vip_btn_vip_pack.png");
+    dialog->activate();
+    run(0.5f);
+    tap("vip_btn_recharge.png");
+    EXPECT_THAT(tabs, testing::ElementsAre(SHOP_TYPE::vipPacks, SHOP_TYPE::recharge));
+
+    playerData()->getPlayerInfo()->setVipLevel(15);
+    dialog->activate();
+    run(0.5f);
+    EXPECT_TRUE(shown(tr("STRING_LEVEL_MAX_EXP")));
+    EXPECT_FALSE(shown(tr("STRING_SHOP_TIPS_12")));
+    EXPECT_TRUE(shown(tr("STRING_VIP_TIPS", 15)));
+    EXPECT_TRUE(shown(tr("STRING_VIP_TIPS_5_3"))) << "the last level rests not at all";
+}
+
+TEST_F(ShopCell, TheDailyGoodsTurnTheirPagesAndABuyTakesTheCountThatWasChosen) {
+    assets::loadSheet("image/ui/shop-0");
+    assets::loadAplSheet("image/ui/shop_apl-0");
+    playerData()->setPlayerInfo(
+        fromJson<PlayerInfo>(R"({"id": 1, "vip_level": 1, "diamond": 60, "coin": 100, "max_bag_capacity": 60})"),
+        false);
+    scene()->add(make<ShopLayer>());
+    run(0.3f);
+    loadPictures();
+    EXPECT_TRUE(shown("1/2")) << "six recharges, four to a page";
+    tap("shop_btn_daily_1.png");
+    EXPECT_TRUE(shown("1/2"));
+    EXPECT_TRUE(shown("Energy Potion"));
+    tap("btn_previous.png");
+    EXPECT_TRUE(shown("1/2"));
+    tap("btn_next.png");
+    EXPECT_TRUE(shown("2/2"));
+    EXPECT_TRUE(shown("Exp Potion"));
+    EXPECT_FALSE(shown("Energy Potion"));
+    tap("btn_next.png");
+    EXPECT_TRUE(shown("2/2"));
+    tap("btn_previous.png");
+    EXPECT_TRUE(shown("1/2"));
+
+    // The brass key costs 30 diamonds: two are just affordable, three are not.
+    run(1.1f);
+    TouchDispatcher::shared().tap(allShown("shop_btn_buy.png")[2]->getWorldBoundingBox().center());
+    run(0.5f);
+    ASSERT_TRUE(shown("1/99"));
+    EXPECT_TRUE(shown("Brass Key"));
+    EXPECT_EQ(shown("30")->getColor(), GAME_FLAG_GREEN);
+    tap("btn_plus_1.png");
+    EXPECT_EQ(shown("60")->getColor(), GAME_FLAG_GREEN);
+    tap("btn_plus_1.png");
+    EXPECT_EQ(shown("90")->getColor(), GAME_FLAG_RED);
+    tap("btn_minus_1.png");
+    EXPECT_TRUE(shown("2/99"));
+    takeReceived();
+    replyNext(R"({"playerInfo": {"id": 1, "vip_level": 1, "diamond": 0, "max_bag_capacity": 60}})");
+    tap("btn_buy.png");
+    deliverAll();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("shopItemId=11&count=2"));
+    EXPECT_EQ(playerData()->getPlayerInfo()->getDiamond(), 0);
+
+    // The potion is limited by the VIP level, and too dear now.
+    run(1.1f);
+    TouchDispatcher::shared().tap(allShown("shop_btn_buy.png")[0]->getWorldBoundingBox().center());
+    run(0.5f);
+    EXPECT_TRUE(shown("1/3"));
+    EXPECT_TRUE(shown("more today"));
+    tap("btn_plus_10.png");
+    EXPECT_TRUE(shown("3/3"));
+    tap("btn_buy.png");
+    EXPECT_TRUE(shown(tr("STRING_RECHARGE_DIAMOND_TIPS")));
+    EXPECT_TRUE(takeReceived().empty());
+    tap("btn_commit.png");
+    EXPECT_TRUE(shown("Price:1 USD")) << "the way to a recharge";
 }
 
 class Recharge : public ScreenFixture {

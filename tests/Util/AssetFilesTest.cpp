@@ -131,10 +131,13 @@ TEST_F(AplMakerTest, CombinesOnceAndNeedsBothFiles) {
     ASSERT_TRUE(Image(2, 1, {0, 0, 0, 0, 0, 0, 0, 128}).savePng(mask));
     EXPECT_EQ(AplMaker::createAplWith("hero")->getContentSize(), Size(2, 1));
     EXPECT_EQ(TextureCache::find("hero"), nullptr);
+    EXPECT_NE(TextureCache::find("hero.jpg"), nullptr);
+    EXPECT_NE(TextureCache::find("hero_apl.png"), nullptr);
 
     Texture* texture = AplMaker::createAplTextureWith("hero");
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(TextureCache::find("hero.jpg"), nullptr);
+    EXPECT_EQ(TextureCache::find("hero_apl.png"), nullptr);
     std::filesystem::remove(mask);
     EXPECT_EQ(AplMaker::createAplTextureWith("hero"), texture);
 }

@@ -25,7 +25,7 @@ TEST(Json, EveryKindReadsAsEveryOther) {
         const char* text;
     } cases[] = {
         {"null", 0, 0, 0, false, ""},
-        {"true", 1, 1, 1, true, "true"},
+        {"true", 1, 1, 0, true, "true"},
         {"-7", -7, -7, -7, true, "-7"},
         {"-2.5", -2, -2, -2, true, "-2.5"},
         {"4294967301", 0, 5, 0, true, "4294967301"},

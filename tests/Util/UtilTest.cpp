@@ -86,6 +86,8 @@ TEST_F(UtilTest, NumbersSplittingAndReplacing) {
     EXPECT_EQ(StringUtil::toInt("  -12abc"), -12);
     EXPECT_EQ(StringUtil::toInt("abc"), 0);
     EXPECT_EQ(StringUtil::connect("(", 3, ",", 4u, std::string(")")), "(3,4)");
+    EXPECT_EQ(StringUtil::connect(18446744073709551615ull, "/", -9223372036854775807ll - 1),
+              "18446744073709551615/-9223372036854775808");
     EXPECT_THAT(StringUtil::split("a::b::", "::"), ElementsAre("a", "b", ""));
     EXPECT_THAT(StringUtil::split("", ","), ElementsAre(""));
     EXPECT_THAT(StringUtil::split("ab", ""), ElementsAre("ab"));

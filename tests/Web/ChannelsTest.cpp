@@ -197,6 +197,17 @@ TEST_F(ChannelsTest, BossNoticesNameTheFellowsOnceASecondAndAResetEndsTheBattle)
     m_game.receive<ExitBattleRequest>(1202);
 }
 
+TEST_F(ChannelsTest, ABossNoticeThatNamesItsKillerRecordsThemAsTheBosssKiller) {
+    playerData()->addGuildPlayerInfo(fromJson<PlayerInfo>(R"({"id": 8, "player_name": "Ash"})"));
+    startBossBattle();
+    BattleNotify notice;
+    deliver(game, 1304, notice);
+    EXPECT_EQ(playerData()->getGuildKillName(0), "") << "a notice without a killer names none";
+    notice.killId = 8;
+    deliver(game, 1304, notice);
+    EXPECT_EQ(playerData()->getGuildKillName(0), "Ash");
+}
+
 TEST_F(ChannelsTest, ABossBattleReconnectsAtOnceFiveTimesAndThenGivesUp) {
     startBossBattle();
     for (std::size_t error = 1; error <= 6; ++error) {

@@ -42,7 +42,7 @@ private:
 };
 
 /// A peer for each connection, both on one host, and a handler that notes connection errors.
-class SocketFixture : public WebFixture, protected GameUtility {
+class SocketFixture : public WebFixture, protected GameUtility<SocketFixture, true> {
 protected:
     SocketFixture();
 

@@ -40,14 +40,14 @@ TEST_F(SocketTest, RequestsAreFramedByteForByte) {
                                "\x08\0\1\0\0\0\0"
                                "\0"s);
 
-    SendHurtRequest hurt;
-    hurt.guildId = 1;
-    hurt.topDungeonId = 2;
-    hurt.bossId = 3;
-    hurt.playerId = 7;
-    hurt.hurt = 120;
+    auto* hurt = new SendHurtRequest;
+    hurt->guildId = 1;
+    hurt->topDungeonId = 2;
+    hurt->bossId = 3;
+    hurt->playerId = 7;
+    hurt->hurt = 120;
     GameManager::shared()->sendMessage(hurt);
-    GameManager::shared()->sendMessage(EnterWorldChatRequest());
+    GameManager::shared()->sendMessage(new EnterWorldChatRequest);
     EXPECT_EQ(m_game.read(48), "\0\0\0\x2c\0\0\x04\xb3"
                                "\x08\0\1\0\0\0\1"
                                "\x08\0\2\0\0\0\2"
@@ -121,14 +121,14 @@ TEST_F(SocketTest, ABadFrameEndsTheConnectionWithOneError) {
         m_game.write(frame);
         ASSERT_TRUE(awaitError()) << fault;
         m_game.hangUp();
-        GameManager::shared()->sendMessage(EnterWorldChatRequest());
+        GameManager::shared()->sendMessage(new EnterWorldChatRequest);
         step();
         EXPECT_THAT(std::exchange(m_errors, {}), ElementsAre(2)) << fault;
     }
 }
 
 TEST_F(SocketTest, AnIdleClientDropsRequestsAndAnUnreachableServerIsAnError) {
-    EXPECT_FALSE(GameManager::shared()->sendMessage(EnterWorldChatRequest()));
+    EXPECT_FALSE(GameManager::shared()->sendMessage(new EnterWorldChatRequest));
     client(game)->start("127.0.0.1", 0);
     ASSERT_TRUE(awaitError());
     EXPECT_THAT(m_errors, ElementsAre(1));
@@ -168,8 +168,8 @@ TEST_F(SocketTest, AnInterceptorCanConsumeARequest) {
     } censor;
     connect(game);
     client(game)->setInterceptor(&censor);
-    EXPECT_TRUE(GameManager::shared()->sendMessage(SendChatRequest()));
-    GameManager::shared()->sendMessage(ExitWorldChatRequest());
+    EXPECT_TRUE(GameManager::shared()->sendMessage(new SendChatRequest));
+    GameManager::shared()->sendMessage(new ExitWorldChatRequest);
     m_game.receive<ExitWorldChatRequest>(1002);
     client(game)->setInterceptor(nullptr);
 }

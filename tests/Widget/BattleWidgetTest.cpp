@@ -7,6 +7,7 @@
 #include "Widget/Battle/BattleSkillBtn.h"
 #include "Widget/Battle/BloodBars.h"
 #include "Widget/Battle/BuffIcon.h"
+#include "Widget/Battle/DBMBar.h"
 #include "Widget/Battle/HeroBattleIcon.h"
 #include "Widget/Battle/HeroResultItem.h"
 #include "Widget/Battle/SkillDbmBar.h"
@@ -51,6 +52,9 @@ protected:
 TEST_F(BattleWidgets, ABossThatLivesNeverReadsAsDead) {
     BossBloodBar* bar = scene()->add(BossBloodBar::create(10000, 0));
     EXPECT_TRUE(shown("100%"));
+    bar->updateInfo(10000, 5);
+    EXPECT_FLOAT_EQ(bar->getHpPercent(), 0.05f) << "a new start is drawn as it is";
+    EXPECT_TRUE(shown("0%"));
     bar->changeHpToValue(5);
     EXPECT_TRUE(shown("0.1%"));
     bar->changeHpByValue(-50);
@@ -71,10 +75,13 @@ TEST_F(BattleWidgets, ABossWarningShowsForAtLeastOneStep) {
 
 TEST_F(BattleWidgets, TheBuildingsAlarmLastsThreeSecondsAfterTheLastBlow) {
     BuildBloodBar* bar = scene()->add(BuildBloodBar::create(1000, 0));
+    bar->updateInfo(2000, 1000);
+    EXPECT_EQ(bar->getHpPercent(), 50);
+    EXPECT_TRUE(shown("100%")) << "a new start moves only the bar";
     EXPECT_FALSE(shown("jidibeigongji"));
-    bar->changeHpToValue(900);
+    bar->changeHpToValue(1800);
     run(2);
-    bar->changeHpToValue(899);
+    bar->changeHpToValue(1798);
     run(2.8f);
     EXPECT_TRUE(shown("89%"));
     EXPECT_TRUE(shown("jidibeigongji"));
@@ -116,6 +123,19 @@ TEST_F(BattleWidgets, InADungeonTheFallenComeBackWithTheHealthOfTheirRevival) {
     EXPECT_EQ(static_cast<ProgressTimer*>(shown("battle_hero_hp_bar_1.png"))->getPercentage(), 100);
 }
 
+TEST_F(BattleWidgets, OutsideAMissionARevivedHeroShowsNoKillMark) {
+    for (const HERO_STATE state : {HERO_STATE::dungeon, HERO_STATE::mission}) {
+        HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(state, heroWith(1000)));
+        icon->setDeath(1);
+        EXPECT_TRUE(shownIn(icon, "icon_die.png"));
+        run(2.1f);
+        ASSERT_TRUE(icon->isAlive());
+        EXPECT_FALSE(shownIn(icon, "icon_die.png"));
+        EXPECT_EQ(shownIn(icon, "icon_kill.png") != nullptr, state == HERO_STATE::mission);
+        icon->removeFromParent();
+    }
+}
+
 TEST_F(BattleWidgets, BuffsStackAndOnlyTheNewestFourShow) {
     const BuffKind stacking{.superpose = BuffSuperpose::sideBySide};
     BuffRow* row = make<BuffRow>();
@@ -129,6 +149,65 @@ TEST_F(BattleWidgets, BuffsStackAndOnlyTheNewestFourShow) {
     EXPECT_FALSE(oldest->isVisible());
     row->removeBuff(QuietBuff(stacking, 12, 1));
     EXPECT_TRUE(oldest->isVisible());
+}
+
+TEST_F(BattleWidgets, BuffsAndDebuffsKeepToTheirRowsAndLayersGoWithTheirLast) {
+    HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
+    const BuffKind good{.buffClass = BuffClass::buff};
+    const BuffKind bad{.buffClass = BuffClass::debuff};
+    const QuietBuff boon(good, 10, 1);
+    const QuietBuff bane(bad, 11, 1);
+    icon->addBuff(&boon);
+    icon->addBuff(&bane);
+    /// The height of the row of each buff icon that shows one of the two.
+    const auto rowsOf = [&] {
+        std::vector<std::pair<int, float>> rows;
+        std::function<void(const Node*)> visit = [&](const Node* node) {
+            if (const auto* shown = dynamic_cast<const BuffIcon*>(node)) {
+                rows.emplace_back(shown->shows(boon)   ? 10
+                                  : shown->shows(bane) ? 11
+                                                       : 0,
+                                  shown->getParent()->getPositionY());
+            }
+            for (const Ref<Node>& child : node->getChildren()) visit(child.get());
+        };
+        visit(icon);
+        return rows;
+    };
+    EXPECT_THAT(rowsOf(), testing::UnorderedElementsAre(std::pair(10, 60.0f), std::pair(11, 30.0f)));
+    icon->removeBuff(&bane);
+    EXPECT_THAT(rowsOf(), testing::ElementsAre(std::pair(10, 60.0f)));
+
+    BuffRow* row = make<BuffRow>();
+    const BuffKind renewed{.superpose = BuffSuperpose::addLayers};
+    row->addBuff(QuietBuff(renewed, 12, 3));
+    row->addBuff(QuietBuff(renewed, 12, 5));
+    EXPECT_EQ(row->getIcons().at(0)->getLayers(), 5) << "a renewal takes the new count";
+    const BuffKind stacking{.superpose = BuffSuperpose::sideBySide};
+    row->addBuff(QuietBuff(stacking, 13, 2));
+    row->removeBuff(QuietBuff(stacking, 13, 2));
+    EXPECT_EQ(row->getIcons().size(), 1u) << "the last layers take the icon with them";
+}
+
+TEST_F(BattleWidgets, AHerosHealthBarTurnsAtHalfAndAtAFifth) {
+    HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
+    const std::pair<float, const char*> bars[] = {{500, "battle_hero_hp_bar_1.png"},
+                                                  {499, "battle_hero_hp_bar_2.png"},
+                                                  {200, "battle_hero_hp_bar_2.png"},
+                                                  {199, "battle_hero_hp_bar_3.png"}};
+    for (const auto& [health, bar] : bars) {
+        icon->changeHpToValue(health);
+        EXPECT_TRUE(shownIn(icon, bar)) << health;
+    }
+}
+
+TEST_F(BattleWidgets, AHerosIconAddsUpItsKills) {
+    HeroBattleIcon* icon = scene()->add(HeroBattleIcon::create(HERO_STATE::mission, heroWith(1000)));
+    EXPECT_TRUE(shownIn(icon, "0") && shownIn(icon, "icon_kill.png"));
+    icon->addKill(1);
+    icon->addKill(2);
+    EXPECT_EQ(icon->getKill(), 3);
+    EXPECT_TRUE(shownIn(icon, "3"));
 }
 
 TEST_F(BattleWidgets, ASkillCoolsDownOnlyWhileTheBattleRuns) {
@@ -145,6 +224,47 @@ TEST_F(BattleWidgets, ASkillCoolsDownOnlyWhileTheBattleRuns) {
 
     scene()->add(BattleSkillBtn::create(109))->setCD();
     EXPECT_TRUE(shown("120")) << "a skill without a row";
+}
+
+TEST_F(BattleWidgets, ACoolingSkillFillsItsDialAndCountsDownItsSeconds) {
+    BattleSkillBtn* button = scene()->add(BattleSkillBtn::create(100));
+    button->setCD();
+    const auto dial = [button] {
+        for (const Ref<Node>& child : button->getChildren()) {
+            if (const auto* timer = dynamic_cast<const ProgressTimer*>(child.get())) return timer;
+        }
+        return static_cast<const ProgressTimer*>(nullptr);
+    };
+    ASSERT_TRUE(dial());
+    EXPECT_EQ(dial()->getPercentage(), 0);
+    run(10.05f);
+    EXPECT_NEAR(dial()->getPercentage(), 50, 1);
+    EXPECT_TRUE(shownIn(button, "10"));
+    run(10.5f);
+    EXPECT_FALSE(button->inCD());
+    EXPECT_EQ(dial()->getPercentage(), 100);
+    EXPECT_FALSE(shownIn(button, "0") || shownIn(button, "1"));
+}
+
+TEST_F(BattleWidgets, ACastellanSkillsBarEndsOnceAndThenStandsStill) {
+    const struct {
+        int skillId;
+        float lasting;
+    } cases[] = {{200, 6}, {300, 8}, {100, 0}};
+    for (const auto& [skillId, lasting] : cases) {
+        CastellanSkillDBM* bar = scene()->add(CastellanSkillDBM::create());
+        bar->updateInfo(skillId);
+        int ends = 0;
+        bar->setTarget([&ends](DBMBar*) { ++ends; });
+        if (lasting > 0) {
+            run(lasting - 0.5f);
+            EXPECT_EQ(ends, 0) << skillId;
+        }
+        run(10);
+        EXPECT_EQ(ends, 1) << skillId << ": a bar that its owner keeps ends only once";
+        EXPECT_TRUE(shown("0.0")) << skillId;
+        bar->removeFromParent();
+    }
 }
 
 TEST_F(BattleWidgets, AnEnrageBarKeepsItsLastCountWhileItLingers) {
@@ -180,6 +300,17 @@ TEST_F(BattleWidgets, AWarningEndsOnceShortlyAfterItHasFilled) {
     byHealth->updateHpInfo(400);
     run(3);
     EXPECT_THAT(ended, testing::ElementsAre(byHealth, byTime));
+}
+
+TEST_F(BattleWidgets, ACountedWarningFillsWithTheTimeThatHasPassed) {
+    SkillDbmBar* bar = scene()->add(SkillDbmBar::create(SKILL_DBM_TYPE::skill));
+    bar->setCD("Slam", 701, 4);
+    EXPECT_EQ(bar->getPercentage(), 0);
+    EXPECT_TRUE(shown("4.00s"));
+    run(1);
+    EXPECT_NEAR(bar->getPercentage(), 25, 2);
+    run(1);
+    EXPECT_NEAR(bar->getPercentage(), 50, 2);
 }
 
 TEST_F(BattleWidgets, AHerosCardRunsThroughEveryLevelGained) {

@@ -1,15 +1,19 @@
 #include "Manager/ActivateManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
+#include "Model/Item/EquipmentRecords.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Item/ShopRecords.h"
+#include "Model/Player/AccountRecords.h"
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/PlayerRecord.h"
+#include "Util/Util.h"
 #include "Widget/Dialog/DialogLayer.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Overlay/CommitEnergyPotionLayer.h"
 #include "Widget/Overlay/CommitLayer.h"
 #include "Widget/Overlay/DownloadLayer.h"
 #include "Widget/Overlay/LevelUpLayer.h"
+#include "Widget/Overlay/NewItemLog.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -294,6 +298,69 @@ TEST_F(Overlays, ThePotionDialogBuysAndUsesAndStaysOpen) {
     deliverAll();
     EXPECT_THAT(takeReceived().at(0).query, testing::StartsWith("itemId=70"));
     EXPECT_EQ(shown("0")->getColor(), GAME_FLAG_RED);
+}
+
+TEST_F(Overlays, AGainPanelNamesThePieceOrTheItemAndWhereItWent) {
+    const EquipmentInfo* piece = masterData()->getEquipmentInfo(311);
+    const ItemInfo* item = masterData()->getItemInfo(42);
+    ASSERT_TRUE(piece && item);
+    Node* forPiece = scene()->add(NewItemLog1::create(NEW_ITEM_TYPE::equipment, 311, NEW_ITEM_TATGET::bag));
+    EXPECT_TRUE(shownIn(forPiece, piece->getName()) && shownIn(forPiece, Util::getEquipmentTypeStr(piece->getType())));
+    EXPECT_TRUE(shownIn(forPiece, tr("STRING_TARGET_BAG")));
+    Node* forItem = scene()->add(NewItemLog1::create(NEW_ITEM_TYPE::itemWithTarget, 42, NEW_ITEM_TATGET::mail));
+    EXPECT_TRUE(shownIn(forItem, item->getName()) && shownIn(forItem, tr("STRING_TARGET_MAIL")));
+    EXPECT_FALSE(shownIn(forItem, piece->getName()));
+    EXPECT_EQ(NewItemLog1::create(NEW_ITEM_TYPE::equipment, 42424, NEW_ITEM_TATGET::bag), nullptr);
+
+    Node* line = scene()->add(NewItemLog2::create(NEW_ITEM_TYPE::item, 42, 3));
+    EXPECT_TRUE(shownIn(line, item->getName()) && shownIn(line, "x3"));
+    Node* coins = scene()->add(NewItemLog2::create(NEW_ITEM_TYPE::coin, 0, 50));
+    EXPECT_TRUE(shownIn(coins, "icon_coin.png") && shownIn(coins, " 50"));
+}
+
+TEST_F(Overlays, ThePotionDialogShowsItsPriceGreenAtExactlyEnoughAndTheBuysLeftRedAtNone) {
+    const int limit = masterData()->getVipInfo(3)->getEnergyPotionLimit();
+    ASSERT_GT(limit, 0);
+    struct Case {
+        int diamonds, bought;
+        Color3 price, left;
+    };
+    const Case cases[] = {
+        {50, 0, GAME_FLAG_GREEN, GAME_FLAG_GREEN},
+        {49, limit - 1, GAME_FLAG_RED, GAME_FLAG_GREEN},
+        {51, limit, GAME_FLAG_GREEN, GAME_FLAG_RED},
+    };
+    for (const Case& row : cases) {
+        setPlayer(fmt::format(R"("vip_level": 3, "diamond": {})", row.diamonds));
+        playerData()->setPlayerShopRecord(
+            fromJson<PlayerShopRecord>(fmt::format(R"({{"shop_goods_id": 9, "times": {}}})", row.bought)));
+        CommitEnergyPotionLayer::CommitEnergyPotionOn();
+        const std::string left = fmt::format("{}/{}", limit - row.bought, limit);
+        EXPECT_EQ(colorOf("50"), row.price) << row.diamonds;
+        EXPECT_EQ(colorOf(left), row.left) << left;
+        EXPECT_TRUE(shown(tr("STRING_ENERGY_TIPS_3", 3)));
+        tap("tips_close.png");
+    }
+}
+
+TEST_F(Overlays, AGainPanelStaysTwoSecondsAndALineOne) {
+    const std::pair<GainNotice*, float> notices[] = {
+        {NewItemLog1::create(NEW_ITEM_TYPE::itemWithTarget, 42, NEW_ITEM_TATGET::bag), 2},
+        {NewItemLog2::create(NEW_ITEM_TYPE::coin, 0, 50), 1},
+    };
+    for (const auto& [notice, seconds] : notices) {
+        ASSERT_TRUE(notice);
+        EXPECT_FALSE(notice->updateStatus(seconds - 0.05f)) << seconds;
+        EXPECT_TRUE(notice->updateStatus(0.1f)) << seconds;
+    }
+}
+
+TEST_F(Overlays, AnOverlayPopsInToItsFullSize) {
+    auto* dialog = make<CommitEnergyPotionLayer>();
+    dialog->popIn();
+    EXPECT_EQ(dialog->getScale(), 0);
+    run(0.3f);
+    EXPECT_FLOAT_EQ(dialog->getScale(), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Model/Player/PlayerInfo.h"
 #include "Model/Player/RewardRecords.h"
 #include "Model/Social/FriendInfo.h"
+#include "Util/Util.h"
 #include "Widget/Button/ShiftBtn.h"
 #include "Widget/ColorSprite.h"
 #include "Widget/Dialog/DropMapLayer.h"
@@ -20,11 +21,13 @@
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Icon/SkillIcon.h"
 #include "Widget/Kit/Build.h"
+#include "Widget/Kit/CountDown.h"
 #include "Widget/Kit/RewardRow.h"
 #include "Widget/Kit/ScreenLayer.h"
 #include "Widget/Kit/TouchLayer.h"
 #include "Widget/List/TabView.h"
 #include "Widget/MiniMap.h"
+#include "Widget/Tips/EquipmentTips.h"
 #include "Widget/Tips/EquipmentTipsPanel.h"
 #include "Widget/Tips/FriendInfoTips.h"
 #include "Widget/Tips/IconTips.h"
@@ -104,6 +107,29 @@ TEST_F(Widgets, IconsAndCardsShowTheirRecords) {
     }
 }
 
+TEST_F(Widgets, AnIconsCountTurnsGreenAtExactlyEnoughAndMoneyShowsOnlyWhatIsNeeded) {
+    struct Case {
+        int item, cur, need;
+        const char* text;
+        Color3 color;
+    };
+    const Case cases[] = {
+        {42, 5, 5, "5/5", GAME_FLAG_GREEN},
+        {42, 4, 5, "4/5", GAME_FLAG_RED},
+        {42, 0, 0, "0/0", GAME_FLAG_GREEN},
+        {ItemIcon::kCoinItem, 300, 300, "300", GAME_FLAG_GREEN},
+        {ItemIcon::kDiamondItem, 299, 300, "300", GAME_FLAG_RED},
+    };
+    for (const Case& row : cases) {
+        ItemIcon* icon = ui::place(scene(), ItemIcon::create(row.item));
+        icon->setCurAndNeed(row.cur, row.need);
+        const Node* count = shownIn(icon, row.text);
+        ASSERT_TRUE(count) << row.text;
+        EXPECT_EQ(count->getColor(), row.color) << row.text;
+        icon->removeFromParent();
+    }
+}
+
 TEST_F(Widgets, TheSmallerWidgetsShowTheirState) {
     auto* rules = scene()->add(make<RulesDialog>(0, "label_tips.png"));
     rules->page()->addTexts("STRING_ENERGY_TIPS_%d", 1, 2);
@@ -143,11 +169,70 @@ TEST_F(Widgets, AReusedIconOrCardShowsOnlyWhatIsWantedNow) {
     }
 }
 
+TEST_F(Widgets, AnEquipmentIconShowsThePlayersPieceAndForgetsItWhenEmptied) {
+    auto* piece = fromJson<PlayerEquipment>(
+        R"({"id": 9, "equipment_id": 407, "icon_num": 10407, "grade": 4, "enchant_flag": 2})");
+    playerData()->setPlayerEquipment(piece, false);  // the store keeps it past the frame
+    EquipmentIcon* icon = ui::place(scene(), EquipmentIcon::create(piece));
+    loadPictures();
+    EXPECT_TRUE(shown("image/equipment/zb10407.png") && shown("icon_border_purple.png") && shown("enchant_flag_2.png"));
+    EXPECT_EQ(icon->getPlayerEquipmentId(), 9);
+    EXPECT_EQ(icon->getEquipmentId(), 407);
+
+    icon->updateInfo(311);
+    EXPECT_EQ(icon->getPlayerEquipmentId(), 0) << "a template is no piece of the player's";
+    EXPECT_FALSE(shown("enchant_flag_2.png") || shown("enchant_flag_1.png"));
+    icon->updateInfo(piece);
+
+    icon->updateInfo(static_cast<const PlayerEquipment*>(nullptr));
+    loadPictures();
+    EXPECT_EQ(icon->getPlayerEquipmentId(), 0);
+    EXPECT_EQ(icon->getEquipmentId(), 0);
+    for (const char* stale : {"image/equipment/zb10407.png", "icon_border_purple.png", "enchant_flag_2.png"})
+        EXPECT_FALSE(shown(stale)) << stale;
+}
+
+TEST_F(Widgets, AHeroCardShowsItsHerosMarksOnlyWhileItHoldsOne) {
+    HeroViewItem* card = ui::place(scene(), HeroViewItem::create(), {300, 300});
+    const std::string occupation = Util::getOccupationFlagStr(1);
+    const auto marks = [&](bool wanted) {
+        for (const std::string& mark : {std::string("Lv "), std::string("24"), std::string("icon_star_lv_3.png"),
+                                        std::string("+2"), occupation, std::string("occupation_flag_bg_1.png")})
+            EXPECT_EQ(shown(mark) != nullptr, wanted) << mark;
+    };
+    marks(false);
+    EXPECT_TRUE(shown("hero_border_1.png"));
+
+    card->updateInfo(fromJson<PlayerHero>(heroJson(1, 121, R"("advance": 2)")), true);
+    loadPictures();
+    marks(true);
+    EXPECT_TRUE(shown("image/hero/hbs121.png"));
+    EXPECT_FALSE(shown("hero_flag_battle.png")) << "neither castellan nor in battle";
+    EXPECT_EQ(card->getHeroId(), 1);
+
+    card->setLock(true);
+    marks(false);
+    EXPECT_TRUE(shown("hero_border_3.png"));
+    EXPECT_FALSE(shown("image/hero/hbs121.png"));
+
+    const auto* castellan = fromJson<PlayerHero>(heroJson(2, 121, R"("advance": 0, "is_castellan": 1)"));
+    card->updateInfo(castellan, false);
+    EXPECT_TRUE(shown("icon_castellan_star.png") && shown("3") && shown("24"));
+    EXPECT_FALSE(shown("+0") || shown("icon_star_lv_3.png"));
+    EXPECT_FALSE(shown("hero_flag_battle.png")) << "not marked when not asked";
+    card->updateInfo(castellan, true);
+    EXPECT_TRUE(shown("hero_flag_battle.png"));
+
+    card->setLock(false);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(card->getHeroId(), 0);
+}
+
 TEST_F(Widgets, APictureIsGrayWhileItsHeroIsDeadOrItsIconDisabled) {
     BasePic* portrait = ui::remotePicture(scene(), "", {});
     for (const bool dead : {true, true, false}) {
         portrait->setDie(dead);
-        portrait->setPic(pictures::portrait(121));
+        portrait->setPic(pictures::portrait(121), 255, BasePic::WhileLoading::blank);
         loadPictures();
         EXPECT_EQ(portrait->getIsGray(), dead);
         EXPECT_EQ(portrait->getChildren().size(), dead ? 1u : 0u);
@@ -169,6 +254,32 @@ TEST_F(Widgets, ALevelsRewardShowsEverySlotThatNamesAnItemWithItsCount) {
     EXPECT_EQ(row->getIcons().size(), 2u);
     EXPECT_TRUE(shown("0") && shown("2"));
     EXPECT_FALSE(shown("5"));
+}
+
+TEST_F(Widgets, ARewardRowCountsWhatIsMoreThanTheUsualOneAndFillsItsRowsInTurn) {
+    const std::vector<Goods> goods{{GoodsKind::item, 42, 0},
+                                   {GoodsKind::item, 43, 1},
+                                   {GoodsKind::equipment, 211, 1},
+                                   {GoodsKind::equipment, 311, 2}};
+    const RewardRow* row = ui::place(scene(), RewardRow::create(goods), {568, 320});
+    const std::vector<BaseIcon*>& icons = row->getIcons();
+    ASSERT_EQ(icons.size(), 4u);
+    EXPECT_FALSE(shownIn(icons[0], "0"));
+    EXPECT_TRUE(shownIn(icons[1], "1"));
+    EXPECT_FALSE(shownIn(icons[2], "1")) << "one piece of equipment goes without a count";
+    EXPECT_TRUE(shownIn(icons[3], "2"));
+
+    const auto places = [&](int columns, bool centered) {
+        const RewardRow* grid =
+            ui::place(scene(), RewardRow::create(goods, {.centered = centered, .columns = columns}));
+        std::vector<Vec2> at;
+        for (const BaseIcon* icon : grid->getIcons()) at.push_back(icon->getPosition());
+        return at;
+    };
+    EXPECT_THAT(places(0, true), ElementsAre(Vec2(-141, 0), Vec2(-47, 0), Vec2(47, 0), Vec2(141, 0)));
+    EXPECT_THAT(places(3, true), ElementsAre(Vec2(-94, 0), Vec2(0, 0), Vec2(94, 0), Vec2(0, -94)));
+    EXPECT_THAT(places(1, true), ElementsAre(Vec2(0, 0), Vec2(0, -94), Vec2(0, -188), Vec2(0, -282)));
+    EXPECT_THAT(places(3, false), ElementsAre(Vec2(0, 0), Vec2(94, 0), Vec2(188, 0), Vec2(0, -94)));
 }
 
 TEST_F(Widgets, ARewardsBarePictureNamesEquipmentByItsPlainNumber) {
@@ -206,6 +317,17 @@ TEST_F(Widgets, AnItemsTooltipPricesByKindAndWorksOutTheMonthCard) {
     EXPECT_TRUE(shown("Gives 120 diamonds a day for 30 days: 3600 in all."));
     describe(124, 1);
     EXPECT_TRUE(shown("Plain") && shown("Cannot be sold"));
+}
+
+TEST_F(Widgets, APacksTooltipListsWhatItHoldsAndAPricedItemItsPrice) {
+    ItemTips* tips = ui::place(scene(), ItemTips::create());
+    tips->updateInfo(fromJson<ItemInfo>(
+        R"({"id": 900, "name": "Chest", "type": 5, "cost": 40, "type_value": "[{\"id\": 42, \"count\": 3}, {\"id\": 987654, \"count\": 1}, {\"id\": 43, \"count\": 12}]"})"));
+    EXPECT_TRUE(shown(tr("STRING_BAG_TIPS_3")));
+    for (const int item : {42, 43}) EXPECT_TRUE(shown(masterData()->getItemInfo(item)->getName())) << item;
+    EXPECT_TRUE(shown("*3") && shown("*12") && !shown("*1"));
+    EXPECT_TRUE(shown(tr("STRING_SOLD_PRICE", 40)));
+    EXPECT_LT(shown("*12")->getPositionY(), shown("*3")->getPositionY()) << "one line for each";
 }
 
 TEST_F(Widgets, AWornPieceCountsItsSetAndPreviewsAnEnchantmentFromItsPlainValues) {
@@ -256,6 +378,26 @@ TEST_F(Widgets, TooltipsDescribeAndCompare) {
     EXPECT_EQ(shown("36")->getColor(), GAME_FLAG_GREEN);
     EXPECT_EQ(shown("7")->getColor(), GAME_FLAG_RED);
     EXPECT_FALSE(comparison->bIsEquipEnable()) << "a mage cannot use a sword";
+}
+
+TEST_F(Widgets, AnEquipmentTipWritesItsLinesOneBelowTheOtherAndIsAsWideAsTheWidest) {
+    EquipmentTips* tips = ui::place(scene(), EquipmentTips::create(), {400, 20});
+    tips->updateInfo(masterData()->getEquipmentInfo(508));
+    std::vector<float> heights;
+    for (const Ref<Node>& part : tips->getContent()->getChildren()) {
+        if (part->getShownText().empty()) continue;
+        heights.push_back(part->getPositionY());
+    }
+    ASSERT_GE(heights.size(), 5u);
+    EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater<>())) << testing::PrintToString(heights);
+    EXPECT_GE(std::set(heights.begin(), heights.end()).size(), 5u) << testing::PrintToString(heights);
+
+    tips->updateInfo(fromJson<EquipmentInfo>(R"({"id": 9100, "name": "Axe", "type": 1, "grade": 2, "judge": 9})"));
+    for (const std::string& line : {fmt::format("{} 9", tr("STRING_ITEM_LEVEL")), tr("STRING_LEVEL_NEED") + ": 0"}) {
+        const Node* label = shownIn(tips, line);
+        ASSERT_TRUE(label) << line;
+        EXPECT_GE(tips->getTipsContentSize().width, ui::rightOf(label).x) << line << " is wider than the name";
+    }
 }
 
 TEST(TipPlacement, IsHeldInsideTheScreenAsFarAsAsked) {
@@ -335,6 +477,28 @@ TEST_F(Widgets, APlayersPopupOpensTheHeroThatIsTapped) {
     EXPECT_FALSE(popup->isActivate());
 }
 
+TEST_F(Widgets, APlayersPopupShowsARankFromOneAndAGuildOnlyWithItsPost) {
+    auto* popup = scene()->add(make<FriendInfoTips>());
+    const std::string noGuild = tr("STRING_FRIEND_TIPS_7");
+    struct Case {
+        const char* more;
+        std::string rank, guild, post;
+    };
+    const Case cases[] = {
+        {R"("rank": 0, "guildName": "Larks", "guildPost": "Elder")", "---", "Larks", "Elder"},
+        {R"("rank": 1, "guildName": "Larks")", "1", noGuild, noGuild},
+        {R"("rank": 37, "guildPost": "Elder")", "37", noGuild, noGuild},
+        {R"("rank": -2)", "---", noGuild, noGuild},
+    };
+    for (const Case& row : cases) {
+        popup->updateInfo(fromJson<FriendInfo>(
+            fmt::format(R"({{"id": 123, "player_name": "Odile", "battle_power": 8200, {}}})", row.more)));
+        popup->activate();
+        EXPECT_TRUE(shown(row.rank) && shown(row.guild) && shown(row.post)) << row.more;
+        EXPECT_EQ(shown("Larks") != nullptr, row.guild != noGuild) << row.more;
+    }
+}
+
 TEST(LevelProgress, RunsFromTheLastLevelsExperienceToThisOnes) {
     EXPECT_EQ(LevelProgress::of(1200, 1000, 1500, true).text, "200/500");
     EXPECT_FLOAT_EQ(LevelProgress::of(1200, 1000, 1500, true).percent, 40);
@@ -374,6 +538,20 @@ TEST_F(Widgets, TheBannerFollowsTheStoreAndItsPlusButtonUsesAnEnergyItem) {
     banner->showMedal();
     playerData()->setPlayerTeamCompaign(fromJson<PlayerTeamCompaign>(R"({"medal": 345})"), false);
     EXPECT_TRUE(shown("345") && !shown("52/60") && !shown("icon_plus.png"));
+
+    answerNext({.status = 404});
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"player_figure": 901})"), true);
+    deliverAll();
+    loadPictures();
+    EXPECT_TRUE(shown("image/hero/ytx900.png")) << "the figure stays until the new one comes, which it never does";
+}
+
+TEST_F(Widgets, ABannerBeforeThePlayersRecordShowsNoFigureButItsMedalCount) {
+    playerData()->resetPlayerData();
+    TopBanner* banner = ui::place(scene(), TopBanner::create(TopBanner::plain), {0, 640});
+    EXPECT_FALSE(shown("0"));
+    banner->showMedal();
+    EXPECT_TRUE(shown("0"));
 }
 
 TEST_F(Widgets, TheDropListGroupsByChapterAndOffersOnlyOpenMissions) {
@@ -428,11 +606,41 @@ TEST_F(Widgets, PagesSnapToTheNearestOrTurnByOneOnAFlick) {
     }
     TouchDispatcher::shared().tap({100, 265});
     EXPECT_THAT(tapped, ElementsAre(6));
+    drag({100, 200}, {100, 265}, 2);
+    run(0.3f);
+    EXPECT_THAT(tapped, ElementsAre(6)) << "a touch that moved, up or down too, taps nothing";
+    EXPECT_EQ(pages->getCurPage(), 1);
     shoot("pages");
 
     pages->updateContent({});
     pages->nextPage();
     EXPECT_EQ(pages->getCurPage(), 0);
+}
+
+TEST_F(Widgets, ACountDownCallsItsEndOnceWhenTheTimeIsUp) {
+    Label* label = ui::label(scene(), "", 18, {100, 100});
+    int left = 2;
+    int ends = 0;
+    ui::startCountDown(label, {.secondsLeft = [&left] { return left; }, .onZero = [&ends] { ++ends; }});
+    EXPECT_TRUE(shown("00:00:02"));
+    run(0.1f);
+    left = 0;
+    run(0.1f);
+    left = -5;
+    run(0.1f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(shown("00:00:00"));
+}
+
+TEST_F(Widgets, AReleasedButtonSwellsPastItsSizeBeforeItSettles) {
+    Node* button = ui::button(ui::menu(scene()), "btn_use.png", {600, 500}, {}).scale(0.8f);
+    TouchDispatcher::shared().begin({{0, button->getPosition()}});
+    run(0.2f);
+    TouchDispatcher::shared().cancelAll();
+    run(0.03f);
+    EXPECT_GT(button->getScale(), 0.85f);
+    run(0.2f);
+    EXPECT_FLOAT_EQ(button->getScale(), 0.8f);
 }
 
 TEST_F(Widgets, ButtonsInAListGiveWayToADragAndTabsKeepTheirChoice) {

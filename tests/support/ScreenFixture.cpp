@@ -2,6 +2,7 @@
 
 #include "Manager/Resources/Assets.h"
 #include "Model/Player/AccountRecords.h"
+#include "Widget/GraySprite.h"
 #include "support/BuildPaths.h"
 #include "support/OffscreenGl.h"
 
@@ -9,13 +10,21 @@
 
 namespace {
 
-Node* findShown(Node* node, const std::string& name) {
+Node* findShown(const Node* node, const std::string& name) {
     if (!node->isVisible()) return nullptr;
-    Node* found = node->getPictureName() == name || node->getShownText() == name ? node : nullptr;
+    Node* found = node->getPictureName() == name || node->getShownText() == name ? const_cast<Node*>(node) : nullptr;
     for (Node* child : node->getChildren()) {
         if (Node* inChild = findShown(child, name)) found = inChild;
     }
     return found;
+}
+
+/// Calls `visit` on every visible node below the root, the root first, in drawing order.
+template <class Visit>
+void visitShown(const Node* node, const Visit& visit) {
+    if (!node->isVisible()) return;
+    visit(node);
+    for (const Node* child : node->getChildren()) visitShown(child, visit);
 }
 
 }  // namespace
@@ -44,6 +53,52 @@ void ScreenFixture::replyNext(std::string_view data) {
 
 Node* ScreenFixture::shown(const std::string& pictureOrText) {
     return findShown(scene(), pictureOrText);
+}
+
+Node* ScreenFixture::shownIn(const Node* root, const std::string& pictureOrText) {
+    return root ? findShown(root, pictureOrText) : nullptr;
+}
+
+std::vector<Node*> ScreenFixture::allShown(const std::string& pictureOrText, const Node* root) {
+    std::vector<Node*> found;
+    visitShown(root ? root : scene(), [&](const Node* node) {
+        if (node->getPictureName() == pictureOrText || node->getShownText() == pictureOrText)
+            found.push_back(const_cast<Node*>(node));
+    });
+    return found;
+}
+
+std::vector<std::string> ScreenFixture::textsIn(const Node* root) {
+    std::vector<std::string> texts;
+    visitShown(root, [&](const Node* node) {
+        if (!node->getShownText().empty()) texts.push_back(node->getShownText());
+    });
+    return texts;
+}
+
+std::vector<std::string> ScreenFixture::picturesIn(const Node* root) {
+    std::vector<std::string> pictures;
+    visitShown(root, [&](const Node* node) {
+        if (!node->getPictureName().empty()) pictures.push_back(node->getPictureName());
+    });
+    return pictures;
+}
+
+Color3 ScreenFixture::colorOf(const std::string& pictureOrText) {
+    const Node* node = shown(pictureOrText);
+    EXPECT_NE(node, nullptr) << pictureOrText;
+    return node ? node->getColor() : Color3{};
+}
+
+testing::AssertionResult ScreenFixture::disabledButNotGrey(const std::string& picture) {
+    const Node* shownPicture = shown(picture);
+    if (!shownPicture) return testing::AssertionFailure() << picture << " is not shown";
+    const auto* button = dynamic_cast<const MenuItem*>(shownPicture->getParent());
+    if (!button) return testing::AssertionFailure() << picture << " is no button's";
+    if (button->isEnabled()) return testing::AssertionFailure() << picture << " is enabled";
+    const auto* gray = dynamic_cast<const GraySprite*>(shownPicture);
+    if (gray && gray->getIsGray()) return testing::AssertionFailure() << picture << " is grey";
+    return testing::AssertionSuccess();
 }
 
 void ScreenFixture::loadPictures() {

@@ -88,7 +88,7 @@ BossRoutine calcBossSkillDJCG(Values) {
 BossRoutine calcBossSkillHANW(Values) {
     return {enrage("zhdt5"),
             healthWarning(below(100), 1105, 100, 80),
-            RepeatWhile(below(80), 1105, 7),
+            RepeatWhile(below(80), 1105, 7).withOwnCoolDown(),
             wakeMinions(below(50), 602, 632, "zhdt3")};
 }
 
@@ -143,7 +143,7 @@ BossRoutine calcBossSkillMGMD(Values) {
             HealthStep(4911, 45, 25),
             HealthStep(4911, 30, 10),
             HealthStep(4911, 22, 2),
-            RepeatWhile(kAnyHealth, 4811, 7),
+            RepeatWhile(kAnyHealth, 4811, 7).withOwnCoolDown(),
             Roll(5011, kUsualDraw)};
 }
 

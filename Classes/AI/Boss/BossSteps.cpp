@@ -125,6 +125,16 @@ RepeatWhile& RepeatWhile::unannounced() {
     return *this;
 }
 
+RepeatWhile& RepeatWhile::withOwnCoolDown() {
+    m_ownCoolDown = true;
+    return *this;
+}
+
+void RepeatWhile::clearValues() {
+    m_timer = 0;
+    if (!m_ownCoolDown) m_coolDown = 0;
+}
+
 Decision RepeatWhile::attempt(BossTurn& turn) {
     if (!m_health.contains(turn.healthShare()) || m_timer < m_coolDown) return kUndecided;
     m_timer = 0;

@@ -109,10 +109,12 @@ public:
     RepeatWhile& aimed(Aim aim);
     /// Without a count-down to the next cast.
     RepeatWhile& unannounced();
+    /// The cool-down is the routine's own, not a value of the boss's set-up, so a boss without one still waits for it.
+    RepeatWhile& withOwnCoolDown();
 
     Decision attempt(BossTurn& turn) override;
     void advance(float dt) override { m_timer += dt; }
-    void clearValues() override { m_coolDown = m_timer = 0; }
+    void clearValues() override;
 
 private:
     HealthBand m_health;
@@ -121,6 +123,7 @@ private:
     float m_timer;
     Aim m_aim;
     bool m_announced = true;
+    bool m_ownCoolDown = false;
 };
 
 /// Starts a count-down at the first turn that reaches it, and casts whenever that has run out.

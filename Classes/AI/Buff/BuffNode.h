@@ -42,6 +42,7 @@ public:
     virtual void doEndAction() = 0;
     virtual void buffDamageEffect(int& /*damage*/) {}
     virtual void buffRecoverEffect(int& /*heal*/) {}
+    virtual int getBuffLayers() const { return m_layers; }
     /// Takes over the layers of the buff that this one replaces.
     virtual void addBuffLayers(int count);
 
@@ -50,7 +51,6 @@ public:
     BuffClass getClass() const;
     BuffSuperpose getSuperposeType() const;
     BuffHook getType() const;
-    int getBuffLayers() const { return m_layers; }
     int getFromEntityId() const { return m_origin.sourceId; }
     int getFromSkillId() const { return m_origin.skillId; }
     int getFromSkillIdSub() const { return m_origin.subId; }

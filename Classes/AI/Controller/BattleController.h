@@ -32,23 +32,24 @@ public:
     /// The screen, or a silent listener while there is none.
     BattleListener& getListener() const;
 
+    // The controller's own operations, in their fixed order: first what heroes report for the display
+
+    virtual void updateBloodInfo(const HeroEntity& hero, float health);
+    virtual void onHeal(const HeroEntity& hero, float amount);
+    virtual void showSkill(const HeroEntity& hero, const std::string& skillName);
+    virtual void setDeath(const HeroEntity& hero);
+    virtual void addBuff(const HeroEntity& hero, BuffNode* buff);
+    virtual void removeBuff(const HeroEntity& hero, BuffNode* buff);
+    /// Drops the fighters whose death has played out from the lists, their team and the registry.
+    virtual void removeUselessEntity();
     /// One frame: drops the fallen, tests for the end and, if the battle goes on, steps everything in it.
-    BattleResult updateGame(float dt);
+    virtual BattleResult updateGame(float dt);
 
     /// The team that the hero fights; its members may be out of the game.
     virtual std::vector<GameEntity*> getOpponentsOf(const HeroEntity& hero) const = 0;
     /// Reorders the list of the team that the hero fights, where that is the team's own list. A list of heroes is
     /// made anew for each asking, so it has nothing to reorder.
     virtual void swapOpponentWithLast(const HeroEntity& /*hero*/, EntityId /*opponentId*/) {}
-
-    // What heroes report for the display
-
-    void updateBloodInfo(const HeroEntity& hero, float health);
-    void onHeal(const HeroEntity& hero, float amount);
-    void showSkill(const HeroEntity& hero, const std::string& skillName);
-    void setDeath(const HeroEntity& hero);
-    void addBuff(const HeroEntity& hero, BuffNode* buff);
-    void removeBuff(const HeroEntity& hero, BuffNode* buff);
 
 protected:
     /// Which of the heroes' reports a mode passes on to its screen.
@@ -89,7 +90,6 @@ protected:
 
 private:
     void moveFromAliveToDeadArray();
-    void removeUselessEntity();
     void updateZOrderAndInShadow();
 
     Ref<Map> m_map;

@@ -9,11 +9,16 @@ void EffectList::remove(SteppedEffect* effect) {
     std::erase(m_effects, effect);
 }
 
-int EffectList::sweep() {
-    return static_cast<int>(std::erase_if(m_effects, [](SteppedEffect* effect) {
-        if (effect->isWaitingForClear()) effect->removeFromParent();
-        return effect->isWaitingForClear();
-    }));
+int EffectList::sweep(const std::function<void()>& beforeEach) {
+    int removed = 0;
+    for (std::size_t index = m_effects.size(); index-- > 0;) {
+        if (!m_effects[index]->isWaitingForClear()) continue;
+        if (beforeEach) beforeEach();
+        m_effects[index]->removeFromParent();
+        m_effects.erase(m_effects.begin() + static_cast<std::ptrdiff_t>(index));
+        ++removed;
+    }
+    return removed;
 }
 
 void EffectList::step(float dt) {

@@ -21,8 +21,9 @@ class EffectList {
 public:
     void add(SteppedEffect* effect);
     void remove(SteppedEffect* effect);
-    /// Takes the finished effects out of the list and out of the scene, and says how many there were.
-    int sweep();
+    /// Takes the finished effects out of the scene and out of the list, which releases them, one by one from the last,
+    /// and says how many there were. `beforeEach`, if given, runs before each one goes.
+    int sweep(const std::function<void()>& beforeEach = {});
     /// Steps every effect, over or not, also those that are added on the way.
     void step(float dt);
     /// Forgets every effect, but leaves it in the scene.

@@ -28,7 +28,7 @@ public:
     Vec2 getTopPoint() const override;
     Vec2 getMidPoint() const override;
 
-    void updateGame(float dt) { m_machine.updateGame(dt); }
+    virtual void updateGame(float dt) { m_machine.updateGame(dt); }
     bool handleMessage(const Message& message) override { return m_machine.handleMessage(message); }
     void changeState(BaseState<AncientEntity>* state) { m_machine.changeState(state); }
     const StateMachine<AncientEntity>& getStateMachine() const { return m_machine; }

@@ -21,19 +21,22 @@ public:
     virtual bool handleMessage(const Message&) { return false; }
 
     // The entity as one of its kinds; null when it is another.
-    virtual GameEntity* asFighter() { return nullptr; }
-    virtual HeroEntity* asHero() { return nullptr; }
-    virtual MonsterEntity* asMonster() { return nullptr; }
+    GameEntity* asFighter() const { return m_fighter; }
+    HeroEntity* asHero() const;
+    MonsterEntity* asMonster() const;
 
 protected:
     explicit BaseEntity(EntityType type);
 
     void setWaitingForClear(bool waiting) { m_waitingForClear = waiting; }
+    /// Called by a fighter on itself, so that telling the kinds apart needs no virtual operation.
+    void setFighter(GameEntity* fighter) { m_fighter = fighter; }
 
 private:
     EntityId m_entityId;
     EntityType m_entityType;
     bool m_waitingForClear = false;
+    GameEntity* m_fighter = nullptr;
 };
 
 /// The mode of the battle being fought, from the player-state store.

@@ -9,7 +9,9 @@
 #include "AI/Rules/AttackPositionManager.h"
 
 GameEntity::GameEntity(EntityType type, BaseItem* view)
-    : BaseEntity(type), m_view(view), m_buffSystem(BuffSystem::create(this)) {}
+    : BaseEntity(type), m_view(view), m_buffSystem(BuffSystem::create(this)) {
+    setFighter(this);
+}
 
 GameEntity::~GameEntity() = default;
 

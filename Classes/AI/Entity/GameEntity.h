@@ -15,13 +15,57 @@ class GameEntity : public BaseEntity {
 public:
     ~GameEntity() override;
 
-    GameEntity* asFighter() override { return this; }
+    // The operations through which fighters, projectiles, skills and buffs act on each other, in their fixed order
 
     /// Dying or dead.
     virtual bool isOutOfGame() const { return false; }
+    /// Where the feet are, in map pixels.
+    virtual Vec2 getPosition() const;
+    virtual float getAttackDistance() const = 0;
+    virtual float getRadius() const = 0;
+    /// The offset from the feet to the top of the figure.
+    virtual Vec2 getTopPoint() const = 0;
+    /// The offset from the feet to the middle of the figure.
+    virtual Vec2 getMidPoint() const = 0;
+    virtual bool isAttackRemote() const = 0;
     virtual BattleNumericalModel* getBattleNumericalModel() const = 0;
     /// The view, a child of the map's view.
-    BaseItem* getGameItem() const { return m_view; }
+    virtual BaseItem* getGameItem() const { return m_view; }
+    /// A blow from the attacker with that id, which may be gone.
+    virtual void onAttack(Hit hit, EntityId attackerId);
+    /// A blow lands. One from an attacker that is gone or out of the game does nothing.
+    virtual void onAttack(Hit hit, GameEntity* attacker) = 0;
+    /// Only heroes can be healed. The healer may be null.
+    virtual void onHeal(int amount, GameEntity* healer, bool critical);
+    virtual void onVertigo(EntityId sourceId);
+    /// A stun from `source` has begun.
+    virtual void onVertigo(GameEntity* source);
+    /// Shows the miss mark.
+    virtual void onMiss();
+    /// The fighter's own skill of the same kind as `skillId`, or null.
+    virtual SkillInfo* getSkillInfo(int /*skillId*/) const { return nullptr; }
+    virtual void updateSkillCoolDown(float /*dt*/) {}
+    /// Starts a buff that has been placed on the view. One that the fighter refuses is taken off the view again.
+    virtual void addBuff(BuffNode* buff);
+    /// Ends the newest buff of that origin.
+    virtual void removeBuff(int skillId, int subId);
+    /// Does nothing: a halo ends by itself once its source is gone.
+    virtual void removeHaloBuff(int /*skillId*/) {}
+    virtual void onBuffDamage(int amount, EntityId sourceId);
+    virtual void onBuffRecover(int amount, EntityId sourceId);
+    /// Fits the attack and skill animations to a changed attack speed.
+    virtual void updateAttackSpeed() {}
+    /// The point the attacker should go to. A melee attacker holds its place until `removeAttackingEntity`.
+    virtual Vec2 getNextAttackingPosition(GameEntity* attacker);
+    virtual void removeAttackingEntity(const GameEntity* attacker);
+    /// The oldest buff of that origin, or null.
+    virtual BuffNode* getRealBuff(int skillId, int subId) const;
+    /// A buff has run out and is about to end.
+    virtual void buffEnd(BuffNode*) {}
+    /// Shows the parry mark.
+    virtual void addBNLGeneratorParray() {}
+    /// This fighter dealt a critical blow.
+    virtual void onCritical() {}
 
     Map* getMap() const { return m_map; }
     void setMap(Map* map);
@@ -29,58 +73,12 @@ public:
     bool getIsSummoned() const { return m_summoned; }
     void setIsSummoned(bool summoned) { m_summoned = summoned; }
 
-    // Geometry, in map pixels
-
-    /// Where the feet are.
-    Vec2 getPosition() const;
-    virtual float getRadius() const = 0;
-    virtual float getAttackDistance() const = 0;
-    virtual bool isAttackRemote() const = 0;
-    /// The offset from the feet to the top of the figure.
-    virtual Vec2 getTopPoint() const = 0;
-    /// The offset from the feet to the middle of the figure.
-    virtual Vec2 getMidPoint() const = 0;
     /// From feet to feet.
     float distanceTo(const GameEntity& other) const { return getPosition().distance(other.getPosition()); }
     /// The greatest distance at which this fighter can strike the target.
     float reachAgainst(const GameEntity& target) const;
 
-    // Blows and healing
-
-    /// A blow lands. One from an attacker that is gone or out of the game does nothing.
-    virtual void onAttack(Hit hit, GameEntity* attacker) = 0;
-    void onAttack(Hit hit, EntityId attackerId);
-    /// Only heroes can be healed. The healer may be null.
-    virtual void onHeal(int amount, GameEntity* healer, bool critical);
-    /// A stun from `source` has begun.
-    virtual void onVertigo(GameEntity* source);
-    void onVertigo(EntityId sourceId);
-    /// Shows the miss mark.
-    virtual void onMiss();
-    /// Shows the parry mark.
-    virtual void addBNLGeneratorParray() {}
-    /// This fighter dealt a critical blow.
-    virtual void onCritical() {}
-
-    // Skills and buffs
-
-    /// The fighter's own skill of the same kind as `skillId`, or null.
-    virtual SkillInfo* getSkillInfo(int /*skillId*/) const { return nullptr; }
     BuffSystem* getBuffSystem() const { return m_buffSystem; }
-    /// Starts a buff that has been placed on the view. One that the fighter refuses is taken off the view again.
-    void addBuff(BuffNode* buff);
-    /// Ends the newest buff of that origin.
-    virtual void removeBuff(int skillId, int subId);
-    /// Does nothing: a halo ends by itself once its source is gone.
-    void removeHaloBuff(int /*skillId*/) {}
-    /// The oldest buff of that origin, or null.
-    BuffNode* getRealBuff(int skillId, int subId) const;
-    /// A buff has run out and is about to end.
-    virtual void buffEnd(BuffNode*) {}
-    virtual void onBuffDamage(int amount, EntityId sourceId);
-    virtual void onBuffRecover(int amount, EntityId sourceId);
-    /// Fits the attack and skill animations to a changed attack speed.
-    virtual void updateAttackSpeed() {}
     /// Raises the damage that this fighter takes by so many percent; a negative delta lowers it.
     void changeDamagePercent(float delta) { m_damagePercent += delta; }
     float getDamagePercent() const { return m_damagePercent; }
@@ -93,9 +91,6 @@ public:
     bool isAttackPositionUsed(int index) const { return m_occupants.contains(index); }
     bool hasAttackPositionUsed() const;
     void setAttackPositionEntityId(int index, EntityId attackerId) { m_occupants[index] = attackerId; }
-    /// The point the attacker should go to. A melee attacker holds its place until `removeAttackingEntity`.
-    Vec2 getNextAttackingPosition(GameEntity* attacker);
-    void removeAttackingEntity(const GameEntity* attacker);
 
 protected:
     GameEntity(EntityType type, BaseItem* view);

@@ -160,7 +160,7 @@ void HeroEntity::onAttack(Hit hit, GameEntity* attacker) {
 
     if (!loseHealth(damage)) return;
     if (const SkillInfo* answer = SkillManager::selectSkill2(m_hero->getSkillArray()))
-        SkillManager::playSkill(answer, getEntityId(), attackerId);
+        playPassiveSkill(answer, attackerId);
 }
 
 void HeroEntity::onBuffDamage(int amount, EntityId /*sourceId*/) {
@@ -183,7 +183,9 @@ void HeroEntity::showHitEffect(int effect) {
     // The next may start as soon as this one has played, not only once it is gone.
     Armature* armature = HitEffectManager::getHitEffect(effect, whileAlive(this, [this] { m_hitEffect = nullptr; }));
     if (!armature) return;
-    armature->setScale(kHitEffectScale);
+    // The halving comes on top of the effect's own size.
+    armature->setScaleX(armature->getScaleX() * kHitEffectScale);
+    armature->setScaleY(armature->getScaleY() * kHitEffectScale);
     attachTo(*this, armature, BodyPoint::middle, Depth::kBody);
     m_hitEffect = armature;
 }
@@ -249,6 +251,10 @@ void HeroEntity::playSkill(SkillInfo* skill) {
     SkillManager::playSkill(skill, getEntityId(), getTargetEntityId());
     BattleController* controller = getController();
     if (controller && isAnnounced(*skill)) controller->showSkill(*this, skill->getName());
+}
+
+void HeroEntity::playPassiveSkill(const SkillInfo* skill, EntityId targetId) {
+    SkillManager::playSkill(skill, getEntityId(), targetId);
 }
 
 bool HeroEntity::playPassiveSkill(SkillInfo* skill, EntityId targetId, int& value) {

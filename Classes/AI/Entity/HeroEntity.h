@@ -20,15 +20,14 @@ public:
     HeroEntity(PlayerHero* hero, HeroItem* item);
     ~HeroEntity() override;
 
-    HeroEntity* asHero() override { return this; }
     PlayerHero* getPlayerHero() const { return m_hero; }
     HeroItem* getHeroItem() const;
     BattleNumericalModel* getBattleNumericalModel() const override;
     float getAttackDistance() const override;
     bool isAttackRemote() const override;
 
-    /// One frame: buffs, cool-downs, attack timers, states.
-    void updateGame(float dt);
+    /// One frame: buffs, cool-downs, attack timers, states. The first of the hero's own operations.
+    virtual void updateGame(float dt);
 
     // Team
 
@@ -96,8 +95,9 @@ public:
     /// Casts the halos and other lasting skills, as at the start of a battle.
     void playSetUpSkills();
     SkillInfo* getSkillInfo(int skillId) const override;
-    /// A critical blow makes the skills ready that recharge on one.
-    void updateSkillCoolDown(float dt, bool critical);
+    /// A critical blow makes the skills ready that recharge on one. The second of the hero's own operations.
+    virtual void updateSkillCoolDown(float dt, bool critical);
+    using GameEntity::updateSkillCoolDown;
 
     /// Loses the buffs, takes its halos off the team and plays the death.
     void die();
@@ -122,6 +122,8 @@ protected:
     void onBuffAdded(BuffNode* buff) override;
 
 private:
+    /// Casts a skill that answers a blow at the attacker, as any other skill.
+    void playPassiveSkill(const SkillInfo* skill, EntityId targetId);
     /// Casts a skill that may change `value`, and restarts its cool-down if it fired. Null does not fire.
     bool playPassiveSkill(SkillInfo* skill, EntityId targetId, int& value);
     /// The same, for a skill that may take the place of a normal attack.

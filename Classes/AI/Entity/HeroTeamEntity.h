@@ -62,7 +62,7 @@ public:
     /// Sends everyone after the monster who is not attacking it already.
     void attackMonster(MonsterEntity* monster);
 
-    void updateGame(float dt);
+    virtual void updateGame(float dt);
     bool handleMessage(const Message& message) override { return m_machine.handleMessage(message); }
 
 private:

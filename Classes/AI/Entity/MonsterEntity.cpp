@@ -49,9 +49,9 @@ MonsterEntity::MonsterEntity(MonsterInfo* info, MonsterItem* item)
       m_script(std::make_unique<BossScript>(*this)), m_visibleCheckSecond(secondsToNextVisibleCheck()) {
     item->setMonsterEntity(this);
     initFighter(info->getScale());
-    m_script->resetBossSkillFlag();
-    if (isDungeonBoss()) m_script->initBossData();
-    if (isGuildBoss()) m_script->initGuildBossData();
+    resetBossSkillFlag();
+    if (isDungeonBoss()) initBossData();
+    if (isGuildBoss()) initGuildBossData();
 }
 
 MonsterEntity::~MonsterEntity() {
@@ -109,11 +109,11 @@ void MonsterEntity::updateGame(float dt) {
 
 void MonsterEntity::updateBossScript(float dt) {
     if (inDungeon() && (isBoss() || m_info->getDungeonMonsterId() == kYSLMDungeonMonsterId)) {
-        m_script->updateBossData(dt);
-        m_script->processBossSound(dt);
+        updateBossData(dt);
+        processBossSound(dt);
     } else if (isGuildBoss()) {
-        m_script->updateGuildBossData(dt);
-        m_script->processGuildBossSound(dt);
+        updateGuildBossData(dt);
+        processGuildBossSound(dt);
     }
 }
 
@@ -204,7 +204,10 @@ void MonsterEntity::showHit(const Hit& hit, GameEntity& attacker) {
     showMarks(hit);
     if (hit.critical) attacker.onCritical();
     if (Armature* armature = HitEffectManager::getHitEffect(hit.effect)) {
-        armature->setScale(getGameItem()->getCounterScale());
+        // The counter scale comes on top of the effect's own size.
+        const float counterScale = getGameItem()->getCounterScale();
+        armature->setScaleX(armature->getScaleX() * counterScale);
+        armature->setScaleY(armature->getScaleY() * counterScale);
         attachTo(*this, armature, BodyPoint::middle, Depth::kBody);
     }
     playOnAttackSound(hit.effect);
@@ -315,8 +318,72 @@ void MonsterEntity::playSkill(SkillInfo* skill, EntityId targetId) {
 }
 
 void MonsterEntity::die() {
-    getGameItem()->playDieAction(whileAlive(this, [this] { changeState(MonsterDeadState::sharedInstance()); }));
+    getGameItem()->playDieAction(weakCall(this, &MonsterEntity::dieCallback));
     playDeathSound();
+}
+
+SkillInfo* MonsterEntity::calcBossSkill(EntityId& targetId) {
+    return m_script->calcBossSkill(targetId);
+}
+
+SkillInfo* MonsterEntity::calcGuildBossSkill(EntityId& targetId) {
+    return m_script->calcGuildBossSkill(targetId);
+}
+
+float MonsterEntity::getBossKBStartTime() const {
+    return m_script->getBossKBStartTime();
+}
+
+float MonsterEntity::getGuildBossKBStartTime() const {
+    return m_script->getGuildBossKBStartTime();
+}
+
+float MonsterEntity::getBossKBLastTime() const {
+    return m_script->getBossKBLastTime();
+}
+
+void MonsterEntity::resetBossSkillFlag() {
+    m_script->resetBossSkillFlag();
+}
+
+void MonsterEntity::initBossData() {
+    m_script->initBossData();
+}
+
+void MonsterEntity::initGuildBossData() {
+    m_script->initGuildBossData();
+}
+
+void MonsterEntity::resetHKSkillValue() {
+    m_script->resetHKSkillValue();
+}
+
+void MonsterEntity::resetHYZWSkillValue() {
+    m_script->resetHYZWSkillValue();
+}
+
+void MonsterEntity::updateBossData(float dt) {
+    m_script->updateBossData(dt);
+}
+
+void MonsterEntity::updateGuildBossData(float dt) {
+    m_script->updateGuildBossData(dt);
+}
+
+void MonsterEntity::processBossSound(float dt) {
+    m_script->processBossSound(dt);
+}
+
+void MonsterEntity::processGuildBossSound(float dt) {
+    m_script->processGuildBossSound(dt);
+}
+
+void MonsterEntity::playBossSound(const char* key) {
+    m_script->getVoice().playBossSound(key);
+}
+
+void MonsterEntity::dieCallback() {
+    changeState(MonsterDeadState::sharedInstance());
 }
 
 void MonsterEntity::playDeathSound() {

@@ -23,7 +23,6 @@ public:
     MonsterEntity(MonsterInfo* info, MonsterItem* item);
     ~MonsterEntity() override;
 
-    MonsterEntity* asMonster() override { return this; }
     MonsterInfo* getMonsterInfo() const { return m_info; }
     MonsterItem* getMonsterItem() const;
     BattleNumericalModel* getBattleNumericalModel() const override;
@@ -33,9 +32,6 @@ public:
     /// Whether this is a boss, and the battle a dungeon or a guild boss battle.
     bool isDungeonBoss() const;
     bool isGuildBoss() const;
-
-    /// One frame: buffs, attack timers, states, voice and boss script.
-    void updateGame(float dt);
 
     // Team
 
@@ -52,8 +48,6 @@ public:
 
     // States
 
-    void changeState(MonsterState* state) { m_machine.changeState(redirect(state)); }
-    bool isInState(MonsterState* state) const { return m_machine.isInState(redirect(state)); }
     const StateMachine<MonsterEntity>& getStateMachine() const { return m_machine; }
     bool handleMessage(const Message&) override { return true; }
     bool isDying() const override;
@@ -84,6 +78,8 @@ public:
     void playSkill(SkillInfo* skill, EntityId targetId);
     /// Plays the death and its sound.
     void die();
+    /// The death has played.
+    void dieCallback();
 
     /// Whether the death is reported to the server.
     bool getConnectServerAfterDie() const { return m_connectServerAfterDie; }
@@ -108,6 +104,10 @@ public:
     /// The route of a patrol's leader; empty for everyone else.
     PatrolRoute& getPatrolRoute() { return m_patrolRoute; }
     void setPatrolPointArray(std::vector<Vec2> points) { m_patrolRoute = PatrolRoute(std::move(points)); }
+    const std::vector<Vec2>& getPatrolPointArray() const { return m_patrolRoute.getPoints(); }
+    /// The route must not be empty.
+    Vec2 getNextPatrolPoint() const { return m_patrolRoute.getNextPatrolPoint(); }
+    void changeNextPatrolPoint() { m_patrolRoute.changeNextPatrolPoint(); }
     bool isRealLeader() const { return m_realLeader; }
     void setRealLeader(bool leader) { m_realLeader = leader; }
     /// The leader of the patrol that a follower keeps behind.
@@ -117,6 +117,25 @@ public:
     // Bosses
 
     BossScript& getBossScript() const { return *m_script; }
+    /// Queues a voice line of the boss.
+    void playBossSound(const char* key);
+
+    // The boss script's operations, on the monster that it drives
+
+    SkillInfo* calcBossSkill(EntityId& targetId);
+    SkillInfo* calcGuildBossSkill(EntityId& targetId);
+    float getBossKBStartTime() const;
+    float getGuildBossKBStartTime() const;
+    float getBossKBLastTime() const;
+    void resetBossSkillFlag();
+    void initBossData();
+    void initGuildBossData();
+    void resetHKSkillValue();
+    void resetHYZWSkillValue();
+    void updateBossData(float dt);
+    void updateGuildBossData(float dt);
+    void processBossSound(float dt);
+    void processGuildBossSound(float dt);
     /// Whether the boss is engaged.
     bool getInBattle() const { return m_inBattle; }
     /// Shows or hides a boss's bar. Leaving the battle also ends its buffs and restarts its clock.
@@ -137,10 +156,15 @@ public:
     EntityId getLeapTargetIdATM() const { return m_leapTargetId; }
     void setLeapTargetIdATM(EntityId id) { m_leapTargetId = id; }
 
-protected:
-    /// The state that this monster uses in place of an ordinary one.
-    virtual MonsterState* redirect(MonsterState* state) const { return state; }
+    // The monster's own operations, after those of every fighter. Whatever changes or tests a monster's state goes
+    // through the last two, which a boss with states of its own replaces.
 
+    /// One frame: buffs, attack timers, states, voice and boss script.
+    virtual void updateGame(float dt);
+    virtual bool isInState(MonsterState* state) const { return m_machine.isInState(state); }
+    virtual void changeState(MonsterState* state) { m_machine.changeState(state); }
+
+protected:
     bool isMelee() const override;
     int getAttackEffectId() const override;
 

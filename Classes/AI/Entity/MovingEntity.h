@@ -2,9 +2,9 @@
 
 #include "AI/Entity/GameEntity.h"
 #include "AI/Grid/MoveInfo.h"
+#include "AI/Item/GameItem.h"
 
 class BattleController;
-class GameItem;
 
 /// Map pixels a second of a leap, and the way that it covers from one mark of its trail to the next.
 inline constexpr float kLeapSpeed = 1000;
@@ -20,7 +20,7 @@ constexpr float catchUpSpeed(float lag) {
 class MovingEntity : public GameEntity {
 public:
     /// The view, with the operations of a moving figure.
-    GameItem* getGameItem() const { return m_item; }
+    GameItem* getGameItem() const override { return m_item; }
 
     float getRadius() const override;
     Vec2 getTopPoint() const override;

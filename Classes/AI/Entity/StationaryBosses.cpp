@@ -19,14 +19,25 @@ HKMonsterEntity* HKMonsterEntity::createWithData(MonsterInfo* info, MonsterItem*
     return make<HKMonsterEntity>(info, item);
 }
 
-MonsterState* HKMonsterEntity::redirect(MonsterState* state) const {
-    return ownVersionOf<HKMonsterStandState, HKMonsterChaseState, HKMonsterAttackState>(state);
+bool HKMonsterEntity::isInState(MonsterState* state) const {
+    return MonsterEntity::isInState(
+        ownVersionOf<HKMonsterStandState, HKMonsterChaseState, HKMonsterAttackState>(state));
+}
+
+void HKMonsterEntity::changeState(MonsterState* state) {
+    MonsterEntity::changeState(ownVersionOf<HKMonsterStandState, HKMonsterChaseState, HKMonsterAttackState>(state));
 }
 
 HYZWMonsterEntity* HYZWMonsterEntity::createWithData(MonsterInfo* info, MonsterItem* item) {
     return make<HYZWMonsterEntity>(info, item);
 }
 
-MonsterState* HYZWMonsterEntity::redirect(MonsterState* state) const {
-    return ownVersionOf<HYZWMonsterStandState, HYZWMonsterChaseState, HYZWMonsterAttackState>(state);
+bool HYZWMonsterEntity::isInState(MonsterState* state) const {
+    return MonsterEntity::isInState(
+        ownVersionOf<HYZWMonsterStandState, HYZWMonsterChaseState, HYZWMonsterAttackState>(state));
+}
+
+void HYZWMonsterEntity::changeState(MonsterState* state) {
+    MonsterEntity::changeState(
+        ownVersionOf<HYZWMonsterStandState, HYZWMonsterChaseState, HYZWMonsterAttackState>(state));
 }

@@ -10,8 +10,8 @@ public:
     static HKMonsterEntity* createWithData(MonsterInfo* info, MonsterItem* item);
     using MonsterEntity::MonsterEntity;
 
-protected:
-    MonsterState* redirect(MonsterState* state) const override;
+    bool isInState(MonsterState* state) const override;
+    void changeState(MonsterState* state) override;
 };
 
 /// Dungeon monster 2223 and guild monster 20061.
@@ -20,6 +20,6 @@ public:
     static HYZWMonsterEntity* createWithData(MonsterInfo* info, MonsterItem* item);
     using MonsterEntity::MonsterEntity;
 
-protected:
-    MonsterState* redirect(MonsterState* state) const override;
+    bool isInState(MonsterState* state) const override;
+    void changeState(MonsterState* state) override;
 };

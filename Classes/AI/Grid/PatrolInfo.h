@@ -32,6 +32,7 @@ public:
     explicit PatrolRoute(std::vector<Vec2> points) : m_points(std::move(points)) {}
 
     bool empty() const { return m_points.empty(); }
+    const std::vector<Vec2>& getPoints() const { return m_points; }
     /// The route must not be empty.
     Vec2 getNextPatrolPoint() const { return m_points[m_index]; }
 

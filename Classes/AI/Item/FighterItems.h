@@ -17,6 +17,8 @@ public:
 
     HeroEntity* getHeroEntity() const { return m_heroEntity; }
     void setHeroEntity(HeroEntity* hero);
+    /// A hero has no bar to take away.
+    void disappear(Callback done) override { fadeAway(std::move(done)); }
 
 private:
     Weak<HeroEntity> m_heroEntity;

@@ -111,9 +111,13 @@ void GameItem::updateAttackAndSkillSpeed(float longestSeconds) {
 }
 
 void GameItem::disappear(Callback done) {
+    fadeAway(std::move(done));
+    hideBloodBar();
+}
+
+void GameItem::fadeAway(Callback done) {
     getBodySprite()->stopAllActions();
     runAnimation(fadeOut(kFadeOutSeconds), kNoTag, std::move(done));
-    hideBloodBar();
     if (m_landShadow) m_landShadow->runAction(fadeOut(kFadeOutSeconds));
 }
 

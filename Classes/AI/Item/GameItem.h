@@ -45,30 +45,31 @@ public:
     bool isAttacking() const { return getBodySprite()->getActionByTag(TAG_ATTACK) != nullptr; }
     /// From now on no attack or skill animation lasts longer than that.
     void updateAttackAndSkillSpeed(float longestSeconds);
-    /// Fades the figure and its shadow out, then calls `done` if given.
-    void disappear(Callback done);
 
-    // The bar over the head; a view without one ignores the calls
+    // The bar over the head, of which a view without one ignores the changes, the shadow under the feet, and the
+    // fading, in the fixed order of the view's own operations
 
     /// An occupation other than 0 adds its flag.
-    void initBloodBar(BLOOD_BAR_TYPE kind, float maximum, float current, int occupationId);
-    void showBloodBar();
-    void hideBloodBar();
-    void changeHpTo(float health);
-    void changeHpBy(float delta);
-
-    // The shadow under the feet
-
+    virtual void initBloodBar(BLOOD_BAR_TYPE kind, float maximum, float current, int occupationId);
+    virtual void showBloodBar();
+    virtual void hideBloodBar();
     /// Heroes stand on a ring and monsters on a blot.
-    void initLandShadow(EntityType type);
-    void showLandShadow();
-
+    virtual void initLandShadow(EntityType type);
+    virtual void showLandShadow();
+    /// Fades the figure and its shadow out, then calls `done` if given, and takes the bar away.
+    virtual void disappear(Callback done);
     /// Where a tap hits the figure, in the map's coordinates; empty for one that cannot be tapped.
     virtual Rect getTapRect() const { return {}; }
+
+    void changeHpTo(float health);
+    void changeHpBy(float delta);
 
 protected:
     /// A model without a record is reported, and has no size and no pictures.
     explicit GameItem(int modelId);
+
+    /// Fades the figure and its shadow out, then calls `done` if given.
+    void fadeAway(Callback done);
 
 private:
     void addBladeLight();

@@ -34,7 +34,8 @@ public:
     static constexpr auto attackRemote37 = &attackRemoteOf<37>;
 };
 
-/// The projectiles in flight, which the battle controller steps once a frame.
+/// The projectiles in flight, which the battle controller steps once a frame. The list outlives battles: a projectile
+/// left in it finds no target in the next battle's first step and is dropped.
 class AttackRemoteNodeManager {
 public:
     static AttackRemoteNodeManager* sharedInstance();
@@ -43,8 +44,8 @@ public:
     void removeAttackRemoteNode(SteppedEffect* projectile) { m_projectiles.remove(projectile); }
     /// Removes the projectiles that finished in the last frame, then moves the others.
     void doUpdateAction(float dt);
-    /// Drops every projectile and takes it off its map.
-    void clear() { m_projectiles.removeAll(); }
+    /// Forgets every projectile, but leaves it on its map.
+    void clear() { m_projectiles.clear(); }
     std::size_t count() const { return m_projectiles.size(); }
 
 private:

@@ -92,7 +92,11 @@ GameEntity* SkillManager::selectRandTargetEntity2(GameEntity* fighter, bool incl
 }
 
 void SkillManager::playSkill(const SkillInfo* skill, int casterId, int targetId) {
-    const SkillRow* row = skill ? findSkillRow(skill->getId()) : nullptr;
+    if (skill) playSkillAs(skillKindOf(skill->getId()), skill, casterId, targetId);
+}
+
+void SkillManager::playSkillAs(int kind, const SkillInfo* skill, int casterId, int targetId) {
+    const SkillRow* row = skill ? findSkillRow(kind * 100) : nullptr;
     auto* caster = dynamic_cast<MovingEntity*>(findLivingFighter(casterId));
     if (row && caster) row->routine(Cast(*caster, skill, targetId), skill->getSkillValue());
 }

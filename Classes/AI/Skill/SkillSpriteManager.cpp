@@ -6,6 +6,6 @@ SkillSpriteManager* SkillSpriteManager::sharedInstance() {
 }
 
 void SkillSpriteManager::doUpdateAction(float dt) {
-    for (int removed = m_sprites.sweep(); removed > 0; --removed) logInfo("remove from parent...");
+    m_sprites.sweep([] { logInfo("remove from parent..."); });
     m_sprites.step(dt);
 }

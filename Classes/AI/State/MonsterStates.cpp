@@ -60,9 +60,9 @@ EntityId chooseChaseTarget(const MonsterEntity& monster) {
 }
 
 SkillInfo* chooseSkill(MonsterEntity& monster, GuildSkills guildSkills, EntityId& targetId) {
-    if (currentBattleType() == BattleType::dungeon) return monster.getBossScript().calcBossSkill(targetId);
+    if (currentBattleType() == BattleType::dungeon) return monster.calcBossSkill(targetId);
     if (currentBattleType() == BattleType::guildBoss && guildSkills == GuildSkills::used)
-        return monster.getBossScript().calcGuildBossSkill(targetId);
+        return monster.calcGuildBossSkill(targetId);
     return nullptr;
 }
 

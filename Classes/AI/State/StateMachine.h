@@ -22,7 +22,8 @@ public:
     /// Answers whether the message was handled.
     virtual bool onMessage(Owner*, const Message&) { return m_messages == Messaging::accepted; }
 
-    const std::string& getStateName() const { return m_name; }
+    /// The state's class name, as "HeroTeamGlobalState".
+    virtual const std::string& getStateName() const { return m_name; }
 
 protected:
     BaseState(std::string name, Messaging messages) : m_name(std::move(name)), m_messages(messages) {}

@@ -1,5 +1,6 @@
 #include "AI/View/BloodBar.h"
 
+// A missing frame leaves the background empty but still makes the bar: its owners add and call it unchecked.
 BloodBar::BloodBar(const std::string& background, const std::string& bar, float maximum, float current)
     : Sprite(background), m_bar(ProgressTimer::createBar(bar)), m_maximum(std::max(maximum, 1.0f)),
       m_current(std::clamp(current, 0.0f, m_maximum)) {
@@ -9,7 +10,8 @@ BloodBar::BloodBar(const std::string& background, const std::string& bar, float 
 
 void BloodBar::updateInfo(float maximum, float current) {
     m_maximum = std::max(maximum, 1.0f);
-    changeHpToValue(current == 0 ? m_current : current);
+    m_current = std::clamp(current == 0 ? m_current : current, 0.0f, m_maximum);
+    BloodBar::redraw();
 }
 
 void BloodBar::changeHpToValue(float value) {

@@ -5,7 +5,8 @@
 /// A bar on a background that fills from the left. It keeps its own copy of the value, within 0 and the maximum.
 class BloodBar : public Sprite {
 public:
-    /// A maximum below 1 counts as 1. A current value of 0 keeps the present one.
+    /// A maximum below 1 counts as 1. A current value of 0 keeps the present one. Only the bar is redrawn: the labels
+    /// and effects of a bar follow the changes below.
     void updateInfo(float maximum, float current);
     void changeHpToValue(float value);
     void changeHpByValue(float change) { changeHpToValue(m_current + change); }

@@ -19,7 +19,7 @@
     KEPT_BY(setDestinyInfo, DestinyInfo, destinies, record->getId())                                                   \
     TABLE(SkillInfo, skills)                                                                                           \
     TABLE(CastellanSkillInfo, castellanSkills)                                                                         \
-    KEPT_BY(setRecruitInfo, RecruitInfo, recruitLevels, record->getId())                                               \
+    KEPT_BY(setRecruitInfo, RecruitInfo, recruitLevels, record->getLevel())                                            \
     KEPT_BY(setRecruitCostInfo, RecruitCostInfo, recruitCosts, record->getId())                                        \
     /* Monsters, buildings, models and maps */                                                                         \
     KEPT_BY(setBuildingInfo, BuildingInfo, buildings, record->getId())                                                 \

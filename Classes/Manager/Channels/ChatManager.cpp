@@ -88,46 +88,46 @@ ChatInfo* ChatManager::getGuildChatItemAtIdx(int index) const {
 void ChatManager::clearChatInfo() {
     m_worldLines.clear();
     m_guildLines.clear();
-    m_lastLine.reset();
+    m_lastLine = nullptr;
 }
 
 // ---- Requests ----
 
 void ChatManager::sendChatRequest(const std::string& text) {
     if (const PlayerInfo* player = DataManager::sharedInstance()->getPlayerInfo())
-        GameManager::shared()->sendMessage(lineOf<SendChatRequest>(*player, text));
+        GameManager::shared()->sendMessage(new SendChatRequest(lineOf<SendChatRequest>(*player, text)));
 }
 
 void ChatManager::sendEnterWorldChatRequest() {
-    GameManager::shared()->sendMessage(EnterWorldChatRequest());
+    GameManager::shared()->sendMessage(new EnterWorldChatRequest);
 }
 
 void ChatManager::sendExitWorldChatRequest() {
-    GameManager::shared()->sendMessage(ExitWorldChatRequest());
+    GameManager::shared()->sendMessage(new ExitWorldChatRequest);
 }
 
 void ChatManager::sendGuildChatRequest(const std::string& text) {
     const PlayerInfo* player = DataManager::sharedInstance()->getPlayerInfo();
     if (!player || !membership() || membership()->getGuildId() == 0) return;
-    auto request = lineOf<SendGuildChatRequest>(*player, text);
-    request.guildId = membership()->getGuildId();
+    auto* request = new SendGuildChatRequest(lineOf<SendGuildChatRequest>(*player, text));
+    request->guildId = membership()->getGuildId();
     if (const GuildInfo* guild = DataManager::sharedInstance()->getGuildInfo())
-        request.extra = guild->getPostName(membership()->getPost());
+        request->extra = guild->getPostName(membership()->getPost());
     GameManager::shared()->sendMessage(request);
 }
 
 void ChatManager::sendEnterGuildChatRequest() {
     if (!membership()) return;
-    EnterGuildChatRequest request;
-    request.playerId = membership()->getPlayerId();
-    request.guildId = membership()->getGuildId();
+    auto* request = new EnterGuildChatRequest;
+    request->playerId = membership()->getPlayerId();
+    request->guildId = membership()->getGuildId();
     GameManager::shared()->sendMessage(request);
 }
 
 void ChatManager::sendExitGuildChatRequest() {
     if (!membership()) return;
-    ExitGuildChatRequest request;
-    request.guildId = membership()->getGuildId();
+    auto* request = new ExitGuildChatRequest;
+    request->guildId = membership()->getGuildId();
     GameManager::shared()->sendMessage(request);
 }
 
@@ -168,7 +168,7 @@ void ChatManager::take(Lines& lines, const std::vector<ChatItem>& items, Arrival
     for (const ChatItem& item : items) lines.emplace_back(ChatInfo::create(item));
     while (lines.size() > kLinesKept) lines.pop_front();
     if (lines.empty()) return;
-    m_lastLine = lines.back();
+    m_lastLine = lines.back().get();
 
     if (m_panel) {
         m_panel->updateChatInfo();

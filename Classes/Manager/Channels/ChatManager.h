@@ -34,7 +34,7 @@ protected:
 
 /// World and guild chat on the game connection. It keeps the latest lines of both channels; a line is only ever added
 /// when the server sends it.
-class ChatManager : public Object, public GameUtility {
+class ChatManager : public Object, public GameUtility<ChatManager, true> {
 public:
     static ChatManager* sharedInstance();
 
@@ -78,12 +78,15 @@ private:
     void onSendGuildChatResponse(MessagePtr<SendGuildChatResponse> answer) override;
     void onEnterGuildChatResponse(MessagePtr<EnterGuildChatResponse> answer) override;
     void onGuildChatNotify(MessagePtr<GuildChatNotify> notice) override;
+    /// The chat does nothing with a login answer.
+    void onLoginGameResponse(MessagePtr<LoginGameResponse>) override {}
     void joinChannels();
     void take(Lines& lines, const std::vector<ChatItem>& items, Arrival arrival);
 
     Lines m_worldLines;
     Lines m_guildLines;
-    Ref<ChatInfo> m_lastLine;
+    /// Held by the list it sits in, not here.
+    ChatInfo* m_lastLine = nullptr;
     Listener<ChatPanelListener> m_panel;
     Listener<ChatTickerListener> m_ticker;
     /// Kept by the second form of `startMainChat`, and never read.

@@ -112,24 +112,24 @@ Request GuildBattleManager::makeRequest() const {
 
 void GuildBattleManager::sendEnterBattleRequest(bool reconnect) {
     if (!player()) return;
-    auto request = makeRequest<EnterBattleRequest>();
-    request.vip = player()->getVipLevel();
-    request.gender = player()->getGender();
-    request.figure = player()->getPlayerFigure();
-    request.reconnect = reconnect;
+    auto* request = new EnterBattleRequest(makeRequest<EnterBattleRequest>());
+    request->vip = player()->getVipLevel();
+    request->gender = player()->getGender();
+    request->figure = player()->getPlayerFigure();
+    request->reconnect = reconnect;
     GameManager::shared()->sendMessage(request);
 }
 
 void GuildBattleManager::sendExitBattleRequest() {
-    if (player()) GameManager::shared()->sendMessage(makeRequest<ExitBattleRequest>());
+    if (player()) GameManager::shared()->sendMessage(new ExitBattleRequest(makeRequest<ExitBattleRequest>()));
 }
 
 void GuildBattleManager::sendSendHurtRequest(float hurt) {
     if (!m_battleOn || hurt == 0 || !player()) return;
     // Held within the field's range: converting a float beyond it to an integer is undefined.
     constexpr double kMostHurt = std::numeric_limits<int>::max();
-    auto request = makeRequest<SendHurtRequest>();
-    request.hurt = static_cast<int>(std::clamp<double>(hurt, -kMostHurt, kMostHurt));
+    auto* request = new SendHurtRequest(makeRequest<SendHurtRequest>());
+    request->hurt = static_cast<int>(std::clamp<double>(hurt, -kMostHurt, kMostHurt));
     GameManager::shared()->sendMessage(request);
 }
 

@@ -13,7 +13,7 @@ inline constexpr float SOCKET_CALL_INTERVAL = 0.5f;
 
 /// The guild boss battle on the game connection. The boss's health lives on the server: this reports the player's
 /// damage in batches, and passes the server's notices on to the battle, which registers its controller and its boss.
-class GuildBattleManager : public Object, public GameUtility, public ConnectionBattle {
+class GuildBattleManager : public Object, public GameUtility<GuildBattleManager, true>, public ConnectionBattle {
 public:
     static GuildBattleManager* sharedInstance();
 

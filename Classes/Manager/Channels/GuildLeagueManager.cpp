@@ -64,9 +64,9 @@ void GuildLeagueManager::createSocket() {
 void GuildLeagueManager::destroySocket() {
     const DataManager* store = DataManager::sharedInstance();
     if (!std::exchange(m_socketOn, false) || !store->getPlayerInfo() || !store->getCurrentServerInfo()) return;
-    LogoutRequest request;
-    request.playerId = store->getPlayerInfo()->getId();
-    request.serverId = store->getCurrentServerInfo()->getId();
+    auto* request = new LogoutRequest;
+    request->playerId = store->getPlayerInfo()->getId();
+    request->serverId = store->getCurrentServerInfo()->getId();
     GameManager::shared()->sendMessage2(request);
     GameClient::shared2()->stop();
 }
@@ -80,7 +80,8 @@ bool GuildLeagueManager::isSocketLive() const {
 
 void GuildLeagueManager::sendEnterGuildLeagueRequest() {
     GameManager::shared()->addGameDelegate(this);
-    if (const auto request = memberRequest<EnterGuildLeagueRequest>()) GameManager::shared()->sendMessage2(*request);
+    if (const auto request = memberRequest<EnterGuildLeagueRequest>())
+        GameManager::shared()->sendMessage2(new EnterGuildLeagueRequest(*request));
 }
 
 void GuildLeagueManager::sendExitGuildLeagueRequest(int groupId) {
@@ -88,24 +89,25 @@ void GuildLeagueManager::sendExitGuildLeagueRequest(int groupId) {
     auto request = memberRequest<ExitGuildLeagueRequest>();
     if (!request) return;
     request->groupId = groupId;
-    GameManager::shared()->sendMessage2(*request);
+    GameManager::shared()->sendMessage2(new ExitGuildLeagueRequest(*request));
     GameManager::shared()->removeGameDelegate(this);
 }
 
 void GuildLeagueManager::sendActionGuildLeagueRequestPlunder(int groupId, int serverId, int guildId, int playerId,
                                                              int targetServerId, int targetGuildId) {
-    GameManager::shared()->sendMessage2(
-        action(LeagueActionType::Plunder, groupId, serverId, guildId, playerId, targetServerId, targetGuildId));
+    GameManager::shared()->sendMessage2(new ActionGuildLeagueRequest(
+        action(LeagueActionType::Plunder, groupId, serverId, guildId, playerId, targetServerId, targetGuildId)));
 }
 
 void GuildLeagueManager::sendActionGuildLeagueRequestDestory(int groupId, int serverId, int guildId, int playerId,
                                                              int targetServerId, int targetGuildId) {
-    GameManager::shared()->sendMessage2(
-        action(LeagueActionType::Destory, groupId, serverId, guildId, playerId, targetServerId, targetGuildId));
+    GameManager::shared()->sendMessage2(new ActionGuildLeagueRequest(
+        action(LeagueActionType::Destory, groupId, serverId, guildId, playerId, targetServerId, targetGuildId)));
 }
 
 void GuildLeagueManager::sendActionGuildLeagueRequestRecevor(int groupId, int serverId, int guildId, int playerId) {
-    GameManager::shared()->sendMessage2(action(LeagueActionType::Recover, groupId, serverId, guildId, playerId));
+    GameManager::shared()->sendMessage2(
+        new ActionGuildLeagueRequest(action(LeagueActionType::Recover, groupId, serverId, guildId, playerId)));
 }
 
 void GuildLeagueManager::sendActionGuildLeagueRequestPlunderResult(bool win) {
@@ -121,7 +123,7 @@ void GuildLeagueManager::sendActionGuildLeagueRequestPlunderResult(bool win) {
     request.logId = static_cast<int>(store->getGuildLeagueLogId());
     request.win = win;
     if (request.logId != 0 && request.targetServerId != 0 && request.targetGuildId != 0 && request.targetPlayerId != 0)
-        GameManager::shared()->sendMessage2(request);
+        GameManager::shared()->sendMessage2(new ActionGuildLeagueRequest(request));
 }
 
 // ---- What the server sends ----

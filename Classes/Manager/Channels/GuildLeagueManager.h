@@ -42,7 +42,7 @@ protected:
 
 /// The guild league on its own connection: logs in, enters and leaves, sends the castle actions and hands the server's
 /// answers to the open screens as records.
-class GuildLeagueManager : public Object, public GameUtility {
+class GuildLeagueManager : public Object, public GameUtility<GuildLeagueManager, true> {
 public:
     static GuildLeagueManager* sharedInstance();
 
@@ -74,7 +74,10 @@ public:
     void sendActionGuildLeagueRequestPlunderResult(bool win);
 
 private:
+    /// The league does nothing with a login answer, nor with the answer to leaving.
+    void onLoginGameResponse(MessagePtr<LoginGameResponse>) override {}
     void onEnterGuildLeagueResponse(MessagePtr<EnterGuildLeagueResponse> answer) override;
+    void onExitGuildLeagueResponse(MessagePtr<ExitGuildLeagueResponse>) override {}
     void onActionGuildLeagueResponse(MessagePtr<ActionGuildLeagueResponse> answer) override;
     void onGuildLeagueNotify(MessagePtr<GuildLeagueNotify> notice) override;
     static void announce(const ActionGuildLeagueResponse& answer);

@@ -52,10 +52,6 @@ bool noticeCompaignCD(int) {
     return true;
 }
 
-bool noticeGuideStep(int step) {
-    return ServiceDisplay::current().showGuideStep(step, stayingScreen());
-}
-
 int nextFreeRecruitTime(const PlayerRecord& record) {
     const int now = Util::getCurrentTime();
     int next = now;
@@ -122,8 +118,12 @@ void GlobalScheduleManager::immediate() {
     updatePerSecond();
 }
 
+bool GlobalScheduleManager::noticeGuild(int step) {
+    return ServiceDisplay::current().showGuideStep(step, stayingScreen());
+}
+
 bool GlobalScheduleManager::immediateStart(GLOBAL_EVENT_TYPE type, int value) {
-    return type == GLOBAL_EVENT_TYPE::guide && noticeGuideStep(value);
+    return type == GLOBAL_EVENT_TYPE::guide && noticeGuild(value);
 }
 
 void GlobalScheduleManager::updatePerSecond() {
@@ -205,5 +205,5 @@ void GlobalScheduleManager::startCompaignCD() {
 void GlobalScheduleManager::startGuild(int step) {
     // A second post of one step would stack two overlays.
     if (isDue(GLOBAL_EVENT_TYPE::guide, step) || ServiceDisplay::current().shownGuideStep() == step) return;
-    makeDue({.type = GLOBAL_EVENT_TYPE::guide, .value = step, .callback = noticeGuideStep});
+    makeDue({.type = GLOBAL_EVENT_TYPE::guide, .value = step, .callback = noticeGuild});
 }

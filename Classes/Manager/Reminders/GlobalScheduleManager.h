@@ -40,6 +40,9 @@ public:
     void immediate();
     /// Tries a tutorial step now, without queueing it; false when it has to wait, and for any other type.
     bool immediateStart(GLOBAL_EVENT_TYPE type, int value);
+    /// The tutorial trigger, the callback of a due tutorial event: shows the step if its screen runs; false when the
+    /// step has to wait.
+    static bool noticeGuild(int step);
 
 private:
     GlobalScheduleManager();

@@ -142,39 +142,49 @@ Plist ResourceManager::getResourceInfo() const {
 
 // ---- The foreground chain
 
+// The game-packet queue is left alone: a game-packet chain under way still fetches its packets.
 void ResourceManager::checkGameResource(const Ids& models, const Ids& skills, const Names& maps, Callback onReady,
                                         Callback onFailed) {
-    m_foreground.clear();
+    m_models.clear();
+    m_skills.clear();
+    m_maps.clear();
     queueForeground(models, skills, maps);
-    startForeground(m_foreground.size(), std::move(onReady), std::move(onFailed));
+    startForeground(m_models.size() + m_skills.size() + m_maps.size(), std::move(onReady), std::move(onFailed));
 }
 
 void ResourceManager::checkGameResource(const Ids& models, const Ids& skills, const Names& maps, const Names& cities,
                                         Callback onReady) {
-    m_foreground.clear();
+    m_models.clear();
+    m_skills.clear();
+    m_maps.clear();
     m_cities.clear();
     queueForeground(models, skills, maps);
     queueMissing(m_cities, cities, ResourcePack::city);
-    startForeground(m_foreground.size() + m_cities.size(), std::move(onReady), {});
+    startForeground(m_models.size() + m_skills.size() + m_maps.size() + m_cities.size(), std::move(onReady), {});
 }
 
 void ResourceManager::checkGameVerySimpleResource(const Ids& models, const Ids& skills, const Names& maps,
                                                   Callback onReady) {
-    m_foreground.clear();
-    queueMissing(m_foreground, kGamePackets, ResourcePack::gamePacket);
+    m_packets.clear();
+    m_models.clear();
+    m_skills.clear();
+    m_maps.clear();
+    queueMissing(m_packets, kGamePackets, ResourcePack::gamePacket);
     queueForeground(models, skills, maps);
-    startForeground(m_foreground.size(), std::move(onReady), {}, &ResourceManager::downloadGameResource);
+    startForeground(m_packets.size() + m_models.size() + m_skills.size() + m_maps.size(), std::move(onReady), {},
+                    &ResourceManager::downloadGameResource);
 }
 
+// Appended behind what an earlier check left queued, kind by kind.
 void ResourceManager::downloadAllResource(Callback onReady) {
     queueForeground(masterData()->getAllModelId(), masterData()->getAllSkillId(), masterData()->getAllMapId());
-    startForeground(m_foreground.size(), std::move(onReady), {});
+    startForeground(m_models.size() + m_skills.size() + m_maps.size(), std::move(onReady), {});
 }
 
 void ResourceManager::queueForeground(const Ids& models, const Ids& skills, const Names& maps) {
-    queueMissing(m_foreground, models, ResourcePack::model);
-    queueMissing(m_foreground, skills, ResourcePack::skill);
-    queueMissing(m_foreground, maps, ResourcePack::map);
+    queueMissing(m_models, models, ResourcePack::model);
+    queueMissing(m_skills, skills, ResourcePack::skill);
+    queueMissing(m_maps, maps, ResourcePack::map);
 }
 
 void ResourceManager::startForeground(std::size_t total, Callback onReady, Callback onFailed,
@@ -182,15 +192,25 @@ void ResourceManager::startForeground(std::size_t total, Callback onReady, Callb
     m_onReady = std::move(onReady);
     m_onFailed = std::move(onFailed);
     if (total > 0) display().downloadOn(static_cast<int>(total));
+    const bool takesPackets = firstStep == &ResourceManager::downloadGameResource;
     // A chain that is under way picks the new queues up at its next step: a second one would end the first early.
-    const bool hasWork = !m_foreground.empty() || !m_cities.empty();
-    if (!m_foregroundBusy || !hasWork) (this->*firstStep)();
+    const bool hasWork = !m_models.empty() || !m_skills.empty() || !m_maps.empty() || !m_cities.empty() ||
+                         (takesPackets && !m_packets.empty());
+    if (m_foregroundBusy && hasWork) {
+        m_takesPackets = m_takesPackets || takesPackets;
+        return;
+    }
+    m_takesPackets = takesPackets;
+    (this->*firstStep)();
 }
 
 void ResourceManager::downloadResource() {
-    std::optional<ResourcePack> pack = takeMissing(m_foreground);
+    std::optional<ResourcePack> pack = takeMissing(m_models);
+    if (!pack) pack = takeMissing(m_skills);
+    if (!pack) pack = takeMissing(m_maps);
     if (!pack) pack = takeMissing(m_cities);
     if (!pack) {
+        m_takesPackets = false;
         display().downloadOff();
         if (const Callback onReady = std::exchange(m_onReady, nullptr)) onReady();
         return;
@@ -205,6 +225,8 @@ void ResourceManager::downloadResource() {
 }
 
 void ResourceManager::downloadGameResource() {
+    if (const std::optional<ResourcePack> packet = takeMissing(m_packets))
+        return downloadGamePacketResource(packet->id());
     downloadResource();
 }
 
@@ -228,6 +250,7 @@ void ResourceManager::downloadGamePacketResource(int packet) {
     const ResourcePack pack = ResourcePack::gamePacket(packet);
     if (pack.isPresent()) return downloadGameResource();
     if (!currentServer()) {
+        m_takesPackets = false;
         display().downloadOff();
         return display().showTip(tr("STRING_RESOURCES_TIPS_1"));
     }
@@ -241,6 +264,7 @@ void ResourceManager::downloadGamePacketResource(int packet) {
 void ResourceManager::downloadForeground(const ResourcePack& pack) {
     if (pack.isPresent()) return downloadResource();
     if (!currentServer()) {
+        m_takesPackets = false;
         display().downloadOff();
         return display().showTip(tr("STRING_RESOURCES_TIPS_1"));
     }
@@ -253,11 +277,14 @@ void ResourceManager::downloadForeground(const ResourcePack& pack) {
 void ResourceManager::downloadOnSuccess(const std::string&) {
     m_foregroundBusy = false;
     display().downloadCompleteAdd();
+    // A game-packet check that came while this pack was on its way has packets for this chain to take first.
+    if (m_takesPackets) return downloadGameResource();
     downloadResource();
 }
 
 void ResourceManager::downloadOnFailed(const std::string&) {
     m_foregroundBusy = false;
+    m_takesPackets = false;
     display().downloadOff();
     if (const Callback onFailed = std::exchange(m_onFailed, nullptr)) {
         display().showTip(tr("STRING_RESOURCES_TIPS_2"));

@@ -78,7 +78,7 @@ private:
     void startForeground(std::size_t total, Callback onReady, Callback onFailed,
                          void (ResourceManager::*firstStep)() = &ResourceManager::downloadResource);
 
-    // The foreground chain takes the next pack, and the game-packet chain runs into it, as the packets lead its queue.
+    // The foreground chain takes the next pack, and the game-packet chain runs into it once its packets are fetched.
     // Each pack is fetched by the step of its kind; a download's callbacks get its key.
     void downloadResource();
     void downloadGameResource();
@@ -116,10 +116,16 @@ private:
     void downloadOnProgressAsync(const std::string&) {}
     void downloadOnFailedAsync(const std::string& path);
 
-    /// Game packets, models, skills and maps, in that order; the cities follow them.
-    Queue m_foreground;
+    /// The foreground chain takes models, then skills, then maps, then cities; the game-packet chain takes its packets
+    /// before them.
+    Queue m_models;
+    Queue m_skills;
+    Queue m_maps;
     Queue m_cities;
+    Queue m_packets;
     bool m_foregroundBusy = false;
+    /// The running chain is the game-packet chain, so its next step takes the packets first.
+    bool m_takesPackets = false;
     Callback m_onReady;
     Callback m_onFailed;
 

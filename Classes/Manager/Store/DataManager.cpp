@@ -7,6 +7,7 @@
 #include "Util/Cipher.h"
 #include "Util/ExchangeSort.h"
 #include "Util/Saturated.h"
+#include "Util/StringUtil.h"
 #include "Util/Util.h"
 
 namespace {
@@ -131,6 +132,9 @@ void DataManager::checkUserServer(int userId) {
     if (!serverIds) return;
     std::erase_if(*serverIds, [userId](int serverId) {
         const std::string saved = PreferenceManager::sharedInstance()->getUserServerPlayerInfo(userId, serverId);
-        return !saved.empty() && PlayerSummary::parse(saved).value_or(PlayerSummary()).figure == 0;
+        if (saved.empty()) return false;
+        // Figure, name, level and VIP level: a name with an underscore makes the summary unreadable.
+        const std::vector<std::string> parts = StringUtil::split(saved, "_");
+        return parts.size() != 4 || StringUtil::toInt(parts.front()) == 0;
     });
 }

@@ -66,7 +66,18 @@ class BattleNumericalModel : public Record<BattleNumericalModel> {
     /// Recomputes the upper layers from the base values and the unit's bonuses; only heroes have any.
     virtual void updateEnhanced() {}
 
+    // Only the units that fight are made: the model by itself has no factory.
+    static BattleNumericalModel* create() = delete;
+    static BattleNumericalModel* create(const DbRow&) = delete;
+    static BattleNumericalModel* create(const JsonValue&) = delete;
+
 protected:
+    BattleNumericalModel() = default;
+    BattleNumericalModel(const BattleNumericalModel&) = default;
+    BattleNumericalModel& operator=(const BattleNumericalModel&) = default;
+
+    /// Every attribute of every layer back to 0.
+    void clearAttributes() { *this = BattleNumericalModel(); }
     void finishReading(const RecordSource& source);
     /// Sets the upper layers, but for the warning distance, to the base values, at full health.
     void resetLayers();

@@ -23,7 +23,7 @@ SubEffect* readStep(const RecordSource& row, int step) {
 
 SubEffect* SubEffect::create(const std::string& effect, int layer, int target, int type, int zorder, int point,
                              int delay) {
-    SubEffect* step = create();
+    SubEffect* step = make<SubEffect>();
     step->m_Effect = effect;
     step->m_Layer = layer;
     step->m_Target = target;
@@ -34,13 +34,13 @@ SubEffect* SubEffect::create(const std::string& effect, int layer, int target, i
     return step;
 }
 
-void SkillEffectInfo::finishReading(const RecordSource& source) {
-    m_SubEffect.clear();
+void readField(const RecordSource& source, const FieldDeclaration& field, std::vector<SkillEffectStep>& steps) {
+    steps.clear();
     if (!source.isRow()) {
-        for (const int number : source.json("sub_effect").asInts()) m_SubEffect.emplace_back(number);
+        for (const int number : source.json(field.key).asInts()) steps.emplace_back(number);
         return;
     }
     for (int step = 1; step <= kMaxSteps; ++step) {
-        if (const Ref<SubEffect> subEffect = readStep(source, step)) m_SubEffect.emplace_back(subEffect);
+        if (const Ref<SubEffect> subEffect = readStep(source, step)) steps.emplace_back(subEffect);
     }
 }

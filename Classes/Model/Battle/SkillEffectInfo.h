@@ -14,9 +14,15 @@ class SubEffect : public Record<SubEffect> {
     FIELD(int, Delay, "delay");
 
     using Record::create;
+    WITHOUT_EMPTY_FACTORY(SubEffect);
     static SubEffect* create(const std::string& effect, int layer, int target, int type, int zorder, int point,
                              int delay);
 };
+
+/// A row spells each step out; a reply gives only its number.
+using SkillEffectStep = std::variant<Ref<SubEffect>, int>;
+/// A row's four groups of step columns, or the numbers of a reply's list.
+void readField(const RecordSource& source, const FieldDeclaration& field, std::vector<SkillEffectStep>& steps);
 
 /// A visual effect made of up to four steps.
 class SkillEffectInfo : public Record<SkillEffectInfo> {
@@ -24,11 +30,10 @@ class SkillEffectInfo : public Record<SkillEffectInfo> {
     FIELD(int, Id, "id");
     FIELD(Text, Name, "name");
     FIELD(int, Type, "type");
+    FIELD(std::vector<SkillEffectStep>, SubEffect, "sub_effect");
 
-    /// A row spells each step out; a reply gives only its number.
-    using Step = std::variant<Ref<SubEffect>, int>;
-    PROPERTY(std::vector<Step>, SubEffect);
+    using Step = SkillEffectStep;
 
-protected:
-    void finishReading(const RecordSource& source);
+    using Record::create;
+    WITHOUT_EMPTY_FACTORY(SkillEffectInfo);
 };

@@ -129,9 +129,9 @@ class GuildAuction : public Record<GuildAuction> {
     GETTER_FIELD(int, Status, "status", .logged = false);  // 0 while it is open
     TIME_FIELD(CreateTime, "create_time", .shifted = true);
 
+    /// Both readers have called it already.
+    void adjustTime() { shiftServerTimes(); }
+
 protected:
     void finishReading(const RecordSource& source);
-
-private:
-    void adjustTime() { shiftServerTimes(); }
 };

@@ -18,6 +18,10 @@ class GuildLeagueFortress : public Record<GuildLeagueFortress> {
     VIRTUAL_FIELD(Text, Description, "description");
 
     void dump() const override {}
+
+    // Read from the master database only.
+    using Record::create;
+    WITHOUT_JSON_FACTORY(GuildLeagueFortress);
 };
 
 /// A reward tier, for a range of guild scores that includes both ends.
@@ -42,6 +46,10 @@ class GuildLeagueReward : public Record<GuildLeagueReward> {
     int getLeagueCoin(int column) const;
 
     void dump() const override {}
+
+    // Read from the master database only.
+    using Record::create;
+    WITHOUT_JSON_FACTORY(GuildLeagueReward);
 };
 
 /// Goods of the league shop, whose medals are league money.
@@ -60,6 +68,10 @@ class GuildLeagueArrange : public Record<GuildLeagueArrange> {
     VIRTUAL_FIELD(int, BattleFlag3, "battle_flag_3");  // Saturday
 
     void dump() const override {}
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(GuildLeagueArrange);
 };
 
 /// The five defender posts of a guild's castle.
@@ -88,7 +100,9 @@ class GuildLeagueDefender : public Record<GuildLeagueDefender> {
     VIRTUAL_FIELD(int, Defender5Set, "defender_5_set");
     VIRTUAL_FIELD(int, UpdateTime, "update_time");
 
+    // Read from replies and messages only.
     using Record::create;
+    WITHOUT_ROW_FACTORY(GuildLeagueDefender);
     static GuildLeagueDefender* create(const SocketGuildLeagueDefender& message);
     bool initWithSocket(const SocketGuildLeagueDefender& message);
 
@@ -118,9 +132,11 @@ class GuildLeagueStatus : public Record<GuildLeagueStatus> {
     VIRTUAL_FIELD(int, FortressLevel, "fortress_level");
     VIRTUAL_FIELD(Text, GuildName, "guild_name");
     VIRTUAL_FIELD(int, GuildScore, "guild_score");
-    PROPERTY(int, LocalRank);  // its place in the group; 0 until the league screen has ranked it
+    VIRTUAL_PROPERTY(int, LocalRank);  // its place in the group; 0 until the league screen has ranked it
 
+    // Read from replies and messages only.
     using Record::create;
+    WITHOUT_ROW_FACTORY(GuildLeagueStatus);
     static GuildLeagueStatus* create(const SocketGuildLeagueStatus& message);
     bool initWithSocket(const SocketGuildLeagueStatus& message);
 
@@ -152,7 +168,9 @@ class GuildLeagueLog : public Record<GuildLeagueLog> {
     /// The statuses of a plunder; any other means that it was driven off.
     enum : int { undecided = 0, won = 2 };
 
+    // Read from replies and messages only.
     using Record::create;
+    WITHOUT_ROW_FACTORY(GuildLeagueLog);
     static GuildLeagueLog* create(const SocketGuildLeagueLog& message);
     bool initWithSocket(const SocketGuildLeagueLog& message);
 
@@ -170,9 +188,9 @@ class PlayerGuildLeagueInfo : public Record<PlayerGuildLeagueInfo> {
 
     void dump() const override {}
 
-    /// Made from replies only: it has no factory from a row.
+    // Read from replies only.
     using Record::create;
-    static PlayerGuildLeagueInfo* create(const DbRow&) = delete;
+    WITHOUT_ROW_FACTORY(PlayerGuildLeagueInfo);
 };
 
 /// The player's offer of `GuildLeagueShopList` goods.

@@ -41,7 +41,7 @@ class GuildInfo : public Record<GuildInfo> {
     /// Made from replies only: it has no reader and no factory for a row.
     bool initWithDictionary(const DbRow&) = delete;
     using Record::create;
-    static GuildInfo* create(const DbRow&) = delete;
+    WITHOUT_ROW_FACTORY(GuildInfo);
 };
 
 /// The guild level that is its id.

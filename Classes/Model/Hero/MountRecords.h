@@ -34,9 +34,9 @@ class MountsInfo : public Record<MountsInfo> {
     VIRTUAL_FIELD(int, Grade, "grade");             // also the id of its `MountsClassInfo`
     VIRTUAL_FIELD(int, LevelLimit, "level_limit");  // at class 0
     VIRTUAL_FIELD(int, ClassLimit, "class_limit");
-    VIRTUAL_FIELD(int, LevelUpType, "level_up_type");     // the type of its `MountsLevelInfo` rows
-    VIRTUAL_FIELD(int, EnhanceType, "enhance_type");      // an `Occupation`
-    FIELD(MountBonuses, EnhanceInfoMap, "enhance_info");  // by attribute
+    VIRTUAL_FIELD(int, LevelUpType, "level_up_type");                 // the type of its `MountsLevelInfo` rows
+    VIRTUAL_FIELD(int, EnhanceType, "enhance_type");                  // an `Occupation`
+    LIST_GETTER_FIELD(MountBonuses, EnhanceInfoMap, "enhance_info");  // by attribute
 
     // Read from the master database only.
     using Record::create;
@@ -107,8 +107,13 @@ class PlayerMounts : public Record<PlayerMounts> {
     VIRTUAL_FIELD(int, MountsId, "mounts_id");
     VIRTUAL_TIME_FIELD(UpdateTime, "update_time");
     VIRTUAL_TIME_FIELD(CreateTime, "create_time");
-    FIELD(int, Level, "level");
-    FIELD(int, Mclass, "mclass");
+    GETTER_FIELD(int, Level, "level");
+    GETTER_FIELD(int, Mclass, "mclass");
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_EMPTY_FACTORY(PlayerMounts);
+    WITHOUT_ROW_FACTORY(PlayerMounts);
 
     void dump() const override {}
 };

@@ -80,7 +80,7 @@ bool PlayerHero::initWithMonsterInfo(const MonsterInfo* monster) {
 
 PlayerHero* PlayerHero::clone() const {
     PlayerHero* copy = make<PlayerHero>(*this);
-    copy->BattleNumericalModel::operator=(BattleNumericalModel());
+    copy->clearAttributes();
     // The level comes along with the base layer: a castellan cloned for the team campaign would otherwise strike
     // through defence as a hero of level 0.
     copy->copyBaseLayer(*this);

@@ -35,7 +35,7 @@ class PlayerHero : public Record<PlayerHero, BattleNumericalModel> {
     FIELD(int, SkillId3, "skill_id_3");
     FIELD(int, SkillId4, "skill_id_4");
     FIELD(int, HiddenSkillId, "hidden_skill_id");
-    FIELD(std::vector<int>, DestinyIds, "destiny_ids");
+    LIST_FIELD(std::vector<int>, DestinyIds, "destiny_ids");
     FIELD(int, Advance, "advance");
 
     static constexpr int kSkillSlots = 4;

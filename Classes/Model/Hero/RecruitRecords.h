@@ -8,7 +8,7 @@ class RecruitInfo : public Record<RecruitInfo> {
     FIELD(int, Id, "id");
     FIELD(int, Level, "level");
     FIELD(int, Exp, "exp");
-    FIELD(std::vector<int>, StarInfo, "star_info", .logged = false);  // one number, then three ranges
+    LIST_FIELD(std::vector<int>, StarInfo, "star_info", .logged = false);  // one number, then three ranges
 };
 
 /// What recruiting a hero costs, by monster id.

@@ -10,7 +10,7 @@ class EquipmentInfo : public Record<EquipmentInfo> {
     FIELD(int, Type, "type");  // an `EquipmentSlot`
     FIELD(int, Grade, "grade");
     FIELD(int, RequireLevel, "require_level");
-    FIELD(std::set<int>, OccupationContent, "occupation_content", .logged = false);  // who may wear it
+    LIST_FIELD(std::set<int>, OccupationContent, "occupation_content", .logged = false);  // who may wear it
     FIELD(int, IconNum, "icon_num");
     FIELD(Text, Description, "description");
     BARE_FIELD(int, AttackPointMin, "attack_point_min");
@@ -38,7 +38,7 @@ class EquipmentInfo : public Record<EquipmentInfo> {
     void setHealthPoint(int value) { m_HealthPoint = value; }
 
     /// By `AttributeType`; 0 for any other number.
-    int getAttributePoint(int type) const;
+    virtual int getAttributePoint(int type) const;
     /// The names of the occupations that may wear it, joined by commas.
     std::string getOccupationRequire() const;
     std::string getGradeName() const;

@@ -33,7 +33,7 @@ class PlayerExploration : public Record<PlayerExploration> {
     FIELD(int, Id, "id");
     FIELD(int, PlayerId, "player_id");
     FIELD(int, ExplorationId, "exploration_id");
-    FIELD(std::vector<int>, Formation, "formation", .logged = false);  // hero ids
+    LIST_FIELD(std::vector<int>, Formation, "formation", .logged = false);  // hero ids
     FIELD(int, Status, "status");
     FIELD(int, StartTime, "start_time");
     FIELD(int, FinishTime, "finish_time");

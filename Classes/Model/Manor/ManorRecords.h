@@ -83,7 +83,7 @@ class PlayerManorBuild : public Record<PlayerManorBuild> {
     FIELD(int, GoldTimes, "gold_times");                         // collections today
     FIELD(int, RefreshTimes, "refresh_times", .logged = false);  // of the miners
     TIME_FIELD(GoldUpdateTime, "gold_update_time", .shifted = true);
-    FIELD(std::vector<int>, GoldMiner, "gold_miner", .logged = false);
+    LIST_FIELD(std::vector<int>, GoldMiner, "gold_miner", .logged = false);
     FIELD(int, IsMining, "is_mining");
     FIELD(int, SumEffect, "sum_effect");  // the yield of an hour
     TIME_FIELD(GoldStartTime, "gold_start_time", .shifted = true);

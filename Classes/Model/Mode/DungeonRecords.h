@@ -57,18 +57,16 @@ class PlayerDungeon : public Record<PlayerDungeon> {
     FIELD(int, Id, "id");
     FIELD(int, PlayerId, "player_id");
     FIELD(int, DungeonId, "dungeon_id");
-    TIME_FIELD(StartTime, "start_time", .shifted = true);                         // of the period
-    BARE_FIELD(std::set<int>, MonsterStatus, "monster_status", .logged = false);  // the `DungeonMonsterInfo` killed
-    BARE_FIELD(std::vector<int>, SkillStatus, "skill_status", .logged = false);
+    TIME_FIELD(StartTime, "start_time", .shifted = true);  // of the period
+    // The `DungeonMonsterInfo` killed, and what the server counts. Both change only through the operations below.
+    LIST_GETTER_FIELD(std::set<int>, MonsterStatus, "monster_status", .logged = false);
+    LIST_GETTER_FIELD(std::vector<int>, SkillStatus, "skill_status", .logged = false);
     FIELD(int, ResetTimes, "reset_times");
     FIELD(int, ClearStatus, "clear_status");
 
     /// The clear statuses.
     enum : int { notStarted = 0, inProgress = 1, cleared = 2 };
 
-    // Copies; the two change only through the operations below.
-    std::set<int> getMonsterStatus() const { return m_MonsterStatus; }
-    std::vector<int> getSkillStatus() const { return m_SkillStatus; }
     bool isMonsterAlive(int dungeonMonsterId) const;
     void addKillMonster(int dungeonMonsterId);
 

@@ -17,6 +17,10 @@ class TopMissionInfo : public Record<TopMissionInfo> {
     FIELD(int, Id, "id");
     FIELD(Text, Title, "title");
     FIELD(int, MapId, "map_id");
+
+    // Read from the master database only.
+    using Record::create;
+    WITHOUT_JSON_FACTORY(TopMissionInfo);
 };
 
 /// A mission. Each chapter has its own run of them for each of four grades.
@@ -103,16 +107,17 @@ class MissionChestInfo : public Record<MissionChestInfo> {
 class DropMapInfo : public Record<DropMapInfo> {
     RECORD(DropMapInfo);
     VIRTUAL_FIELD(int, Id, "id");
-    VIRTUAL_FIELD(std::vector<int>, MissionMap, kNoKey);
+    VIRTUAL_LIST_FIELD(std::vector<int>, MissionMap, kNoKey);
 
     void dump() const override {}
 
+    // Its only factory is the one from a row.
+    using Record::create;
+    WITHOUT_EMPTY_FACTORY(DropMapInfo);
+    WITHOUT_JSON_FACTORY(DropMapInfo);
+
 protected:
     void finishReading(const RecordSource& source);
-
-public:
-    using Record::create;
-    static DropMapInfo* create() = delete;
 };
 
 /// The player's result in a mission.
@@ -123,6 +128,10 @@ class PlayerMission : public Record<PlayerMission> {
     FIELD(int, Star, "star");
     TIME_FIELD(CreateTime, "create_date");
     TIME_FIELD(UpdateTime, "update_date");
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerMission);
 };
 
 /// A star chest that the player has opened.
@@ -131,4 +140,8 @@ class PlayerMissionChest : public Record<PlayerMissionChest> {
     FIELD(int, PlayerId, "player_id");
     FIELD(int, TopMissionId, "top_mission_id");
     FIELD(int, Grade, "grade");
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerMissionChest);
 };

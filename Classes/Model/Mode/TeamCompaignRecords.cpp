@@ -8,3 +8,10 @@ std::vector<int> PlayerTeamCompaign::getFormation(int round) const {
     default: return {};
     }
 }
+
+void PlayerTeamCompaign::finishReading(const RecordSource& source) {
+    LadderStanding::finishReading(source);
+    // Unlike the guild campaign's, the team record's two times are read as plain numbers.
+    m_CompaignTime = source.integer("compaign_time");
+    m_UpdateTime = source.integer("update_time");
+}

@@ -28,9 +28,9 @@ class TeamCompaignJudge : public Record<TeamCompaignJudge, TwoGoodsReward> {
 class PlayerTeamCompaign : public Record<PlayerTeamCompaign, LadderStanding> {
     RECORD(PlayerTeamCompaign);
     FIELD(int, Score, "score");
-    FIELD(std::vector<int>, Formation1, "formation_1", .logged = false);
-    FIELD(std::vector<int>, Formation2, "formation_2", .logged = false);
-    FIELD(std::vector<int>, Formation3, "formation_3", .logged = false);
+    LIST_FIELD(std::vector<int>, Formation1, "formation_1", .logged = false);
+    LIST_FIELD(std::vector<int>, Formation2, "formation_2", .logged = false);
+    LIST_FIELD(std::vector<int>, Formation3, "formation_3", .logged = false);
 
     static constexpr std::array kFieldOrder = {"Id",          "PlayerId",      "Medal",        "Score",
                                                "Formation1",  "Formation2",    "Formation3",   "WinTimes",
@@ -40,6 +40,9 @@ class PlayerTeamCompaign : public Record<PlayerTeamCompaign, LadderStanding> {
     std::vector<int> getFormation(int round) const;
     /// Clears today's battles and the cool-down after midnight.
     void adjustData() { startNewDay(); }
+
+protected:
+    void finishReading(const RecordSource& source);
 };
 
 /// One match of the team campaign log.

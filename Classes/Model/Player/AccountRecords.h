@@ -15,6 +15,10 @@ class VipInfo : public Record<VipInfo> {
     FIELD(int, SweepTime, "sweep_time");  // the cool-down, in minutes
     FIELD(int, CompaignTimes, "compaign_times");
     FIELD(int, DungeonChestTimes, "dungeon_chest_times");
+
+    // Read from the master database only.
+    using Record::create;
+    WITHOUT_JSON_FACTORY(VipInfo);
 };
 
 /// One entry of the server list, whose numbers may arrive as texts.
@@ -31,6 +35,10 @@ class ServerInfo : public Record<ServerInfo> {
     FIELD(Text, CreateDate, kNoKey);
 
     bool initWithJson(const JsonValue& object);
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(ServerInfo);
 };
 
 /// One account of the current login.
@@ -38,6 +46,10 @@ class UserInfo : public Record<UserInfo> {
     RECORD(UserInfo);
     FIELD(int, Id, "id");
     FIELD(int, ChannelId, "channel_id");
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(UserInfo);
 };
 
 /// A server on which a user has a player.
@@ -50,4 +62,8 @@ class UserServer : public Record<UserServer> {
 
     UserServer() { m_ServerId = -1; }
     void dump() const override {}
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(UserServer);
 };

@@ -24,6 +24,10 @@ class PlayerGuide : public Record<PlayerGuide> {
     int getGuideId(int guide) const;
     void setGuideId(int guide, int subStep);
 
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerGuide);
+
 private:
     static int PlayerGuide::*memberOf(int guide);
 };

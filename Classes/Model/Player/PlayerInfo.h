@@ -45,7 +45,9 @@ class PlayerInfo : public Record<PlayerInfo> {
     virtual void setCreateTime(long createTime) { m_CreateTime = static_cast<std::int32_t>(createTime); }
 
     PlayerInfo();
+    // Read from replies and messages only.
     using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerInfo);
     static PlayerInfo* create(const SocketPlayerInfo& profile);
     bool initWithSocket(const SocketPlayerInfo& profile);
 

@@ -15,10 +15,10 @@ constexpr FreeRecruits kFirstKind{KEY_RECRUIT_1_RESET_TIME, 5};
 constexpr FreeRecruits kSecondKind{KEY_RECRUIT_2_RESET_TIME, 1};
 constexpr FreeRecruits kThirdKind{KEY_RECRUIT_3_RESET_TIME, 1};
 
-void refillIfDue(const FreeRecruits& kind, int& updateTime, int& count) {
-    const int now = Util::getCurrentTime();
+/// Tested against the time at which the refill began; a refill restarts the clock at the time it happens.
+void refillIfDue(const FreeRecruits& kind, int now, int& updateTime, int& count) {
     if (std::int64_t{now} - updateTime <= gameConstant(kind.periodConstant)) return;
-    updateTime = now;
+    updateTime = Util::getCurrentTime();
     count = kind.fullCount;
 }
 
@@ -28,8 +28,9 @@ void PlayerRecord::adjustDate() {
     DataManager* store = DataManager::sharedInstance();
     PlayerRecord* record = store->getPlayerRecord();
     if (!record) return;
-    refillIfDue(kFirstKind, record->m_RecruitUpdateTime1, record->m_RecruitTimes1);
-    refillIfDue(kSecondKind, record->m_RecruitUpdateTime2, record->m_RecruitTimes2);
-    refillIfDue(kThirdKind, record->m_RecruitUpdateTime3, record->m_RecruitTimes3);
+    const int now = Util::getCurrentTime();
+    refillIfDue(kFirstKind, now, record->m_RecruitUpdateTime1, record->m_RecruitTimes1);
+    refillIfDue(kSecondKind, now, record->m_RecruitUpdateTime2, record->m_RecruitTimes2);
+    refillIfDue(kThirdKind, now, record->m_RecruitUpdateTime3, record->m_RecruitTimes3);
     store->setPlayerRecord(record);
 }

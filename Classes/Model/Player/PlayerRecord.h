@@ -21,4 +21,8 @@ class PlayerRecord : public Record<PlayerRecord> {
     void adjustTime() { shiftServerTimes(); }
     /// Refills each kind of free recruit of the stored record whose period is over, and stores the record again.
     static void adjustDate();
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerRecord);
 };

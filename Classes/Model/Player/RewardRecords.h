@@ -5,6 +5,10 @@
 /// The items of one sign-in reward.
 class SignUpInfo : public Record<SignUpInfo, FiveItemReward> {
     RECORD(SignUpInfo);
+
+    // Read from the master database only.
+    using Record::create;
+    WITHOUT_JSON_FACTORY(SignUpInfo);
 };
 
 /// The items that can be claimed on reaching the level that is its id.
@@ -26,6 +30,10 @@ class PlayerSignReward : public Record<PlayerSignReward> {
     FIELD(int, RewardId, "reward_id");
     FIELD(int, Signed, "signed");  // 0 waiting, 1 claimed
     FIELD(int, LastSignDate, "last_sign_date");
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerSignReward);
 };
 
 /// A level reward that the player has earned.
@@ -36,6 +44,10 @@ class PlayerLevelReward : public Record<PlayerLevelReward> {
     FIELD(int, LevelId, "level_id");
     FIELD(int, Signed, "signed");  // 0 waiting, 1 claimed
     FIELD(int, LastSignDate, "last_sign_date");
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerLevelReward);
 };
 
 /// One day of the seven-day sign-in. A status of 1 means that the reward has been claimed.
@@ -47,6 +59,10 @@ class SevenDayRecord : public Record<SevenDayRecord> {
     FIELD(int, Status, "status");
     FIELD(int, VipStatus, "vip_status");
     FIELD(int, UpdateTime, "update_time");
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(SevenDayRecord);
 };
 
 /// Present once the player has rated the game.
@@ -54,4 +70,8 @@ class PlayerJudge : public Record<PlayerJudge> {
     RECORD(PlayerJudge);
     FIELD(int, PlayerId, "player_id");
     FIELD(int, Status, "status");
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerJudge);
 };

@@ -21,6 +21,10 @@ class PlayerMessage : public Record<PlayerMessage> {
     /// Whether attached rewards wait to be collected.
     bool hasAnnex() const { return !m_Annex.empty() && m_IsReceived != 1; }
     void adjustTime() { shiftServerTimes(); }
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerMessage);
 };
 
 /// A friendship, or a request for one. The player may be either side.
@@ -46,13 +50,9 @@ class PlayerFriend : public Record<PlayerFriend> {
 class PlayerFriendEnergy : public Record<PlayerFriendEnergy> {
     RECORD(PlayerFriendEnergy);
     FIELD(int, Id, "id");
-    BARE_FIELD(std::set<int>, PlayerIdSet, "player_id_set");  // the friends who have been sent one
+    LIST_FIELD(std::set<int>, PlayerIdSet, "player_id_set");  // the friends who have been sent one
     FIELD(int, ReceiveTimes, "receive_times");
     TIME_FIELD(UpdateTime, "update_time");
-
-    /// A copy, which later changes to the record leave alone.
-    std::set<int> getPlayerIdSet() const { return m_PlayerIdSet; }
-    void setPlayerIdSet(const std::set<int>& ids) { m_PlayerIdSet = ids; }
 
     void dump() const override { dumpBlock(kClassName, {}); }
 };
@@ -66,4 +66,8 @@ class PlayerFriendEnergyLog : public Record<PlayerFriendEnergyLog> {
     FIELD(int, FromId, "from_id");
     FIELD(Text, FromName, "from_name");
     TIME_FIELD(CreateTime, "create_time");
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerFriendEnergyLog);
 };

@@ -55,6 +55,10 @@ class PlayerMainTask : public Record<PlayerMainTask> {
     FIELD(int, Updatetime, "updatetime");
 
     bool isClaimed() const { return m_Status != 0; }
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerMainTask);
 };
 
 /// The player's task notice.
@@ -65,4 +69,8 @@ class PlayerTask : public Record<PlayerTask> {
     FIELD(int, TaskId, "task_id");
     FIELD(int, Notice, "notice");
     FIELD(int, State, "state");
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerTask);
 };

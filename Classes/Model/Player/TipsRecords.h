@@ -9,6 +9,10 @@ class TipsInfo : public Record<TipsInfo> {
     FIELD(Text, Description, "description");
     FIELD(int, LowLevel, "low_level");
     FIELD(int, MaxLevel, "max_level");
+
+    // Read from the master database only.
+    using Record::create;
+    WITHOUT_JSON_FACTORY(TipsInfo);
 };
 
 /// A help tip, found by its type, its extra key and the player's gender.
@@ -30,4 +34,8 @@ class PlayerTipsInfo : public Record<PlayerTipsInfo> {
     FIELD(int, PlayerId, "player_id");
     FIELD(int, TipId, "tip_id");
     FIELD(int, Status, "status");
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerTipsInfo);
 };

@@ -10,7 +10,8 @@ ChatInfo* ChatInfo::create(const ChatItem& item) {
     line->setVip(item.vip);
     line->setGender(item.gender);
     line->setFigure(item.figure);
-    line->setCreateTime(static_cast<int>(item.createTime));
+    // The low 32 bits of the server's 64-bit time.
+    line->setCreateTime(static_cast<std::int32_t>(item.createTime));
     line->setExtra(item.extra);
     line->setType(item.type);
     return line;

@@ -9,8 +9,8 @@ class FriendInfo : public Record<FriendInfo, PlayerInfo> {
     FIELD(int, Rank, "rank");  // in the arena; 0 or less for none
     FIELD(int, PostId, "post");
     FIELD(int, BattlePower, "battle_power");
-    PROPERTY(int, RefreshTime);  // when it was read, by the device's clock
-    PROPERTY(bool, Add);         // whether the screen offers to add them as a friend
+    VIRTUAL_PROPERTY(int, RefreshTime);  // when it was read, by the device's clock
+    PROPERTY(bool, Add);                 // whether the screen offers to add them as a friend
 
     /// Absent for a player without a guild.
     const std::optional<std::string>& getGuildName() const { return m_guildName; }

@@ -37,7 +37,7 @@ Label* CompaignOpponentCell::addFigure(const char* title, float y, Color3 color)
 }
 
 void CompaignOpponentCell::updateInfo(const CompaignOpponent& opponent, bool lucky) {
-    m_portrait->setPic(pictures::portrait(opponent.getFigure()));
+    m_portrait->setPic(pictures::portrait(opponent.getFigure()), 255, BasePic::WhileLoading::blank);
     m_level->setText(std::to_string(opponent.getLevel()));
     m_name->setText(opponent.getName());
     m_rank->setText(std::to_string(opponent.getRank()));

@@ -28,6 +28,7 @@ constexpr float kColumnReach = 372;
 FightAllowance::Mode arenaAllowance(std::function<void()> onChanged) {
     return {.standing = [] { return playerData()->getPlayerCompaign(); },
             .key = keys::playerCompaign,
+            .firstCost = "",
             .resetCd = WebApi::resetCd,
             .resetTimes = WebApi::resetTimes,
             .resetsToday = [] { return playerData()->getPlayerCompaign()->getResetTimes(); },

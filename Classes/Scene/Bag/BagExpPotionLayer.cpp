@@ -89,7 +89,6 @@ void BagExpPotionLayer::onTouchBegin() {
 
 void BagExpPotionLayer::onTouch() {
     if (!m_press) return unschedule(kFeedTimer);
-    m_press->held = true;
     if (!ui::require(!m_cells.at(m_press->feeding.heroId)->isLevelMax(), "STRING_BAG_TIPS_4"))
         return unschedule(kFeedTimer);
     useExpPotion();
@@ -105,7 +104,7 @@ void BagExpPotionLayer::onTouchEnded(Touch& touch) {
 
 void BagExpPotionLayer::onTouchEnd() {
     if (!ui::require(canGainExp(playerData()->getPlayerHeroById(m_press->feeding.heroId)), "STRING_BAG_TIPS_4")) return;
-    if (!m_press->held) useExpPotion();
+    if (m_press->feeding.count == 0) useExpPotion();
     const Feeding feeding = std::exchange(m_press, std::nullopt)->feeding;
     if (feeding.count == 0) return;
     m_waiting.push_back(feeding);

@@ -36,7 +36,6 @@ private:
     /// The finger that is on a hero.
     struct Press {
         Feeding feeding;
-        bool held = false;
     };
 
     void updateHero();

@@ -14,6 +14,8 @@ namespace {
 constexpr int kColumns = 4;
 constexpr Size kStep{90, 90};
 constexpr Size kListSize{390, 350};
+/// Where the selection frame waits while nothing is chosen.
+constexpr Vec2 kParked{-1000, -1000};
 constexpr int kRowsFromFixedTop = 4;
 /// The narrow look, with no ornament.
 constexpr DialogFrame kFrame{.picture = frames::kNarrow.picture,
@@ -48,7 +50,7 @@ HeroCheckLayer::HeroCheckLayer(MainBagLayer* bag) : DialogLayer(10), m_bag(bag) 
     addFrame(kFrame, {700, 440}, "image/ui/bag_lbl_choose_hero.png");
     m_list = ui::scrollView(panel(), {{5, 15}, kListSize}, controlPriority());
     m_entries = ui::node(m_list);
-    m_selection = ui::sprite(m_list, "icon_border_select.png", {}).z(100).hidden();
+    m_selection = ui::sprite(m_list, "icon_border_select.png", kParked).z(100).hidden();
     m_detail = ui::place(panel(), make<HeroCheckDetail>(), {540, 194});
     ui::button(menu(), "btn_commit.png", ui::midline(panel(), 50, 200), {this, &HeroCheckLayer::openTouched});
     raiseMenuAfterPopIn();
@@ -79,6 +81,8 @@ void HeroCheckLayer::updateInfo(int packItemId) {
         ItemIcon* icon =
             ui::place(m_entries, ItemIcon::create(entry.id), corner).anchor(Anchor::bottomLeft).tag(entry.count);
         icon->setCount(entry.count);
+        // The layer counts only the part of an icon left in view: a touch on the frame would otherwise choose an entry
+        // scrolled out of sight.
         onTap(icon, [this, icon] { clickBagItem(icon); });
         if (index == 0) clickBagItem(icon);
     }
@@ -99,6 +103,7 @@ void HeroCheckLayer::clearChoice() {
     m_chosenItemId = 0;
     m_chosenCount = 0;
     m_selection->setVisible(false);
+    m_selection->setPosition(kParked);
 }
 
 void HeroCheckLayer::closeTouched() {

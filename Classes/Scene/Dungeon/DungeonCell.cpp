@@ -8,40 +8,41 @@
 #include "Widget/Icon/BasePic.h"
 #include "Widget/Kit/Build.h"
 
-DungeonCell::DungeonCell(const DungeonInfo& dungeon) : Sprite("dungeon_top_bg.png"), m_dungeonId(dungeon.getId()) {
-    const bool locked = dungeonRules::isLocked(dungeon);
-    addPictures(locked);
-    ui::bitmapLabel(this, dungeon.getTitle(), {315, 165}, "font/dungeon_font.fnt")
-        .anchor(Anchor::right)
-        .scale(0.5f)
-        .z(1);
-    if (locked) addLock(dungeon.getOpenLevel());
-    addClearFlag();
+DungeonCell::DungeonCell() : Sprite("dungeon_top_bg.png") {
+    m_title = ui::bitmapLabel(this, "", {315, 165}, "font/dungeon_font.fnt").anchor(Anchor::right).scale(0.5f).z(1);
+    m_boss = ui::place(this, GraySprite::create(), {57, 133});
+    m_lock = ui::sprite(this, "dungeon_lock.png").hidden();
+    m_openLevel = ui::bitmapLabel(this, "", {340, 36}).anchor(Anchor::right).scale(0.85f).color({197, 255, 85});
+    m_clearFlag = ui::sprite(this, "dungeon_flag_clear.png", {304, 60}).hidden();
 }
 
-void DungeonCell::addPictures(bool locked) {
+void DungeonCell::updateInfo(int dungeonId) {
+    updateInfo(masterData()->getDungeonInfo(dungeonId));
+}
+
+void DungeonCell::updateInfo(const DungeonInfo* dungeon) {
+    if (!dungeon) return;
+    const bool locked = dungeonRules::isLocked(*dungeon);
+    m_lock->setVisible(locked);
+    m_openLevel->setText(locked ? tr("STRING_DUNGEON_TIPS_13", dungeon->getOpenLevel()) : "");
+    m_dungeonId = dungeon->getId();
+    m_title->setText(dungeon->getTitle());
+    showPictures(locked);
+
+    PlayerDungeon* run = playerData()->getPlayerDungeonById(m_dungeonId);
+    if (run) run->refreshPlayerDungeon();
+    m_clearFlag->setVisible(run && run->getClearStatus() == PlayerDungeon::cleared);
+}
+
+void DungeonCell::showPictures(bool locked) {
+    if (m_picture) m_picture->removeFromParent();
     const std::string view = fmt::format("image/dungeon/icon_dungeon_{}.jpg", m_dungeonId);
-    ui::remotePicture(this, view, getContentCenter()).z(-1)->setIsGray(locked);
+    m_picture = ui::remotePicture(this, view, getContentCenter()).z(-1);
+    m_picture->setIsGray(locked);
 
     const Sprite* portrait = AplMaker::createAplWith(fmt::format("image/dungeon/dungeon_monster_mini_{}", m_dungeonId));
-    if (!portrait) return;
+    m_boss->setVisible(portrait != nullptr);
     // Not flipped: the two-file texture is made upright, and a vertical flip would stand the boss on its head.
-    GraySprite* boss = ui::place(this, GraySprite::create(), {57, 133});
-    boss->setTexture(portrait->getTexture());
-    boss->setIsGray(locked);
-}
-
-void DungeonCell::addLock(int openLevel) {
-    ui::sprite(this, "dungeon_lock.png");
-    ui::bitmapLabel(this, tr("STRING_DUNGEON_TIPS_13", openLevel), {340, 36})
-        .anchor(Anchor::right)
-        .scale(0.85f)
-        .color({197, 255, 85});
-}
-
-void DungeonCell::addClearFlag() {
-    PlayerDungeon* run = playerData()->getPlayerDungeonById(m_dungeonId);
-    if (!run) return;
-    run->refreshPlayerDungeon();
-    if (run->getClearStatus() == PlayerDungeon::cleared) ui::sprite(this, "dungeon_flag_clear.png", {304, 60});
+    if (portrait) m_boss->setTexture(portrait->getTexture());
+    m_boss->setIsGray(locked);
 }

@@ -29,6 +29,7 @@ constexpr Color3 kUnderEquipped{250, 13, 28};
 constexpr Color3 kInProgress{155, 199, 72};
 constexpr Color3 kSpent{252, 62, 29};
 constexpr int kEquipmentTipPriority = -129;
+constexpr int kDropRowTag = 100;
 /// The "status" of a reset that does not start the next run.
 constexpr int kResetOnly = 0;
 
@@ -123,7 +124,8 @@ void DungeonDetailLayer::updateInfo(const DungeonInfo* dungeon, const PlayerDung
     hidePanel();
     m_title->setText(dungeon->getTitle());
     m_thumbnail->clearPic();
-    m_thumbnail->setPic(fmt::format("image/dungeon/dungeon_thumbnail_{}.jpg", dungeonId));
+    m_thumbnail->setPic(fmt::format("image/dungeon/dungeon_thumbnail_{}.jpg", dungeonId), 255,
+                        BasePic::WhileLoading::blank);
 
     m_drops.clear();
     for (const int id : dungeon->getDropEquipment()) m_drops.push_back({.type = GoodsKind::equipment, .id = id});
@@ -175,7 +177,9 @@ void DungeonDetailLayer::updateTime() {
 }
 
 Node* DungeonDetailLayer::tableCellAtIndex(int index) const {
-    return make<DungeonDropItem>(m_drops[index]);
+    auto* row = make<DungeonDropItem>(m_drops[index]);
+    row->setTag(kDropRowTag);
+    return row;
 }
 
 void DungeonDetailLayer::tableCellTouched(int index) {
@@ -187,6 +191,11 @@ void DungeonDetailLayer::tableCellTouched(int index) {
     if (!isItem) tip->setTouchPriority(kEquipmentTipPriority);
     const Vec2 bottomRight = toNodeSpace(background()->toWorldSpace({isItem ? 694 : 695, 19}));
     tip->setPosition(bottomRight + Vec2(-tip->getWidth() / 2, tip->getHeight() / 2));
+}
+
+void DungeonDetailLayer::setEnable(bool on) {
+    setTouchEnabled(on);
+    menu()->setTouchEnabled(on);
 }
 
 void DungeonDetailLayer::hidePanel() {

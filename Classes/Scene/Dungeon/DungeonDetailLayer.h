@@ -24,7 +24,12 @@ public:
     void updateInfo(int dungeonId);
     /// Does nothing unless both are given.
     void updateInfo(const DungeonInfo* dungeon, const PlayerDungeon* playerDungeon);
+    /// Lays out the player's run of the dungeon shown again.
+    void updateInfo() { updateStatus(); }
     void guide12_5Touched();
+    void setDungeonScene(DungeonScene* scene) { m_scene = scene; }
+    /// Switches the touches of the layer and of its buttons on or off.
+    void setEnable(bool on);
 
 private:
     void addFrame();

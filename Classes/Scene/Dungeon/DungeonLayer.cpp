@@ -34,8 +34,12 @@ DungeonLayer::DungeonLayer(DungeonScene* scene) : m_scene(scene) {
     for (const float dx : {-474, 474})
         ui::sprite(background(), "icon_decoration_3.png", ui::midline(background(), 46, dx)).anchor(Anchor::bottom);
     addPages();
-    addReturnButton({this, &DungeonLayer::returnTouched});
+    m_returnMenu = addReturnButton({this, &DungeonLayer::returnTouched})->getParent();
     updateInfo();
+}
+
+void DungeonLayer::setEnable(bool on) {
+    for (Node* part : {static_cast<Node*>(this), m_returnMenu, static_cast<Node*>(m_pages)}) part->setTouchEnabled(on);
 }
 
 void DungeonLayer::addPages() {

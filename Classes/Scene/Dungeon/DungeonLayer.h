@@ -17,6 +17,8 @@ public:
     void setFrom(bool from) { m_from = from; }
     bool getFrom() const { return m_from; }
     void setDungeonScene(DungeonScene* scene) { m_scene = scene; }
+    /// Switches the touches of the layer, its return button and the cards on or off.
+    void setEnable(bool on);
 
     void guide12_3Touched();
     void returnTouched();
@@ -29,6 +31,7 @@ private:
 
     DungeonScene* m_scene;
     TabView* m_pages;
+    Node* m_returnMenu;
     int m_page = 0;
     bool m_from = false;
 };

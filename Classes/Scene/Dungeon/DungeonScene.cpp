@@ -22,14 +22,26 @@ DungeonScene::DungeonScene()
       m_banner(add(make<DungeonTopBanner>(), {}, kBannerZ)) {}
 
 void DungeonScene::activateDungeonLayer() {
+    m_list->setEnable(true);
     m_list->setVisible(true);
     m_detail->setVisible(false);
+    m_detail->setEnable(false);
 }
 
 void DungeonScene::activateDungeonDetailLayer(int dungeonId) {
+    m_list->setEnable(false);
     m_list->setVisible(false);
     m_detail->updateInfo(dungeonId);
     m_detail->setVisible(true);
+    m_detail->setEnable(true);
+}
+
+void DungeonScene::activateDungeonDetailLayer(const DungeonInfo* dungeon, const PlayerDungeon* playerDungeon) {
+    m_list->setEnable(false);
+    m_list->setVisible(false);
+    m_detail->updateInfo(dungeon, playerDungeon);
+    m_detail->setVisible(true);
+    m_detail->setEnable(true);
 }
 
 void DungeonScene::updateDungeonLayer() {

@@ -3,8 +3,10 @@
 #include "Prelude.h"
 
 class DungeonDetailLayer;
+class DungeonInfo;
 class DungeonLayer;
 class DungeonTopBanner;
+class PlayerDungeon;
 
 /// The dungeon screen, which shows either the list or the detail of one dungeon.
 class DungeonScene : public Scene {
@@ -16,6 +18,7 @@ public:
 
     void activateDungeonLayer();
     void activateDungeonDetailLayer(int dungeonId);
+    void activateDungeonDetailLayer(const DungeonInfo* dungeon, const PlayerDungeon* playerDungeon);
     void updateDungeonLayer();
 
     DungeonLayer* getDungeonLayer() const { return m_list; }

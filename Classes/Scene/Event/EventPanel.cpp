@@ -42,11 +42,6 @@ void EventPanel::showTipOver(const Node* icons, Vec2 world) {
     }
 }
 
-void EventPanel::deactivate(Object*) {
-    m_tips->hide();
-    DialogLayer::deactivate();
-}
-
 void EventPanel::showDialog(ActivateLayer* dialog) {
     // The button's menu takes the touch before the panel sees it, and the tip would stay drawn over the dialog.
     m_tips->hide();

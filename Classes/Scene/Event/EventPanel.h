@@ -6,8 +6,6 @@
 /// The base of the timed events' panels: a dialog over the hub with art of its own and tooltips for its rewards.
 class EventPanel : public DialogLayer {
 public:
-    /// Hides the tooltips as well.
-    void deactivate(Object* sender = nullptr) override;
     /// Shows one of the panel's own dialogs, with no tooltip left over it.
     void showDialog(ActivateLayer* dialog);
     IconTips* tips() const { return m_tips; }

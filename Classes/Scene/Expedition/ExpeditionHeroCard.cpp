@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kBright = 255;
 constexpr int kDimmed = 100;
+constexpr int kTickTag = 121;
 /// The portraits are 90 x 90, in the middle of the card.
 constexpr Size kPortraitSize{90, 90};
 
@@ -30,7 +31,7 @@ ExpeditionHeroCard::ExpeditionHeroCard(const PlayerHero* hero, int blood) : Expe
 
 ExpeditionHeroCard::ExpeditionHeroCard(const PlayerHero* hero, int blood, const Marks& marks)
     : m_dead(blood <= 0 && !marks.inTeam), m_wholeCardDims(!marks.fallen),
-      m_tick(ui::sprite(this, "expedition_icon_select.png", {}).z(1).hidden()) {
+      m_tick(ui::sprite(this, "expedition_icon_select.png", {}).z(1).tag(kTickTag).hidden()) {
     if (m_wholeCardDims) centreBadgeMarks();
     updateInfo(hero, m_dead && !m_wholeCardDims ? kDimmed : kBright);
     ui::sprite(this, "expedition_lbl_blood.png", marks.caption);

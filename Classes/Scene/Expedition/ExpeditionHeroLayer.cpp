@@ -56,7 +56,7 @@ void ExpeditionHeroLayer::addHeroList() {
     for (int index = 0; const PlayerHero* hero : heroes) {
         const int id = hero->getId();
         const Vec2 place = ui::gridPosition(index++, kColumns, {140, height - kFirstRowDrop}, {kGridStep, kGridStep});
-        m_entries[id] = ui::place(list, make<ExpeditionHeroCard>(hero, expeditionRules::bloodOf(id)), place);
+        m_entries[id] = ui::place(list, make<ExpeditionHeroCard>(hero, expeditionRules::bloodOf(id)), place).tag(id);
         onTap(m_entries[id], [this, id] { onClickItem(id); });
     }
     list->scrollToTop();
@@ -69,7 +69,8 @@ void ExpeditionHeroLayer::addTeam() {
     m_power = ui::label(board, "", 22, {88, 72});
     const float scale = ui::scaleFactor();
     for (int slot = 0; slot < kTeamSize; ++slot) {
-        m_slots[slot] = ui::sprite(board, "hero_border_2.png", {220 + 110 * scale * slot, 100}).scale(scale);
+        m_slots[slot] =
+            ui::sprite(board, "hero_border_2.png", {220 + 110 * scale * slot, 100}).scale(scale).tag(slot + 1);
         onTap(m_slots[slot], [this, slot] { onClickHero(slot); });
     }
     ui::button(ui::menu(board, kTouchPriority), "expedition_btn_fight.png", {890, 100},
@@ -84,9 +85,12 @@ void ExpeditionHeroLayer::updateInfo() {
         entry->setPlaced(std::ranges::count(m_team, id) > 0, m_picked.contains(id));
     for (int slot = 0; slot < kTeamSize; ++slot) {
         m_slots[slot]->removeAllChildren();
-        if (const PlayerHero* hero = playerData()->getPlayerHeroById(m_team[slot]))
-            m_slots[slot]->addCentered(make<ExpeditionHeroCard>(hero, expeditionRules::bloodOf(hero->getId()),
-                                                                ExpeditionHeroCard::Marks{.inTeam = true}));
+        const PlayerHero* hero = playerData()->getPlayerHeroById(m_team[slot]);
+        if (!hero) continue;
+        m_slots[slot]
+            ->addCentered(make<ExpeditionHeroCard>(hero, expeditionRules::bloodOf(hero->getId()),
+                                                   ExpeditionHeroCard::Marks{.inTeam = true}))
+            ->setTag(hero->getId());
     }
     updatePower();
 }

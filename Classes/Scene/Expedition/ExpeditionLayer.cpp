@@ -64,6 +64,9 @@ void ExpeditionLayer::addMap() {
     }
     ui::sprite(m_map, "image/ui/bk_expedition_map.png", {0, 0}).anchor(Anchor::bottomLeft);
     m_nodes = ui::gameMenu(m_map, kTouchPriority);
+    // A tap on a node is the node's: it must not reach the layer, which hides the coin tip. The map, which scrolls,
+    // is asked before the nodes.
+    m_nodes->setSwallowsTouches(true);
     m_arrow = ui::sprite(m_map, "expedition_icon_arrow.png", {0, 0}).hidden();
     m_coinTip = ui::place(m_map, make<RewardTips>()).z(100).hidden();
 

@@ -58,7 +58,7 @@ public:
         const Node* name =
             ui::bitmapLabel(this, tr(site.nameKey), site.platePosition, "font/ui_font_major.fnt").scale(1.1f).z(11);
         const Size plate(name->getWidth() + 60, Sprite::create(kPlate)->getHeight() + 6);
-        ui::stretched(this, kPlate, plate, site.platePosition, {0, 0}).z(10);
+        ui::stretched(this, kPlate, plate, site.platePosition, kWholeStretches).z(10);
     }
 
     FORT_BUILD getType() const { return m_type; }

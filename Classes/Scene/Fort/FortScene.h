@@ -12,6 +12,8 @@ class FortLayer : public TouchLayer {
 public:
     explicit FortLayer(FortScene* fortScene);
 
+    /// The scene whose screens the buildings open.
+    void setFortScene(FortScene* fortScene) { m_fortScene = fortScene; }
     void buildTouched(FORT_BUILD building);
 
 private:

@@ -21,7 +21,7 @@ std::string dkpPicture(int topDungeonId) {
 }
 
 void showFlag(BasePic* picture, int flagId) {
-    if (const auto path = flagPicture(flagId)) picture->setPic(*path);
+    if (const auto path = flagPicture(flagId)) picture->setPic(*path, 255, BasePic::WhileLoading::keep);
 }
 
 Sprite* makeFramed(const std::string& picture) {

@@ -123,6 +123,7 @@ PlayerHero* HeroLayer::selectedHero() const {
 void HeroLayer::takeHeroList() {
     const std::vector<PlayerHero*> heroes = playerData()->getPlayerHeroSortArray();
     m_heroes.assign(heroes.begin(), heroes.end());
+    // Both refreshes recount: after a sale the count would otherwise go on counting the sold hero.
     m_heroCount->setText(fmt::format("{}/{}", m_heroes.size(), heroLimit(playerLevel())));
 }
 

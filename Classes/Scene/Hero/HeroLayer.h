@@ -49,6 +49,7 @@ public:
     void activeSkillPanel(int skillOffset);
     void activeDestinyPanel();
     HeroAttributePanel* getAttributePanel() const { return m_attributePanel; }
+    HeroEquipmentPanel* getEquipmentPanel() const { return m_equipmentPanel; }
     HeroSkillPanel* getSkillPanel() const { return m_skillPanel; }
 
     /// The detail of a listed piece, compared with the worn one.

@@ -111,7 +111,7 @@ void MainTipsLayer::updateTipsInfo() {
     m_filePicture->setVisible(showsFile);
     m_framePicture->setVisible(!showsFile);
     if (showsFile) {
-        m_filePicture->setPic(hint->getResource());
+        m_filePicture->setPic(hint->getResource(), 255, BasePic::WhileLoading::blank);
     } else {
         m_framePicture->setPicture(hint->getResource());
     }

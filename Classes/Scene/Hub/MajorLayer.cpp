@@ -9,11 +9,14 @@
 #include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Platform/SdkService.h"
+#include "Scene/Bag/MainBagLayer.h"
 #include "Scene/Hub/ChatTicker.h"
 #include "Scene/Hub/MajorBuild.h"
 #include "Scene/Hub/MajorMenu.h"
 #include "Scene/Hub/MajorScene.h"
 #include "Scene/Hub/MajorTown.h"
+#include "Scene/Manor/ManorCastleLayer.h"
+#include "Scene/Manor/Mine/ManorGoldOreLayer.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Web/WebApi.h"
 #include "Widget/Dialog/ActivateLayer.h"
@@ -114,6 +117,51 @@ void MajorLayer::setMenuOn() {
 
 void MajorLayer::setOriginalOffset(float x) {
     m_town->centerOn(x);
+}
+
+// ---- The tutorial
+
+void MajorLayer::guideBagAdjust() {
+    getMainBagLayer()->guide8_2Adjust();
+}
+
+void MajorLayer::guideBagTouchedCard() {
+    getMainBagLayer()->guide8_3Touched();
+}
+
+void MajorLayer::guideBagTouchedBtn() {
+    getMainBagLayer()->guide8_5Touched();
+}
+
+void MajorLayer::guideCastleTaxBtn() {
+    getManorCastleLayer()->guide5_5Touched();
+}
+
+void MajorLayer::guideCastleBuildBtn() {
+    getManorCastleLayer()->guide6_5Touched();
+}
+
+void MajorLayer::guideMineBtn1() {
+    getManorGoldOreLayer()->guide6_9Touched();
+}
+
+void MajorLayer::guideMineBtn2() {
+    getManorGoldOreLayer()->guide6_11Touched();
+}
+
+void MajorLayer::guideMineBtn3() {
+    getManorGoldOreLayer()->guide6_13Touched();
+}
+
+void MajorLayer::guideMineBtn4() {
+    getManorGoldOreLayer()->guide6_15Touched();
+}
+
+void MajorLayer::guideMission(int missionId) {
+    AudioManager::playUIOpenEffect();
+    SceneParams params;
+    if (missionId != 0) params.set("missionId", missionId);
+    TransitionScene::switchDirectlyTo(SceneIdentifier::missions, SceneIdentifier::hub, params);
 }
 
 void MajorLayer::updateCastle() {

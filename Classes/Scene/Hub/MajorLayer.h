@@ -33,10 +33,10 @@ class MajorTown;
 class MajorLayer : public Layer {
 public:
     explicit MajorLayer(MajorScene* scene);
+    void setMajorScene(MajorScene* scene) { m_scene = scene; }
 
     /// Opens the place, or tells the player why not.
     void buildTouched(MAJOR_BUILD place);
-    void guideBlackSmith() { buildTouched(MAJOR_BUILD::blacksmith); }
     void menuItemTouched(MenuEntry entry);
     void activateMainUserInfoLayer();
     /// Shows the platform's user centre. No button of this edition leads there.
@@ -72,6 +72,31 @@ public:
     void setMenuOn();
     /// Brings `x`, measured from the middle of the town, into the middle of the screen.
     void setOriginalOffset(float x);
+
+    // ---- For the tutorial. Each does what the player's own touch would.
+
+    /// Opens the mission map, at that mission unless it is 0.
+    void guideMission(int missionId);
+    void guideHero() { menuItemTouched(MenuEntry::heroes); }
+    void guideBag() { menuItemTouched(MenuEntry::bag); }
+    void guideRecruit() { buildTouched(MAJOR_BUILD::recruit); }
+    void guideDungeon() { buildTouched(MAJOR_BUILD::dungeon); }
+    void guideCastle() { buildTouched(MAJOR_BUILD::castle); }
+    void guideMine() { buildTouched(MAJOR_BUILD::mine); }
+    void guideCompaign() { buildTouched(MAJOR_BUILD::compaign); }
+    void guideMarket() { buildTouched(MAJOR_BUILD::market); }
+    void guideMounts() { buildTouched(MAJOR_BUILD::mounts); }
+    void guideBlackSmith() { buildTouched(MAJOR_BUILD::blacksmith); }
+    // On the panel that the step before opened
+    void guideBagAdjust();
+    void guideBagTouchedCard();
+    void guideBagTouchedBtn();
+    void guideCastleTaxBtn();
+    void guideCastleBuildBtn();
+    void guideMineBtn1();
+    void guideMineBtn2();
+    void guideMineBtn3();
+    void guideMineBtn4();
 
     void onEnter() override;
     void onExit() override;

@@ -22,28 +22,27 @@ public:
     void closeActivateLayer() { m_layer->closeActivateLayer(); }
     void setOriginalOffset(float x) { m_layer->setOriginalOffset(x); }
 
-    /// Opens the mission map, at that mission unless it is 0.
-    void guideMission(int missionId);
-    void guideHero() { m_layer->menuItemTouched(MenuEntry::heroes); }
-    void guideBag() { m_layer->menuItemTouched(MenuEntry::bag); }
-    void guideRecruit() { m_layer->buildTouched(MAJOR_BUILD::recruit); }
-    void guideDungeon() { m_layer->buildTouched(MAJOR_BUILD::dungeon); }
-    void guideCastle() { m_layer->buildTouched(MAJOR_BUILD::castle); }
-    void guideMine() { m_layer->buildTouched(MAJOR_BUILD::mine); }
-    void guideCompaign() { m_layer->buildTouched(MAJOR_BUILD::compaign); }
-    void guideMarket() { m_layer->buildTouched(MAJOR_BUILD::market); }
-    void guideMounts() { m_layer->buildTouched(MAJOR_BUILD::mounts); }
+    // These pass to the town layer.
+    void guideMission(int missionId) { m_layer->guideMission(missionId); }
+    void guideHero() { m_layer->guideHero(); }
+    void guideBag() { m_layer->guideBag(); }
+    void guideRecruit() { m_layer->guideRecruit(); }
+    void guideDungeon() { m_layer->guideDungeon(); }
+    void guideCastle() { m_layer->guideCastle(); }
+    void guideMine() { m_layer->guideMine(); }
+    void guideCompaign() { m_layer->guideCompaign(); }
+    void guideMarket() { m_layer->guideMarket(); }
+    void guideMounts() { m_layer->guideMounts(); }
     void guideBlackSimith() { m_layer->guideBlackSmith(); }
-
-    void guideBagAdjust();
-    void guideBagTouchedCard();
-    void guideBagTouchedBtn();
-    void guideCastleTaxBtn();
-    void guideCastleBuildBtn();
-    void guideMineBtn1();
-    void guideMineBtn2();
-    void guideMineBtn3();
-    void guideMineBtn4();
+    void guideBagAdjust() { m_layer->guideBagAdjust(); }
+    void guideBagTouchedCard() { m_layer->guideBagTouchedCard(); }
+    void guideBagTouchedBtn() { m_layer->guideBagTouchedBtn(); }
+    void guideCastleTaxBtn() { m_layer->guideCastleTaxBtn(); }
+    void guideCastleBuildBtn() { m_layer->guideCastleBuildBtn(); }
+    void guideMineBtn1() { m_layer->guideMineBtn1(); }
+    void guideMineBtn2() { m_layer->guideMineBtn2(); }
+    void guideMineBtn3() { m_layer->guideMineBtn3(); }
+    void guideMineBtn4() { m_layer->guideMineBtn4(); }
 
 private:
     MajorLayer* m_layer;

@@ -66,6 +66,7 @@ void MajorTown::addBuilding(Node* plane, MAJOR_BUILD type, Vec2 position) {
     if (!building) return;
     ui::place(plane, building, position);
     m_buildings[type] = building;
+    // Tested where it is drawn: the middle plane moves with the parallax, so a box in its parent's space would miss.
     onTap(building->getTouchArea(), [this, type] { m_onBuildingTapped(type); });
 }
 

@@ -73,7 +73,7 @@ void ManorCastleLayer::addUpgradeBlock() {
     addValue(block, benefits, tr("STRING_MANOR_CASTLE_TIPS_4_1"), 16);
     addValue(block, benefits - Vec2(0, 26), tr("STRING_MANOR_CASTLE_TIPS_4_2"), 16);
     m_buildButton =
-        ui::grayButton(menu(), "manor_btn_build.png", {721, 349}, {this, &ManorCastleLayer::buildCastleTouched});
+        ui::button(menu(), "manor_btn_build.png", {721, 349}, {this, &ManorCastleLayer::buildCastleTouched});
 }
 
 void ManorCastleLayer::addTaxBlock() {

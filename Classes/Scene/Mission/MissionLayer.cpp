@@ -106,7 +106,7 @@ void MissionLayer::celebrateNewGrade() {
     button->setEnabled(false);
     Armature* effect = ui::armature(button, "nandukaiqivfx", button->getContentCenter());
     effect->setOnFinished([this, grade, button, effect] {
-        button->setEnabled(isGradeCleared(m_chapter, grade - 1));
+        button->setEnabled((grade > 2 && !hasGrade(m_chapter, grade - 1)) || isGradeCleared(m_chapter, grade - 1));
         effect->removeFromParent();
     });
 }
@@ -150,9 +150,12 @@ void MissionLayer::showChapter(int chapter) {
     m_mapPicture->setPicture(fmt::format("image/mission/mission_map_{}.png", chapter));
     m_previousButton->setVisible(chapter != 1);
     m_nextButton->setVisible(isGradeCleared(chapter, 1) && !isLastChapter(chapter));
+    // A grade opens with the one before it; after a grade that the chapter lacks, it keeps the state it had.
+    m_gradeButtons[1]->setEnabled(isGradeCleared(chapter, 1));
     for (int grade = 2; grade <= kGrades; ++grade) {
-        m_gradeButtons[grade - 1]->setVisible(hasGrade(chapter, grade));
-        m_gradeButtons[grade - 1]->setEnabled(isGradeCleared(chapter, grade - 1));
+        const bool present = hasGrade(chapter, grade);
+        m_gradeButtons[grade - 1]->setVisible(present);
+        if (present && grade < kGrades) m_gradeButtons[grade]->setEnabled(isGradeCleared(chapter, grade));
     }
     ResourceManager::sharedInstance()->checkGameResourceSecretly(downloadedModelsOf(chapter + 1), {}, {});
 }

@@ -21,5 +21,6 @@ MountsCell::MountsCell(const PlayerMounts& mount) : m_playerMountsId(mount.getId
 }
 
 void MountsCell::showSelected() {
-    ui::sprite(this, "mounts_flag_select.png").scale(0.85f).z(10);
+    constexpr int kFlagTag = 200;
+    ui::sprite(this, "mounts_flag_select.png").scale(0.85f).z(10).tag(kFlagTag);
 }

@@ -131,6 +131,8 @@ Node* MountsLayer::makeCell(int index) const {
     const PlayerMounts* mount = playerData()->getPlayerMounts(m_mountsIds[index]);
     if (!mount) return nullptr;
     auto* cell = make<MountsCell>(*mount);
+    constexpr int kCellTag = 100;
+    cell->setTag(kCellTag);
     if (cell->getMountsId() == m_selectedId) cell->showSelected();
     return cell;
 }
@@ -142,6 +144,7 @@ void MountsLayer::cellTouched(int index) {
 void MountsLayer::updateInfo(bool keepOffset) {
     if (m_selectedId == 0) return;
     keepOffset ? m_table->reloadKeepingOffset() : m_table->reloadData();
+    // Emptied for every mount: one without its class row would otherwise show the last mount's bonuses as its own.
     for (Node* node : {m_classNode, m_levelNode, m_attributeNode}) node->removeAllChildren();
     updateBtn();
 

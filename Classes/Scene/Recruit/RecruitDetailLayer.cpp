@@ -68,7 +68,7 @@ void RecruitDetailLayer::showCost(int monsterId) {
         const int itemId = cost->getItemId(slot);
         if (itemId == 0) continue;
         ItemIcon* icon = ui::place(m_itemRow, ItemIcon::create(itemId), {108 * m_itemRow->getChildren().size(), 0});
-        Sprite* plate = ui::sprite(icon, "icon_count_bg.png", ui::midline(icon, 20)).z(10);
+        Sprite* plate = ui::sprite(icon, "icon_count_bg.png", ui::midline(icon, 20)).z(10).tag(100);
         const int need = cost->getItemCount(slot);
         ui::bitmapLabel(plate, fmt::format("{}/{}", ownedCount(itemId), need), plate->getContentCenter())
             .scale(0.75f)

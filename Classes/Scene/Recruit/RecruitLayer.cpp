@@ -170,7 +170,8 @@ void RecruitLayer::updateRecuitItem(bool keepOffset) {
 
 Node* RecruitLayer::makeEntry(int index) {
     Node* place = Node::create();
-    RecruitItem* item = ui::place(place, make<RecruitItem>(), kCell.center());
+    constexpr int kItemTag = 100;
+    RecruitItem* item = ui::place(place, make<RecruitItem>(), kCell.center()).tag(kItemTag);
     item->setTarget([this] { entryExpired(); });
     m_makingEntry = true;
     item->setInfo(index < std::ssize(m_entries) ? m_entries[index].get() : nullptr);

@@ -87,7 +87,8 @@ RecruitProfile::RecruitProfile(TouchLayer* owner, const DestinyCell& destinyCell
                                 .count = [this] { return static_cast<int>(m_destinies.size()); },
                                 .make = [this, destinyCell](int index) { return destinyCell(*m_destinies[index]); },
                                 .corner = Vec2(0, 4)});
-    m_skillTips = ui::place(owner, make<RecruitSkillTips>(look.tipWidths)).z(200).hidden();
+    Node* tipParent = look.tipParent ? look.tipParent : owner;
+    m_skillTips = ui::place(tipParent, make<RecruitSkillTips>(look.tipWidths)).z(200).hidden();
     owner->onAnyTouch(weakCall(this, &RecruitProfile::hideTips));
 }
 
@@ -143,9 +144,9 @@ void RecruitProfile::showSkills(const MonsterInfo& monster) {
 
 void RecruitProfile::showSkillTips(int skillId, const Node* beside) {
     m_skillTips->updateInfo(skillId);
-    const Vec2 world = placeTip(beside->getWorldBoundingBox(), m_skillTips->getContentSize(), TipSide::leftCentered,
-                                ui::visibleRect(), m_look.tipHold);
-    m_skillTips->setPosition(m_owner->toNodeSpace(world));
+    const Vec2 world = placeTip(beside->getWorldBoundingBox(), m_skillTips->getWorldBoundingBox().size,
+                                TipSide::leftCentered, ui::visibleRect(), m_look.tipHold);
+    m_skillTips->setPosition(m_skillTips->getParent()->toNodeSpace(world));
     m_skillTips->setVisible(true);
 }
 

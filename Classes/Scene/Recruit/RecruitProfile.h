@@ -64,6 +64,8 @@ public:
         RecruitSkillTips::Widths tipWidths = {};
         /// How far the skill tooltip, on the left of its skill, is kept inside the screen.
         TipHold tipHold = TipHold::inside;
+        /// Where the skill tooltip stands, scaled with it; the dialog itself when none is given.
+        Node* tipParent = nullptr;
     };
 
     /// `owner` is the dialog, whose touches open and close the skill tooltip.

@@ -57,7 +57,8 @@ int disbandRefund(const PlayerRecruit& entry) {
 }
 
 void storeDisbandPlayerInfo(const Reply& reply) {
-    if (PlayerInfo* info = reply.record<PlayerInfo>("playerInfo")) playerData()->setPlayerInfo(info, true);
+    // Shifted like every other reply's record, or the energy refill would read server times against the device's.
+    reply.store(keys::playerInfo.withNotices());
 }
 
 std::vector<std::pair<int, int>> missingItems(const RecruitCostInfo& cost) {

@@ -2,6 +2,7 @@
 
 #include "Model/Fwd.h"
 
+class HeroAdvancedLayer;
 class HeroViewItem;
 class MainBagLayer;
 class RecruitLayer;
@@ -77,4 +78,11 @@ public:
         : HeroShowcase({.caption = Caption::advanced,
                         .blend = Blend{BlendFactor::srcAlpha, BlendFactor::oneMinusSrcAlpha},
                         .cardLeadsToHero = false}) {}
+
+    /// The screen that shows it.
+    void setHeroAdvancedLayer(HeroAdvancedLayer* screen) { m_screen = screen; }
+    HeroAdvancedLayer* getHeroAdvancedLayer() const { return m_screen; }
+
+private:
+    HeroAdvancedLayer* m_screen = nullptr;
 };

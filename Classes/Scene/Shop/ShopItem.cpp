@@ -28,7 +28,7 @@ ShopItem::ShopItem(std::function<void(int)> onBuy) : m_onBuy(std::move(onBuy)) {
     m_name = ui::bitmapLabel(this, "", {177, 152}, kShopFont).scale(0.95f);
     m_info = ui::node(this);
     m_recommendation = ui::sprite(this, "shop_recommend_icon.png", {24, 150});
-    m_buyButton = ui::grayButton(ui::menu(this), "shop_btn_buy.png", {184, 50}, {this, &ShopItem::buyTouched});
+    m_buyButton = ui::button(ui::menu(this), "shop_btn_buy.png", {184, 50}, {this, &ShopItem::buyTouched});
 }
 
 void ShopItem::buyTouched() {

@@ -2,6 +2,9 @@
 
 #include "Widget/Tips/FriendInfoTips.h"
 
+class MainChatLayer;
+class MainFriendLayer;
+
 /// A player's popup that can grow to make room for one button.
 class FriendActionTips : public FriendInfoTips {
 protected:
@@ -18,17 +21,24 @@ class ChatFriendTips : public FriendActionTips {
 public:
     ChatFriendTips();
 
+    /// The chat that shows it.
+    void setMainChatLayer(MainChatLayer* chat) { m_chat = chat; }
     void updateInfo(const FriendInfo* player);
 
 private:
     void addTouched();
     void addFriendSuccessed(const char* body);
+
+    MainChatLayer* m_chat = nullptr;
 };
 
 /// The popup of the friends panel, which can end a friendship.
 class PlayerFriendTips : public FriendActionTips {
 public:
     explicit PlayerFriendTips(std::function<void()> onDeleted);
+
+    /// The friends panel that shows it.
+    void setMainFriendLayer(MainFriendLayer* panel) { m_panel = panel; }
 
     void updateInfo(const FriendInfo* player, bool deletable) { show(player, deletable); }
 
@@ -37,4 +47,5 @@ private:
     void deleteFriendSuccessed(const char* body);
 
     std::function<void()> m_onDeleted;
+    MainFriendLayer* m_panel = nullptr;
 };

@@ -1,9 +1,11 @@
 #include "Scene/Start/BindLayer.h"
 
 #include "Manager/Reply.h"
+#include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Model/Player/AccountRecords.h"
 #include "Scene/Start/StartReplies.h"
+#include "Web/Network/ReplyWatch.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 
@@ -59,6 +61,11 @@ void BindLayer::bindSeccessed(const char* body) {
     const auto envelope = JsonValue::tryParse(body);
     if (!envelope) return TipsLayer::TipsOn(body);
     if (envelope->isNull()) return;
+    // JSON of another kind than an object carries no code of 1: a refusal, which leaves the player where they are.
+    if (!envelope->isObject()) {
+        ReplyWatch::judge(ReplyWatch::Verdict::refused);
+        return ResultManager::sharedInstance()->handle((*envelope)["code"].asInt(), (*envelope)["msg"].asString());
+    }
     const auto reply = Reply::accept(body, {.encrypted = false, .setsClock = false});
     if (!reply) return;
 

@@ -9,7 +9,7 @@ class StartScene;
 
 /// Shows the chosen server to a logged-in account, and starts the game on it. It is a socket handler for as long as it
 /// lives, though it takes no message.
-class StartLayer : public ActivateLayer, public GameUtility {
+class StartLayer : public ActivateLayer, public GameUtility<StartLayer, true> {
 public:
     explicit StartLayer(StartScene* scene);
 

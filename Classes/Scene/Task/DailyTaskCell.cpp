@@ -80,14 +80,20 @@ void DailyTaskCell::describe(const std::string& name, const std::string& content
                              const std::vector<Goods>& items) {
     addText(name, 22, 147, GAME_DEFAULT_TIPS_COLOR_1, Anchor::left);
     addText(content, 20, 110, GAME_DEFAULT_CONTENT_COLOR_1);
-    ui::sprite(this, "daily_label_reward.png", {kTextX, 55});
-    addRewards("daily_label_exp.png", exp, items, 0.75f, {210, 55});
+    addRewardLine(exp, items);
 }
 
 void DailyTaskCell::describeCard(const std::string& title, int diamonds) {
     addPicture("image/task/dtyueka.png");
-    describe(title, tr("STRING_ACTIVITY_YUEKA_TIPS_1", diamonds), 0,
-             {{.id = ItemIcon::kDiamondItem, .count = diamonds}});
+    // Unlike a task's, the card's title is centred and its content in the plain colour.
+    addText(title, 22, 147, GAME_DEFAULT_TIPS_COLOR_1);
+    addText(tr("STRING_ACTIVITY_YUEKA_TIPS_1", diamonds), 20, 110, GAME_WHITE);
+    addRewardLine(0, {{.id = ItemIcon::kDiamondItem, .count = diamonds}});
+}
+
+void DailyTaskCell::addRewardLine(int exp, const std::vector<Goods>& items) {
+    ui::sprite(this, "daily_label_reward.png", {kTextX, 55});
+    addRewards("daily_label_exp.png", exp, items, 0.75f, {210, 55});
 }
 
 void DailyTaskCell::addClaimButton() {

@@ -24,6 +24,7 @@ public:
 private:
     void describe(const std::string& name, const std::string& content, int exp, const std::vector<Goods>& items);
     void describeCard(const std::string& title, int diamonds);
+    void addRewardLine(int exp, const std::vector<Goods>& items);
     void addClaimButton();
     void addCountDown(int opensAt);
 

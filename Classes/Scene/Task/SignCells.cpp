@@ -59,7 +59,7 @@ void RewardClaimRow::showReward(const std::string& title, const FiveItemReward& 
         ui::sprite(this, "icon_getted.png", kButtonPosition);
         return;
     }
-    ui::grayButton(ui::gameMenu(this, m_panel->controlPriority()), "btn_get_sign.png", kButtonPosition, [this] {
+    ui::button(ui::gameMenu(this, m_panel->controlPriority()), "btn_get_sign.png", kButtonPosition, [this] {
         claim();
     }).enabled(signedState.has_value());
 }
@@ -116,6 +116,8 @@ void LevelCell::onClickLevelReward() {
 void LevelCell::updateTipsSuccess(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply) return;
+    // The reply holds every hint's state: the ones kept before go.
+    playerData()->clearPlayerTips();
     reply->store(keys::playerTipsArray);
 }
 

@@ -105,6 +105,7 @@ void TeamCompaignLayer::addFightColumn() {
     const float x = m_panel->getWidth() - 98;
     FightAllowance::Mode mode{.standing = standing,
                               .key = keys::playerTeamCompaign,
+                              .firstCost = "100",
                               .limit = [] { return teamRules::kMatchesPerDay; },
                               .resetCd = WebApi::resetTeamCompaignCd,
                               .playSound = AudioManager::playUIOpenEffect,

@@ -24,6 +24,7 @@ constexpr int kTouchPriority = -200;
 constexpr int kColumns = 5;
 constexpr float kRowHeight = 135;
 constexpr int kLastTeam = kTeams - 1;
+constexpr int kBadgeTag = 100;
 
 std::string heroName(int heroId) {
     const PlayerHero* hero = playerData()->getPlayerHeroById(heroId);
@@ -45,19 +46,20 @@ TeamSettingLayer::TeamSettingLayer() : ScreenLayer(kTouchPriority) {
     addHeroList();
     addSlots();
     addReturnButton({this, &TeamSettingLayer::returnTouched});
-    refresh();
 }
 
 void TeamSettingLayer::addTabs() {
     for (int team = 0; team < kTeams; ++team) {
         const Vec2 place(200, 490 - 130 * team);
-        MenuItemScaleImage* tab = ui::button(menu(), "team_compaign_btn_blue.png", place, [this, team] {
+        const char* picture = team == 0 ? "team_compaign_btn_red.png" : "team_compaign_btn_blue.png";
+        MenuItemScaleImage* tab = ui::button(menu(), picture, place, [this, team] {
             AudioManager::playUIOpenEffect();
-            selectTeam(team);
+            if (team != m_selected) selectTeam(team);
         });
         ui::label(tab, tr(fmt::format("STRING_TEAM_COMPAIGN_TIPS_{}", team)), 24,
                   ui::midline(tab, tab->getHeight() * 0.62f));
-        m_tabs[team] = {tab, ui::label(tab, "", 24, ui::midline(tab, tab->getHeight() * 0.38f))};
+        m_tabs[team] = {
+            tab, ui::label(tab, fmt::format("(0/{})", kTeamSize), 24, ui::midline(tab, tab->getHeight() * 0.38f))};
         ui::sprite(background(), "team_compaign_icon_arrow.png", place - Vec2(4, 67));
     }
 }
@@ -82,7 +84,7 @@ void TeamSettingLayer::addEntry(Node* row, int column, const PlayerHero& hero) {
     LittleHeroViewItem* card =
         row->add(LittleHeroViewItem::create(&hero), {80 + 145 * column, row->getHeight() / 2 - 4});
     card->setSelectImage("team_compaign_icon_select.png");
-    m_entries.push_back({card, ui::place(card, Sprite::create(), ui::belowTop(card, 20)).z(101)});
+    m_entries.push_back({card, ui::place(card, Sprite::create(), ui::belowTop(card, 20)).z(101).tag(kBadgeTag)});
     onTap(card, [this, id = hero.getId()] { heroTouched(id); });
 }
 

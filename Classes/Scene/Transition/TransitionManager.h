@@ -14,8 +14,8 @@ public:
     void clearScene(SceneIdentifier source);
 
     /// Where the hub was scrolled to when it was left; -1 for nowhere yet.
-    float getMajorOffSet() const { return m_hubOffset; }
-    void setMajorOffSet(float offset) { m_hubOffset = offset; }
+    virtual float getMajorOffSet() const { return m_hubOffset; }
+    virtual void setMajorOffSet(float offset) { m_hubOffset = offset; }
 
 private:
     float m_hubOffset = -1;

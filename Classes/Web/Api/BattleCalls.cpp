@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kFirstWeekdayDungeon = 16;
-constexpr int kLastWeekdayDungeon = 19;
-
 int currentEnergy() {
     const PlayerInfo* player = DataManager::sharedInstance()->getPlayerInfo();
     if (!player) return 0;
@@ -63,10 +60,8 @@ void WebApi::dungeonKillMonster(int dungeonId, int monsterId, const WebCallbacks
 }
 
 void WebApi::dungeonKillBoss(int dungeonId, int monsterId, const WebCallbacks& callbacks) {
-    ApiParameters parameters = {{"dungeonId", dungeonId}, {"monsterId", monsterId}};
-    if (dungeonId >= kFirstWeekdayDungeon && dungeonId <= kLastWeekdayDungeon)
-        parameters.emplace_back("energyRecord", currentEnergy());
-    sendApiCall({"game/dungeon/skillMonster"}, parameters, callbacks);
+    sendApiCall({"game/dungeon/skillMonster"},
+                {{"dungeonId", dungeonId}, {"monsterId", monsterId}, {"energyRecord", currentEnergy()}}, callbacks);
 }
 
 // ---- Arena ----

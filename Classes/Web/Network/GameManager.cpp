@@ -17,17 +17,17 @@ void restart(GameClient* client, const std::string& host, int port) {
     client->start(host, port);
 }
 
-LoginGameRequest loginOf(const PlayerInfo& player, int serverId) {
-    LoginGameRequest request;
-    request.playerId = player.getId();
-    request.serverId = serverId;
+LoginGameRequest* loginOf(const PlayerInfo& player, int serverId) {
+    auto* request = new LoginGameRequest;
+    request->playerId = player.getId();
+    request->serverId = serverId;
     return request;
 }
 
 }  // namespace
 
-GameUtility::~GameUtility() {
-    GameManager::shared()->removeGameDelegate(this);
+void leaveGameHub(GameDelegate* delegate) {
+    GameManager::shared()->removeGameDelegate(delegate);
 }
 
 void GameManager::addGameDelegate(GameDelegate* delegate) {
@@ -40,11 +40,11 @@ void GameManager::removeGameDelegate(GameDelegate* delegate) {
 }
 
 #define DEFINE_SENDERS(Message)                                                                                        \
-    bool GameManager::sendMessage(const Message& request) {                                                            \
-        return GameClient::shared()->send(boost::make_shared<Message>(request));                                       \
+    bool GameManager::sendMessage(Message* request) {                                                                  \
+        return GameClient::shared()->send(boost::shared_ptr<Message>(request));                                        \
     }                                                                                                                  \
-    bool GameManager::sendMessage2(const Message& request) {                                                           \
-        return GameClient::shared2()->send(boost::make_shared<Message>(request));                                      \
+    bool GameManager::sendMessage2(Message* request) {                                                                 \
+        return GameClient::shared2()->send(boost::shared_ptr<Message>(request));                                       \
     }
 FOR_EACH_OUTGOING_MESSAGE(DEFINE_SENDERS)
 #undef DEFINE_SENDERS
@@ -70,7 +70,7 @@ bool GameManager::restartLeagueConnection() {
 }
 
 void GameManager::sendLogoutRequest() {
-    sendMessage(LogoutRequest());
+    sendMessage(new LogoutRequest);
 }
 
 Connection GameManager::source() const {

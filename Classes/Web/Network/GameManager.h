@@ -16,11 +16,12 @@ public:
     void addGameDelegate(GameDelegate* delegate);
     void removeGameDelegate(GameDelegate* delegate);
 
-    /// `sendMessage` queues a request on the game connection, and `sendMessage2` on the league's. False, with the
-    /// request dropped, when that connection is not started.
+    /// `sendMessage` queues a request on the game connection, and `sendMessage2` on the league's. Each takes over the
+    /// request, which the caller has made with `new` and does not touch again. False, with the request released, when
+    /// that connection is not started.
 #define DECLARE_SENDERS(Message)                                                                                       \
-    bool sendMessage(const Message& request);                                                                          \
-    bool sendMessage2(const Message& request);
+    bool sendMessage(Message* request);                                                                                \
+    bool sendMessage2(Message* request);
     FOR_EACH_OUTGOING_MESSAGE(DECLARE_SENDERS)
 #undef DECLARE_SENDERS
 

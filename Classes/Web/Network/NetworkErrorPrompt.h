@@ -18,7 +18,9 @@ protected:
 /// error it is restarted every n x 10 seconds, until a login is answered on it. During a guild boss battle the game
 /// connection is also tried at once, and its sixth error gives the battle up. One count and address for both would
 /// let one connection's error or login overwrite or end the other's retrying, and leave that one broken for good.
-class NetworkErrorPrompt : public Object, public GameUtility, public Singleton<NetworkErrorPrompt> {
+class NetworkErrorPrompt : public Object,
+                           public GameUtility<NetworkErrorPrompt, true>,
+                           public Singleton<NetworkErrorPrompt> {
 public:
     NetworkErrorPrompt();
 

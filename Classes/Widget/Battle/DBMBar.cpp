@@ -21,7 +21,9 @@ void DBMBar::update(float dt) {
     const float left = std::max(m_duration - m_elapsed, 0.0f);
     m_bar->setPercentage(left > 0 ? left * 100 / m_duration : 0);
     m_seconds->setText(fmt::format("{:.1f}", left));
-    if (m_elapsed > m_duration && m_onEnd) m_onEnd(this);
+    if (m_elapsed <= m_duration || !m_onEnd) return;
+    unscheduleUpdate();
+    m_onEnd(this);
 }
 
 CastellanSkillDBM* CastellanSkillDBM::create() {

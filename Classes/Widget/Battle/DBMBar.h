@@ -9,7 +9,7 @@ public:
 
     DBMBar();
 
-    /// Called in every frame after the end, so it should remove the bar.
+    /// Called once, in the first frame after the end, after which the bar stands still; it should remove the bar.
     void setTarget(EndCallback onEnd) { m_onEnd = std::move(onEnd); }
     void changeIcon(const std::string& picture) { m_icon->setPicture(picture); }
     void changeBar(const std::string& picture) { m_bar->setSprite(Sprite::create(picture)); }

@@ -31,6 +31,7 @@ HeroResultItem::HeroResultItem() : Sprite("hero_border_2.png"), m_portrait(addCe
 float HeroResultItem::expPercent(const PlayerHero& hero, bool castellan) {
     const int start = expToComplete(hero.getLevel() - 1, castellan, 0);
     const int end = expToComplete(hero.getLevel(), castellan, 1);
+    // Two equal rows of the level table would divide by zero, and a record beyond them would leave the bar.
     if (hero.getLevel() == playerData()->getLevelLimit() || end == start) return 100;
     return std::clamp((hero.getLevelExp() - start) * 100.0f / (end - start), 0.0f, 100.0f);
 }

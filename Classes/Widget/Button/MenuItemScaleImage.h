@@ -11,9 +11,9 @@ public:
     /// Takes the callback, the resting scale 1 and the grey flag, and makes the image of the picture.
     bool initWithImage(const std::string& picture, MenuCallback callback, bool gray);
 
-    Node* getImage() const { return m_image; }
+    virtual Node* getImage() const { return m_image; }
     /// The button takes the image's size. Null is ignored.
-    void setImage(Node* image);
+    virtual void setImage(Node* image);
     /// Gives the image, if it is a sprite, another picture; the button keeps its size.
     void changeImage(const std::string& picture);
     /// Ends the press animation at the resting scale.
@@ -49,6 +49,7 @@ public:
     void setBorderSize(Size size);
 
 private:
+    // Copies, not the caller's text: callers hand over temporaries, which would be gone by the next `select`.
     std::string m_normalPicture;
     std::string m_selectedPicture;
     NineSlice* m_border = nullptr;

@@ -14,6 +14,8 @@ public:
 
     IconType getIconType() const { return m_type; }
 
+    /// "3/5": red when short, else green.
+    virtual void setCurAndNeed(int cur, int need);
     virtual void updateInfo();
     /// Shows the master record of an id; an unknown id changes nothing.
     virtual void updateInfo(int /*id*/) {}
@@ -36,8 +38,6 @@ public:
     void setCount(int count);
     void setCountInfo(const std::string& text);
     void setCountColor(Color3 color);
-    /// "3/5": red when short, else green.
-    virtual void setCurAndNeed(int cur, int need);
 
     /// Each is made on first use.
     Sprite* getPic();

@@ -4,9 +4,10 @@ BasePic* BasePic::create() {
     return make<BasePic>();
 }
 
-void BasePic::setPic(const std::string& path, int opacity) {
-    // Else a reused picture goes on showing the one before until the new one comes, or for good.
-    if (!m_request.wants(path)) clearPic();
+void BasePic::setPic(const std::string& path, int opacity, WhileLoading waiting) {
+    if (waiting == WhileLoading::blank && !m_request.wants(path)) clearPic();
+    m_showsOnArrival = waiting == WhileLoading::hidden;
+    if (m_showsOnArrival) setVisible(false);
     m_pictureOpacity = opacity;
     m_request.ask(path, this, [this](Texture* texture) { showPic(texture); });
 }
@@ -25,6 +26,7 @@ void BasePic::showPic(Texture* texture) {
     if (!texture) m_request.cancel();
     setTexture(texture);
     setOpacity(m_pictureOpacity);
+    if (std::exchange(m_showsOnArrival, false)) setVisible(true);
     // A reused picture whose hero lives does not stay grey and marked; a dead one keeps one mark.
     if (m_deathMark) {
         std::exchange(m_deathMark, nullptr)->removeFromParent();

@@ -14,20 +14,20 @@ public:
     static EquipmentIcon* create(const PlayerEquipment* piece);
     EquipmentIcon();
 
+    virtual int getEquipmentId() const { return m_equipmentId; }
+    virtual void setEquipmentId(int id) { m_equipmentId = id; }
+    virtual int getPlayerEquipmentId() const { return m_pieceId; }
+    virtual void setPlayerEquipmentId(int id) { m_pieceId = id; }
+    /// Null empties the icon.
+    virtual void updateInfo(const EquipmentInfo* equipment);
+    virtual void updateInfo(const PlayerEquipment* piece);
+
     void updateInfo() override;
     void updateInfo(int equipmentId) override;
-    /// Null empties the icon.
-    void updateInfo(const EquipmentInfo* equipment);
-    void updateInfo(const PlayerEquipment* piece);
 
     /// 0 clears the mark, 1 and 2 show theirs, and any other number changes nothing.
     void setEnchantFlag(int flag);
     Sprite* getEnchantFlag();
-
-    int getEquipmentId() const { return m_equipmentId; }
-    void setEquipmentId(int id) { m_equipmentId = id; }
-    int getPlayerEquipmentId() const { return m_pieceId; }
-    void setPlayerEquipmentId(int id) { m_pieceId = id; }
 
 private:
     int m_equipmentId = 0;

@@ -16,17 +16,17 @@ public:
     static ItemIcon* create(const PlayerItem* owned);
     ItemIcon();
 
-    void updateInfo() override;
-    void updateInfo(int itemId) override;
+    virtual int getItemId() const { return m_itemId; }
+    virtual void setItemId(int itemId) { m_itemId = itemId; }
     /// Null only forgets the id.
-    void updateInfo(const ItemInfo* item);
+    virtual void updateInfo(const ItemInfo* item);
     /// Also shows the count.
-    void updateInfo(const PlayerItem* owned);
+    virtual void updateInfo(const PlayerItem* owned);
+
     /// For a currency only the need is written.
     void setCurAndNeed(int cur, int need) override;
-
-    int getItemId() const { return m_itemId; }
-    void setItemId(int itemId) { m_itemId = itemId; }
+    void updateInfo() override;
+    void updateInfo(int itemId) override;
 
 private:
     int m_itemId = 0;

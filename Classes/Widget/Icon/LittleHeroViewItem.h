@@ -25,8 +25,9 @@ public:
     /// Puts the level and the occupation flag in the very middles of their badges, for a card that has them there.
     void centreBadgeMarks();
 
-    int getPlayerHeroId() const { return m_heroId; }
-    int getMonsterId() const { return m_monsterId; }
+    virtual int getPlayerHeroId() const { return m_heroId; }
+    virtual int getMonsterId() const { return m_monsterId; }
+    int getPlayerHeroId() { return m_heroId; }
 
 private:
     void showPortrait(int modelId, bool gray, int opacity);

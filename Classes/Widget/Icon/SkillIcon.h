@@ -11,14 +11,14 @@ public:
     static SkillIcon* create(const SkillInfo* skill);
     SkillIcon();
 
+    virtual int getSkillId() const { return m_skillId; }
+    virtual void setSkillId(int skillId) { m_skillId = skillId; }
+    /// Null empties the icon.
+    virtual void updateInfo(const SkillInfo* skill);
+    virtual void updateInfo(const CastellanSkillInfo* skill);
+
     void updateInfo() override;
     void updateInfo(int skillId) override;
-    /// Null empties the icon.
-    void updateInfo(const SkillInfo* skill);
-    void updateInfo(const CastellanSkillInfo* skill);
-
-    int getSkillId() const { return m_skillId; }
-    void setSkillId(int skillId) { m_skillId = skillId; }
 
 private:
     void showSkill(int skillId, const std::string& picture, int level);

@@ -26,7 +26,8 @@ Placed<Sprite> aplSprite(Parent parent, const std::string& baseName, Vec2 positi
 
 Placed<BasePic> remotePicture(Parent parent, const std::string& path, Vec2 position) {
     BasePic* picture = BasePic::create();
-    if (!path.empty()) picture->setPic(path);
+    // A new picture has nothing to show before its first.
+    if (!path.empty()) picture->setPic(path, 255, BasePic::WhileLoading::keep);
     return place(parent, picture, position);
 }
 

@@ -19,9 +19,7 @@ TabView* TabView::create(Size size, const std::vector<Node*>& items, int rows, i
 
 TabView::TabView(Size size, int rows, int columns, bool pageDots, bool swallow)
     : ScrollView({size.width, size.height + (pageDots ? kDotStripHeight : 0)}, swallow), m_rows(rows),
-      m_columns(columns), m_hasDots(pageDots) {
-    setDirection(ScrollDirection::horizontal);
-}
+      m_columns(columns), m_hasDots(pageDots) {}
 
 void TabView::updateContent(const std::vector<Node*>& items) {
     for (Node* dot : std::exchange(m_dots, {})) dot->removeFromParent();

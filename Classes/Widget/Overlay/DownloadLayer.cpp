@@ -54,7 +54,8 @@ DownloadLayer::DownloadLayer(int total) : Overlay(ZORDER_DOWNLOAD), m_sum(total)
 void DownloadLayer::addBar(Node* panel) {
     ui::sprite(panel, "resources_load_bg_2.png", {237, 118});
     Sprite* frame = ui::sprite(panel, "resources_load_bg.png", {237, 118}).z(1);
-    m_bar = ui::bar(frame, "resources_load_bar.png", frame->getContentCenter()).z(-1);
+    m_bar = ui::bar(frame, "resources_load_bar.png", {}).z(-1).anchor(Anchor::left);
+    m_bar->setPosition({frame->getWidth() / 2 - m_bar->getWidth() / 2, frame->getHeight() / 2});
     m_runner = ui::armature(m_bar, "loading", {0, m_bar->getHeight() / 2});
 }
 

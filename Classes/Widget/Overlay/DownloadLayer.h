@@ -12,10 +12,10 @@ public:
     static void downloadFileName(const std::string& name);
     explicit DownloadLayer(int total);
 
-    int getSum() const { return m_sum; }
-    void setSum(int sum) { m_sum = sum; }
-    int getCur() const { return m_cur; }
-    void setCur(int cur) { m_cur = cur; }
+    virtual int getSum() const { return m_sum; }
+    virtual void setSum(int sum) { m_sum = sum; }
+    virtual int getCur() const { return m_cur; }
+    virtual void setCur(int cur) { m_cur = cur; }
 
     void updateProgress();
     void addProgress();

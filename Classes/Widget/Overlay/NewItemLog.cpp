@@ -67,6 +67,8 @@ NewItemLog1* NewItemLog1::create(NEW_ITEM_TYPE type, int id, NEW_ITEM_TATGET tar
         if (!piece) return nullptr;
         panel->addGoods(EquipmentIcon::create(piece), piece->getName(), piece->getGrade(),
                         Util::getEquipmentTypeStr(piece->getType()));
+    } else if (type != NEW_ITEM_TYPE::itemWithTarget) {
+        return panel;  // nothing of another kind is shown on a panel
     } else {
         const ItemInfo* item = masterData()->getItemInfo(id);
         if (!item) return nullptr;
@@ -117,6 +119,8 @@ void NewItemLog1::fadeOut() {
 NewItemLog2* NewItemLog2::create(NEW_ITEM_TYPE type, int id, int count) {
     auto* line = make<NewItemLog2>();
     if (!line->getTexture()) return nullptr;
+    const bool currency = std::ranges::find(kCurrencyIcons, type, &CurrencyIcon::type) != std::end(kCurrencyIcons);
+    if (type != NEW_ITEM_TYPE::item && !currency) return line;  // nothing of another kind is shown on a line
     Node* subject = addSubject(line, type, id);
     if (!subject) return nullptr;
     const std::string amount = (type == NEW_ITEM_TYPE::item ? "x" : " ") + std::to_string(count);

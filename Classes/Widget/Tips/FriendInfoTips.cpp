@@ -24,7 +24,7 @@ FriendInfoTips::FriendInfoTips(Size panelSize) : DialogLayer(kLevel) {
 
 void FriendInfoTips::addPortrait() {
     Sprite* frame = ui::sprite(m_content, "hero_border_2.png", {100, -90});
-    m_portrait = ui::remotePicture(frame, "", frame->getContentCenter());
+    m_portrait = ui::remotePicture(frame, "", frame->getContentCenter()).tag(0).hidden();
     Sprite* badge = ui::sprite(frame, "top_castellan_level_bg.png", {14, 14});
     m_level = ui::bitmapLabel(badge, "99", badge->getContentCenter()).scale(0.8f).color(GAME_YELLOW);
     m_id = ui::bitmapLabel(frame, "", ui::belowTop(frame, -10));
@@ -46,8 +46,8 @@ void FriendInfoTips::addFacts() {
 void FriendInfoTips::updateInfo(const FriendInfo* player) {
     if (!player) return;
     m_playerId = player->getId();
-    m_castellanHeroId = player->getCastellanHeroId();
-    m_portrait->setPic(pictures::portrait(player->getPlayerFigure()));
+    m_portrait->setPic(pictures::portrait(player->getPlayerFigure()), 255, BasePic::WhileLoading::hidden);
+    m_portrait->setTag(player->getCastellanHeroId());
     m_vip->setText(std::to_string(player->getVipLevel()));
     m_level->setText(std::to_string(player->getPlayerLevel()));
     m_id->setText(fmt::format("ID:{}", std::int64_t{m_playerId} + kShownIdOffset));
@@ -98,7 +98,7 @@ void FriendInfoTips::activate(Object*) {
 void FriendInfoTips::onTouchEnded(Touch& touch) {
     DialogLayer::onTouchEnded(touch);
     if (m_portrait->containsWorldPoint(touch.getLocation())) {
-        if (m_castellanHeroId != 0) askForHero(m_castellanHeroId);
+        if (m_portrait->getTag() != 0) askForHero(m_portrait->getTag());
         return;
     }
     for (const Node* card : m_heroes->getChildren()) {

@@ -44,7 +44,6 @@ private:
 
     int m_playerId = 0;
     int m_serverId = 0;
-    int m_castellanHeroId = 0;
     Node* m_content = nullptr;
     BasePic* m_portrait = nullptr;
     Label* m_level = nullptr;

@@ -6,7 +6,7 @@ namespace {
 
 constexpr OneShot SkillSpriteDMSJ{.art = Art("3500danmushijian", kBlendAdditive),
                                   .log = "danmushijian callback",
-                                  .endLog = "SkillSpriteDMSJ::~SkillSpriteDMSJ"};
+                                  .partingLog = "SkillSpriteDMSJ::~SkillSpriteDMSJ"};
 constexpr Pulsing SkillSpriteDMSJ2{.period = 0.167f};
 constexpr int kBarrageWaves = 5;
 constexpr float kBarrageFan[] = {0, -10, 10, -20, 20};

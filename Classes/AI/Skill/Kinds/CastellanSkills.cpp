@@ -44,7 +44,7 @@ void showSlash(GameEntity& victim, int strike) {
 }
 
 /// Whirling strikes, at random opponents near the castellan for as long as there is one.
-bool playCastellanSkill10(BaseBattleEntity& battle, const Values& row) {
+bool castellanSkill10(BaseBattleEntity& battle, const Values& row) {
     HeroEntity* castellan = findCastellan(battle);
     const auto values = firstValues<2>(row);
     if (!castellan || !values) return false;
@@ -70,7 +70,7 @@ constexpr OneShot SkillSpriteSDFB1{Art("nvlingzhujinengforvfx", kBlendAdditive).
 constexpr OneShot SkillSpriteSDFB2{Art("nvlingzhujinengforvfx", kBlendSolid), kSweepLog};
 
 /// Lord's sweep: the first opponents of their team that stand near the castellan's target.
-bool playCastellanSkill11(BaseBattleEntity& battle, const Values& row) {
+bool castellanSkill11(BaseBattleEntity& battle, const Values& row) {
     HeroEntity* castellan = findCastellan(battle);
     const auto values = firstValues<2>(row);
     GameEntity* target = castellan ? castellan->getLivingTarget() : nullptr;
@@ -92,7 +92,7 @@ bool playCastellanSkill11(BaseBattleEntity& battle, const Values& row) {
 constexpr OneShot SkillSpriteSDS{Art("shengdunshu_cast", kBlendAdditive), "C100 shengdunshu_cast callback"};
 
 /// Holy shield for all.
-bool playCastellanSkill20(BaseBattleEntity& battle, const Values& row) {
+bool castellanSkill20(BaseBattleEntity& battle, const Values& row) {
     const auto values = firstValues<2>(row);
     if (!values) return false;
     const auto [protection, seconds] = *values;
@@ -107,7 +107,7 @@ bool playCastellanSkill20(BaseBattleEntity& battle, const Values& row) {
 constexpr OneShot SkillSpriteSX{Art("shixue_cast", kBlendAdditive).scaled(1.5f), "C300 shixue_cast callback"};
 
 /// Bloodlust for all.
-bool playCastellanSkill30(BaseBattleEntity& battle, const Values& row) {
+bool castellanSkill30(BaseBattleEntity& battle, const Values& row) {
     const auto values = firstValues<2>(row);
     if (!values) return false;
     const auto [haste, seconds] = *values;
@@ -123,7 +123,7 @@ constexpr OneShot SkillSpriteSMZF{Art("jiaxue", kBlendAdditive).scaled(1.5f), "C
 constexpr OneShot SkillSpriteSMZF2{Art("jiaxue_d", kBlendAdditive).scaled(1.5f), "C400 jiaxue2 callback"};
 
 /// Healing for all, by a share of each one's health.
-bool playCastellanSkill40(BaseBattleEntity& battle, const Values& row) {
+bool castellanSkill40(BaseBattleEntity& battle, const Values& row) {
     if (row.empty()) return false;
     for (HeroEntity* hero : livingHeroes(battle)) {
         hero->onHeal(static_cast<int>(percentOf(statsOf(*hero).getEnhancedHealthPoint(), row.front())), nullptr, false);
@@ -137,16 +137,43 @@ bool playCastellanSkill40(BaseBattleEntity& battle, const Values& row) {
 }  // namespace
 
 bool SkillManager::playCastellanSkill(int castellanSkillId, BaseBattleEntity* battle) {
-    const CastellanSkillInfo* skill = CacheManager::sharedInstance()->getCastellanSkillInfo(castellanSkillId);
-    const Values row = skill ? skill->getSkillValue() : Values();
     switch (castellanKindOf(castellanSkillId)) {
-    case 10: return playCastellanSkill10(*battle, row);
-    case 11: return playCastellanSkill11(*battle, row);
-    case 20: return playCastellanSkill20(*battle, row);
-    case 30: return playCastellanSkill30(*battle, row);
-    case 40: return playCastellanSkill40(*battle, row);
+    case 10: return playCastellanSkill10(castellanSkillId, battle);
+    case 11: return playCastellanSkill11(castellanSkillId, battle);
+    case 20: return playCastellanSkill20(castellanSkillId, battle);
+    case 30: return playCastellanSkill30(castellanSkillId, battle);
+    case 40: return playCastellanSkill40(castellanSkillId, battle);
     default: return false;
     }
+}
+
+namespace {
+
+bool castAsCastellan(bool (*kind)(BaseBattleEntity&, const Values&), int castellanSkillId, BaseBattleEntity* battle) {
+    const CastellanSkillInfo* skill = CacheManager::sharedInstance()->getCastellanSkillInfo(castellanSkillId);
+    return kind(*battle, skill ? skill->getSkillValue() : Values());
+}
+
+}  // namespace
+
+bool SkillManager::playCastellanSkill10(int castellanSkillId, BaseBattleEntity* battle) {
+    return castAsCastellan(castellanSkill10, castellanSkillId, battle);
+}
+
+bool SkillManager::playCastellanSkill11(int castellanSkillId, BaseBattleEntity* battle) {
+    return castAsCastellan(castellanSkill11, castellanSkillId, battle);
+}
+
+bool SkillManager::playCastellanSkill20(int castellanSkillId, BaseBattleEntity* battle) {
+    return castAsCastellan(castellanSkill20, castellanSkillId, battle);
+}
+
+bool SkillManager::playCastellanSkill30(int castellanSkillId, BaseBattleEntity* battle) {
+    return castAsCastellan(castellanSkill30, castellanSkillId, battle);
+}
+
+bool SkillManager::playCastellanSkill40(int castellanSkillId, BaseBattleEntity* battle) {
+    return castAsCastellan(castellanSkill40, castellanSkillId, battle);
 }
 
 SkillTable castellanSkills() {

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Pulsing SkillSpriteSMXQ{};
 constexpr Homing SkillSpriteSMXQImp{.art = Art("2000shengmingxiqu_fly", kBlendAdditive),
-                                    .endLog = "SkillSpriteSMXQImp::~SkillSpriteSMXQImp"};
+                                    .partingLog = "SkillSpriteSMXQImp::~SkillSpriteSMXQImp"};
 constexpr OneShot SkillSpriteSMXQHit{Art("2000shengmingxiqu_selfhit", kBlendAdditive),
                                      "2000shengmingxiqu_selfhit callback"};
 
@@ -39,7 +39,7 @@ void playSkill20(const Cast& cast, GameEntity& target, int percent, int flat, in
 constexpr Pulsing SkillSpriteLHCQ{};
 constexpr Homing SkillSpriteLHCQImp{.art = Art("2300linghunxiqu_fly", kBlendAdditive),
                                     .turning = Turning::node,
-                                    .endLog = "SkillSpriteLHCQImp::~SkillSpriteLHCQImp"};
+                                    .partingLog = "SkillSpriteLHCQImp::~SkillSpriteLHCQImp"};
 constexpr OneShot SkillSpriteLHCQHit{Art("2300linghunxiqu_selfhit", kBlendAdditive),
                                      "2300linghunxiqu_selfhit callback"};
 

@@ -9,7 +9,7 @@ constexpr int kLastStandKind = 154;
 constexpr int kChainLightningKind = 155;
 
 /// Last stand: turns a hit that would more than kill into new health and a moment of immunity.
-bool playSkill154(const Cast& cast, const std::vector<int>& row, int& damage) {
+bool standLast(const Cast& cast, const std::vector<int>& row, int& damage) {
     GameEntity& hero = cast.caster();
     BattleNumericalModel& stats = statsOf(hero);
     const auto values = firstValues<3>(row);
@@ -36,7 +36,7 @@ void showArc(const Cast& cast, const GameEntity& from, GameEntity& to) {
 }
 
 /// Chain lightning, in place of every so many normal attacks.
-bool playSkill155(const Cast& cast, const std::vector<int>& row, int attackCount) {
+bool chainLightning(const Cast& cast, const std::vector<int>& row, int attackCount) {
     GameEntity* target = findLivingFighter(cast.targetId());
     const auto values = firstValues<5>(row);
     if (!target || !values) return false;
@@ -60,14 +60,21 @@ bool playSkill155(const Cast& cast, const std::vector<int>& row, int attackCount
 }  // namespace
 
 bool SkillManager::playPassiveSkill(const SkillInfo* skill, int casterId, int targetId, int& value) {
-    auto* caster = dynamic_cast<MovingEntity*>(findLivingFighter(casterId));
-    if (!skill || !caster) return false;
-    const Cast cast(*caster, skill, targetId);
-    switch (skillKindOf(skill->getId())) {
-    case kLastStandKind: return playSkill154(cast, skill->getSkillValue(), value);
-    case kChainLightningKind: return playSkill155(cast, skill->getSkillValue(), value);
+    switch (skill ? skillKindOf(skill->getId()) : 0) {
+    case kLastStandKind: return playSkill154(skill, casterId, value);
+    case kChainLightningKind: return playSkill155(skill, casterId, targetId, value);
     default: return false;
     }
+}
+
+bool SkillManager::playSkill154(const SkillInfo* skill, int casterId, int& damage) {
+    auto* caster = dynamic_cast<MovingEntity*>(findLivingFighter(casterId));
+    return skill && caster && standLast(Cast(*caster, skill, kNoEntity), skill->getSkillValue(), damage);
+}
+
+bool SkillManager::playSkill155(const SkillInfo* skill, int casterId, int targetId, int& attackCount) {
+    auto* caster = dynamic_cast<MovingEntity*>(findLivingFighter(casterId));
+    return skill && caster && chainLightning(Cast(*caster, skill, targetId), skill->getSkillValue(), attackCount);
 }
 
 SkillTable passiveSkills() {

@@ -252,10 +252,9 @@ int rollFires(int chanceOfTwo, int chanceOfThree, int chanceOfFour) {
 void showFires(const Cast& cast, GameEntity& victim, int fires) {
     if (cast.casterPresent()) {
         Armature* fire = kMultipleFire.play();
-        // The caster's flame goes at its first movement event of any type, which is its start.
+        // The caster's flame goes at its first movement event of any type: the first completion or loop completion.
         fire->setListener(
-            [](Armature* armature, MovementEvent, const std::string&) { OneShotSprite::armatureCallback2(armature); },
-            true);
+            [](Armature* armature, MovementEvent, const std::string&) { OneShotSprite::armatureCallback2(armature); });
         attachTo(cast.caster(), fire, BodyPoint::feet, Depth::kTop);
     }
     OneShotSprite& sprite = cast.showOn(victim, SkillSpriteDCHY, BodyPoint::feet, Depth::kFront);

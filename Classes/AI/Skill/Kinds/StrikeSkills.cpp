@@ -105,7 +105,7 @@ constexpr OneShot swordDance(const char* log) {
     return {.art = Art("3400jianwu", kBlendAdditive).scaled(1.2f).at({0, -3}),
             .log = log,
             .shown = Shown::whileHostStands,
-            .endLog = "SkillSpriteJW::~SkillSpriteJW"};
+            .partingLog = "SkillSpriteJW::~SkillSpriteJW"};
 }
 constexpr OneShot SkillSpriteJW = swordDance("jianwu callback");
 constexpr OneShot SkillSpriteJW2 = swordDance("jianwu2 callback");

@@ -14,7 +14,7 @@ constexpr float kNearCasterRadius = 40;
 }  // namespace
 
 HomingSprite::HomingSprite(const Homing& kind, Cast cast, GameEntity& target, Cast::Arrival arrival)
-    : SkillSprite(kind.endLog), m_kind(kind), m_cast(std::move(cast)), m_targetId(target.getEntityId()),
+    : SkillSprite(kind.partingLog), m_kind(kind), m_cast(std::move(cast)), m_targetId(target.getEntityId()),
       m_arrival(std::move(arrival)) {
     if (kind.art) m_armature = addArt(kind.art);
     // One that sets out from a random point draws that point only when it sets out.

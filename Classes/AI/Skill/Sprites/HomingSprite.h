@@ -43,7 +43,8 @@ struct Homing {
 
     /// Played on arrival.
     const char* sound = nullptr;
-    const char* endLog = nullptr;
+    /// Logged when the node is destroyed.
+    const char* partingLog = nullptr;
 };
 
 /// The node of a `Homing`.

@@ -4,7 +4,7 @@
 #include "AI/Skill/SkillRules.h"
 
 OneShotSprite::OneShotSprite(const OneShot& kind, Cast cast, EntityId hostId, const Look& look)
-    : SkillSprite(kind.endLog), m_kind(kind), m_cast(std::move(cast)), m_hostId(hostId), m_look(look) {
+    : SkillSprite(kind.partingLog), m_kind(kind), m_cast(std::move(cast)), m_hostId(hostId), m_look(look) {
     if (look.delay <= 0) {
         startArt();
         return;

@@ -42,7 +42,8 @@ struct OneShot {
     Art downward;
     /// Whether the art of a delayed showing stands from the start, unplayed until the delay is over.
     bool standsUnplayed = false;
-    const char* endLog = nullptr;
+    /// Logged when the node is destroyed.
+    const char* partingLog = nullptr;
 };
 
 /// The node of a `OneShot`. It stays until its art has played and its deed, if it has one, is done.

@@ -4,7 +4,10 @@ void SkillSprite::end() {
     if (isWaitingForClear()) return;
     finish();
     announceOver();
-    if (m_endLog) logInfo("{}", m_endLog);
+}
+
+SkillSprite::~SkillSprite() {
+    if (m_partingLog) logInfo("{}", m_partingLog);
 }
 
 void SkillSprite::announceOver() {

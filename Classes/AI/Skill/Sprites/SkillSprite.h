@@ -26,14 +26,17 @@ public:
     /// Leaves the deeds given to `whenOver` undone.
     void forgetDeeds() { m_whenOver.clear(); }
 
+    /// Writes the node's parting line, if it has one.
+    ~SkillSprite() override;
+
 protected:
-    /// `endLog`, if any, is logged at the end.
-    explicit SkillSprite(const char* endLog = nullptr) : m_endLog(endLog) {}
+    /// `partingLog`, if any, is logged when the node is destroyed.
+    explicit SkillSprite(const char* partingLog = nullptr) : m_partingLog(partingLog) {}
 
     /// For a node that stops working but stays a little longer.
     void announceOver();
 
 private:
-    const char* m_endLog;
+    const char* m_partingLog;
     std::vector<std::function<void()>> m_whenOver;
 };

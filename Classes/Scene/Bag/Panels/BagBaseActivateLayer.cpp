@@ -39,10 +39,10 @@ bool BagBaseActivateLayer::initWithData(int kind) {
 
 void BagBaseActivateLayer::activate(int id) {
     stopAllActions();
-    setVisible(true);
-    m_menu->setEnabled(true);
-    runAction(moveTo(kSlideSeconds, shownPlace()));
     updateInfo(id);
+    setVisible(true);
+    runAction(moveTo(kSlideSeconds, shownPlace()));
+    m_menu->setEnabled(true);
 }
 
 void BagBaseActivateLayer::deactivate() {

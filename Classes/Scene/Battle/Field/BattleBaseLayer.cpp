@@ -3,7 +3,6 @@
 #include "AI/Controller/BattleController.h"
 #include "AI/Entity/EntityManager.h"
 #include "AI/Grid/Map.h"
-#include "AI/Projectile/AttackRemoteManager.h"
 #include "AI/Skill/SkillSpriteManager.h"
 #include "AI/View/MapItem.h"
 #include "Manager/AudioManager.h"
@@ -29,8 +28,6 @@ float pixelsPerPoint() {
 void releaseBattleResources() {
     EntityManager::sharedInstance()->reset();
     SkillSpriteManager::sharedInstance()->clear();
-    // A shot left in flight would keep the left battle's map, with all its nodes, alive until the next battle.
-    AttackRemoteNodeManager::sharedInstance()->clear();
     AudioManager::stopAllEffect();
     AudioManager::unloadAllBattleEffect();
     ArmatureCache::removeAll();

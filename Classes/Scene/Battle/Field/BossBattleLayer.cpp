@@ -47,6 +47,7 @@ void BossBattleLayer::initBattleCount() {
 }
 
 void BossBattleLayer::addBattleCount(int heroId, int damage) {
+    // Saturates: a long fight's damage would overflow the sum.
     m_tally[heroId] = saturated::sum(m_tally[heroId], damage);
 }
 

@@ -54,7 +54,7 @@ void GuildBattleLayer::setBattleMember(const std::vector<std::string>& names) {
 }
 
 void GuildBattleLayer::onBattleOver(bool won) {
-    GuildResultLayer::GuildResultOn(won, m_bossId, getTally(), weakCall(this, &GuildBattleLayer::back));
+    GuildResultLayer::GuildResultOn(won, m_bossId, getTally(), weakCall(this, &GuildBattleLayer::backCallback));
 }
 
 void GuildBattleLayer::back() {

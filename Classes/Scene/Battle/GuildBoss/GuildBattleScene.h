@@ -34,6 +34,8 @@ public:
     void exitBattle() override { back(); }
     /// Leaves for the guild.
     void back();
+    /// The result screen's way back, which is `back`.
+    void backCallback() { back(); }
 
 private:
     GuildBattleMenuLayer* guildHud() const;

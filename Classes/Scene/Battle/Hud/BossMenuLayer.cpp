@@ -59,6 +59,10 @@ void BossMenuLayer::updateMiniMapPosition(Vec2 position) {
     m_miniMap->updateMapPosition(position);
 }
 
+void BossMenuLayer::setDeath(int heroId) {
+    if (HeroBattleIcon* icon = findHeroIcon(heroId)) icon->setDeath(static_cast<int>(REVIVE_DUATION));
+}
+
 void BossMenuLayer::stop() {
     OneTeamMenuLayer::stop();
     stopHeroIcons();
@@ -148,6 +152,7 @@ void BossMenuLayer::hideEnrage() {
 // ---- Its skills
 
 void BossMenuLayer::showCDDbm(const std::string& text, int skillId, float seconds) {
+    // A bar of no seconds ends before it is added, and would then stay on the screen for good.
     if (Util::isFloatZero(seconds)) return;
     addWarning(SkillDbmBar::create(SKILL_DBM_TYPE::skill))->setCD(text, skillId, seconds);
 }

@@ -22,6 +22,9 @@ public:
 
     void updateMiniMapPosition(Vec2 position);
     void stop() override;
+    /// Marks the hero's icon dead with the count-down to its revival. Nothing calls it: a dungeon's icons do this by
+    /// themselves at no health, and the guild boss's have no revival.
+    void setDeath(int heroId);
 
 protected:
     /// The boss's bar starts hidden.

@@ -41,6 +41,10 @@ void DefenceBattleLayer::changeBuildBloodInfo(float change) {
     hud()->changeBuildBloodInfo(change);
 }
 
+void DefenceBattleLayer::setWaveInfo(int current, int total) {
+    hud()->setWaveInfo(current, total);
+}
+
 // ---- Victory
 
 float DefenceBattleLayer::calcHpPercent() const {
@@ -60,13 +64,18 @@ void DefenceBattleLayer::reportVictory() {
 }
 
 void DefenceBattleLayer::missionCompleteSuccessed(const char* body) {
-    const auto reply = Reply::accept(body);
-    if (m_left || !isRunning()) return;
-    if (reply) {
-        MissionResultLayer::MissionResultOnWin(this, *reply);
-    } else {
-        hud()->offerQuit();
+    ResultManager* results = ResultManager::sharedInstance();
+    const JsonValue envelope = results->callBackJsonParse(body);
+    if (envelope.isNull()) return;
+    const int code = envelope["code"].asInt();
+    if (code != ResultManager::kSuccessCode) {
+        results->handle(code, envelope["msg"].asString(), true);
+        // After a refusal that keeps the session, a player below the quit button's level could not leave the battle.
+        if (!ResultManager::meansExpiredSession(code) && !m_left && isRunning()) hud()->offerQuit();
+        return;
     }
+    if (m_left || !isRunning()) return;
+    MissionResultLayer::MissionResultOnWin(this, Reply(envelope["data"]));
 }
 
 void DefenceBattleLayer::apiFailed(HttpResponse* response) {

@@ -26,6 +26,8 @@ public:
     void addWaveInfo(int groups) override;
     void updateBuildBloodInfo(float health) override;
     void changeBuildBloodInfo(float change);
+    /// Sets the display's count of waves; the battle only ever adds to it.
+    void setWaveInfo(int current, int total);
     void ancientBloomCallback() override;
 
 protected:

@@ -5,6 +5,7 @@
 #include "AI/Entity/HeroTeamEntity.h"
 #include "AI/Item/GameItem.h"
 #include "Manager/AudioManager.h"
+#include "Manager/Resources/Assets.h"
 #include "Manager/Resources/ResourceManager.h"
 #include "Manager/Stores.h"
 #include "Model/Battle/MonsterInfo.h"
@@ -207,7 +208,10 @@ Scene* processGuildLeagueBattle(const SceneParams& params) {
 
 Scene* processTeamCompaignBattle(const SceneParams& params) {
     if (!hasAll(params, {"heroArray1", "heroArray2", "heroArray3", "oppServerId"})) return nullptr;
+    // The last match's sheets are released before the purge, so that their textures go with it: the loading screen
+    // purged before they were let go, and so purges once more.
     ResourceManager::sharedInstance()->clearResource();
+    assets::purgeUnused();
     const auto sceneOfMatch = [&](TeamCompaignBattleEntity* match) {
         match->setHeroArray(heroesOf(params, "heroArray2"), heroesOf(params, "heroArray3"));
         return TeamCompaignBattleScene::scene(match, params.getInt("oppServerId"));
@@ -247,9 +251,7 @@ Scene* processStatistics(const SceneParams&) {
     AudioManager::preloadHitEffect();
     if (!loadArenaMap(preparation)) return nullptr;
 
-    TeamLayout layout = TeamLayout::inArena(BattleSide::player);
-    layout.side = BattleSide::none;
-    HeroTeamEntity* heroes = preparation.placeHeroes(formation, layout);
+    HeroTeamEntity* heroes = preparation.placeHeroes(formation, TeamLayout::inArena(BattleSide::player));
     heroes->setMap(preparation.getMap());
     for (HeroEntity* hero : heroes->getAllHeroEntityArray()) hero->getGameItem()->setVisible(true);
 

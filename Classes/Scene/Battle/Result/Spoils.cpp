@@ -17,6 +17,7 @@ std::vector<HeroResultItem*> addHeroCards(Node* parent, Vec2 first, const Reply&
         const PlayerHero* before = playerData()->getPlayerHeroById(after->getId());
         HeroResultItem* card =
             ui::place(parent, HeroResultItem::create(), first + Vec2(114 * cards.size(), 0)).hidden();
+        // A hero that the store does not hold yet has nothing to grow from but its new record.
         card->updateInfo(before ? before : after, after);
         ui::bitmapLabel(card, fmt::format("Exp+{}", exp), ui::midline(card, -24)).scale(0.75f);
         cards.push_back(card);

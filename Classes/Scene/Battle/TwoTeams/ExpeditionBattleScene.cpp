@@ -41,7 +41,7 @@ private:
         BasePic* portrait = ui::remotePicture(card, "", card->getContentCenter());
         portrait->setDie(blood == 0);
         if (const PlayerHero* hero = playerData()->getPlayerHeroById(heroId))
-            portrait->setPic(pictures::portrait(hero->getModelId()));
+            portrait->setPic(pictures::portrait(hero->getModelId()), 255, BasePic::WhileLoading::keep);
         ui::sprite(card, "expediton_icon_blood_title.png", {18, -10});
         ui::place(card,
                   CommonBloodBar::create("expedition_icon_blood_back.png", "expedition_icon_blood_front.png",

@@ -23,12 +23,6 @@ constexpr int kCountDownTag = 11000;
 constexpr int kGlowZ = 29000;
 constexpr int kGlowTag = 11001;
 
-std::vector<PlayerHero*> recordsOf(HeroTeamEntity* team) {
-    std::vector<PlayerHero*> records;
-    for (const HeroEntity* hero : team->getAllHeroEntityArray()) records.push_back(hero->getPlayerHero());
-    return records;
-}
-
 }  // namespace
 
 TwoTeamBattleLayer::TwoTeamBattleLayer(TwoTeamBattleEntity* battle, Route route, HudMaker makeDisplay)
@@ -50,16 +44,9 @@ Scene* TwoTeamBattleLayer::addTo(Scene* scene) {
 
 void TwoTeamBattleLayer::updateBattleManu() {
     m_hud->clearHeroIcons();
-    for (const BattleSide side : {BattleSide::player, BattleSide::opponent}) {
-        const bool own = side == BattleSide::player;
-        const auto heroes = recordsOf(own ? m_battle->getHeroTeamEntity0() : m_battle->getHeroTeamEntity1());
-        const PlayerHero* leader = leaderOf(heroes);
-        for (const PlayerHero* hero : heroes) {
-            HeroBattleIcon* icon = makeHeroIcon(side, *hero);
-            m_hud->addHeroIcon(side, icon);
-            if (hero == leader && hero->getOccupationId() == Occupation::warrior) icon->markMainTank();
-        }
-    }
+    m_hud->updateInfo(m_battle->getHeroTeamEntity0()->getAllHeroEntityArray(),
+                      m_battle->getHeroTeamEntity1()->getAllHeroEntityArray(),
+                      [this](BattleSide side, const PlayerHero& hero) { return makeHeroIcon(side, hero); });
 }
 
 HeroBattleIcon* TwoTeamBattleLayer::makeHeroIcon(BattleSide, const PlayerHero& hero) const {
@@ -98,6 +85,7 @@ void TwoTeamBattleLayer::handleInitShow(float dt) {
 }
 
 void TwoTeamBattleLayer::showTime(std::size_t step) {
+    // After a way out or the end, the count-down's last step would start the fight again.
     if (m_state != State::countDown) return;
     if (step == kCountDownMovements.size()) return enterState(State::fight);
 

@@ -1,5 +1,8 @@
 #include "Scene/Battle/TwoTeams/TwoTeamMenuLayer.h"
 
+#include "AI/Entity/HeroEntity.h"
+#include "Model/Hero/PlayerHero.h"
+#include "Scene/Battle/BattleRules.h"
 #include "Util/RecordLists.h"
 #include "Widget/Battle/HeroBattleIcon.h"
 #include "Widget/Kit/Build.h"
@@ -10,9 +13,25 @@ constexpr float kIconSpacing = 90;
 
 TwoTeamMenuLayer::TwoTeamMenuLayer(MenuCallback onQuit, MenuCallback onReturn)
     : m_onQuit(std::move(onQuit)), m_onReturn(std::move(onReturn)) {
-    m_clock = ui::bitmapLabel(this, "", ui::visiblePoint(Anchor::top) + Vec2(0, -37), "font/battle_number_yellow.fnt");
+    m_clock =
+        ui::bitmapLabel(this, "90", ui::visiblePoint(Anchor::top) + Vec2(0, -37), "font/battle_number_yellow.fnt");
     ui::button(ui::menu(this), "btn_quit_red.png", ui::visiblePoint(Anchor::topLeft) + Vec2(76, -37),
                {this, &TwoTeamMenuLayer::backClicked});
+}
+
+void TwoTeamMenuLayer::updateInfo(const std::vector<HeroEntity*>& side0, const std::vector<HeroEntity*>& side1,
+                                  const IconMaker& makeIcon) {
+    for (const auto& [side, team] : {std::pair{BattleSide::player, &side0}, std::pair{BattleSide::opponent, &side1}}) {
+        std::vector<PlayerHero*> heroes;
+        for (const HeroEntity* member : *team) heroes.push_back(member->getPlayerHero());
+        const PlayerHero* leader = leaderOf(heroes);
+        for (const PlayerHero* hero : heroes) {
+            HeroBattleIcon* icon =
+                makeIcon ? makeIcon(side, *hero) : HeroBattleIcon::create(HERO_STATE::twoTeams, hero);
+            addHeroIcon(side, icon);
+            if (hero == leader && hero->getOccupationId() == Occupation::warrior) icon->markMainTank();
+        }
+    }
 }
 
 void TwoTeamMenuLayer::addHeroIcon(BattleSide side, HeroBattleIcon* icon) {

@@ -4,6 +4,8 @@
 #include "Prelude.h"
 
 class HeroBattleIcon;
+class HeroEntity;
+class PlayerHero;
 
 /// The display over a battle of two teams: the player's heroes down the left, the opponent's down the right, the
 /// clock and the way out. The two sides may have the same hero ids.
@@ -15,6 +17,11 @@ public:
     void backClicked() { m_onQuit(nullptr); }
     void compaignReturn() { m_onReturn(nullptr); }
 
+    using IconMaker = std::function<HeroBattleIcon*(BattleSide side, const PlayerHero& hero)>;
+    /// An icon for every hero of the two sides, each side's main tank marked; the mode makes the icons, and without a
+    /// maker they are the plain ones.
+    void updateInfo(const std::vector<HeroEntity*>& side0, const std::vector<HeroEntity*>& side1,
+                    const IconMaker& makeIcon = {});
     /// Under the icons that the side has already.
     void addHeroIcon(BattleSide side, HeroBattleIcon* icon);
     void clearHeroIcons();

@@ -62,7 +62,12 @@ void MainActivityDungeon2Layer::addScreenFrame() {
         .scale(ui::scaleFactor())
         ->setTouchPriority(getTouchPriority());
     ui::button(ui::menu(this, controlPriority()), "btn_return.png", ui::visiblePoint(Anchor::topLeft) + Vec2(76, -37),
-               {this, &DialogLayer::closeTouched});
+               {this, &MainActivityDungeon2Layer::closeTouched});
+}
+
+void MainActivityDungeon2Layer::closeTouched() {
+    tips()->hide();
+    EventPanel::closeTouched();
 }
 
 void MainActivityDungeon2Layer::addPoster(const ActivityDungeon2Params* event) {

@@ -18,6 +18,8 @@ public:
     ItemTips* getItemTips() { return tips()->getItemTips(); }
     EquipmentTipsPanel* getEquipmentTipsPanel() { return tips()->getEquipmentTipsPanel(); }
     void hideTips() { tips()->hide(); }
+    /// The return button: the tips go with the panel.
+    void closeTouched() override;
 
 private:
     void addScreenFrame();

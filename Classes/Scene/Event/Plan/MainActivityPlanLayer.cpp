@@ -69,10 +69,8 @@ void ActivityPlanCommitLayer::commitTouched() {
     m_onCommit();
 }
 
-MainActivityPlanLayer::MainActivityPlanLayer()
-    : EventPanel({"activity_plan-0", "activity_plan_apl-0"}), m_offer(playerData()->getActivityPlan()) {
-    // Without a stored definition the panel would read through none.
-    if (!m_offer) m_offer = ActivityPlanParams::create();
+MainActivityPlanLayer::MainActivityPlanLayer() : EventPanel({"activity_plan-0", "activity_plan_apl-0"}) {
+    getPlanInfo();
     addFrame(frames::kEvent, "activity_plan_title.png");
     Node* board = ui::sprite(panel(), "activity_plan_bg.png", ui::midline(panel(), 200));
     addTerms(board);
@@ -111,11 +109,28 @@ Node* MainActivityPlanLayer::makeRow(int index) {
     if (index >= std::ssize(all)) return nullptr;
     constexpr int kRowTag = 100;
     const auto* bought = dynamic_cast<const ActivityPlan*>(all[index]);
-    Node* row = bought ? make<ActivityPlanCell>(*bought, controlPriority(3),
-                                                [this, level = bought->getLevel()] { reveivePlanLevel(level); })
-                       : make<ActivityPlanCell>(*all[index]);
+    ActivityPlanCell* row =
+        bought ? make<ActivityPlanCell>(*bought, controlPriority(3),
+                                        [this, level = bought->getLevel()] { reveivePlanLevel(level); })
+               : make<ActivityPlanCell>(*all[index]);
+    row->setMainActivityPlanLayer(this);
     row->setTag(kRowTag);
     return row;
+}
+
+void MainActivityPlanLayer::getPlanInfo() {
+    m_offer = playerData()->getActivityPlan();
+    // Without a stored definition the panel would read through none.
+    if (!m_offer) m_offer = ActivityPlanParams::create();
+}
+
+void MainActivityPlanLayer::onEnter() {
+    EventPanel::onEnter();
+    getPlanInfo();
+}
+
+ActivityPlanCommitLayer* MainActivityPlanLayer::getActivityPlanCommitLayer() {
+    return ui::lazyChild(this, m_question, weakCall(this, &MainActivityPlanLayer::reveivePlan));
 }
 
 void MainActivityPlanLayer::onactivatedEnd() {
@@ -142,8 +157,7 @@ void MainActivityPlanLayer::reveiveTouched() {
     const int vip = m_offer->getVipRequire();
     if (playerData()->getPlayerInfo()->getVipLevel() < vip) return ui::tip("STRING_ACTIVITY_TIPS_1", vip);
     if (!ui::requireDiamonds(m_offer->getCost())) return;
-    ui::lazyChild(this, m_question, weakCall(this, &MainActivityPlanLayer::reveivePlan))
-        ->updateInfo(m_offer->getCost());
+    getActivityPlanCommitLayer()->updateInfo(m_offer->getCost());
     m_question->activate();
 }
 

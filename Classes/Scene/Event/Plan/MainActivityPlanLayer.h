@@ -3,6 +3,7 @@
 #include "Model/Activity/SubscriptionEvents.h"
 #include "Scene/Event/EventPanel.h"
 
+class MainActivityPlanLayer;
 class TableView;
 
 /// One level's row: the return, and its claim.
@@ -13,8 +14,13 @@ public:
     /// A level of the bought plan.
     ActivityPlanCell(const ActivityPlan& level, int touchPriority, MenuCallback receiveTouched);
 
+    /// The panel that it belongs to.
+    void setMainActivityPlanLayer(MainActivityPlanLayer* panel) { m_panel = panel; }
+
 private:
     void addReturn(const ActivityBasePlan& level);
+
+    MainActivityPlanLayer* m_panel = nullptr;
 };
 
 /// Asks before the plan is bought.
@@ -33,9 +39,14 @@ private:
 class MainActivityPlanLayer : public EventPanel {
 public:
     MainActivityPlanLayer();
+    void onEnter() override;
     void onactivatedEnd() override;
 
 private:
+    /// Takes the stored definition, or an empty one once the event is over.
+    void getPlanInfo();
+    /// The confirmation of a purchase, made on first use.
+    ActivityPlanCommitLayer* getActivityPlanCommitLayer();
     void addTerms(Node* board);
     /// Those of the bought plan, or else of the one on offer.
     std::vector<const ActivityBasePlan*> levels() const;

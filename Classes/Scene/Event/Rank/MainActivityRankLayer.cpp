@@ -84,15 +84,17 @@ void MainActivityRankLayer::activate(Object*) {
 void MainActivityRankLayer::initInfo() {
     if (m_tabs) m_tabs->removeFromParent();
     m_tabs = ui::radioMenu(panel(), controlPriority());
-    addTab(Tab::battlePower, "activity_rank_btn_battle_power_1.png", "activity_rank_btn_battle_power_2.png");
-    addTab(Tab::arena, "activity_rank_btn_compaign_1.png", "activity_rank_btn_compaign_2.png");
+    addTab(Tab::battlePower, "activity_rank_btn_battle_power_1.png", "activity_rank_btn_battle_power_2.png",
+           [this] { rankBattlePowerTouched(); });
+    addTab(Tab::arena, "activity_rank_btn_compaign_1.png", "activity_rank_btn_compaign_2.png",
+           [this] { rankCompaignTouched(); });
 }
 
-void MainActivityRankLayer::addTab(Tab tab, const std::string& normal, const std::string& selected) {
+void MainActivityRankLayer::addTab(Tab tab, const std::string& normal, const std::string& selected,
+                                   std::function<void()> touched) {
     if (!definitionOf(tab)) return;
     const bool isFirst = !m_tabs->getChosenItem();
-    MenuItem* button =
-        ui::tab(m_tabs, normal, selected, {112, isFirst ? 320 : 320 - 88}, [this, tab] { tabTouched(tab); });
+    MenuItem* button = ui::tab(m_tabs, normal, selected, {112, isFirst ? 320 : 320 - 88}, std::move(touched));
     if (!isFirst) return;
     m_tabs->setSelectedItem_(button);
     m_tab = tab;

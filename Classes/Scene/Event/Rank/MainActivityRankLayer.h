@@ -41,8 +41,10 @@ private:
 
     void addHeader();
     void initInfo();
-    void addTab(Tab tab, const std::string& normal, const std::string& selected);
+    void addTab(Tab tab, const std::string& normal, const std::string& selected, std::function<void()> touched);
     void tabTouched(Tab tab);
+    void rankBattlePowerTouched() { tabTouched(Tab::battlePower); }
+    void rankCompaignTouched() { tabTouched(Tab::arena); }
     void updateInfo();
     void updateRank();
 

@@ -43,8 +43,7 @@ void ActivityCumulateCell::addClaim(const ActivityCumulateSetCell& step, int tou
     const int progress = record ? record->getProgress() : 0;
     ui::bitmapLabel(this, StringUtil::format("%d/%d", std::min(progress, step.getCount()), step.getCount()), {510, 111})
         .anchor(Anchor::right);
-    ui::grayButton(ui::gameMenu(this, touchPriority), "activity_plan_btn_reveive_2.png", {475, 64},
-                   std::move(getTouched))
+    ui::button(ui::gameMenu(this, touchPriority), "activity_plan_btn_reveive_2.png", {475, 64}, std::move(getTouched))
         .scale(0.9f)
         .enabled(progress >= step.getCount());
 }
@@ -58,8 +57,9 @@ CumulatePage::CumulatePage(MainActivityCumulateLayer& panel) : EventPage(panel) 
 }
 
 Node* CumulatePage::makeRow(int index) {
-    Node* row = make<ActivityCumulateCell>(*m_steps[index], m_panel,
+    auto* row = make<ActivityCumulateCell>(*m_steps[index], m_panel,
                                            [this, step = m_steps[index]] { getCumulateReward(*step); });
+    row->setMainActivityCumulateLayer(&m_panel);
     row->setScale(kBoardScale);
     return row;
 }
@@ -67,6 +67,7 @@ Node* CumulatePage::makeRow(int index) {
 void CumulatePage::updateInfo(bool keepOffset) {
     if (const ActivityCumulateParams* event = playerData()->getActivityCumulateParams())
         m_steps = events::stepsInOrder(*event);
+    // Even without a definition: the rows of an event that has ended would otherwise stay with live claims.
     keepOffset ? m_table->reloadKeepingOffset() : m_table->reloadData();
 }
 

@@ -9,9 +9,14 @@ class ActivityCumulateCell : public Sprite {
 public:
     ActivityCumulateCell(const ActivityCumulateSetCell& step, EventPanel& panel, MenuCallback getTouched);
 
+    /// The panel that it belongs to.
+    void setMainActivityCumulateLayer(MainActivityCumulateLayer* panel) { m_panel = panel; }
+
 private:
     void addTarget(const ActivityCumulateSetCell& step);
     void addClaim(const ActivityCumulateSetCell& step, int touchPriority, MenuCallback getTouched);
+
+    MainActivityCumulateLayer* m_panel = nullptr;
 };
 
 /// The cumulative steps, in a table.

@@ -75,6 +75,7 @@ void ExchangePage::buildExchangeTab(int type, Menu* menu) {
 
 void ExchangePage::showTipOver(Vec2 world) {
     for (BaseIcon* icon : m_icons) {
+        // Only where it can be seen: an icon scrolled out of the window would otherwise show its tip.
         if (!icon || !TouchLayer::isHit(icon, world)) continue;
         const bool isEquipment = dynamic_cast<EquipmentIcon*>(icon);
         if (!isEquipment && !dynamic_cast<ItemIcon*>(icon)) return;

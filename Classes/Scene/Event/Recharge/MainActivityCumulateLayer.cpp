@@ -106,7 +106,6 @@ void MainActivityCumulateLayer::changeTab(std::size_t index) {
         tab.page->setVisible(&tab == &current);
         if (tab.button) tab.button->select(&tab == &current);
     }
-    tips()->hide();
     m_periodLine->setVisible(current.showsPeriod);
     const ActivityParams* event = current.definition();
     if (!event || !current.showsPeriod) return;
@@ -124,9 +123,9 @@ void MainActivityCumulateLayer::onactivatedEnd() {
     getCumulateInfo();
 }
 
-void MainActivityCumulateLayer::deactivate(Object*) {
+void MainActivityCumulateLayer::closeTouched() {
     m_turntable->showReward();
-    EventPanel::deactivate();
+    EventPanel::closeTouched();
 }
 
 void MainActivityCumulateLayer::settleSpin() {

@@ -20,7 +20,7 @@ public:
     void onactivatedEnd() override;
     void onTouchEnded(Touch& touch) override;
     /// A spin that is still running pays out first.
-    void deactivate(Object* sender = nullptr) override;
+    void closeTouched() override;
 
     /// Stores what a running spin has won, so that it is not lost, nor laid over a later reply.
     void settleSpin();

@@ -52,7 +52,7 @@ void RechargeRewardPage::addProgress(Node* board, Menu* menu) {
     m_count = ui::label(board, "0", 20, {190, 200}, kShortColor).anchor(Anchor::left);
     m_target = ui::label(board, "/0", 20, ui::rightOf(m_count), kReachedColor).anchor(Anchor::left);
     m_claimButton =
-        ui::grayButton(menu, "btn_recharge_get_reward.png", {400, 200}, {this, &RechargeRewardPage::onClickGetReward})
+        ui::button(menu, "btn_recharge_get_reward.png", {400, 200}, {this, &RechargeRewardPage::onClickGetReward})
             .enabled(false);
 }
 

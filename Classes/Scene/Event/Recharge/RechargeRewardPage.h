@@ -9,6 +9,8 @@ class ActivityRewardLayer : public DialogLayer {
 public:
     ActivityRewardLayer();
     void updateInfo(const ActivityRechargeItem* tier);
+    /// Closes without a sound.
+    void closeTouched() override { deactivate(); }
 
 private:
     Node* m_icons;

@@ -83,6 +83,10 @@ void TurntablePage::updateLuckyInfo() {
 }
 
 void TurntablePage::onClickHelp() {
+    activateLuckyRuleLayer();
+}
+
+void TurntablePage::activateLuckyRuleLayer() {
     m_panel.showDialog(ui::lazyChild(&m_panel, m_rules));
 }
 
@@ -123,7 +127,6 @@ void TurntablePage::runLight() {
     for (const float wait : kSlowStepSeconds) advance(wait);
     steps.insert(steps.end(), {call(this, &TurntablePage::visibleLuckyItem), delay(kRestSeconds),
                                call(this, &TurntablePage::showReward)});
-    stopAllActions();
     runAction(sequence(steps));
 }
 

@@ -20,6 +20,8 @@ private:
     void addPrizes(Node* board);
     void addLines(Node* board);
     void onClickHelp();
+    /// The rules, made on first use on the panel.
+    void activateLuckyRuleLayer();
     void onClickLuckyReward();
     void getActivityLuckyRewardSuccessed(const char* body);
     void runLight();

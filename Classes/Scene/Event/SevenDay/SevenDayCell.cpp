@@ -63,8 +63,7 @@ void SevenDayCell::addClaim(Reward reward, float x, bool qualifies, const SevenD
         ui::sprite(this, "seven_icon_got.png", {x, kRewardY});
     } else {
         const auto touched = reward == Reward::vip ? &SevenDayCell::onClickVipSign : &SevenDayCell::onClickSign;
-        ui::grayButton(m_menu, "seven_icon_get.png", {x, kRewardY}, {this, touched})
-            .enabled(m_day == today && qualifies);
+        ui::button(m_menu, "seven_icon_get.png", {x, kRewardY}, {this, touched}).enabled(m_day == today && qualifies);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Model/Activity/GiftEvents.h"
 
 class EventPanel;
+class MainSevenDayLayer;
 
 /// One day's row, with its reward and its VIP reward. Only today's can be claimed.
 class SevenDayCell : public Sprite {
@@ -10,6 +11,9 @@ public:
     static constexpr Size kSize{792, 135};
 
     explicit SevenDayCell(EventPanel& panel);
+
+    /// The panel that it belongs to.
+    void setMainSevenDayLayer(MainSevenDayLayer* panel) { m_sevenDays = panel; }
 
     /// Once, on a new row: the day's model and the player's record of it, if any. Without a model the row stays
     /// empty.
@@ -29,6 +33,7 @@ private:
     void signUpSuccessed(const char* body);
 
     EventPanel& m_panel;
+    MainSevenDayLayer* m_sevenDays = nullptr;
     int m_day = 0;
     Menu* m_menu;
 };

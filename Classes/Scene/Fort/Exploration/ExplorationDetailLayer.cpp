@@ -6,6 +6,7 @@
 #include "Model/Hero/PlayerHero.h"
 #include "Model/Manor/FortRecords.h"
 #include "Scene/Fort/Exploration/ExplorationCells.h"
+#include "Scene/Fort/Exploration/ExplorationLayer.h"
 #include "Util/Saturated.h"
 #include "Web/WebApi.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
@@ -56,6 +57,12 @@ void ExplorationDetailLayer::addPicker() {
     m_arrow = ui::button(menu(), "exploration_icon_arrow.png", ui::belowTop(panel(), 70), [this] {
                   changeView(View::details);
               }).hidden();
+}
+
+void ExplorationDetailLayer::closeTouched() {
+    if (!m_screen) return DialogLayer::closeTouched();
+    AudioManager::playUICloseEffect();
+    m_screen->deactivateExplorationDetailLayer();
 }
 
 void ExplorationDetailLayer::updateInfo(int taskId) {

@@ -4,6 +4,7 @@
 #include "Widget/Dialog/DialogLayer.h"
 
 class CardGrid;
+class ExplorationLayer;
 class LittleHeroViewItem;
 class PartySlots;
 
@@ -11,6 +12,11 @@ class PartySlots;
 class ExplorationDetailLayer : public DialogLayer {
 public:
     explicit ExplorationDetailLayer(std::function<void()> onSent);
+
+    /// The screen that closes it.
+    void setExplorationLayer(ExplorationLayer* screen) { m_screen = screen; }
+    /// The close sound, and then the screen closes it.
+    void closeTouched() override;
 
     /// The record of the trip that goes.
     void setId(int tripId) { m_tripId = tripId; }
@@ -36,6 +42,7 @@ private:
     void sendHeroSuccessed(const char* body);
 
     std::function<void()> m_onSent;
+    ExplorationLayer* m_screen = nullptr;
     int m_tripId = 0;
     int m_requiredPower = 0;
     /// In the order of choosing.

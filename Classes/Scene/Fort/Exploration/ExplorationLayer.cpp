@@ -130,7 +130,10 @@ void ExplorationLayer::activateExplorationDetailLayer(int tripId, int taskId) {
         setType(TripTab::running);
         updateInfo();
     };
-    ui::lazyChild(this, m_sendDialog, whileAlive(this, showRunning))->setZOrder(kDialogZ);
+    if (!m_sendDialog) {
+        ui::lazyChild(this, m_sendDialog, whileAlive(this, showRunning))->setZOrder(kDialogZ);
+        m_sendDialog->setExplorationLayer(this);
+    }
     m_sendDialog->updateInfo(taskId);
     m_sendDialog->setId(tripId);
     m_sendDialog->activate();
@@ -138,9 +141,16 @@ void ExplorationLayer::activateExplorationDetailLayer(int tripId, int taskId) {
 
 void ExplorationLayer::activateExplorationRewardLayer(int tripId) {
     AudioManager::playUIOpenEffect();
-    ui::lazyChild(this, m_rewardDialog, weakCall(this, &ExplorationLayer::updateInfo))->setZOrder(kDialogZ);
+    if (!m_rewardDialog) {
+        ui::lazyChild(this, m_rewardDialog, weakCall(this, &ExplorationLayer::updateInfo))->setZOrder(kDialogZ);
+        m_rewardDialog->setExplorationLayer(this);
+    }
     m_rewardDialog->updateInfo(tripId);
     m_rewardDialog->activate();
+}
+
+void ExplorationLayer::deactivateExplorationDetailLayer() {
+    if (m_sendDialog) m_sendDialog->deactivate();
 }
 
 void ExplorationLayer::deactivateFrom(FortScene& scene) const {

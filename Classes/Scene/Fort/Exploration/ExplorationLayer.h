@@ -26,6 +26,8 @@ public:
     void updateInfo();
     /// Offers a trip of the task, for the record, in the send dialog.
     void activateExplorationDetailLayer(int tripId, int taskId);
+    /// Closes the send dialog, if there is one.
+    void deactivateExplorationDetailLayer();
 
 private:
     void deactivateFrom(FortScene& scene) const override;

@@ -38,9 +38,11 @@ ItemIcon* GrowthScreen::addMaterial(Vec2 position) {
     return icon;
 }
 
-MenuItem* GrowthScreen::addStepButton(const char* picture, Vec2 position, MenuCallback callback) {
+MenuItem* GrowthScreen::addStepButton(const char* picture, Vec2 position, MenuCallback callback,
+                                      bool priceLeftAnchored) {
     m_currency = ui::sprite(m_board, "icon_coin.png", position + Vec2(90, 0));
-    m_price = ui::label(m_board, "----", 20, position + Vec2(110, 0)).anchor(Anchor::left);
+    m_price = ui::label(m_board, "----", 20, position + Vec2(110, 0));
+    if (priceLeftAnchored) m_price->setAnchorPoint(Anchor::left);
     return ui::grayButton(m_boardMenu, picture, position, std::move(callback)).enabled(false);
 }
 

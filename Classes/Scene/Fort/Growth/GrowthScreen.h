@@ -32,8 +32,8 @@ protected:
     void addRequiredLevel(Vec2 position, bool leftAnchored);
     /// An icon whose tooltip a tap shows.
     ItemIcon* addMaterial(Vec2 position);
-    /// The disabled button, and the price to its right.
-    MenuItem* addStepButton(const char* picture, Vec2 position, MenuCallback callback);
+    /// The disabled button, and the price to its right: centred 20 points right of the coin, or starting there.
+    MenuItem* addStepButton(const char* picture, Vec2 position, MenuCallback callback, bool priceLeftAnchored);
     /// The rules stand over the screen, and the button that opens them on the board.
     void addRules(Vec2 buttonPosition, GrowthRules* rules);
 

@@ -39,7 +39,8 @@ HeroAdvancedLayer::HeroAdvancedLayer() : GrowthScreen("hero_advanced_lbl_title.p
     m_material = addMaterial({370, 70});
     m_contract = addMaterial({510, 70});
     m_contract->setVisible(false);
-    m_button = addStepButton("hero_advanced_btn_advance.png", {670, 70}, {this, &HeroAdvancedLayer::heroAdvance});
+    m_button =
+        addStepButton("hero_advanced_btn_advance.png", {670, 70}, {this, &HeroAdvancedLayer::heroAdvance}, false);
     addRules({920, 70}, make<HeroAdvancedRuleLayer>());
     updateInfo();
 }
@@ -56,6 +57,7 @@ void HeroAdvancedLayer::addHeroList() {
 
 Node* HeroAdvancedLayer::makeCell(int index) const {
     auto* cell = make<LittleHeroViewItemCell>();
+    cell->setTag(LittleHeroViewItemCell::kTag);
     cell->updateInfo(m_heroes[index]);
     cell->select(index == m_selected);
     return cell;
@@ -128,7 +130,9 @@ HeroAdvancedSuccessLayer* HeroAdvancedLayer::getHeroAdvancedSuccessLayer() {
 }
 
 void HeroAdvancedLayer::showResult(const PlayerHero* advanced) {
-    getHeroAdvancedSuccessLayer()->updateInfo(advanced);
+    HeroAdvancedSuccessLayer* overlay = getHeroAdvancedSuccessLayer();
+    overlay->setHeroAdvancedLayer(this);
+    overlay->updateInfo(advanced);
 }
 
 void HeroAdvancedLayer::updatePlayerHero(PlayerHero* advanced) {

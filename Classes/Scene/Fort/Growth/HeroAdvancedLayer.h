@@ -18,6 +18,9 @@ public:
 /// A hero of the list, framed while chosen.
 class LittleHeroViewItemCell : public LittleHeroViewItem {
 public:
+    /// Its tag in the row of the list that holds it.
+    static constexpr int kTag = 100;
+
     LittleHeroViewItemCell();
 
     /// Frames the card; unlike the card's own selection it does not fade it.

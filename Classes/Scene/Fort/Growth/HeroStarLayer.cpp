@@ -31,7 +31,7 @@ HeroStarLayer::HeroStarLayer() : GrowthScreen("hero_star_lbl_star_title.png", "i
 
     ui::sprite(board(), "hero_star_lbl_expense.png", {150, 70});
     m_material = addMaterial({300, 70});
-    m_button = addStepButton("hero_star_btn_up_star.png", {600, 70}, {this, &HeroStarLayer::upStar});
+    m_button = addStepButton("hero_star_btn_up_star.png", {600, 70}, {this, &HeroStarLayer::upStar}, true);
     addRules({910, 70}, make<HeroStarRuleLayer>());
     updateInfo();
 }

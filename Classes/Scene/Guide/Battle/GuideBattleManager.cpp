@@ -74,21 +74,22 @@ void GuideBattleManager::onGuideCombatFrame(float dt) {
     }
 }
 
-void GuideBattleManager::resume() {
-    ++m_guideFlag;
+bool GuideBattleManager::resumeAt(int step) {
+    if (!getInGuideBattle() || m_guideFlag != step - 1) return false;
+    m_guideFlag = step;
     m_layer->resumeGame();
+    return true;
 }
 
 void GuideBattleManager::pickTarget(Vec2 screenPoint) {
-    if (!getInGuideBattle()) return;
-    resume();
+    if (!resumeAt(kTargetPicked)) return;
     m_layer->touchAtPoint(screenPoint);
     remark(Director::shared().getRunningScene(), tr("STRING_GUIDE_LABEL_14_0_1"));
 }
 
 void GuideBattleManager::castSkill(int slot) {
-    if (!getInGuideBattle()) return;
-    resume();
+    const auto lesson = std::ranges::find(kLessons, std::optional(slot), &Lesson::skillSlot);
+    if (lesson == std::end(kLessons) || !resumeAt(lesson->step + 1)) return;
     m_layer->hud()->skillTouched(slot);
 }
 

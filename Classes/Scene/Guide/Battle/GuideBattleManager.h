@@ -32,7 +32,7 @@ public:
     void onGuideCombatFrame(float dt) override;
     void guideBattleResult(bool won) override;
 
-    // The player's answers to the lessons
+    // The player's answers to the lessons, each only right after its own lesson
     void pickTarget(Vec2 screenPoint);
     void castSkill(int slot);
 
@@ -51,7 +51,8 @@ public:
     void returnTouched();
 
 private:
-    void resume();
+    /// Resumes the battle for that even step, if the lesson before it is the last one shown.
+    bool resumeAt(int step);
 
     Weak<DungeonBattleLayer> m_layer;
     bool m_inGuideBattle = false;

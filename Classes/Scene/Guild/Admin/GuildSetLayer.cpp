@@ -17,7 +17,7 @@ constexpr int kLevel = 1;
 GuildSetLayer::GuildSetLayer() : GuildDialog(kLevel) {
     addFrame(frames::kSmall, "guild_label_set.png");
     const auto addButton = [this](const char* picture, float dx, float y, void (GuildSetLayer::*touched)()) {
-        return ui::grayButton(menu(), picture, ui::midline(panel(), y, dx), {this, touched});
+        return ui::button(menu(), picture, ui::midline(panel(), y, dx), {this, touched});
     };
     m_requestsButton = addButton("guild_btn_apply_4.png", -112, 190, &GuildSetLayer::applyListTouched);
     m_requestsBadge = guild::addBadge(m_requestsButton);

@@ -64,10 +64,14 @@ void GuildAuctionDetailLayer::updateInfo(GuildAuction* lot) {
 }
 
 void GuildAuctionDetailLayer::showGoods() {
+    constexpr int kIconTag = 100;
+    constexpr int kNameTag = 101;
     m_goods->removeAllChildren();
-    if (BaseIcon* icon = guild::makeLotIcon(*m_lot)) m_goods->add(icon, {127, 226});
+    if (BaseIcon* icon = guild::makeLotIcon(*m_lot)) m_goods->add(icon, {127, 226})->setTag(kIconTag);
     const auto addName = [this](const auto* goods) {
-        if (goods) ui::label(m_goods, goods->getName(), 20, {300, 226}, Util::getGradeColor(goods->getGrade()));
+        if (goods) {
+            ui::label(m_goods, goods->getName(), 20, {300, 226}, Util::getGradeColor(goods->getGrade())).tag(kNameTag);
+        }
     };
     if (m_lot->getItemType() == GoodsKind::item) addName(masterData()->getItemInfo(m_lot->getItemId()));
     if (m_lot->getItemType() == GoodsKind::equipment) addName(masterData()->getEquipmentInfo(m_lot->getItemId()));

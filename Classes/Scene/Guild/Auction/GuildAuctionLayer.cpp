@@ -144,11 +144,6 @@ void GuildAuctionLayer::hideTips() {
     m_tips->hide();
 }
 
-void GuildAuctionLayer::closeTouched() {
-    hideTips();
-    DialogLayer::closeTouched();
-}
-
 void GuildAuctionLayer::leaveGuild() {
     deactivate();
     if (m_list) m_list->viewGuildNewLayer();

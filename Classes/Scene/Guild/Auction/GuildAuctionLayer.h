@@ -22,7 +22,6 @@ public:
     GuildDungeonListLayer* getGuildDungeonListLayer() const { return m_list.get(); }
     /// Fetches the boss's lots.
     void onactivatedEnd() override;
-    void closeTouched() override;
 
     /// Replaces the lot of the same id; the flag keeps the list where it was scrolled to.
     void updateGuildAuction(GuildAuction* lot, bool keepOffset);

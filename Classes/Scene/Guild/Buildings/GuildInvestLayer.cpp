@@ -27,6 +27,11 @@ const char* currencyPicture(const GuildInvestInfo& option) {
     return costsDiamonds(option) ? "icon_diamond.png" : kCoinPicture;
 }
 
+/// Only the hall, the shop and the fortress take investments, and only they are named here.
+std::string investedName(GUILD_BUILD_TYPE type) {
+    return type >= GUILD_BUILD_TYPE::hall && type <= GUILD_BUILD_TYPE::fortress ? guild::buildingName(type) : "";
+}
+
 bool canPay(const GuildInvestInfo& option) {
     const PlayerInfo* player = playerData()->getPlayerInfo();
     return player && (costsDiamonds(option) ? player->getDiamond() : player->getCoin()) >= option.getCount();
@@ -123,7 +128,7 @@ void GuildInvestCommitLayer::updateInfo(GUILD_BUILD_TYPE type, int investId) {
     m_money.amount->setText(std::to_string(option->getMoney()));
     m_coins.line->setVisible(option->getCoin() >= 1);
     m_coins.amount->setText(std::to_string(option->getCoin()));
-    m_experience->setText(tr("STRING_GUILD_BUILD_TIPS_3", guild::buildingName(type), option->getExp()));
+    m_experience->setText(tr("STRING_GUILD_BUILD_TIPS_3", investedName(type), option->getExp()));
 }
 
 void GuildInvestCommitLayer::commitTouched() {

@@ -44,6 +44,7 @@ GuildCompaignLayer::~GuildCompaignLayer() = default;
 void GuildCompaignLayer::addFightControls() {
     FightAllowance::Mode mode{.standing = [] { return playerData()->getPlayerGuildCompaign(); },
                               .key = keys::playerGuildCompaign,
+                              .firstCost = "",
                               .resetCd = WebApi::resetGuildCompaignCd,
                               .resetTimes = WebApi::resetGuildCompaignTimes,
                               .resetsToday = [] { return playerData()->getPlayerGuildCompaign()->getResetTimes(); },

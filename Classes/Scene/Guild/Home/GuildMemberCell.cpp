@@ -34,7 +34,7 @@ void GuildMemberCell::updateInfo(const PlayerGuildInfo* member, const PlayerInfo
     if (!player) return;
 
     m_playerId = player->getId();
-    m_portrait->setPic(pictures::portrait(player->getPlayerFigure()));
+    m_portrait->setPic(pictures::portrait(player->getPlayerFigure()), 255, BasePic::WhileLoading::blank);
     m_name->setText(player->getPlayerName());
     m_level->setText(guild::levelText(player->getPlayerLevel()));
     m_lastLogin->setText(

@@ -30,6 +30,7 @@ MedalShopLayer::Mode leagueShop() {
                      .descriptionSize = 16,
                      .cellPlaysOpenSound = true,
                      .emptySlotsAct = true,
+                     .bareFrame = true,
                      .purchaseOrnament = false,
                      .purchaseButtonsAfterPopIn = true},
             .medalIcon = "guild_league_money.png",

@@ -48,6 +48,7 @@ void GuildShopLayer::addCounters() {
     ui::bitmapLabel(plate, std::to_string(player ? player->getVipLevel() : 0), plate->getContentCenter() + Vec2(46, 2))
         .color(GAME_YELLOW);
     m_money = guild::addCounter(background(), guild::kCoinPicture, {520, 603}, 160).number;
+    m_money->setScale(1);
 }
 
 void GuildShopLayer::addRestockClock() {
@@ -132,7 +133,6 @@ void GuildShopLayer::updateInfo() {
     }
     m_shelves->updateContent(cells);
     m_shelves->setPageIconOffset({-kShelvesShift, 0});
-    updateCountDown(0);
     schedule(&GuildShopLayer::updateCountDown);
 }
 

@@ -26,8 +26,7 @@ HeroEquipmentDetailPanel::HeroEquipmentDetailPanel(HeroEquipmentPanel* equipment
     : m_equipmentPanel(equipmentPanel), m_main(ui::place(this, EquipmentTipsPanel::create())),
       m_comparison(ui::place(this, EquipmentTipsPanel::create()).hidden()), m_menu(ui::menu(this)),
       m_closeButton(ui::button(m_menu, "tips_close.png", {}, {this, &HeroEquipmentDetailPanel::hideTouched})),
-      m_equipButton(
-          ui::grayButton(m_menu, "tips_equip.png", {}, {this, &HeroEquipmentDetailPanel::equipTouched}).hidden()),
+      m_equipButton(ui::button(m_menu, "tips_equip.png", {}, {this, &HeroEquipmentDetailPanel::equipTouched}).hidden()),
       m_unloadButton(
           ui::button(m_menu, "tips_unload.png", {}, {this, &HeroEquipmentDetailPanel::unloadTouched}).hidden()) {
     setEnabled(false);

@@ -49,13 +49,14 @@ void HeroEquipmentPanel::updateEquipment(const PlayerHero& hero) {
             ui::place(list(), EquipmentIcon::create(), ui::gridPosition(index, kColumns, first, kCell))
                 .anchor(Anchor::bottomLeft);
         m_icons.push_back(icon);
+        // Empty filler cells answer a tap too: the detail plays its sound and then finds no piece.
+        heroLayer()->onTap(icon, [this, icon] { heroLayer()->activeEquipmentDetail(icon); });
         if (index < count) showPiece(icon, *pieces[index], hero);
     }
 }
 
 void HeroEquipmentPanel::showPiece(EquipmentIcon* icon, const PlayerEquipment& piece, const PlayerHero& hero) {
     icon->updateInfo(&piece);
-    heroLayer()->onTap(icon, [this, icon] { heroLayer()->activeEquipmentDetail(icon); });
 
     const int worn = wornJudge(hero, piece.getType());
     if (piece.getJudge() == worn) return;

@@ -10,6 +10,8 @@ public:
     MainSettingLayer();
 
     void closeTouched() override;
+    /// The close button's, which is `closeTouched`.
+    void onClickClose() { closeTouched(); }
 
 private:
     void addTopRow();

@@ -86,7 +86,7 @@ void MainUserInfoLayer::updateInfo() {
 
 void MainUserInfoLayer::viewFigure(int figure) {
     if (figure == 0) return m_avatar->clearPic();
-    m_avatar->setPic(pictures::roundPortrait(figure));
+    m_avatar->setPic(pictures::roundPortrait(figure), 255, BasePic::WhileLoading::keep);
 }
 
 void MainUserInfoLayer::setFigure(int figure) {

@@ -8,12 +8,14 @@ class MainSettingLayer;
 
 /// The player's profile, from which to rename, change the avatar, open the settings or log out. It is a socket handler
 /// for as long as it lives, though it takes no message.
-class MainUserInfoLayer : public DialogLayer, public GameUtility {
+class MainUserInfoLayer : public DialogLayer, public GameUtility<MainUserInfoLayer, true> {
 public:
     MainUserInfoLayer();
 
     void activate(Object* sender = nullptr) override;
     void closeTouched() override;
+    /// The close button's, which is `closeTouched`.
+    void onClickClose() { closeTouched(); }
     /// Shows the figure as the avatar, and asks the server to keep it.
     void setFigure(int figure);
     /// The settings panel, made on first use.

@@ -47,7 +47,8 @@ ManorHeroDetailLayer::ManorHeroDetailLayer() : DialogLayer(2) {
                                     .valuesFromLeft = false,
                                     .valueIcons = false,
                                     .tipWidths = {.coolDown = 330, .title = 0},
-                                    .tipHold = TipHold::free};
+                                    .tipHold = TipHold::free,
+                                    .tipParent = panel()};
     m_profile =
         ui::place(panel(), make<RecruitProfile>(this, destinyCell, look), panel()->getContentCenter() - Vec2(0, 18));
     // The skill row stands at (500, 295) of the panel, not of the board.

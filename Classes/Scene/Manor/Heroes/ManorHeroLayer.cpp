@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kTouchPriority = -140;
 constexpr int kEveryOccupation = 0;
-constexpr int kDialogZ = 200;
 
 std::string filterPicture(int occupation, bool chosen) {
     return fmt::format("manor_hero_btn_{}{}.png", occupation, chosen ? "" : "_b");
@@ -122,14 +121,14 @@ void ManorHeroLayer::updateInfo(int occupation) {
 void ManorHeroLayer::activateManorHeroDetailLayer(int heroId) {
     const MonsterInfo* hero = masterData()->getMonsterInfo(heroId);
     if (!hero) return;
-    ui::lazyChild(this, m_detail)->setZOrder(kDialogZ);
+    ui::lazyChild(this, m_detail);
     m_detail->setManorHeroLayer(this);
     m_detail->updateInfo(*hero);
     m_detail->activate();
 }
 
 void ManorHeroLayer::activateManorHeroTips(ManorHeroItem* item) {
-    ui::lazyChild(this, m_question)->setZOrder(kDialogZ);
+    ui::lazyChild(this, m_question);
     m_question->updateInfo(item);
     m_question->activate();
 }

@@ -13,6 +13,9 @@ class ManorHeroLayer : public ScreenLayer {
 public:
     explicit ManorHeroLayer(MenuCallback onReturn);
 
+    /// Nothing for a hero without a master row.
+    void activateManorHeroDetailLayer(int heroId);
+
 private:
     void addFilters(Node* board);
     ScrollView* addList(Node* board, Rect frame);
@@ -27,7 +30,6 @@ private:
 
     /// Lists the heroes of an occupation, or all of them for 0.
     void updateInfo(int occupation);
-    void activateManorHeroDetailLayer(int heroId);
     void activateManorHeroTips(ManorHeroItem* item);
 
     /// By occupation.

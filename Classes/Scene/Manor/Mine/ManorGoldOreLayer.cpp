@@ -104,7 +104,7 @@ void ManorGoldOreLayer::addFacts() {
 
 void ManorGoldOreLayer::addButtons() {
     const auto addButton = [this](const char* picture, float y, void (ManorGoldOreLayer::*touched)()) {
-        return ui::grayButton(menu(), picture, {kColumn, y}, {this, touched}).hidden();
+        return ui::button(menu(), picture, {kColumn, y}, {this, touched}).hidden();
     };
     m_recruit = addButton("manor_btn_recruit.png", 356, &ManorGoldOreLayer::recruitTouched);
     m_refresh = addButton("manor_btn_refresh.png", 356, &ManorGoldOreLayer::refreshTouched);

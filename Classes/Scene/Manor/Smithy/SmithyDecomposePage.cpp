@@ -22,7 +22,15 @@ ManorSmithyCell::ManorSmithyCell(const PlayerEquipment* piece) : m_tick(ui::node
 }
 
 bool ManorSmithyCell::touched() {
-    m_tick->setVisible(!m_tick->isVisible());
+    setIsTouched(!isTouched());
+    return isTouched();
+}
+
+void ManorSmithyCell::setIsTouched(bool ticked) {
+    m_tick->setVisible(ticked);
+}
+
+bool ManorSmithyCell::isTouched() const {
     return m_tick->isVisible();
 }
 

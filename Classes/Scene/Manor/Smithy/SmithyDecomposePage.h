@@ -13,6 +13,8 @@ public:
 
     /// Ticks it or takes the tick back, and answers whether it is ticked now.
     bool touched();
+    void setIsTouched(bool ticked);
+    bool isTouched() const;
 
 private:
     Node* m_tick;

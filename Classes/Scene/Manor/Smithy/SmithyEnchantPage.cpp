@@ -3,6 +3,7 @@
 #include "Manager/AudioManager.h"
 #include "Manager/Stores.h"
 #include "Model/Records.h"
+#include "Scene/Manor/Smithy/ManorSmithyLayer.h"
 #include "Scene/Manor/Smithy/SmithyDialogs.h"
 #include "Util/Codes.h"
 #include "Util/Util.h"
@@ -32,6 +33,9 @@ SmithyEnchantPage::SmithyEnchantPage(TouchLayer* owner, Size size)
                               updateEquipmentInfo();
                               updateEnchantInfo();
                           })));
+    auto* smithy = dynamic_cast<ManorSmithyLayer*>(owner);
+    m_chooser->setManorSmithyLayer(smithy);
+    m_preview->setManorSmithyLayer(smithy);
 }
 
 void SmithyEnchantPage::addHero() {

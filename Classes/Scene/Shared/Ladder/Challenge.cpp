@@ -1,15 +1,23 @@
 #include "Scene/Shared/Ladder/Challenge.h"
 
 #include "Manager/Resources/BattleNeeds.h"
+#include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Model/Hero/PlayerHero.h"
 #include "Util/Saturated.h"
+#include "Web/Network/ReplyWatch.h"
 #include "Widget/Overlay/TipsLayer.h"
 
 std::optional<Reply> acceptSearchReply(const char* body) {
     const auto envelope = JsonValue::tryParse(body);
     if (!envelope) TipsLayer::TipsOn(body);
     if (!envelope || envelope->isNull()) return std::nullopt;
+    // JSON of another kind than an object carries no code of 1: a refusal, which leaves the player where they are.
+    if (!envelope->isObject()) {
+        ReplyWatch::judge(ReplyWatch::Verdict::refused);
+        ResultManager::sharedInstance()->handle((*envelope)["code"].asInt(), (*envelope)["msg"].asString());
+        return std::nullopt;
+    }
     auto reply = Reply::accept(body, {.encrypted = false, .setsClock = false});
     if (reply) playerData()->setAdjustTime((*envelope)["currentTime"].asTime());
     return reply;

@@ -19,7 +19,7 @@ FightAllowance::FightAllowance(Mode mode, Vec2 buttonOffset) : m_mode(std::move(
     m_clockTitle = ui::sprite(this, "compaign_label_cd.png", {0, -52}).hidden();
     m_clock = ui::bitmapLabel(this, "00:00", {0, -78}).hidden();
     m_costPlate = ui::sprite(this, "top_bg_diamond_2.png", {0, -106}).hidden();
-    m_cost = ui::bitmapLabel(m_costPlate, "", m_costPlate->getContentCenter() + Vec2(5, 0)).scale(0.9f);
+    m_cost = ui::bitmapLabel(m_costPlate, m_mode.firstCost, m_costPlate->getContentCenter() + Vec2(5, 0)).scale(0.9f);
 
     Menu* menu = ui::menu(this);
     m_resetCdButton =

@@ -17,6 +17,8 @@ public:
         std::function<const LadderStanding*()> standing;
         /// Where replies carry that record.
         ReplyKey key;
+        /// What the price says before there is one to show.
+        std::string firstCost;
         /// Fights a day; nothing when that is not known.
         std::function<std::optional<int>()> limit = vipLimit;
         Call resetCd;

@@ -35,6 +35,7 @@ void LadderLogCell::updateInfo(const LadderLog& entry) {
 void LadderLogCell::showPic(Texture* texture) {
     if (!texture) return;
     m_portrait->setTexture(texture);
+    // Shown for either gender: the portrait of a female defender would otherwise stay hidden.
     m_portrait->setVisible(true);
 }
 

@@ -20,6 +20,12 @@ SlotShopLayer::SlotShopLayer(const Look& look) : DialogLayer(look.level), m_look
         addFrame(frame, look.title);
         ui::sprite(panel(), "icon_decoration.png", {17, 467}).z(kTrimZ);
         ui::sprite(panel(), "icon_decoration.png", {821, 467}).flipped().z(kTrimZ);
+    } else if (look.bareFrame) {
+        DialogFrame frame = frames::kWide;
+        frame.titlePlate = nullptr;
+        frame.titleOffset = {177.5f, -75};
+        frame.cornerPieces = false;
+        addFrame(frame, look.title);
     } else {
         DialogFrame frame = frames::kWide;
         frame.cornerPiecesCentred = look.frameCornersCentred;

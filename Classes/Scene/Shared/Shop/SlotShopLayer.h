@@ -43,6 +43,9 @@ public:
         /// Whether the wide frame's corner pieces stand centred on their points rather than hung there by their outer
         /// corners.
         bool frameCornersCentred = false;
+        /// Whether the wide frame goes without its title plate and corner pieces, the title standing where the plate
+        /// would have carried it.
+        bool bareFrame = false;
         /// Whether the purchase dialog hangs the small frame's ornament.
         bool purchaseOrnament = true;
         /// Whether the purchase dialog's buttons answer only once its first pop-in has ended.

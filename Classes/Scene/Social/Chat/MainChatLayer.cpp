@@ -168,6 +168,7 @@ void MainChatLayer::getFriendInfoSuccessed(const char* body) {
 }
 
 void MainChatLayer::activatedTips(const FriendInfo* player) {
-    ui::lazyChild(this, m_card)->activate();
+    if (!m_card) ui::lazyChild(this, m_card)->setMainChatLayer(this);
+    m_card->activate();
     m_card->updateInfo(player);
 }

@@ -232,7 +232,8 @@ void MainFriendLayer::getFriendInfo(int playerId, bool deletable) {
 }
 
 void MainFriendLayer::activatedTips(const FriendInfo* player, bool deletable) {
-    ui::lazyChild(this, m_card, weakCall(this, &MainFriendLayer::updatePanel))->activate();
+    if (!m_card) ui::lazyChild(this, m_card, weakCall(this, &MainFriendLayer::updatePanel))->setMainFriendLayer(this);
+    m_card->activate();
     m_card->updateInfo(player, deletable);
 }
 
