@@ -127,6 +127,23 @@ TEST_F(Guide, TheFirstEventIsIntroducedOnceBeforeRecruitingIsTaught) {
     EXPECT_FALSE(shown("activity_initial_btn_start.png")) << "only once";
 }
 
+TEST_F(Guide, TheMarketsGuideWaitsForTheCastlesLevel) {
+    struct Case {
+        int castleLevel;  // 0 for no castle record
+        int progress;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {{0, 0, {}}, {2, 0, {}}, {3, 0, {1300}}, {4, 0, {1300}}, {3, 99, {}}};
+    for (const auto& [castleLevel, progress, shown] : cases) {
+        setPlayer(10, {{13, progress}});
+        playerData()->setPlayerManorBuild(
+            castleLevel ? fromJson<PlayerManorBuild>(fmt::format(R"({{"castle_level": {}}})", castleLevel)) : nullptr);
+        show(hub);
+        guide().checkGuide13();
+        EXPECT_EQ(stepsOnShow(), shown) << castleLevel << " " << progress;
+    }
+}
+
 TEST_F(Guide, ClosingWordsAndTheFirstDungeonArePassedOverWhenTheirMomentIsGone) {
     setPlayer(7, {{5, 6}, {8, 11}, {9, 5}});
     show(missions);

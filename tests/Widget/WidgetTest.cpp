@@ -86,6 +86,7 @@ TEST_F(Widgets, IconsAndCardsShowTheirRecords) {
             ->setEnchantFlag(grade % 3);
     ui::place(scene(), ItemIcon::create(42), {700, 440})->setCurAndNeed(3, 5);
     ui::place(scene(), ItemIcon::create(17), {800, 440})->setCurAndNeed(3, 500);
+    ui::place(scene(), ItemIcon::create(43), {900, 440})->setCurAndNeed(5, 5);
     ui::place(scene(), ExpBar::create(), {880, 80})->updateExp(5, 200, 80);
 
     const auto* hero = fromJson<PlayerHero>(heroJson(1, 121, R"("advance": 3, "is_castellan": 1)"));
@@ -100,6 +101,7 @@ TEST_F(Widgets, IconsAndCardsShowTheirRecords) {
 
     EXPECT_EQ(shown("3/5")->getColor(), GAME_FLAG_RED);
     EXPECT_EQ(shown("500")->getColor(), GAME_FLAG_RED);
+    EXPECT_EQ(shown("5/5")->getColor(), GAME_FLAG_GREEN) << "exactly enough";
     for (const char* part :
          {"icon_border_orange.png", "enchant_flag_2.png", "image/hero/hbs122.png", "image/hero/xtx121.png",
           "icon_castellan_star.png", "hero_flag_battle.png", "+3", "80/200"}) {
