@@ -29,6 +29,7 @@ public:
     void setStartScene(StartScene* scene) { m_scene = scene; }
 
     void onEnter() override;
+    void onExit() override;
     void onLoginSuccess(const std::string& accessCode, const SdkParams& params) override;
     void onLoginError(int code, const std::string& message, const SdkParams& params) override;
 
