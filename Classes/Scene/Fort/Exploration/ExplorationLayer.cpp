@@ -33,7 +33,7 @@ ExplorationLayer::ExplorationLayer() {
     addTabs(board);
     m_hint = ui::sprite(board, "exploration_lbl_tips.png", ui::belowTop(board, 120));
     addTable(board);
-    setType(TripTab::offered);
+    showTab(m_tab);
     updateInfo();
 }
 
@@ -68,9 +68,13 @@ Node* ExplorationLayer::makeCell(const PlayerExploration& trip) {
 
 void ExplorationLayer::setType(TripTab tab) {
     m_tab = tab;
-    for (const auto& [each, button] : m_tabs) button->changeImage(tabPicture(each, each == tab));
-    m_hint->setVisible(tab == TripTab::offered);
-    m_table->setViewSize(Size(930, tab == TripTab::offered ? 420 : 470));
+    showTab(TripTab::running);
+}
+
+void ExplorationLayer::showTab(TripTab look) {
+    for (const auto& [each, button] : m_tabs) button->changeImage(tabPicture(each, each == look));
+    m_hint->setVisible(look == TripTab::offered);
+    m_table->setViewSize(Size(930, look == TripTab::offered ? 420 : 470));
 }
 
 void ExplorationLayer::updateInfo() {
@@ -82,7 +86,8 @@ void ExplorationLayer::updateInfo() {
 void ExplorationLayer::tabTouched(TripTab tab) {
     AudioManager::playUIOpenEffect();
     if (tab == m_tab) return;
-    setType(tab);
+    m_tab = tab;
+    showTab(tab);
     if (tab != TripTab::running) return updateInfo();
     m_trips.clear();
     m_table->reloadData();

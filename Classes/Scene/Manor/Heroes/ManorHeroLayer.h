@@ -30,7 +30,7 @@ private:
 
     /// Lists the heroes of an occupation, or all of them for 0.
     void updateInfo(int occupation);
-    void activateManorHeroTips(ManorHeroItem* item);
+    void activateManorHeroTips(int manorHeroId, ManorHeroItem* item);
 
     /// By occupation.
     std::vector<MenuItemScaleImage*> m_filters;
