@@ -61,9 +61,19 @@ void ExplorationLayer::addTable(Node* board) {
 }
 
 Node* ExplorationLayer::makeCell(const PlayerExploration& trip) {
-    if (m_tab == TripTab::offered) return make<NewExplorationCell>(trip);
-    if (m_tab == TripTab::running) return make<ExploringCell>(this, trip);
-    return make<ExploredCell>(this, trip);
+    if (m_tab == TripTab::offered) {
+        auto* cell = make<NewExplorationCell>();
+        cell->updateInfo(trip.getId(), trip.getExplorationId());
+        return cell;
+    }
+    if (m_tab == TripTab::running) {
+        auto* cell = make<ExploringCell>(this);
+        cell->updateInfo(trip.getId());
+        return cell;
+    }
+    auto* cell = make<ExploredCell>(this);
+    cell->updateInfo(trip.getId());
+    return cell;
 }
 
 void ExplorationLayer::setType(TripTab tab) {
