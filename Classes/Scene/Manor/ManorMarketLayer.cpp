@@ -82,8 +82,12 @@ void ManorMarketLayer::lockSlots() {
 void ManorMarketLayer::onactivatedEnd() {
     // The cells wait for the server's offer, unlike the medal shops that redraw from the store here.
     DialogLayer::onactivatedEnd();
-    WebApi::getMarketInfo({this, &ManorMarketLayer::getMarketInfoSuccessed, Reply::failed});
+    getMarketInfo();
     showCountDown();
+}
+
+void ManorMarketLayer::getMarketInfo() {
+    WebApi::getMarketInfo({this, &ManorMarketLayer::getMarketInfoSuccessed, Reply::failed});
 }
 
 void ManorMarketLayer::ondeactivatedEnd() {

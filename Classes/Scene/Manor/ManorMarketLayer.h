@@ -49,6 +49,8 @@ protected:
 private:
     void lockSlots();
     void showCountDown();
+    /// Asks for the goods on offer.
+    void getMarketInfo();
     void getMarketInfoSuccessed(const char* body);
     void resetTouched();
 

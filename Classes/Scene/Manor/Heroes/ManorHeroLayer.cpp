@@ -114,9 +114,13 @@ void ManorHeroLayer::updateInfo(int occupation) {
         LittleHeroViewItem* card =
             ui::place(m_portraits, LittleHeroViewItem::create(), corner).anchor(Anchor::bottomLeft);
         card->updateInfo(hero->getId(), !manor::isCollected(hero->getId()));
-        onTap(card, [this, heroId = hero->getId()] { activateManorHeroDetailLayer(heroId); });
+        onTap(card, [this, card] { onClickItem(card); });
     }
     showRows(m_portraits, rows, kCell.height);
+}
+
+void ManorHeroLayer::onClickItem(const LittleHeroViewItem* card) {
+    activateManorHeroDetailLayer(card->getMonsterId());
 }
 
 void ManorHeroLayer::activateManorHeroDetailLayer(int heroId) {
