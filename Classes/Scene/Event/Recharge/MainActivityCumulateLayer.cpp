@@ -173,3 +173,7 @@ void MainActivityCumulateLayer::apiFailed() {
 void MainActivityCumulateLayer::apiFailed2() {
     Reply::failed();
 }
+
+void MainActivityCumulateLayer::getCumulateReward(int stepId) {
+    m_cumulate->getCumulateReward(stepId);
+}

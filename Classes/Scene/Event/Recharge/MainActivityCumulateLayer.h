@@ -30,6 +30,8 @@ public:
     void apiFailed();
     /// Shows the network alert only: the claims of a step and the exchanges leave the panel open.
     void apiFailed2();
+    /// Claims a cumulative step, by its id.
+    void getCumulateReward(int stepId);
 
     /// The tab buttons: each opens its page unless it is open already.
     void tabRecharge();
