@@ -336,6 +336,19 @@ TEST_F(EventPanels, TheRebateShowsWhatWaitsAndIsClaimedOnlyWhenSomethingDoes) {
     }
 }
 
+TEST_F(EventPanels, OnlyARefusalOfTheOpeningRefreshClosesThePanel) {
+    runEvents({{"activityRebate", "{}"}});
+    for (const auto& [body, staysOpen] :
+         {std::pair{std::string("not a reply"), true}, {sealed(R"({"code": 2, "msg": "Closed"})"), false}}) {
+        answerNext({.body = body});
+        open<MainActivityCumulateLayer>();
+        run(0.5f);
+        EXPECT_EQ(m_panel->isActivate(), staysOpen) << body;
+        if (m_panel->isActivate()) m_panel->deactivate();
+        run(0.5f);
+    }
+}
+
 TEST_F(EventPanels, AbsentEventsLeaveNoGapAmongTheTabs) {
     runEvents({{"activityRebate", "{}"}, {"activityLuckyTable", "no JSON"}});
     replyNext("{}");

@@ -16,13 +16,12 @@ class ActivityParams : public Record<ActivityParams> {
     bool initWithDictionary(const DbRow&) { return true; }
     bool initWithJson(const JsonValue& object);
     void dump() const override {}
+    /// Adds the store's clock offset to both times.
+    void adjustTime() { shiftServerTimes(); }
 
 protected:
     virtual void initParams() {}
     JsonValue parsedParams() const { return JsonValue::parse(m_Params); }
-
-private:
-    void adjustTime() { shiftServerTimes(); }
 };
 
 /// Base of the records whose fields take integers only: a fraction or a boolean reads as 0.

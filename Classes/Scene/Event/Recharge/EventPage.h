@@ -24,7 +24,7 @@ protected:
         // A kept spin goes in first, lest its older player info be laid over this request's reply.
         m_panel.settleSpin();
         return {&m_panel, [page = static_cast<Page*>(this), successed](const char* body) { (page->*successed)(body); },
-                [this, onFailure] { onFailure == OnFailure::close ? m_panel.apiFailed() : Reply::failed(); }};
+                [this, onFailure] { onFailure == OnFailure::close ? m_panel.apiFailed() : m_panel.apiFailed2(); }};
     }
 
     MainActivityCumulateLayer& m_panel;

@@ -1,5 +1,6 @@
 #include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
 
+#include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Scene/Event/Recharge/CumulatePage.h"
 #include "Scene/Event/Recharge/ExchangePage.h"
@@ -153,12 +154,26 @@ void MainActivityCumulateLayer::getActivityCumulateInfoSuccessed(const char* bod
 }
 
 std::optional<Reply> MainActivityCumulateLayer::acceptOrClose(const char* body) {
-    std::optional<Reply> reply = Reply::accept(body);
-    if (!reply) deactivate();
-    return reply;
+    ResultManager* results = ResultManager::sharedInstance();
+    const JsonValue envelope = results->callBackJsonParse(body);
+    // A body that cannot be read only ends the handling; a refusal closes the panel.
+    if (envelope.isNull()) return std::nullopt;
+    const int code = envelope["code"].asInt();
+    if (code == ResultManager::kSuccessCode) return Reply(envelope["data"]);
+    results->handle(code, envelope["msg"].asString(), true);
+    deactivate();
+    return std::nullopt;
 }
 
 void MainActivityCumulateLayer::apiFailed() {
     Reply::failed();
     deactivate();
+}
+
+void MainActivityCumulateLayer::apiFailed2() {
+    Reply::failed();
+}
+
+void MainActivityCumulateLayer::getCumulateReward(int stepId) {
+    m_cumulate->getCumulateReward(stepId);
 }

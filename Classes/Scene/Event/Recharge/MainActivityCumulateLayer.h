@@ -24,10 +24,14 @@ public:
 
     /// Stores what a running spin has won, so that it is not lost, nor laid over a later reply.
     void settleSpin();
-    /// `Reply::accept`, after whose refusal the panel closes.
+    /// As `Reply::accept`; after a refusal the panel closes, after a body that cannot be read it stays.
     std::optional<Reply> acceptOrClose(const char* body);
     /// Shows the network alert and closes.
     void apiFailed();
+    /// Shows the network alert only: the claims of a step and the exchanges leave the panel open.
+    void apiFailed2();
+    /// Claims a cumulative step, by its id.
+    void getCumulateReward(int stepId);
 
     /// The tab buttons: each opens its page unless it is open already.
     void tabRecharge();
