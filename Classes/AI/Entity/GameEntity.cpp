@@ -24,10 +24,6 @@ void GameEntity::setMap(Map* map) {
     m_map = map;
 }
 
-Vec2 GameEntity::getPosition() const {
-    return m_view->getPosition();
-}
-
 float GameEntity::reachAgainst(const GameEntity& target) const {
     return getAttackDistance() + getRadius() + target.getRadius();
 }

@@ -48,7 +48,7 @@ public:
 
     // States
 
-    const StateMachine<MonsterEntity>& getStateMachine() const { return m_machine; }
+    const StateMachine<MonsterEntity>& getStateMachine() const { return *m_machine; }
     bool handleMessage(const Message&) override { return true; }
     bool isDying() const override;
     bool isDead() const override;
@@ -161,8 +161,8 @@ public:
 
     /// One frame: buffs, attack timers, states, voice and boss script.
     virtual void updateGame(float dt);
-    virtual bool isInState(MonsterState* state) const { return m_machine.isInState(state); }
-    virtual void changeState(MonsterState* state) { m_machine.changeState(state); }
+    virtual bool isInState(MonsterState* state) const { return m_machine->isInState(state); }
+    virtual void changeState(MonsterState* state) { m_machine->changeState(state); }
 
 protected:
     bool isMelee() const override;
@@ -186,7 +186,7 @@ private:
 
     Ref<MonsterInfo> m_info;
     Weak<MonsterTeamEntity> m_team;
-    StateMachine<MonsterEntity> m_machine;
+    Ref<StateMachine<MonsterEntity>> m_machine;
     std::unique_ptr<BossScript> m_script;
     PatrolRoute m_patrolRoute;
     Vec2 m_troopDirection;
