@@ -93,6 +93,10 @@ public:
     void checkVisible(float dt);
     /// One of its model's attack sounds at random, at most one in half a second. Nothing in the battle asks for it.
     void playAttackSound();
+    /// Takes a floating label off the view. Nothing in the battle asks for it: the labels leave by themselves.
+    static void battleLabelCallback(Node* label) { label->removeFromParent(); }
+    /// Does nothing: a monster's states end their own walks. Nothing in the battle asks for it.
+    void finishMove() {}
     /// Goes after a hero within the warning distance, and in a dungeon takes its group along.
     void checkWarningDistance();
 
