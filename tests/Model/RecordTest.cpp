@@ -63,6 +63,10 @@ template <class T>
 concept SetsItsStatus = requires(T& record) {
     record.setStatus(0);
 };
+template <class T>
+concept NamesItsFirstGoods = requires(const T& shop) {
+    shop.getShopItemId1();
+};
 
 std::vector<std::string> dumpOf(const BaseModel* record) {
     std::vector<std::string> lines;
@@ -93,6 +97,8 @@ TEST(Record, OnlyTheRecordsThatAskForThemHaveACopyAndEachFactory) {
     static_assert(!ReadFromRows<PlayerGuildLeagueInfo> && !ReadFromRows<GuildInfo> && !ReadFromRows<RewardModel> &&
                   ReadFromRows<PlayerGuildCompaign>);
     static_assert(!SetsItsStatus<GuildAuction> && SetsItsStatus<GuildRequire>);
+    static_assert(!NamesItsFirstGoods<PlayerExpeditionShop> && NamesItsFirstGoods<PlayerCompaignShop> &&
+                  NamesItsFirstGoods<PlayerMarket> && NamesItsFirstGoods<PlayerGuildCompaignShop>);
     static_assert(!SetsItsLoginTime<PlayerInfo> && !SetsItsServer<UserServer> && SetsItsServer<PlayerInfo>);
 
     static_assert(!MadeEmpty<BattleNumericalModel> && !ReadFromRows<BattleNumericalModel> &&
@@ -194,8 +200,9 @@ TEST(Record, ServerTimesKeepTheLowBitsOfWhatIsSent) {
         EXPECT_EQ(PlayerRecord::create(json("sweep_cd_time"))->getSweepCdTime(), kept) << sent;
         EXPECT_EQ(PlayerGuildCompaign::create(json("compaign_time"))->getCompaignTime(), kept) << sent;
         EXPECT_EQ(PlayerTeamCompaignLog::create(json("create_time"))->getCreateTime(), kept) << sent;
-        // The team campaign's own record reads its times as plain numbers.
+        // The team campaign's own record and the dungeon chests read their times as plain numbers.
         const int plain = sent == static_cast<int>(sent) ? kept : 0;
+        EXPECT_EQ(PlayerDungeonChest::create(json("update_time"))->getUpdateTime(), plain) << sent;
         EXPECT_EQ(PlayerTeamCompaign::create(json("compaign_time"))->getCompaignTime(), plain) << sent;
         EXPECT_EQ(PlayerTeamCompaign::create(json("update_time"))->getUpdateTime(), plain) << sent;
     }

@@ -91,7 +91,7 @@ class PlayerDungeonChest : public Record<PlayerDungeonChest> {
     RECORD(PlayerDungeonChest);
     FIELD(int, Id, "id");
     FIELD(int, OpenTimes, "open_times");
-    TIME_FIELD(UpdateTime, "update_time");
+    FIELD(int, UpdateTime, "update_time");  // on the server's clock
 
     /// Clears the count after midnight.
     void adjustData();

@@ -75,6 +75,14 @@ class PlayerExpeditionInfo : public Record<PlayerExpeditionInfo> {
 class PlayerExpeditionShop : public Record<PlayerExpeditionShop, SlotShop> {
     RECORD(PlayerExpeditionShop);
 
+    // Its goods are read through `getShopItemId(slot)` alone.
+    int getShopItemId1() const = delete;
+    int getShopItemId2() const = delete;
+    int getShopItemId3() const = delete;
+    int getShopItemId4() const = delete;
+    int getShopItemId5() const = delete;
+    int getShopItemId6() const = delete;
+
     /// The price of the next reset; 0 when none is left.
     int getCostMedal() const { return nextResetPrice({5, 10, 15}); }
 };
