@@ -7,6 +7,16 @@
 
 #include <gmock/gmock.h>
 
+/// A record read both from rows and from replies, as many are.
+class Drops : public Record<Drops> {
+    RECORD(Drops);
+    FIELD(int, Id, "id");
+    FIELD(Text, Title, "title");
+    FIELD(int, OpenLevel, "open_level");
+    FIELD(std::vector<int>, DropEquipment, "drop_equipment");
+    FIELD(std::vector<int>, DropItem, "drop_item");
+};
+
 using namespace testing;
 
 namespace {
@@ -79,10 +89,10 @@ std::vector<std::string> dumpOf(const BaseModel* record) {
 }  // namespace
 
 TEST(Record, WhatIsMissingOrOfTheWrongKindReadsAsNothing) {
-    const auto* row = fromRow<DungeonInfo>({{"id", "7"}, {"title", 7}, {"drop_item", "[1,"}, {"drop_equipment", "5"}});
-    const auto* object = fromJson<DungeonInfo>(R"({"id":"7","title":{},"drop_item":"oops","open_level":3000000000})");
-    const auto* noObject = fromJson<DungeonInfo>("[1]");
-    for (const DungeonInfo* dungeon : {row, object, noObject}) {
+    const auto* row = fromRow<Drops>({{"id", "7"}, {"title", 7}, {"drop_item", "[1,"}, {"drop_equipment", "5"}});
+    const auto* object = fromJson<Drops>(R"({"id":"7","title":{},"drop_item":"oops","open_level":3000000000})");
+    const auto* noObject = fromJson<Drops>("[1]");
+    for (const Drops* dungeon : {row, object, noObject}) {
         EXPECT_EQ(dungeon->getId(), 0);
         EXPECT_EQ(dungeon->getOpenLevel(), 0);
         EXPECT_EQ(dungeon->getTitle(), "");
@@ -115,6 +125,15 @@ TEST(Record, OnlyTheRecordsThatAskForThemHaveACopyAndEachFactory) {
                   !ReadFromRows<SevenDayRecord> && !ReadFromReplies<VipInfo> && !ReadFromRows<ServerInfo> &&
                   !ReadFromReplies<TipsInfo> && !ReadFromRows<PlayerMessage>);
     static_assert(!MadeEmpty<SkillEffectInfo> && !MadeEmpty<SubEffect> && ReadFromRows<SkillEffectInfo>);
+    // The mission, dungeon and expedition tables come from master rows only, their player records from replies only.
+    static_assert(
+        !ReadFromReplies<MissionInfo> && !ReadFromReplies<MissionMonsterInfo> && !ReadFromReplies<MissionChestInfo> &&
+        !ReadFromReplies<DungeonInfo> && !ReadFromReplies<DungeonMonsterInfo> && !ReadFromReplies<ExpeditionMap> &&
+        !ReadFromReplies<ExpenditionShopList> && ReadFromRows<DungeonMonsterInfo> && ReadFromRows<ExpenditionShopList>);
+    static_assert(!ReadFromRows<PlayerDungeon> && !ReadFromRows<PlayerDungeonChest> &&
+                  !ReadFromRows<PlayerExpedition> && !ReadFromRows<PlayerExpeditionHero> &&
+                  !ReadFromRows<PlayerExpeditionInfo> && !ReadFromRows<PlayerExpeditionShop> &&
+                  ReadFromReplies<PlayerDungeonChest> && ReadFromReplies<PlayerExpeditionShop>);
 
     static_assert(std::is_same_v<Handed<&DropMapInfo::getMissionMap>, std::vector<int>> &&
                   std::is_same_v<Handed<&PlayerExploration::getFormation>, std::vector<int>> &&
@@ -423,7 +442,8 @@ TEST(SlotShop, SlotsOutsideTheSixAreSoldAndResetsHaveTheirPrices) {
     } prices[] = {{-1, 0, 0}, {0, 5, 10}, {2, 15, 30}, {3, 0, 40}, {4, 0, 50}, {5, 0, 0}};
     for (const auto& [resets, expedition, ladder] : prices) {
         const DbRow row{{"reset_times", resets}};
-        EXPECT_EQ(PlayerExpeditionShop::create(row)->getCostMedal(), expedition) << resets;
+        EXPECT_EQ(PlayerExpeditionShop::create(JsonValue().set("reset_times", resets))->getCostMedal(), expedition)
+            << resets;
         EXPECT_EQ(PlayerCompaignShop::create(row)->getCostMedal(), ladder) << resets;
         EXPECT_EQ(PlayerGuildCompaignShop::create(row)->getCostMedal(), ladder) << resets;
     }
