@@ -17,7 +17,7 @@ GameEntity::~GameEntity() = default;
 
 void GameEntity::initFighter(int scalePercent) {
     m_attackPositions = AttackPositionManager::calcAttackPosition(getRadius());
-    m_numbers = BNLGenerator::create(getTopPoint().y, scalePercent);
+    m_numbers = BNLGenerator::create(m_view, getTopPoint().y, scalePercent);
 }
 
 void GameEntity::setMap(Map* map) {
