@@ -63,8 +63,8 @@ void GuildLeagueBattleRankLayer::addBoard(Board& board) {
 }
 
 Node* GuildLeagueBattleRankLayer::makeRow(const Board& board, int index) {
-    auto* row =
-        make<RankCell>(fmt::format("guild_league_rank_cell_bg_{}.png", board.number), index + 1, "guild_league_rank_");
+    auto* row = make<RankCell>(fmt::format("guild_league_rank_cell_bg_{}.png", board.number), index + 1, 1.5f,
+                               "guild_league_rank_");
     const GuildLeagueRankInfo* entry = index < std::ssize(board.entries) ? &board.entries[index] : nullptr;
     ui::label(row, entry ? memberName(entry->playerId) : kNobody, 20, row->column(kNameColumn),
               GAME_DEFAULT_TIPS_COLOR_3);
