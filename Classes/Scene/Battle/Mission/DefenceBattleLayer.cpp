@@ -26,7 +26,7 @@ BattleMenuLayer* DefenceBattleLayer::hud() const {
 }
 
 void DefenceBattleLayer::addKillCount(int heroId, int count) {
-    if (HeroBattleIcon* icon = hud()->findHeroIcon(heroId)) icon->addKill(count);
+    hud()->addKillCount(heroId, count);
 }
 
 void DefenceBattleLayer::addWaveInfo(int groups) {
