@@ -50,6 +50,7 @@ void DefenceBattleLayer::setWaveInfo(int current, int total) {
 float DefenceBattleLayer::calcHpPercent() const {
     const BuildingInfo* building = battle()->getAncientEntity()->getBuildingInfo();
     const float full = building->getRealHealthPoint();
+    // A building without hit points would divide by zero; it counts as unhurt.
     return full > 0 ? building->getCurHealthPoint() / full * 100 : 100;
 }
 
