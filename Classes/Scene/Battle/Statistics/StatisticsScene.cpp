@@ -46,6 +46,7 @@ void StatisticsMenuLayer::addHeroCards() {
 }
 
 void StatisticsMenuLayer::addBattleCount(int heroId, int damage) {
+    // Only the formation's heroes have a label; the rates of another would be written to none.
     if (m_rateLabels.contains(heroId)) m_meters[heroId].add({Util::getCurrentTime(), damage});
 }
 
