@@ -253,8 +253,14 @@ TEST_F(Preparation, TheTrainingGroundRatesOnlyTheFormationsHeroes) {
 struct PausingGuide : DungeonGuide {
     Weak<DungeonBattleLayer> layer;
     int flag = 0;
+    bool inBattle = false;
+    bool inBattleWhenBuilt = false;
 
-    void registerDungeonBattleLayer(DungeonBattleLayer* battle) override { layer = battle; }
+    void setInGuideBattle(bool on) override { inBattle = on; }
+    void registerDungeonBattleLayer(DungeonBattleLayer* battle) override {
+        layer = battle;
+        inBattleWhenBuilt = inBattle;
+    }
     int getGuideFlag() const override { return flag; }
     void guideBattleStep(int step) override {
         flag = step;
@@ -521,6 +527,7 @@ TEST_F(Preparation, TheScriptedDungeonHidesItsButtonsAndWaitsForItsGuide) {
     playerData()->setPlayerManorSkill(fromJson<PlayerManorSkill>(R"({"skill_id_2": 200})"));
     PausingGuide guide;
     Director::shared().replaceScene(processGuideDungeonBattle(guide));
+    EXPECT_TRUE(guide.inBattleWhenBuilt) << "the script is told that it runs before the battle is built";
     run(2.3f);
     EXPECT_EQ(guide.layer->getBattleState(), BossBattleLayer::State::intro) << "three heroes take 2.4 s";
     run(0.3f);

@@ -14,7 +14,7 @@ public:
     /// flag that only the result's button cleared would stay set after a battle left another way, and turn later
     /// dungeon battles into the tutorial's.
     virtual bool getInGuideBattle() const;
-    virtual void setInGuideBattle(bool on) { m_inGuideBattle = on; }
+    void setInGuideBattle(bool on) override { m_inGuideBattle = on; }
     /// The seconds of combat counted after the target is picked.
     virtual float getInBattleTime() const { return m_inBattleTime; }
     virtual void setInBattleTime(float seconds) { m_inBattleTime = seconds; }
