@@ -69,6 +69,11 @@ class PlayerActivityInitial : public Record<PlayerActivityInitial> {
     VIRTUAL_FIELD(int, PlayerId, "player_id");
 
     void dump() const override {}
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_EMPTY_FACTORY(PlayerActivityInitial);
+    WITHOUT_ROW_FACTORY(PlayerActivityInitial);
 };
 
 /// One reward of a day, which is shown as an item whatever its type.

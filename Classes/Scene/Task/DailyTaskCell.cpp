@@ -32,10 +32,6 @@ void leaveFor(SceneIdentifier screen, SceneParams params = {}) {
     TransitionScene::switchDirectlyTo(screen, SceneIdentifier::hub, std::move(params));
 }
 
-void gotoYuekaTouched() {
-    leaveFor(SceneIdentifier::shop);
-}
-
 }  // namespace
 
 DailyTaskCell::DailyTaskCell() : TaskRow("daily_bg_2.png") {}
@@ -73,7 +69,7 @@ void DailyTaskCell::updateInfo(const PlayerActivityYueka& card) {
 void DailyTaskCell::updateInfo(const ActivityYuekaParams& offer) {
     describeCard(tr("STRING_ACTIVITY_YUEKA"), offer.getEffect());
     ui::label(this, tr("STRING_ACTIVITY_YUEKA_TIPS_4"), 20, {kButtonX, 110}, GAME_FLAG_RED);
-    addButton("daily_btn_go.png", kButtonY, gotoYuekaTouched);
+    addButton("daily_btn_go.png", kButtonY, [this] { gotoYuekaTouched(); });
 }
 
 void DailyTaskCell::describe(const std::string& name, const std::string& content, int exp,
@@ -114,6 +110,10 @@ void DailyTaskCell::addCountDown(int opensAt) {
 }
 
 // ---- Going to where the task is done
+
+void DailyTaskCell::gotoYuekaTouched() {
+    leaveFor(SceneIdentifier::shop);
+}
 
 void DailyTaskCell::gotoTaskTouched() {
     using Kind = tasks::DailyKind;

@@ -30,6 +30,8 @@ private:
 
     void getRewardTouched();
     void getYuekaRewardTouched();
+    /// To the shop, where the card is sold.
+    void gotoYuekaTouched();
     void gotoTaskTouched();
     void gotoChapter(const DailyTaskInfo& task);
     /// Closes the panel and has the hub open one of its own.
