@@ -97,16 +97,18 @@ void DailyTaskCell::addClaimButton() {
 }
 
 void DailyTaskCell::addCountDown(int opensAt) {
-    Label* clock = ui::bitmapLabel(this, "", {kButtonX, getHeight() / 2});
-    const auto open = [this, clock] {
-        clock->setVisible(false);
-        addClaimButton();
-    };
+    m_opensAt = opensAt;
+    m_clock = ui::bitmapLabel(this, "", {kButtonX, getHeight() / 2});
     // The label starts empty, and even a window that has opened already waits for the first update.
-    ui::startCountDown(clock, {.secondsLeft = [opensAt] { return ui::secondsUntil(opensAt); },
-                               .onZero = open,
-                               .startsEmpty = true,
-                               .endsAtOnce = false});
+    schedule(&DailyTaskCell::updateCountDown);
+}
+
+void DailyTaskCell::updateCountDown(float) {
+    const int left = std::max(0, ui::secondsUntil(m_opensAt));
+    if (left > 0) return m_clock->setText(Util::getFormatTimeStr(left));
+    unschedule(&DailyTaskCell::updateCountDown);
+    m_clock->setVisible(false);
+    addClaimButton();
 }
 
 // ---- Going to where the task is done

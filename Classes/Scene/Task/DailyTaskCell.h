@@ -27,6 +27,8 @@ private:
     void addRewardLine(int exp, const std::vector<Goods>& items);
     void addClaimButton();
     void addCountDown(int opensAt);
+    /// Every frame until the task's window opens: the time left, then the claim button.
+    void updateCountDown(float dt);
 
     void getRewardTouched();
     void getYuekaRewardTouched();
@@ -41,4 +43,6 @@ private:
 
     Weak<ActivateLayer> m_panel;
     int m_taskId = 0;
+    int m_opensAt = 0;
+    Label* m_clock = nullptr;
 };

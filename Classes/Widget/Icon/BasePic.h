@@ -25,10 +25,10 @@ public:
     void clearPic();
     /// Takes effect when the next picture arrives.
     void setDie(bool dead) { m_dead = dead; }
-
-private:
+    /// Where an asked-for picture arrives; nothing while no picture is asked for.
     void showPic(Texture* texture);
 
+private:
     PictureRequest m_request;
     int m_pictureOpacity = 255;
     bool m_dead = false;
