@@ -2,6 +2,7 @@
 
 #include "Scene/Arena/CompaignScene.h"
 #include "Scene/Shared/Ladder/RankCell.h"
+#include "Widget/HeroParts.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 
@@ -106,7 +107,7 @@ void CompaignOpponentTips::addHeroes(const CompaignOpponent& opponent) {
     Vec2 place{70, 72};
     for (const PlayerHero* hero : opponent.getHeroArray()) {
         if (hero->getIsCastellan()) continue;
-        ui::place(m_content, LittleHeroViewItem::create(hero), place).scale(0.8f);
+        ui::place(m_content, ui::littleHeroCard(hero), place).scale(0.8f);
         place.x += 92;
     }
 }

@@ -19,6 +19,8 @@ public:
 
     static BasePic* create();
 
+    /// Keeps the picture shown so far until the new one comes.
+    void setPic(const std::string& path, int opacity) { setPic(path, opacity, WhileLoading::keep); }
     void setPic(const std::string& path, int opacity, WhileLoading waiting);
     /// Loads a file that is known to be there, at once.
     void updatePic(const std::string& path);

@@ -4,6 +4,7 @@
 #include "Manager/Stores.h"
 #include "Model/Hero/PlayerHero.h"
 #include "Util/Util.h"
+#include "Widget/HeroParts.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 
@@ -39,7 +40,7 @@ StatisticsMenuLayer::StatisticsMenuLayer(StatisticsLayer* layer) : OneTeamMenuLa
 void StatisticsMenuLayer::addHeroCards() {
     const std::vector<PlayerHero*> heroes = playerData()->getPlayerHeroBattleArray();
     for (int i = 0; i < std::ssize(heroes); ++i) {
-        ui::place(this, LittleHeroViewItem::create(heroes[i]), heroPlace(i)).anchor(Anchor::left).scale(0.8f);
+        ui::place(this, ui::littleHeroCard(heroes[i]), heroPlace(i)).anchor(Anchor::left).scale(0.8f);
         m_rateLabels[heroes[i]->getId()] =
             ui::bitmapLabel(this, "0/s", heroPlace(i) + Vec2(98, 0)).anchor(Anchor::left);
     }
