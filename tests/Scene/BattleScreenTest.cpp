@@ -464,6 +464,11 @@ TEST_F(Preparation, TheTutorialBattlesTipsWaitForEachOtherAndTheCastellansGoesBy
     EXPECT_FALSE(shown(tr("STRING_GUIDE_LABEL_0_0")) || shown("guide_arrow.png")) << "a tap begins the battle";
     hud.showTipDialog4();
     EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_6")) && shown("guide_arrow.png"));
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 39) << "a later step stays";
+    hud.hideTipDialog();
+    PreferenceManager::sharedInstance()->setGuideStep(32);
+    hud.showTipDialog4();
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 33);
     run(2.9f);
     EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_6")));
     run(0.2f);

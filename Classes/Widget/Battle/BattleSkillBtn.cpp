@@ -110,6 +110,7 @@ void BattleSkillBtn::finishCoolDown() {
     addCentered(kReadyFlash.playOnce(), 100);
     m_coolingDown = false;
     if (!m_progress) return;
+    m_progress->setVisible(true);
     m_progress->setPercentage(100);
     m_seconds->setVisible(false);
 }

@@ -30,11 +30,15 @@ StatisticsMenuLayer* StatisticsMenuLayer::createWithBattleLayer(StatisticsLayer*
     return make<StatisticsMenuLayer>(layer);
 }
 
-StatisticsMenuLayer::StatisticsMenuLayer(StatisticsLayer* layer) : OneTeamMenuLayer(layer) {
-    addQuitButton({layer, &StatisticsLayer::back});
+StatisticsMenuLayer::StatisticsMenuLayer(StatisticsLayer* layer) : OneTeamMenuLayer(layer), m_layer(layer) {
+    addQuitButton({this, &StatisticsMenuLayer::returnTouched});
     addHeroCards();
     addSkillButtons(std::nullopt);
     schedule(&StatisticsMenuLayer::updateRates, 0.1f);
+}
+
+void StatisticsMenuLayer::returnTouched() {
+    if (m_layer) m_layer->back();
 }
 
 void StatisticsMenuLayer::addHeroCards() {
