@@ -62,7 +62,7 @@ private:
 /// For a hero whom a card has given.
 class BagHeroCardSuccessLayer : public HeroShowcase {
 public:
-    BagHeroCardSuccessLayer() : HeroShowcase({.rise = 0, .loops = true}) {}
+    BagHeroCardSuccessLayer() : HeroShowcase({.rise = 0}) {}
 
     /// The bag that shows it.
     void setMainBagLayer(MainBagLayer* bag) { m_bag = bag; }
