@@ -29,8 +29,6 @@ protected:
         /// Of the card, above the middle of the screen.
         float rise = 40;
         Caption caption = Caption::newHero;
-        /// Without it the effect loops as its file says.
-        std::optional<bool> loops = {};
         std::optional<Blend> blend = {};
         bool cardLeadsToHero = true;
     };
