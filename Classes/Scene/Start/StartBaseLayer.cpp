@@ -118,6 +118,10 @@ void StartBaseLayer::checkVersion() {
     WebApi::getServerList({this, &StartBaseLayer::getServerListSuccessed, &StartBaseLayer::apiFailed});
 }
 
+void StartBaseLayer::getServerList() {
+    checkVersion();
+}
+
 void StartBaseLayer::getServerListSuccessed(const char* body) {
     const auto reply = Reply::accept(body, {.encrypted = false});
     // The request keeps this layer alive, but not its scene.

@@ -32,6 +32,8 @@ public:
     void onExit() override;
     void onLoginSuccess(const std::string& accessCode, const SdkParams& params) override;
     void onLoginError(int code, const std::string& message, const SdkParams& params) override;
+    /// Asks for the server list again, as `checkVersion` does.
+    void getServerList();
 
 private:
     void addScenery();
