@@ -1,6 +1,6 @@
 // The record mechanism, and the records that read or compute more than their plain fields.
 
-#include "Model/Activity/ActivityParams.h"
+#include "Model/Activity/ActivityRecords.h"
 #include "Model/Records.h"
 #include "Util/DbRow.h"
 #include "messages_types.h"
@@ -125,6 +125,12 @@ TEST(Record, OnlyTheRecordsThatAskForThemHaveACopyAndEachFactory) {
                   !ReadFromRows<SevenDayRecord> && !ReadFromReplies<VipInfo> && !ReadFromRows<ServerInfo> &&
                   !ReadFromReplies<TipsInfo> && !ReadFromRows<PlayerMessage>);
     static_assert(!MadeEmpty<SkillEffectInfo> && !MadeEmpty<SubEffect> && ReadFromRows<SkillEffectInfo>);
+    // The reward lines and plan levels of the events are only made empty, the ranking bands only from replies.
+    static_assert(MadeEmpty<ActivityBaseReward> && !ReadFromRows<ActivityBaseReward> &&
+                  !ReadFromReplies<ActivityBaseReward> && MadeEmpty<ActivityBasePlan> &&
+                  !ReadFromRows<ActivityBasePlan> && !ReadFromReplies<ActivityBasePlan> && MadeEmpty<ActivityPlan> &&
+                  !ReadFromRows<ActivityPlan> && !ReadFromReplies<ActivityPlan> && !MadeEmpty<ActivityRankCell> &&
+                  !ReadFromRows<ActivityRankCell> && ReadFromReplies<ActivityRankCell>);
     // The mission, dungeon and expedition tables come from master rows only, their player records from replies only.
     static_assert(
         !ReadFromReplies<MissionInfo> && !ReadFromReplies<MissionMonsterInfo> && !ReadFromReplies<MissionChestInfo> &&

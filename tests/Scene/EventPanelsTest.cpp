@@ -998,4 +998,27 @@ TEST_F(EventPanels, AnExchangeThatIsUsedUpIsRefusedAfterItsCosts) {
     }
 }
 
+TEST_F(EventPanels, AnExchangeRowThatWasNeverBuiltCountsAsNotEnough) {
+    runEvents({{"activityExchange", R"({"dataset": [{"id": 1, "item_type": 1, "item_id": 5, "item_count": 1,
+        "item_set": [{"type": 1, "id": 18, "count": 0}], "exchange_count": 2}]})"}});
+    Reply(JsonValue::parse(R"({"playerActivityExchange": {"exchange_type": 1, "exchange_id": 1}})"))
+        .store(keys::playerActivityExchange);
+    replyNext("{}");
+    open<MainActivityCumulateLayer>();
+    auto* panel = static_cast<MainActivityCumulateLayer*>(m_panel.get());
+    takeReceived();
+    const Ref<MenuItem> button = MenuItem::create();
+    button->setTag(2);
+    panel->onClickExchange(button);
+    EXPECT_TRUE(shown(tr("STRING_ACTIVITY_EXCHANGE_TIPS_2")));
+    EXPECT_TRUE(takeReceived().empty());
+    button->setTag(0);
+    replyNext("{}");
+    panel->onClickExchange(button);
+    deliver();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("exchangeType=1"));
+}
+
 }  // namespace

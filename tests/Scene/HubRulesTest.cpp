@@ -150,7 +150,10 @@ TEST_F(HubRules, APlansReturnIsFlaggedFromItsLevelUntilClaimed) {
     for (const auto& [level, status, flagged] : {std::tuple(20, ActivityPlan::unclaimed, true),
                                                  {21, ActivityPlan::unclaimed, false},
                                                  {20, ActivityPlan::claimed, false}}) {
-        plan->setPlan({fromJson<ActivityPlan>(fmt::format(R"({{"level": {}, "status": {}}})", level, status))});
+        ActivityPlan* due = ActivityPlan::create();
+        due->setLevel(level);
+        due->setStatus(status);
+        plan->setPlan({due});
         EXPECT_EQ(hasFlag(ActivityKind::investmentPlan), flagged) << level << " " << status;
     }
 }

@@ -11,6 +11,11 @@ class ActivityBaseReward : public Record<ActivityBaseReward> {
     VIRTUAL_FIELD(int, Type, "type");  // a `GoodsKind`
     VIRTUAL_FIELD(int, RealId, "realId");
     VIRTUAL_FIELD(int, Count, "count");
+
+    /// Only made empty: the definitions fill their lines.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(ActivityBaseReward);
+    WITHOUT_JSON_FACTORY(ActivityBaseReward);
 };
 
 /// A gift, once, for a player who has bought diamonds.

@@ -10,6 +10,7 @@ class RechargeRewardPage;
 class Reply;
 class TurntablePage;
 class ActivityParams;
+class ActivityRechargeItem;
 
 /// The recharge events: a tab and a page for each of the five that was running when the panel was built.
 class MainActivityCumulateLayer : public EventPanel {
@@ -42,6 +43,35 @@ public:
     /// Kept, and read by nothing.
     void setMainMenuLayer(Node* layer) { m_mainMenuLayer = layer; }
 
+    /// Shows the page of the current tab; an index outside the five tabs changes nothing.
+    void changeTab();
+    /// Shows the tooltip of the reward icon that a touch area of the recharge or turntable page holds.
+    void onClickTips(Node* sender);
+
+    // What each page does, by the names the panel gives it. A button of a page acts only while its tab is current.
+    void updateRechargeInfo();
+    void onClickGetReward();
+    void onClickPrePage();
+    void onClickNextPage();
+    void onClickShowDetail(const Node* tile);
+    void activateRewardLayer(const ActivityRechargeItem* tier);
+    /// Rebuilds the cumulative steps; true keeps the table's scroll position.
+    void updateInfo(bool keepOffset);
+    void updateRebateInfo();
+    void onClickGet();
+    void onClickBuy();
+    void updateLuckyInfo();
+    void onClickLuckyReward();
+    void changePosition();
+    void visibleLuckyItem();
+    void showReward();
+    void onClickHelp();
+    void activateLuckyRuleLayer();
+    void updateExchangeInfo();
+    void buildExchangeTab(int row);
+    void onClickExchange(Node* sender);
+    void onClickRefresh(Node* sender);
+
 private:
     struct Tab {
         Node* page;
@@ -55,9 +85,9 @@ private:
     void addPages();
     void addTab(const std::string& picture, Tab tab, void (MainActivityCumulateLayer::*press)());
     void pressTab(std::size_t index);
-    void changeTab(std::size_t index);
     void getCumulateInfo();
     void getActivityCumulateInfoSuccessed(const char* body);
+    bool isOnTab(const Node* page) const;
 
     std::vector<Tab> m_tabs;
     std::size_t m_currentTab = 0;
