@@ -27,6 +27,6 @@ private:
     Node* m_content;
     Menu* m_menu = nullptr;
     std::vector<Weak<BaseIcon>> m_icons;
-    /// Whether the player had all that each row's recipe costs when the rows were built; false for a row not built.
+    /// Per row, whether the player had all that its recipe costs at the last rebuild; an empty row has not.
     std::array<bool, 3> m_enough{};
 };
