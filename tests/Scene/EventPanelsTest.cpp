@@ -729,6 +729,12 @@ TEST_F(EventPanels, ALaddersRewardOpensItsTipFromAnywhereOnItsSquare) {
     }
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->getParent()->toWorldSpace(tip->getPosition()), middle + Vec2(450, 0));
+
+    // The panel's own operation for the square shows the same tip in the same place.
+    m_panel->hideTips();
+    static_cast<MainActivityCumulateLayer*>(m_panel.get())->onClickTips(shown("3")->getParent()->getParent());
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->getParent()->toWorldSpace(tip->getPosition()), middle + Vec2(450, 0));
 }
 
 TEST_F(EventPanels, EachRankingNamesItsBandsAndOnlyThePowerPodiumShowsItsHolders) {
