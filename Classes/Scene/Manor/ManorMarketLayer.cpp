@@ -62,6 +62,7 @@ ManorMarketLayer::ManorMarketLayer()
     : SlotShopLayer({.title = "manor_market_label_market.png",
                      .pricePlate = "count_bg.png",
                      .emptySlotsAct = true,
+                     .emptySlotsMarked = true,
                      .frameCornersCentred = true,
                      .severalCurrencies = true}) {
     ui::aplSprite(panel(), "image/npc/npc500", {146, 18}).anchor(Anchor::bottom);

@@ -77,13 +77,14 @@ void SlotShopCell::updateInfo(int goodsId, const std::optional<SlotOffer>& offer
 void SlotShopCell::updateInfo(int goodsId) {
     const SlotShop* shop = m_shop ? m_shop->getShop() : nullptr;
     if (!shop) return;
-    updateInfo(goodsId, m_shop->findOffer(goodsId), shop->getShopItemSold(m_slot) != 0, m_shop->m_look.emptySlotsAct);
+    updateInfo(goodsId, m_shop->findOffer(goodsId), shop->getShopItemSold(m_slot) != 0,
+               m_shop->m_look.emptySlotsMarked);
 }
 
 void SlotShopCell::updateInfo(const MedalGoods* goods) {
     const SlotShop* shop = m_shop ? m_shop->getShop() : nullptr;
     if (!goods || !shop) return;
-    updateInfo(goods->getId(), medalOffer(*goods), shop->getShopItemSold(m_slot) != 0, m_shop->m_look.emptySlotsAct);
+    updateInfo(goods->getId(), medalOffer(*goods), shop->getShopItemSold(m_slot) != 0, m_shop->m_look.emptySlotsMarked);
 }
 
 void SlotShopCell::cellTouched() {
