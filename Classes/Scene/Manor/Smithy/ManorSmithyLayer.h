@@ -2,6 +2,7 @@
 
 #include "Widget/Dialog/DialogLayer.h"
 
+class ManorSmithyCell;
 class RadioMenu;
 class SmithyDecomposePage;
 class SmithyEnchantPage;
@@ -14,6 +15,26 @@ public:
     /// Always opens on enchanting, with no hero chosen.
     void activate(Object* sender = nullptr) override;
     void closeTouched() override;
+
+    // Enchanting: the hero chooser's choice, the hero's pieces, the chosen piece's costs, and the buttons.
+    void updateInfo(int heroId);
+    void updateHeroInfo();
+    void updateEquipmentInfo();
+    void updateEnchantInfo();
+    void enchant(int type);
+    void enchant1Touched();
+    void enchant2Touched();
+    void selectHeroTouched();
+
+    // Decomposing: the grid of spare pieces, the preview, the button and its question, the reply.
+    void updateEquipment();
+    void updateDecomposeInfo();
+    void decomposeTouched();
+    void decompose();
+    void decomposeEquipmentSuccessed(const char* body);
+    void holdOn(const ManorSmithyCell* cell);
+    /// The network alert, without a re-send; the selection stays.
+    static void apiFailed();
 
 private:
     /// Also the tags of the two tabs.
