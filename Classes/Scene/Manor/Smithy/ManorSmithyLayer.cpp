@@ -52,62 +52,6 @@ void ManorSmithyLayer::showPage(Page page) {
     if (page == Page::decompose) m_decomposePage->updateEquipment();
 }
 
-void ManorSmithyLayer::updateInfo(int heroId) {
-    m_enchantPage->updateInfo(heroId);
-}
-
-void ManorSmithyLayer::updateHeroInfo() {
-    m_enchantPage->updateHeroInfo();
-}
-
-void ManorSmithyLayer::updateEquipmentInfo() {
-    m_enchantPage->updateEquipmentInfo();
-}
-
-void ManorSmithyLayer::updateEnchantInfo() {
-    m_enchantPage->updateEnchantInfo();
-}
-
-void ManorSmithyLayer::enchant(int type) {
-    m_enchantPage->enchant(type);
-}
-
-void ManorSmithyLayer::enchant1Touched() {
-    m_enchantPage->enchant1Touched();
-}
-
-void ManorSmithyLayer::enchant2Touched() {
-    m_enchantPage->enchant2Touched();
-}
-
-void ManorSmithyLayer::selectHeroTouched() {
-    m_enchantPage->selectHeroTouched();
-}
-
-void ManorSmithyLayer::updateEquipment() {
-    m_decomposePage->updateEquipment();
-}
-
-void ManorSmithyLayer::updateDecomposeInfo() {
-    m_decomposePage->updateDecomposeInfo();
-}
-
-void ManorSmithyLayer::decomposeTouched() {
-    m_decomposePage->decomposeTouched();
-}
-
-void ManorSmithyLayer::decompose() {
-    m_decomposePage->decompose();
-}
-
-void ManorSmithyLayer::decomposeEquipmentSuccessed(const char* body) {
-    m_decomposePage->decomposeEquipmentSuccessed(body);
-}
-
-void ManorSmithyLayer::holdOn(const ManorSmithyCell* cell) {
-    m_decomposePage->holdOn(cell);
-}
-
 void ManorSmithyLayer::apiFailed() {
     Reply::failed();
 }
