@@ -47,7 +47,7 @@ void MarketResetLayer::commitTouched() {
     AudioManager::playUIOpenEffect();
     const bool affordable = playerData()->getPlayerInfo()->getDiamond() >= manor::kMarketResetPrice;
     if (!ui::require(affordable, "STRING_ERROR_DIAMOND_NOT_ENOUGH")) return;
-    WebApi::marketReset({this, &MarketResetLayer::resetItemSuccessed, Reply::failed});
+    WebApi::marketReset({this, &MarketResetLayer::resetItemSuccessed, &MarketResetLayer::apiFailed});
 }
 
 void MarketResetLayer::resetItemSuccessed(const char* body) {
@@ -56,6 +56,10 @@ void MarketResetLayer::resetItemSuccessed(const char* body) {
     reply->store(keys::playerInfo, keys::playerMarket);
     deactivate();
     m_onReset();
+}
+
+void MarketResetLayer::apiFailed() {
+    ManorMarketLayer::apiFailed();
 }
 
 ManorMarketLayer::ManorMarketLayer()
@@ -88,7 +92,7 @@ void ManorMarketLayer::onactivatedEnd() {
 }
 
 void ManorMarketLayer::getMarketInfo() {
-    WebApi::getMarketInfo({this, &ManorMarketLayer::getMarketInfoSuccessed, Reply::failed});
+    WebApi::getMarketInfo({this, &ManorMarketLayer::getMarketInfoSuccessed, &ManorMarketLayer::apiFailed});
 }
 
 void ManorMarketLayer::ondeactivatedEnd() {
@@ -141,4 +145,8 @@ void ManorMarketLayer::sendPurchase(int slot, int goodsId, const WebCallbacks& c
 
 void ManorMarketLayer::storePurchase(const Reply& reply) const {
     reply.store(keys::playerMarket, keys::playerInfo.withNotices());
+}
+
+void ManorMarketLayer::apiFailed() {
+    Reply::failed();
 }
