@@ -165,14 +165,14 @@ public:
     static void getTeamCompaignInfo(const WebCallbacks& callbacks);
     static void saveTeamFormation(const std::string& formation1, const std::string& formation2,
                                   const std::string& formation3, const WebCallbacks& callbacks);
-    static void searchTeamOpponent(int serverId, int playerId, const WebCallbacks& callbacks);
+    static void searchTeamOpponent(const WebCallbacks& callbacks);
     static void startTeamCompaignBattle(int oppServerId, int opponentId, const std::string& oppName, int oppLevel,
                                         int oppGender, const WebCallbacks& callbacks);
     /// Ends the fight with the stored log id.
     static void endTeamCompaignBattle(bool win, const WebCallbacks& callbacks);
     static void resetTeamCompaignCd(const WebCallbacks& callbacks);
-    static void getTeamCompaignLog(int serverId, int playerId, const WebCallbacks& callbacks);
-    static void getTeamCompaignTop100(int serverId, int playerId, const WebCallbacks& callbacks);
+    static void getTeamCompaignLog(const WebCallbacks& callbacks);
+    static void getTeamCompaignTop100(const WebCallbacks& callbacks);
     static void getTeamCompaignOpponentInfo(int opponentId, const WebCallbacks& callbacks);
     /// Buys from the munition store.
     static void exchangeItem(int storeId, int count, const WebCallbacks& callbacks);

@@ -4,7 +4,6 @@
 #include "Model/Item/EquipmentRecords.h"
 #include "Model/Item/ItemRecords.h"
 #include "Model/Mode/TeamCompaignRecords.h"
-#include "Scene/Shared/Ladder/Challenge.h"
 #include "Scene/Shared/Ladder/Grades.h"
 #include "Util/Codes.h"
 #include "Web/WebApi.h"
@@ -58,7 +57,7 @@ TeamCompaignRankLayer::TeamCompaignRankLayer()
                             .gradeHeading = "team_compaign_lbl_level_red.png",
                             .gradeColor = {223, 170, 38},
                             .gradeName = getTeamCompaignJudgeName,
-                            .request = askingAsPlayer(WebApi::getTeamCompaignTop100),
+                            .request = WebApi::getTeamCompaignTop100,
                             .replyKey = "playerTeamCompaignRankArray",
                             .storeOwnScore = storeOwnScore,
                             .rowRise = 2,

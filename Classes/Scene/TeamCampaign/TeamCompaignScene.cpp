@@ -82,7 +82,7 @@ void TeamCompaignLayer::addButtons() {
     addButton("team_compaign_btn_rule.png", {558, 530}, opening(make<TeamCompaignRuleLayer>()));
     addButton("team_compaign_btn_rank.png", {748, 530}, opening(make<TeamCompaignRankLayer>()));
     addButton("team_compaign_btn_record.png", {938, 530},
-              opening(make<TeamCompaignLogLayer>(askingAsPlayer(WebApi::getTeamCompaignLog),
+              opening(make<TeamCompaignLogLayer>(WebApi::getTeamCompaignLog,
                                                  LadderLogLayer::RowLook{.levelColor = GAME_DEFAULT_CONTENT_COLOR_1,
                                                                          .levelFromLeft = true,
                                                                          .tableFoot = 13}),
@@ -209,8 +209,7 @@ void TeamCompaignLayer::onClickFight() {
     AudioManager::playUICloseEffect();
     const PlayerInfo* player = playerData()->getPlayerInfo();
     if (!player || !m_allowance->mayFight()) return;
-    WebApi::searchTeamOpponent(player->getServerId(), player->getId(),
-                               {this, &TeamCompaignLayer::searchOpponentSuccessed, &TeamCompaignLayer::apiFailed});
+    WebApi::searchTeamOpponent({this, &TeamCompaignLayer::searchOpponentSuccessed, &TeamCompaignLayer::apiFailed});
 }
 
 void TeamCompaignLayer::searchOpponentSuccessed(const char* body) {

@@ -126,9 +126,9 @@ void WebApi::saveTeamFormation(const std::string& formation1, const std::string&
                 {{"formation1", formation1}, {"formation2", formation2}, {"formation3", formation3}}, callbacks);
 }
 
-void WebApi::searchTeamOpponent(int serverId, int playerId, const WebCallbacks& callbacks) {
-    sendApiCall({.path = "game/teamcompaign/searchOpponent", .host = ApiHost::crossServer},
-                {{"serverId", serverId}, {"playerId", playerId}}, callbacks);
+void WebApi::searchTeamOpponent(const WebCallbacks& callbacks) {
+    if (const auto player = playerOnServer())
+        sendApiCall({.path = "game/teamcompaign/searchOpponent", .host = ApiHost::crossServer}, *player, callbacks);
 }
 
 void WebApi::startTeamCompaignBattle(int oppServerId, int opponentId, const std::string& oppName, int oppLevel,
@@ -151,14 +151,14 @@ void WebApi::resetTeamCompaignCd(const WebCallbacks& callbacks) {
     sendApiCall({"game/teamcompaign/resetCd"}, {}, callbacks);
 }
 
-void WebApi::getTeamCompaignLog(int serverId, int playerId, const WebCallbacks& callbacks) {
-    sendApiCall({.path = "game/teamcompaign/getLog", .host = ApiHost::crossServer},
-                {{"serverId", serverId}, {"playerId", playerId}}, callbacks);
+void WebApi::getTeamCompaignLog(const WebCallbacks& callbacks) {
+    if (const auto player = playerOnServer())
+        sendApiCall({.path = "game/teamcompaign/getLog", .host = ApiHost::crossServer}, *player, callbacks);
 }
 
-void WebApi::getTeamCompaignTop100(int serverId, int playerId, const WebCallbacks& callbacks) {
-    sendApiCall({.path = "game/teamcompaign/getTop100", .host = ApiHost::crossServer},
-                {{"serverId", serverId}, {"playerId", playerId}}, callbacks);
+void WebApi::getTeamCompaignTop100(const WebCallbacks& callbacks) {
+    if (const auto player = playerOnServer())
+        sendApiCall({.path = "game/teamcompaign/getTop100", .host = ApiHost::crossServer}, *player, callbacks);
 }
 
 void WebApi::getTeamCompaignOpponentInfo(int opponentId, const WebCallbacks& callbacks) {

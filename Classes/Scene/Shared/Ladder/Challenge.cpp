@@ -4,7 +4,6 @@
 #include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Model/Hero/PlayerHero.h"
-#include "Model/Player/PlayerInfo.h"
 #include "Util/Saturated.h"
 #include "Web/Network/ReplyWatch.h"
 #include "Widget/Overlay/TipsLayer.h"
@@ -22,15 +21,6 @@ std::optional<Reply> acceptSearchReply(const char* body) {
     auto reply = Reply::accept(body, {.encrypted = false, .setsClock = false});
     if (reply) playerData()->setAdjustTime((*envelope)["currentTime"].asTime());
     return reply;
-}
-
-void askAsPlayer(CrossServerCall call, const WebCallbacks& callbacks) {
-    if (const PlayerInfo* player = playerData()->getPlayerInfo())
-        call(player->getServerId(), player->getId(), callbacks);
-}
-
-std::function<void(const WebCallbacks&)> askingAsPlayer(CrossServerCall call) {
-    return [call](const WebCallbacks& callbacks) { askAsPlayer(call, callbacks); };
 }
 
 void checkHeroResources(std::initializer_list<std::vector<PlayerHero*>> teams, std::function<void()> onReady,
