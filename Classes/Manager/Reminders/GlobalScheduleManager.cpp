@@ -81,7 +81,7 @@ GlobalScheduleManager* GlobalScheduleManager::sharedInstance() {
     return instance;
 }
 
-GlobalScheduleManager::GlobalScheduleManager() {
+GlobalScheduleManager::GlobalScheduleManager() : m_dailyUpdateTime(Util::getCurrentTime()) {
     Scheduler::shared().schedule(this, "notices", kNoticeInterval,
                                  [](float dt) { NewItemLogManager::sharedInstance()->update(dt); });
     Scheduler::shared().schedule(this, &GlobalScheduleManager::updatePerSecond, kCheckInterval);
@@ -200,6 +200,12 @@ void GlobalScheduleManager::startCompaignCD() {
     if (!arena || !vip || arena->getCompaignTimes() >= vip->getCompaignTimes()) return;
     addTimed(
         {.type = GLOBAL_EVENT_TYPE::arenaCoolDown, .start = arena->getCompaignTime(), .callback = noticeCompaignCD});
+}
+
+bool GlobalScheduleManager::dailyUpdate(int) {
+    const int reset = Util::getUpdateTime();
+    if (reset < Util::getCurrentTime() && reset > m_dailyUpdateTime) m_dailyUpdateTime = reset;
+    return false;
 }
 
 void GlobalScheduleManager::startGuild(int step) {

@@ -62,6 +62,10 @@ private:
     void startCompaignCD();
     void startGuild(int step);
 
+    /// The callback of a daily-update event, which nothing starts: notes the latest daily reset once it has passed,
+    /// and never completes.
+    bool dailyUpdate(int value);
+
     struct DueEvent {
         GLOBAL_EVENT event;
         bool running = false;  ///< its callback is on the stack, so a nested check passes it over
@@ -69,4 +73,5 @@ private:
 
     std::map<GLOBAL_EVENT_TYPE, GLOBAL_EVENT> m_timed;
     std::vector<std::shared_ptr<DueEvent>> m_due;
+    int m_dailyUpdateTime = 0;  ///< the latest daily reset seen, local epoch seconds
 };
