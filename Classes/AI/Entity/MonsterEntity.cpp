@@ -6,6 +6,7 @@
 #include "AI/Effect/BNLGenerator.h"
 #include "AI/Effect/HitEffectManager.h"
 #include "AI/Effect/Placement.h"
+#include "AI/Entity/EntityManager.h"
 #include "AI/Entity/HeroEntity.h"
 #include "AI/Entity/HeroTeamEntity.h"
 #include "AI/Entity/MonsterTeamEntity.h"
@@ -267,6 +268,10 @@ bool MonsterEntity::prefersAsTarget(GameEntity& fighter) const {
 
 void MonsterEntity::turnOnIfOutranking(GameEntity& attacker) {
     if (prefersAsTarget(attacker)) chase(attacker.getEntityId());
+}
+
+void MonsterEntity::onVertigo(EntityId sourceId) {
+    onVertigo(findFighter(sourceId));
 }
 
 void MonsterEntity::onVertigo(GameEntity* source) {

@@ -61,9 +61,10 @@ public:
 
     // Fighting
 
-    using GameEntity::onAttack;
-    using GameEntity::onVertigo;
+    using MovingEntity::onAttack;
     void onAttack(Hit hit, GameEntity* attacker) override;
+    /// Looks the stunner up.
+    void onVertigo(EntityId sourceId) override;
     /// Turns on the stunner if it outranks the current target.
     void onVertigo(GameEntity* source) override;
     /// Never kills: a monster left without health dies at the next blow.
