@@ -210,9 +210,14 @@ void MonsterEntity::showHit(const Hit& hit, GameEntity& attacker) {
         const float counterScale = getGameItem()->getCounterScale();
         armature->setScaleX(armature->getScaleX() * counterScale);
         armature->setScaleY(armature->getScaleY() * counterScale);
+        armature->setListener(&MonsterEntity::armatureCallback);
         attachTo(*this, armature, BodyPoint::middle, Depth::kBody);
     }
     playOnAttackSound(hit.effect);
+}
+
+void MonsterEntity::armatureCallback(Armature* armature, MovementEvent event, const std::string& /*movement*/) {
+    if (event == MovementEvent::complete || event == MovementEvent::loopComplete) armature->removeFromParent();
 }
 
 void MonsterEntity::playOnAttackSound(int hitEffect) {

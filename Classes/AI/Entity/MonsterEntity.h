@@ -81,6 +81,8 @@ public:
     void die();
     /// The death has played.
     void dieCallback();
+    /// Takes a hit effect off the view once its movement has played or looped.
+    static void armatureCallback(Armature* armature, MovementEvent event, const std::string& movement);
 
     /// Whether the death is reported to the server.
     bool getConnectServerAfterDie() const { return m_connectServerAfterDie; }
