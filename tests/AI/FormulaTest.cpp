@@ -106,7 +106,9 @@ TEST_F(Targeting, AHeroTakesTheNearestMonsterNearItsLeaderAndAMonsterTheLastHero
 }
 
 TEST_F(Targeting, MeleeAttackersTakeTheNearestFreePlaceOfTheRing) {
-    EXPECT_THAT(AttackPositionManager::calcAttackPosition(40), SizeIs(10));
+    std::vector<Vec2> ring{Vec2(0, 1)};
+    EXPECT_EQ(AttackPositionManager::calcAttackPosition(40, ring), 10) << "appended to what the array holds";
+    EXPECT_THAT(ring, SizeIs(11));
     prepare(BattleType::mission);
     MonsterEntity* target = addMonster({500, 500});
     HeroEntity* hero = addHero({100, 499});

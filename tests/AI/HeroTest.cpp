@@ -130,6 +130,7 @@ TEST_F(Hero, AHitEffectIsHalvedOnAHeroAndCounterScaledOnAMonster) {
         EXPECT_FLOAT_EQ(burstOn(hero), onHero);
         EXPECT_FLOAT_EQ(burstOn(monster), onMonster);
         EXPECT_FLOAT_EQ(burstOn(small), onSmallMonster);
+        EXPECT_TRUE(runUntil([&] { return burstOn(monster) == 0; }, 5)) << "the burst leaves once it has played";
     }
 }
 

@@ -39,6 +39,10 @@ BaseBattleEntity::BaseBattleEntity(Map* map, HeroTeamEntity* heroes, MonsterTeam
 
 BaseBattleEntity::~BaseBattleEntity() = default;
 
+void BaseBattleEntity::setMap(Map* map) {
+    replaceMap(map);
+}
+
 HeroEntity* BaseBattleEntity::getMajorHeroEntity() const {
     return m_heroes->getMajorHeroEntity();
 }

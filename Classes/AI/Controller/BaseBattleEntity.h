@@ -11,6 +11,8 @@ class BaseBattleEntity : public BattleController {
 public:
     ~BaseBattleEntity() override;
 
+    /// Replaces the map that the controller holds; the fighters keep the one they were given.
+    void setMap(Map* map);
     HeroTeamEntity* getHeroTeamEntity() const { return m_heroes; }
     MonsterTeamEntity* getMonsterTeamEntity() const { return m_monsters; }
     /// Null in the modes without a building.

@@ -131,6 +131,10 @@ void BattleController::addToAliveList(GameEntity* fighter) {
     m_alive.emplace_back(fighter);
 }
 
+void BattleController::replaceMap(Map* map) {
+    m_map = map;
+}
+
 void BattleController::emptyLists() {
     m_dead.clear();
     m_alive.clear();

@@ -80,6 +80,7 @@ protected:
     void enlist(HeroTeamEntity& team);
     /// The fighter also gets the map.
     void addToAliveList(GameEntity* fighter);
+    void replaceMap(Map* map);
     /// Empties the dead list, then the alive list.
     void emptyLists();
     /// Everyone on the field, the living first.

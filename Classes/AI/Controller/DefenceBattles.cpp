@@ -26,6 +26,10 @@ void DefenceBattleEntity::addCreateMonsterGroup(int groups) {
     logInfo("addCreateMonsterGroup: {}", groups);
 }
 
+void DefenceBattleEntity::updateBuildBloodInfo(float health) {
+    getListener().updateBuildBloodInfo(health);
+}
+
 void DefenceBattleEntity::killMonster(EntityId killerId, EntityId /*monsterId*/) {
     if (const HeroEntity* killer = findHero(killerId)) getListener().addKillCount(killer->getPlayerHero()->getId(), 1);
 }

@@ -14,6 +14,8 @@ public:
     int getAllGroupCount() const;
     /// The spawner has brought in so many groups.
     void addCreateMonsterGroup(int groups);
+    /// The building's health after a blow, for the screen.
+    void updateBuildBloodInfo(float health);
     void killMonster(EntityId killerId, EntityId monsterId) override;
 
 protected:

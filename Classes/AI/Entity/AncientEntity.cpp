@@ -1,7 +1,8 @@
 #include "AI/Entity/AncientEntity.h"
 
-#include "AI/Controller/BaseBattleEntity.h"
+#include "AI/Controller/DefenceBattles.h"
 #include "AI/Effect/BNLGenerator.h"
+#include "AI/Entity/EntityManager.h"
 #include "AI/Item/AncientItem.h"
 #include "AI/State/AncientStates.h"
 #include "Manager/AudioManager.h"
@@ -62,6 +63,10 @@ Vec2 AncientEntity::getMidPoint() const {
     return model->getMidPoint() - model->getAnchorPoint();
 }
 
+void AncientEntity::onAttack(Hit hit, EntityId attackerId) {
+    onAttack(hit, findFighter(attackerId));
+}
+
 void AncientEntity::onAttack(Hit hit, GameEntity* attacker) {
     if (!attacker || attacker->isOutOfGame()) return;
     if (m_info->getCurHealthPoint() == 0) changeState(AncientInitialState::sharedInstance());
@@ -70,7 +75,8 @@ void AncientEntity::onAttack(Hit hit, GameEntity* attacker) {
     showMarks(hit);
     getAncientItem()->showHit();
     m_info->reduceHealthPoint(hit.damage);
-    if (m_controller) m_controller->getListener().updateBuildBloodInfo(m_info->getCurHealthPoint());
+    if (auto* battle = dynamic_cast<DefenceBattleEntity*>(m_controller.get()))
+        battle->updateBuildBloodInfo(m_info->getCurHealthPoint());
     if (hasFallen()) changeState(AncientDieState::sharedInstance());
 }
 

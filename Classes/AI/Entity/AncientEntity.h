@@ -35,7 +35,8 @@ public:
     void changeState(BaseState<AncientEntity>* state) { m_machine->changeState(state); }
     const StateMachine<AncientEntity>& getStateMachine() const { return *m_machine; }
 
-    using GameEntity::onAttack;
+    /// Looks the attacker up and takes the blow from it.
+    void onAttack(Hit hit, EntityId attackerId) override;
     /// Takes the damage as it comes: there are no misses, buffs or damage percent.
     void onAttack(Hit hit, GameEntity* attacker) override;
     /// Whether it has no health left.

@@ -16,7 +16,8 @@ GameEntity::GameEntity(EntityType type, BaseItem* view)
 GameEntity::~GameEntity() = default;
 
 void GameEntity::initFighter(int scalePercent) {
-    m_attackPositions = AttackPositionManager::calcAttackPosition(getRadius());
+    m_attackPositions.reserve(8);
+    AttackPositionManager::calcAttackPosition(getRadius(), m_attackPositions);
     m_numbers = BNLGenerator::create(m_view, getTopPoint().y, scalePercent);
 }
 
@@ -28,8 +29,8 @@ float GameEntity::reachAgainst(const GameEntity& target) const {
     return getAttackDistance() + getRadius() + target.getRadius();
 }
 
-void GameEntity::onAttack(Hit hit, EntityId attackerId) {
-    onAttack(hit, findFighter(attackerId));
+void GameEntity::onAttack(Hit /*hit*/, EntityId /*attackerId*/) {
+    logInfo("waring: GameEntity::onAttack called");
 }
 
 void GameEntity::onHeal(int /*amount*/, GameEntity* /*healer*/, bool /*critical*/) {
@@ -40,8 +41,8 @@ void GameEntity::onVertigo(GameEntity* /*source*/) {
     logInfo("waring: GameEntity::onVertigo called");
 }
 
-void GameEntity::onVertigo(EntityId sourceId) {
-    onVertigo(findFighter(sourceId));
+void GameEntity::onVertigo(EntityId /*sourceId*/) {
+    logInfo("waring: GameEntity::onVertigo called");
 }
 
 void GameEntity::onMiss() {

@@ -31,7 +31,7 @@ public:
     virtual BattleNumericalModel* getBattleNumericalModel() const { return nullptr; }
     /// The view, a child of the map's view.
     virtual BaseItem* getGameItem() const { return nullptr; }
-    /// A blow from the attacker with that id, which may be gone.
+    /// A blow from the attacker with that id, which may be gone. Every fighter looks the attacker up itself.
     virtual void onAttack(Hit hit, EntityId attackerId);
     /// A blow lands. One from an attacker that is gone or out of the game does nothing.
     virtual void onAttack(Hit /*hit*/, GameEntity* /*attacker*/) {}

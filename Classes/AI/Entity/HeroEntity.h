@@ -80,7 +80,7 @@ public:
 
     // Fighting
 
-    using GameEntity::onAttack;
+    using MovingEntity::onAttack;
     void onAttack(Hit hit, GameEntity* attacker) override;
     void onHeal(int amount, GameEntity* healer, bool critical) override;
     void onBuffDamage(int amount, EntityId sourceId) override;

@@ -6,6 +6,7 @@
 #include "AI/Effect/BNLGenerator.h"
 #include "AI/Effect/HitEffectManager.h"
 #include "AI/Effect/Placement.h"
+#include "AI/Entity/EntityManager.h"
 #include "AI/Entity/HeroEntity.h"
 #include "AI/Entity/HeroTeamEntity.h"
 #include "AI/Entity/MonsterTeamEntity.h"
@@ -209,9 +210,14 @@ void MonsterEntity::showHit(const Hit& hit, GameEntity& attacker) {
         const float counterScale = getGameItem()->getCounterScale();
         armature->setScaleX(armature->getScaleX() * counterScale);
         armature->setScaleY(armature->getScaleY() * counterScale);
+        armature->setListener(&MonsterEntity::armatureCallback);
         attachTo(*this, armature, BodyPoint::middle, Depth::kBody);
     }
     playOnAttackSound(hit.effect);
+}
+
+void MonsterEntity::armatureCallback(Armature* armature, MovementEvent event, const std::string& /*movement*/) {
+    if (event == MovementEvent::complete || event == MovementEvent::loopComplete) armature->removeFromParent();
 }
 
 void MonsterEntity::playOnAttackSound(int hitEffect) {
@@ -267,6 +273,10 @@ bool MonsterEntity::prefersAsTarget(GameEntity& fighter) const {
 
 void MonsterEntity::turnOnIfOutranking(GameEntity& attacker) {
     if (prefersAsTarget(attacker)) chase(attacker.getEntityId());
+}
+
+void MonsterEntity::onVertigo(EntityId sourceId) {
+    onVertigo(findFighter(sourceId));
 }
 
 void MonsterEntity::onVertigo(GameEntity* source) {

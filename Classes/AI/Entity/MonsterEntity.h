@@ -61,9 +61,10 @@ public:
 
     // Fighting
 
-    using GameEntity::onAttack;
-    using GameEntity::onVertigo;
+    using MovingEntity::onAttack;
     void onAttack(Hit hit, GameEntity* attacker) override;
+    /// Looks the stunner up.
+    void onVertigo(EntityId sourceId) override;
     /// Turns on the stunner if it outranks the current target.
     void onVertigo(GameEntity* source) override;
     /// Never kills: a monster left without health dies at the next blow.
@@ -80,6 +81,8 @@ public:
     void die();
     /// The death has played.
     void dieCallback();
+    /// Takes a hit effect off the view once its movement has played or looped.
+    static void armatureCallback(Armature* armature, MovementEvent event, const std::string& movement);
 
     /// Whether the death is reported to the server.
     bool getConnectServerAfterDie() const { return m_connectServerAfterDie; }

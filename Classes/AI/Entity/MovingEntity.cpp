@@ -30,6 +30,10 @@ Vec2 MovingEntity::getMidPoint() const {
     return {0, m_item->getModelInfo()->getMidPointY()};
 }
 
+void MovingEntity::onAttack(Hit hit, EntityId attackerId) {
+    onAttack(hit, findFighter(attackerId));
+}
+
 void MovingEntity::onMiss() {
     showLabel(numbers().generateMiss());
 }

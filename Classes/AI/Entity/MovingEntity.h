@@ -27,6 +27,9 @@ public:
     Vec2 getTopPoint() const override;
     Vec2 getMidPoint() const override;
     bool isOutOfGame() const override { return isDying() || isDead(); }
+    /// Looks the attacker up and takes the blow from it.
+    void onAttack(Hit hit, EntityId attackerId) override;
+    using GameEntity::onAttack;
     void onMiss() override;
     void addBNLGeneratorParray() override;
     void updateAttackSpeed() override;

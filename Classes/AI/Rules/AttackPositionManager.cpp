@@ -37,12 +37,11 @@ std::vector<HeroEntity*> attackingMatesOf(const HeroEntity& hero) {
 
 }  // namespace
 
-std::vector<Vec2> AttackPositionManager::calcAttackPosition(float radius) {
+int AttackPositionManager::calcAttackPosition(float radius, std::vector<Vec2>& positions) {
     const int count = static_cast<int>((radius + 80) / 12);
-    std::vector<Vec2> ring;
     for (int i = 0; i < count; ++i)
-        ring.push_back(Vec2::fromAngle(i * static_cast<float>(2 * std::numbers::pi / count)));
-    return ring;
+        positions.push_back(Vec2::fromAngle(i * static_cast<float>(2 * std::numbers::pi / count)));
+    return count;
 }
 
 Vec2 AttackPositionManager::selectAttackPosition(GameEntity* target, GameEntity* attacker, const Grid& grid) {

@@ -8,8 +8,8 @@ class Grid;
 /// Chooses the point from which an attacker strikes.
 class AttackPositionManager {
 public:
-    /// The ring around a fighter of that radius, as unit vectors.
-    static std::vector<Vec2> calcAttackPosition(float radius);
+    /// Appends the ring around a fighter of that radius, as unit vectors, and answers how many it added.
+    static int calcAttackPosition(float radius, std::vector<Vec2>& positions);
     static Vec2 selectAttackPosition(GameEntity* target, GameEntity* attacker, const Grid& grid);
 
 private:
