@@ -19,6 +19,8 @@ HKMonsterEntity* HKMonsterEntity::createWithData(MonsterInfo* info, MonsterItem*
     return make<HKMonsterEntity>(info, item);
 }
 
+HKMonsterEntity::~HKMonsterEntity() = default;
+
 bool HKMonsterEntity::isInState(MonsterState* state) const {
     return MonsterEntity::isInState(
         ownVersionOf<HKMonsterStandState, HKMonsterChaseState, HKMonsterAttackState>(state));
@@ -31,6 +33,8 @@ void HKMonsterEntity::changeState(MonsterState* state) {
 HYZWMonsterEntity* HYZWMonsterEntity::createWithData(MonsterInfo* info, MonsterItem* item) {
     return make<HYZWMonsterEntity>(info, item);
 }
+
+HYZWMonsterEntity::~HYZWMonsterEntity() = default;
 
 bool HYZWMonsterEntity::isInState(MonsterState* state) const {
     return MonsterEntity::isInState(

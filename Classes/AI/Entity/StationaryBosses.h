@@ -9,6 +9,7 @@ class HKMonsterEntity : public MonsterEntity {
 public:
     static HKMonsterEntity* createWithData(MonsterInfo* info, MonsterItem* item);
     using MonsterEntity::MonsterEntity;
+    ~HKMonsterEntity() override;
 
     bool isInState(MonsterState* state) const override;
     void changeState(MonsterState* state) override;
@@ -19,6 +20,7 @@ class HYZWMonsterEntity : public MonsterEntity {
 public:
     static HYZWMonsterEntity* createWithData(MonsterInfo* info, MonsterItem* item);
     using MonsterEntity::MonsterEntity;
+    ~HYZWMonsterEntity() override;
 
     bool isInState(MonsterState* state) const override;
     void changeState(MonsterState* state) override;
