@@ -256,12 +256,18 @@ struct PausingGuide : DungeonGuide {
     bool inBattle = false;
     bool inBattleWhenBuilt = false;
 
+    bool getInGuideBattle() const override { return inBattle; }
     void setInGuideBattle(bool on) override { inBattle = on; }
+    float getInBattleTime() const override { return 0; }
+    void setInBattleTime(float) override {}
+    int getGuideFlag() const override { return flag; }
+    void setGuideFlag(int step) override { flag = step; }
+    bool getBattleResult() const override { return true; }
+    void setBattleResult(bool) override {}
     void registerDungeonBattleLayer(DungeonBattleLayer* battle) override {
         layer = battle;
         inBattleWhenBuilt = inBattle;
     }
-    int getGuideFlag() const override { return flag; }
     void guideBattleStep(int step) override {
         flag = step;
         layer->pauseGame();

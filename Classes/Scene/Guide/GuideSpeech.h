@@ -14,10 +14,9 @@ public:
     void say(const std::string& text, Side side, Vec2 figurePosition, float scale = 1);
     void setText(const std::string& text) { m_text->setText(text); }
     void hide();
-
-private:
     void setDialogLeft(bool left);
 
+private:
     Sprite* m_figure;
     Sprite* m_bubble;
     Label* m_text;

@@ -3,10 +3,12 @@
 #include "Manager/ActivateManager.h"
 #include "Manager/Notifications.h"
 #include "Manager/Reply.h"
+#include "Manager/Resources/BattleNeeds.h"
 #include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerGuide.h"
 #include "Scene/Guide/Steps/GuideStep.h"
+#include "Scene/Transition/TransitionScene.h"
 #include "Web/WebApi.h"
 #include "Widget/Kit/Build.h"
 
@@ -136,6 +138,20 @@ void GuideViewLayer::addCopy(Node* copy, Vec2 position) {
     // A town building whose picture is missing is made as nothing.
     if (!copy) return;
     ui::place(this, copy, position).z(kCopyZ).tag(kCopyTag);
+}
+
+// ---- The scripted dungeon battle
+
+void GuideViewLayer::guide12CheckResource() {
+    BattleNeeds needs;
+    needs.addHeroes(playerData()->getPlayerHeroBattleArray());
+    needs.fetch([shown = Weak(this)] {
+        if (shown) shown->guide12Battle();
+    });
+}
+
+void GuideViewLayer::guide12Battle() {
+    TransitionScene::switchTo(SceneIdentifier::tutorialDungeonBattle, SceneIdentifier::hub);
 }
 
 // ---- Progress

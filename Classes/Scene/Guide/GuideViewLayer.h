@@ -47,6 +47,8 @@ public:
     GuideSpeech* getSpeech() const { return m_speech; }
     GuideArrow* getArrow() const { return m_arrow; }
     void updateLabel(const std::string& text) { m_speech->setText(text); }
+    /// The bubble to the guide's left (she faces it), or to her right.
+    void setDialogLeft(bool left) { m_speech->setDialogLeft(left); }
     void setMaskVisible(bool visible) { m_mask->setVisible(visible); }
     /// In place of the plain mask, one that leaves a window onto the screen.
     void cutOutMask(Vec2 center, Vec2 scale);
@@ -55,6 +57,12 @@ public:
     Vec2 getMark() const { return m_circle->getPosition(); }
     /// Draws a copy of the marked control above the mask, until the next step.
     void addCopy(Node* copy, Vec2 position);
+
+    // ---- The way into the scripted dungeon battle
+
+    /// Makes sure that the packs of the formation's models and skills are here, then `guide12Battle`.
+    void guide12CheckResource();
+    void guide12Battle();
 
     // ---- The progress of the step's guide
 

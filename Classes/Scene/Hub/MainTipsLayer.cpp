@@ -31,12 +31,12 @@ const MstTipsInfo* currentHint() {
     return ids.empty() ? nullptr : masterData()->getMstTipsInfo(ids.back());
 }
 
-std::string getText(std::string name) {
+}  // namespace
+
+std::string MainTipsLayer::getText(std::string name) {
     Util::replaceString(name, "_", "\n");
     return name;
 }
-
-}  // namespace
 
 MainTipsLayer::MainTipsLayer(MajorScene* scene) : m_scene(scene) {
     assets::loadSheet("image/ui/tips-0");

@@ -18,6 +18,8 @@ public:
     static std::string getDungeonTitle(int openLevel);
     /// The place in the hero screen's skill list of the castellan skill that opens at that level.
     static int getOffsetId(int level);
+    /// A hint's name as shown: each "_" in it breaks the line.
+    static std::string getText(std::string name);
 
     void onEnter() override;
     void onExit() override;

@@ -13,16 +13,14 @@ public:
     /// True from the battle's preparation to the result's button, and only while the scripted battle is on screen: a
     /// flag that only the result's button cleared would stay set after a battle left another way, and turn later
     /// dungeon battles into the tutorial's.
-    virtual bool getInGuideBattle() const;
+    bool getInGuideBattle() const override;
     void setInGuideBattle(bool on) override { m_inGuideBattle = on; }
-    /// The seconds of combat counted after the target is picked.
-    virtual float getInBattleTime() const { return m_inBattleTime; }
-    virtual void setInBattleTime(float seconds) { m_inBattleTime = seconds; }
+    float getInBattleTime() const override { return m_inBattleTime; }
+    void setInBattleTime(float seconds) override { m_inBattleTime = seconds; }
     int getGuideFlag() const override { return m_guideFlag; }
-    virtual void setGuideFlag(int flag) { m_guideFlag = flag; }
-    /// Whether the last scripted battle was won.
-    virtual bool getBattleResult() const { return m_won; }
-    virtual void setBattleResult(bool won) { m_won = won; }
+    void setGuideFlag(int flag) override { m_guideFlag = flag; }
+    bool getBattleResult() const override { return m_won; }
+    void setBattleResult(bool won) override { m_won = won; }
 
     /// Does nothing.
     void updateNotice(float) {}

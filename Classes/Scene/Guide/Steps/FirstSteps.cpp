@@ -3,7 +3,6 @@
 
 #include "Manager/Guide/GuideManager.h"
 #include "Manager/Reminders/GlobalScheduleManager.h"
-#include "Manager/Resources/BattleNeeds.h"
 #include "Manager/Stores.h"
 #include "Model/Hero/HeroRecords.h"
 #include "Model/Hero/RecruitRecords.h"
@@ -111,16 +110,8 @@ void checkForDungeon(GuideViewLayer&) {
 
 // ---- The scripted dungeon
 
-void guide12Battle() {
-    TransitionScene::switchTo(tutorialDungeonBattle, hub);
-}
-
 void guide12CheckResource(GuideViewLayer& overlay) {
-    BattleNeeds needs;
-    needs.addHeroes(playerData()->getPlayerHeroBattleArray());
-    needs.fetch([shown = Weak(&overlay)] {
-        if (shown) guide12Battle();
-    });
+    overlay.guide12CheckResource();
 }
 
 void pickTarget(GuideViewLayer& overlay) {
