@@ -116,6 +116,9 @@ TEST(Record, OnlyTheRecordsThatAskForThemHaveACopyAndEachFactory) {
     static_assert(!MadeEmpty<DropMapInfo> && !ReadFromReplies<DropMapInfo> && ReadFromRows<DropMapInfo>);
     static_assert(!MadeEmpty<PlayerMounts> && !ReadFromRows<PlayerMounts> && ReadFromReplies<PlayerMounts>);
     static_assert(!SetsItsLevel<PlayerMounts> && SetsItsLevel<MountsLevelInfo>);
+    static_assert(requires(MountsEnhanceInfo & bonus, const JsonValue& object) {
+        { bonus.initWithJson(object) } -> std::same_as<bool>;
+    });
     static_assert(!ReadFromRows<GuildLeagueArrange> && !ReadFromRows<GuildLeagueDefender> &&
                   !ReadFromRows<GuildLeagueLog> && !ReadFromRows<GuildLeagueStatus> &&
                   !ReadFromReplies<GuildLeagueFortress> && !ReadFromReplies<GuildLeagueReward> &&

@@ -2,11 +2,16 @@
 
 MountsEnhanceInfo* MountsEnhanceInfo::create(const JsonValue& object) {
     MountsEnhanceInfo* bonus = make<MountsEnhanceInfo>();
-    const RecordSource source(object);
-    readField(source, {.name = "Type", .key = "type"}, bonus->m_type);
-    readField(source, {.name = "Base", .key = "base"}, bonus->m_base);
-    readField(source, {.name = "Grow", .key = "grow"}, bonus->m_grow);
+    bonus->initWithJson(object);
     return bonus;
+}
+
+bool MountsEnhanceInfo::initWithJson(const JsonValue& object) {
+    const RecordSource source(object);
+    readField(source, {.name = "Type", .key = "type"}, m_type);
+    readField(source, {.name = "Base", .key = "base"}, m_base);
+    readField(source, {.name = "Grow", .key = "grow"}, m_grow);
+    return true;
 }
 
 void readField(const RecordSource& source, const FieldDeclaration& field, MountBonuses& bonuses) {

@@ -7,6 +7,8 @@
 class MountsEnhanceInfo : public Object {
 public:
     static MountsEnhanceInfo* create(const JsonValue& object);
+    /// Reads "type", "base" and "grow"; a missing member reads 0. Never fails.
+    bool initWithJson(const JsonValue& object);
 
     int getType() const { return m_type; }  // an `AttributeType`
     int getBase() const { return m_base; }
