@@ -21,6 +21,34 @@ protected:
     static float attackOf(const GameEntity* fighter) { return stats(fighter).getRealAttackPointMin(); }
 };
 
+/// A buff made from its four ids alone, which counts its own starts and ends.
+class Marker : public BuffNode {
+public:
+    Marker(int ownerId, int* starts, int* ends) : BuffNode(ownerId, 0, 7, 3), m_starts(starts), m_ends(ends) {}
+    void doStartAction() override { ++*m_starts; }
+    void doUpdateAction(float /*dt*/) override {}
+    void doEndAction() override { ++*m_ends; }
+
+private:
+    int* m_starts;
+    int* m_ends;
+};
+
+TEST_F(Buffs, APlainBuffIsABuffThatTheNextOfItsOriginReplaces) {
+    int starts = 0;
+    int ends = 0;
+    auto* first = make<Marker>(m_weak->getEntityId(), &starts, &ends);
+    EXPECT_EQ(first->getClass(), BuffClass::buff);
+    EXPECT_EQ(first->getType(), BuffHook::none);
+    EXPECT_EQ(first->getBuffLayers(), 1);
+    EXPECT_EQ(first->getFromSkillIdSub(), 3);
+    m_weak->getBuffSystem()->addBuff(first);
+    m_weak->getBuffSystem()->addBuff(make<Marker>(m_weak->getEntityId(), &starts, &ends));
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(ends, 1) << "superpose type 0: the first ends before the second starts";
+    EXPECT_NE(m_weak->getRealBuff(7, 3), first);
+}
+
 TEST_F(Buffs, OfOneOriginReplaceEachOtherAndOthersAddUp) {
     give(m_weak, BuffNodeTTZR.with(50, 9));
     give(m_weak, BuffNodeTTZR.with(60, 1));

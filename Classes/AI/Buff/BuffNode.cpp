@@ -3,7 +3,16 @@
 #include "AI/Buff/BuffKind.h"
 #include "AI/Entity/EntityManager.h"
 
+namespace {
+
+constexpr BuffKind kPlainBuff{};
+
+}  // namespace
+
 BuffNode::BuffNode(const BuffKind& kind, const BuffOrigin& origin) : m_kind(kind), m_origin(origin) {}
+
+BuffNode::BuffNode(int ownerId, int sourceId, int skillId, int subId)
+    : BuffNode(kPlainBuff, {ownerId, sourceId, skillId, subId}) {}
 
 void BuffNode::addBuffLayers(int count) {
     if (m_kind.superpose == BuffSuperpose::addLayers) m_layers += count;

@@ -33,6 +33,8 @@ inline constexpr int kBloodlust = 300;
 class BuffNode : public Node {
 public:
     BuffNode(const BuffKind& kind, const BuffOrigin& origin);
+    /// A buff of no kind of its own: class buff, replaced by a later one of its origin, no hook, one layer.
+    BuffNode(int ownerId, int sourceId, int skillId, int subId);
 
     /// Applies the effect, once, when the buff has joined its owner.
     virtual void doStartAction() = 0;
