@@ -9,6 +9,7 @@
 #include "Scene/Transition/TransitionManager.h"
 #include "Util/Util.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
+#include "Widget/Icon/PictureRequest.h"
 #include "Widget/Kit/Build.h"
 #include "support/RecordIds.h"
 #include "support/ScreenFixture.h"
@@ -212,6 +213,20 @@ TEST_F(FortScreenTest, APartyTakesFiveFreeHeroesAndGoesWithTheirPower) {
                 HasSubstr(fmt::format("formation=[{},{},{},{}]&battlePower={}", cards[1]->getPlayerHeroId(),
                                       cards[2]->getPlayerHeroId(), cards[3]->getPlayerHeroId(),
                                       cards[4]->getPlayerHeroId(), 4 * power)));
+}
+
+TEST_F(FortScreenTest, AnOfferedTripShowsItsRewardsWithTheirOwnPicturesAndCounts) {
+    playerData()->setPlayerExploration(fromJson<PlayerExploration>(R"({"id": 1, "exploration_id": 4})"));
+    open(FORT_BUILD::exploration);
+    loadPictures();
+    const ExplorationInfo* trip = masterData()->getExplorationInfo(4);
+    ASSERT_EQ(trip->getItemType2(), static_cast<int>(GoodsKind::equipment));
+    const Node* item = shown(pictures::item(masterData()->getItemInfo(trip->getItemId1())->getIconNum()));
+    const Node* piece =
+        shown(pictures::plainEquipment(masterData()->getEquipmentInfo(trip->getItemId2())->getIconNum()));
+    ASSERT_TRUE(item && piece) << "an item by its item picture, a piece of equipment by its plain one";
+    EXPECT_LT(item->getWorldBoundingBox().center().x, piece->getWorldBoundingBox().center().x);
+    EXPECT_TRUE(shown(fmt::format("x{}", trip->getItemCount1())) && shown(fmt::format("x{}", trip->getItemCount2())));
 }
 
 TEST_F(FortScreenTest, ARunningTripDrawsItsFlavourFirstAndItsBarBelowTheTop) {
