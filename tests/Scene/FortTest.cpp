@@ -57,8 +57,10 @@ TEST_F(FortRulesTest, OnlyHeroesOfTenStarsAdvanceAndTheFurthestComesLast) {
                              hero(4, R"("star": 11)"),
                              hero(5, R"("star": 10, "level": 5, "occupation_id": 2)"),
                              hero(6, R"("star": 10, "level": 5, "occupation_id": 1)"),
-                             hero(7, R"("star": 10, "level": 4, "occupation_id": 4)")};
-    EXPECT_THAT(idsOf(fort::advanceCandidates(heroes)), ElementsAre(7, 6, 5, 4, 1));
+                             hero(7, R"("star": 10, "level": 4, "occupation_id": 4)"),
+                             hero(8, R"("star": 10, "level": 5, "occupation_id": 1)")};
+    // Equals are never exchanged with each other: 6 stays before 8.
+    EXPECT_THAT(idsOf(fort::advanceCandidates(heroes)), ElementsAre(7, 6, 8, 5, 4, 1));
 }
 
 TEST_F(FortRulesTest, AnAdvanceIsRefusedForTheFirstThingThatIsShort) {
