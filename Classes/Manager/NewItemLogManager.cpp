@@ -36,6 +36,8 @@ NewItemLogManager* NewItemLogManager::sharedInstance() {
 }
 
 void NewItemLogManager::addLog(NEW_ITEM_TYPE type, int id, int count, NEW_ITEM_TATGET target) {
+    // Replies name the type by number, and one that names no kind of gain makes no notice.
+    if (type < NEW_ITEM_TYPE::item || type > NEW_ITEM_TYPE::guildCoin) return;
     ReplyWatch::success("a gain notice");
     Scene* scene = Director::shared().getRunningScene();
     if (!scene) return;

@@ -17,6 +17,11 @@ public:
     void logout() override { clearSessionJni(); }
     void showUserCenter() override { showUserCenterJni(); }
     void pay(const SdkOrder& order) override { payJni(order, clientHandle()); }
+    // The helper has nothing to hear of these yet.
+    void registerSuccess(int) override {}
+    void loginSuccess(int) override {}
+    void paySuccess(int, const std::string&, int) override {}
+    void wxShare(const std::string&) override {}
 };
 
 }  // namespace

@@ -9,9 +9,16 @@
 #include "Util/Codes.h"
 #include "Util/Util.h"
 #include "Widget/Icon/EquipmentIcon.h"
+#include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 
 namespace ui {
+
+LittleHeroViewItem* littleHeroCard(const PlayerHero* hero) {
+    LittleHeroViewItem* card = LittleHeroViewItem::create();
+    card->updateInfo(hero);
+    return card;
+}
 
 EquipmentIcon* equipmentSlot(int slot) {
     static constexpr std::pair<const char*, const char*> kFramesAndCaptions[] = {

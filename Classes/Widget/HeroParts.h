@@ -3,6 +3,7 @@
 #include "Model/Fwd.h"
 
 class EquipmentIcon;
+class LittleHeroViewItem;
 
 /// Small pieces of the screens and panels that describe a hero.
 namespace ui {
@@ -12,6 +13,9 @@ EquipmentIcon* equipmentSlot(int slot);
 /// The slots as they stand around a figure: the left column from the top, then the right one.
 inline constexpr int kSlotsPerColumn = 4;
 const std::vector<int>& slotsInColumns();
+
+/// A small hero card filled with a hero; none gives an empty card.
+LittleHeroViewItem* littleHeroCard(const PlayerHero* hero);
 
 /// These leave the picture as it is for an unknown occupation.
 void showOffHandFrame(EquipmentIcon* slot, int occupation);

@@ -125,7 +125,7 @@ TEST_F(BattleEffects, AMonsterSoundsOneBlowInHalfASecond) {
 }
 
 TEST_F(BattleEffects, LabelsSpreadOverFivePlacesWhichTheyFreeAgain) {
-    const engine::Ref<BNLGenerator> numbers = BNLGenerator::create(100, 200);
+    const engine::Ref<BNLGenerator> numbers = BNLGenerator::create(nullptr, 100, 200);
     Node* view = m_screen->add(make<Node>());
     const Node* word = view->add(numbers->generateMiss());
     const Node* number = view->add(numbers->generateHeroNumber(true, 5));

@@ -35,7 +35,7 @@ protected:
         std::vector<MonsterEntity*> patrol;
         for (int id = 1; id <= members; ++id) {
             const auto* placement = DungeonMonsterInfo::create(
-                JsonValue().set("id", id).set("leader_flag", id == 1 ? -1 : 1).set("patrol_info", route));
+                DbRow{{"id", id}, {"leader_flag", id == 1 ? -1 : 1}, {"patrol_info", route}});
             patrol.push_back(addMonster(from, {.moveSpeed = 128}));
             patrol.back()->getMonsterInfo()->setIsLeader(true);
             m_monsters->addMonsterPartrolGroup(placement);
@@ -73,8 +73,8 @@ TEST_F(Monster, AWaveWithoutARecordBringsNobodyButCounts) {
     prepare(BattleType::mission);
     addHero({100, 100});
     start();
-    auto* spawner = make<MonsterCreatorEntity>(
-        std::vector{fromJson<MissionMonsterInfo>(R"({"monster_id": 987654, "refresh_count": 3, "refresh_times": 1})")});
+    auto* spawner = make<MonsterCreatorEntity>(std::vector{
+        MissionMonsterInfo::create(DbRow{{"monster_id", 987654}, {"refresh_count", 3}, {"refresh_times", 1}})});
     spawner->setBaseBattleEntity(&battleAs<DefenceBattleEntity>());
     spawner->updateGame(1);
     spawner->updateGame(1);

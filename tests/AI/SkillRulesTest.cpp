@@ -3,6 +3,7 @@
 #include "AI/Controller/BaseBattleEntity.h"
 #include "AI/Entity/EntityManager.h"
 #include "AI/Entity/MonsterTeamEntity.h"
+#include "AI/Skill/Sprites/ChainSprite.h"
 #include "AI/Skill/Sprites/OneShotSprite.h"
 #include "AI/State/BossStates.h"
 #include "AI/View/MapItem.h"
@@ -93,13 +94,20 @@ TEST_F(SkillRules, HealingGoesToTheFirstOfTheWeakestLiving) {
 }
 
 TEST_F(SkillRules, MonstersCannotCastTheSkillsOfAHeroTeam) {
-    for (const int kind : {21, 22, 23, 25, 26, 27, 29, 30, 81, 82, 83, 84, 89, 94, 122, 123, 125, 156}) {
+    for (const int kind : {21, 23, 25, 26, 27, 29, 30, 81, 82, 83, 84, 89, 94, 122, 123, 125, 156}) {
         const auto castByMonster = [&] {
             SkillManager::playSkill(skillOf(kind, {3, 3, 3, 3, 3}), m_target->getEntityId(), m_weak->getEntityId());
         };
         EXPECT_EQ(watch(castByMonster), "") << kind;
         EXPECT_THAT(m_impacts, IsEmpty()) << kind;
     }
+}
+
+TEST_F(SkillRules, AMonstersHolyAuraGuardsItsOwnSide) {
+    const auto castByMonster = [&] {
+        SkillManager::playSkill(skillOf(22, {50, 3}), m_target->getEntityId(), m_weak->getEntityId());
+    };
+    EXPECT_EQ(watch(castByMonster, true), "any 9x taken-50/3s");
 }
 
 TEST_F(SkillRules, ChaosChargeAndArcaneBeamsSpareTheTargetWhileThereAreOthers) {
@@ -389,6 +397,14 @@ TEST_F(SkillRules, AReceptiveHeroRaisesAGreatHealAndItsRegeneration) {
     layOut(1, {8099});
     stats(m_caster).setCurHealthPoint(1000);
     EXPECT_EQ(watch([&] { cast(25, {200, 10, 25, 2}); }), "caster +465; weak +150; mate +150");
+}
+
+TEST_F(SkillRules, AChainHasABaseHealOnlyForItsFirstThreeJumps) {
+    const Chain kind{};
+    const ChainSprite::Heals heals{.jumps = 5, .bases = {100, 50, 25}};
+    const auto* chain = make<ChainSprite>(kind, Cast(*m_caster), *m_weak, heals);
+    for (const auto& [jump, base] : {std::pair{-1, 0.0f}, {0, 100.0f}, {1, 50.0f}, {2, 25.0f}, {3, 0.0f}})
+        EXPECT_EQ(chain->getBaseHeal(jump), base) << jump;
 }
 
 TEST_F(SkillRules, FlameStarHitsHarderForEachLayer) {

@@ -209,6 +209,16 @@ TEST_F(TimedEventsTest, GainNoticesOfOneLookComeOneAtATime) {
     EXPECT_THAT(m_missing, testing::IsEmpty());
 }
 
+TEST_F(TimedEventsTest, AGainOfNoKnownTypeMakesNoNotice) {
+    run(2.1f);
+    for (const int type : {0, 10, -1}) {
+        NewItemLogManager::sharedInstance()->addLog(static_cast<NEW_ITEM_TYPE>(type), 0, 5);
+        NewItemLogManager::sharedInstance()->addLog(static_cast<NEW_ITEM_TYPE>(type), 20, 1, NEW_ITEM_TATGET::bag);
+    }
+    run(0.5f);
+    EXPECT_TRUE(scene()->getChildren().empty());
+}
+
 TEST_F(TimedEventsTest, ANoticeOfAKindThatItDoesNotShowIsItsBareBackground) {
     for (const NEW_ITEM_TYPE type : {NEW_ITEM_TYPE::item, NEW_ITEM_TYPE::coin, NEW_ITEM_TYPE::guildCoin}) {
         const NewItemLog1* panel = NewItemLog1::create(type, 20, NEW_ITEM_TATGET::bag);

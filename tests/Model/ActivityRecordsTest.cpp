@@ -130,6 +130,8 @@ TEST_F(ActivityRecordsTest, RecordsThatOnlyRepliesBringTakeNothingFromARow) {
         std::pair(PlayerActivityCumulate::create(row)->getId(), PlayerActivityCumulate::create(row)->getCumulateId()),
         std::pair(0, 0));
     EXPECT_EQ(PlayerActivityRecharge::create(row)->getStatus(), 0);
+    EXPECT_EQ(std::pair(PlayerActivityPlan::create(row)->getId(), PlayerActivityPlan::create(row)->getStatus()),
+              std::pair(0, 0));
     EXPECT_EQ(PlayerActivityYueka::create(row)->getEffect(), 0);
     EXPECT_EQ(PlayerActivityDungeon::create(row)->getDungeonId(), 0);
     const ActivityParams* event =

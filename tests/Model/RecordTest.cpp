@@ -1,11 +1,21 @@
 // The record mechanism, and the records that read or compute more than their plain fields.
 
-#include "Model/Activity/ActivityParams.h"
+#include "Model/Activity/ActivityRecords.h"
 #include "Model/Records.h"
 #include "Util/DbRow.h"
 #include "messages_types.h"
 
 #include <gmock/gmock.h>
+
+/// A record read both from rows and from replies, as many are.
+class Drops : public Record<Drops> {
+    RECORD(Drops);
+    FIELD(int, Id, "id");
+    FIELD(Text, Title, "title");
+    FIELD(int, OpenLevel, "open_level");
+    FIELD(std::vector<int>, DropEquipment, "drop_equipment");
+    FIELD(std::vector<int>, DropItem, "drop_item");
+};
 
 using namespace testing;
 
@@ -63,6 +73,10 @@ template <class T>
 concept SetsItsStatus = requires(T& record) {
     record.setStatus(0);
 };
+template <class T>
+concept NamesItsFirstGoods = requires(const T& shop) {
+    shop.getShopItemId1();
+};
 
 std::vector<std::string> dumpOf(const BaseModel* record) {
     std::vector<std::string> lines;
@@ -75,10 +89,10 @@ std::vector<std::string> dumpOf(const BaseModel* record) {
 }  // namespace
 
 TEST(Record, WhatIsMissingOrOfTheWrongKindReadsAsNothing) {
-    const auto* row = fromRow<DungeonInfo>({{"id", "7"}, {"title", 7}, {"drop_item", "[1,"}, {"drop_equipment", "5"}});
-    const auto* object = fromJson<DungeonInfo>(R"({"id":"7","title":{},"drop_item":"oops","open_level":3000000000})");
-    const auto* noObject = fromJson<DungeonInfo>("[1]");
-    for (const DungeonInfo* dungeon : {row, object, noObject}) {
+    const auto* row = fromRow<Drops>({{"id", "7"}, {"title", 7}, {"drop_item", "[1,"}, {"drop_equipment", "5"}});
+    const auto* object = fromJson<Drops>(R"({"id":"7","title":{},"drop_item":"oops","open_level":3000000000})");
+    const auto* noObject = fromJson<Drops>("[1]");
+    for (const Drops* dungeon : {row, object, noObject}) {
         EXPECT_EQ(dungeon->getId(), 0);
         EXPECT_EQ(dungeon->getOpenLevel(), 0);
         EXPECT_EQ(dungeon->getTitle(), "");
@@ -93,6 +107,8 @@ TEST(Record, OnlyTheRecordsThatAskForThemHaveACopyAndEachFactory) {
     static_assert(!ReadFromRows<PlayerGuildLeagueInfo> && !ReadFromRows<GuildInfo> && !ReadFromRows<RewardModel> &&
                   ReadFromRows<PlayerGuildCompaign>);
     static_assert(!SetsItsStatus<GuildAuction> && SetsItsStatus<GuildRequire>);
+    static_assert(!NamesItsFirstGoods<PlayerExpeditionShop> && NamesItsFirstGoods<PlayerCompaignShop> &&
+                  NamesItsFirstGoods<PlayerMarket> && NamesItsFirstGoods<PlayerGuildCompaignShop>);
     static_assert(!SetsItsLoginTime<PlayerInfo> && !SetsItsServer<UserServer> && SetsItsServer<PlayerInfo>);
 
     static_assert(!MadeEmpty<BattleNumericalModel> && !ReadFromRows<BattleNumericalModel> &&
@@ -109,6 +125,21 @@ TEST(Record, OnlyTheRecordsThatAskForThemHaveACopyAndEachFactory) {
                   !ReadFromRows<SevenDayRecord> && !ReadFromReplies<VipInfo> && !ReadFromRows<ServerInfo> &&
                   !ReadFromReplies<TipsInfo> && !ReadFromRows<PlayerMessage>);
     static_assert(!MadeEmpty<SkillEffectInfo> && !MadeEmpty<SubEffect> && ReadFromRows<SkillEffectInfo>);
+    // The reward lines and plan levels of the events are only made empty, the ranking bands only from replies.
+    static_assert(MadeEmpty<ActivityBaseReward> && !ReadFromRows<ActivityBaseReward> &&
+                  !ReadFromReplies<ActivityBaseReward> && MadeEmpty<ActivityBasePlan> &&
+                  !ReadFromRows<ActivityBasePlan> && !ReadFromReplies<ActivityBasePlan> && MadeEmpty<ActivityPlan> &&
+                  !ReadFromRows<ActivityPlan> && !ReadFromReplies<ActivityPlan> && !MadeEmpty<ActivityRankCell> &&
+                  !ReadFromRows<ActivityRankCell> && ReadFromReplies<ActivityRankCell>);
+    // The mission, dungeon and expedition tables come from master rows only, their player records from replies only.
+    static_assert(
+        !ReadFromReplies<MissionInfo> && !ReadFromReplies<MissionMonsterInfo> && !ReadFromReplies<MissionChestInfo> &&
+        !ReadFromReplies<DungeonInfo> && !ReadFromReplies<DungeonMonsterInfo> && !ReadFromReplies<ExpeditionMap> &&
+        !ReadFromReplies<ExpenditionShopList> && ReadFromRows<DungeonMonsterInfo> && ReadFromRows<ExpenditionShopList>);
+    static_assert(!ReadFromRows<PlayerDungeon> && !ReadFromRows<PlayerDungeonChest> &&
+                  !ReadFromRows<PlayerExpedition> && !ReadFromRows<PlayerExpeditionHero> &&
+                  !ReadFromRows<PlayerExpeditionInfo> && !ReadFromRows<PlayerExpeditionShop> &&
+                  ReadFromReplies<PlayerDungeonChest> && ReadFromReplies<PlayerExpeditionShop>);
 
     static_assert(std::is_same_v<Handed<&DropMapInfo::getMissionMap>, std::vector<int>> &&
                   std::is_same_v<Handed<&PlayerExploration::getFormation>, std::vector<int>> &&
@@ -194,8 +225,9 @@ TEST(Record, ServerTimesKeepTheLowBitsOfWhatIsSent) {
         EXPECT_EQ(PlayerRecord::create(json("sweep_cd_time"))->getSweepCdTime(), kept) << sent;
         EXPECT_EQ(PlayerGuildCompaign::create(json("compaign_time"))->getCompaignTime(), kept) << sent;
         EXPECT_EQ(PlayerTeamCompaignLog::create(json("create_time"))->getCreateTime(), kept) << sent;
-        // The team campaign's own record reads its times as plain numbers.
+        // The team campaign's own record and the dungeon chests read their times as plain numbers.
         const int plain = sent == static_cast<int>(sent) ? kept : 0;
+        EXPECT_EQ(PlayerDungeonChest::create(json("update_time"))->getUpdateTime(), plain) << sent;
         EXPECT_EQ(PlayerTeamCompaign::create(json("compaign_time"))->getCompaignTime(), plain) << sent;
         EXPECT_EQ(PlayerTeamCompaign::create(json("update_time"))->getUpdateTime(), plain) << sent;
     }
@@ -416,7 +448,8 @@ TEST(SlotShop, SlotsOutsideTheSixAreSoldAndResetsHaveTheirPrices) {
     } prices[] = {{-1, 0, 0}, {0, 5, 10}, {2, 15, 30}, {3, 0, 40}, {4, 0, 50}, {5, 0, 0}};
     for (const auto& [resets, expedition, ladder] : prices) {
         const DbRow row{{"reset_times", resets}};
-        EXPECT_EQ(PlayerExpeditionShop::create(row)->getCostMedal(), expedition) << resets;
+        EXPECT_EQ(PlayerExpeditionShop::create(JsonValue().set("reset_times", resets))->getCostMedal(), expedition)
+            << resets;
         EXPECT_EQ(PlayerCompaignShop::create(row)->getCostMedal(), ladder) << resets;
         EXPECT_EQ(PlayerGuildCompaignShop::create(row)->getCostMedal(), ladder) << resets;
     }

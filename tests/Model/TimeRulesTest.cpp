@@ -110,7 +110,7 @@ TEST_P(TimeRules, OnlyDailyGoodsCanBeBoughtAgainAfterMidnight) {
 
 TEST_P(TimeRules, DungeonChestsAreCountedByTheDay) {
     for (const auto& [updated, openTimes] : {std::pair{kMidnight - kHour, 0}, {kNow - kHour, 4}}) {
-        auto* chests = PlayerDungeonChest::create(DbRow{{"open_times", 4}, {"update_time", updated}});
+        auto* chests = PlayerDungeonChest::create(JsonValue().set("open_times", 4).set("update_time", updated));
         chests->adjustData();
         EXPECT_EQ(chests->getOpenTimes(), openTimes);
     }

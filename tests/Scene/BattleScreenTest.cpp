@@ -265,8 +265,14 @@ TEST_F(Preparation, TheTrainingGroundRatesOnlyTheFormationsHeroes) {
 struct PausingGuide : DungeonGuide {
     Weak<DungeonBattleLayer> layer;
     int flag = 0;
+    bool inBattle = false;
+    bool inBattleWhenBuilt = false;
 
-    void registerDungeonBattleLayer(DungeonBattleLayer* battle) override { layer = battle; }
+    void setInGuideBattle(bool on) override { inBattle = on; }
+    void registerDungeonBattleLayer(DungeonBattleLayer* battle) override {
+        layer = battle;
+        inBattleWhenBuilt = inBattle;
+    }
     int getGuideFlag() const override { return flag; }
     void guideBattleStep(int step) override {
         flag = step;
@@ -470,6 +476,11 @@ TEST_F(Preparation, TheTutorialBattlesTipsWaitForEachOtherAndTheCastellansGoesBy
     EXPECT_FALSE(shown(tr("STRING_GUIDE_LABEL_0_0")) || shown("guide_arrow.png")) << "a tap begins the battle";
     hud.showTipDialog4();
     EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_6")) && shown("guide_arrow.png"));
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 39) << "a later step stays";
+    hud.hideTipDialog();
+    PreferenceManager::sharedInstance()->setGuideStep(32);
+    hud.showTipDialog4();
+    EXPECT_EQ(PreferenceManager::sharedInstance()->getGuideStep(), 33);
     run(2.9f);
     EXPECT_TRUE(shown(tr("STRING_GUIDE_LABEL_0_6")));
     run(0.2f);
@@ -533,6 +544,7 @@ TEST_F(Preparation, TheScriptedDungeonHidesItsButtonsAndWaitsForItsGuide) {
     playerData()->setPlayerManorSkill(fromJson<PlayerManorSkill>(R"({"skill_id_2": 200})"));
     PausingGuide guide;
     Director::shared().replaceScene(processGuideDungeonBattle(guide));
+    EXPECT_TRUE(guide.inBattleWhenBuilt) << "the script is told that it runs before the battle is built";
     run(2.3f);
     EXPECT_EQ(guide.layer->getBattleState(), BossBattleLayer::State::intro) << "three heroes take 2.4 s";
     run(0.3f);

@@ -338,6 +338,19 @@ TEST_F(EventPanels, TheRebateShowsWhatWaitsAndIsClaimedOnlyWhenSomethingDoes) {
     }
 }
 
+TEST_F(EventPanels, OnlyARefusalOfTheOpeningRefreshClosesThePanel) {
+    runEvents({{"activityRebate", "{}"}});
+    for (const auto& [body, staysOpen] :
+         {std::pair{std::string("not a reply"), true}, {sealed(R"({"code": 2, "msg": "Closed"})"), false}}) {
+        answerNext({.body = body});
+        open<MainActivityCumulateLayer>();
+        run(0.5f);
+        EXPECT_EQ(m_panel->isActivate(), staysOpen) << body;
+        if (m_panel->isActivate()) m_panel->deactivate();
+        run(0.5f);
+    }
+}
+
 TEST_F(EventPanels, AbsentEventsLeaveNoGapAmongTheTabs) {
     runEvents({{"activityRebate", "{}"}, {"activityLuckyTable", "no JSON"}});
     replyNext("{}");
@@ -739,6 +752,12 @@ TEST_F(EventPanels, ALaddersRewardOpensItsTipFromAnywhereOnItsSquare) {
     }
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->getParent()->toWorldSpace(tip->getPosition()), middle + Vec2(450, 0));
+
+    // The panel's own operation for the square shows the same tip in the same place.
+    m_panel->hideTips();
+    static_cast<MainActivityCumulateLayer*>(m_panel.get())->onClickTips(shown("3")->getParent()->getParent());
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->getParent()->toWorldSpace(tip->getPosition()), middle + Vec2(450, 0));
 }
 
 TEST_F(EventPanels, EachRankingNamesItsBandsAndOnlyThePowerPodiumShowsItsHolders) {
@@ -1006,6 +1025,29 @@ TEST_F(EventPanels, AnExchangeThatIsUsedUpIsRefusedAfterItsCosts) {
         tap("tips_close.png");
         run(3);
     }
+}
+
+TEST_F(EventPanels, AnExchangeRowThatWasNeverBuiltCountsAsNotEnough) {
+    runEvents({{"activityExchange", R"({"dataset": [{"id": 1, "item_type": 1, "item_id": 5, "item_count": 1,
+        "item_set": [{"type": 1, "id": 18, "count": 0}], "exchange_count": 2}]})"}});
+    Reply(JsonValue::parse(R"({"playerActivityExchange": {"exchange_type": 1, "exchange_id": 1}})"))
+        .store(keys::playerActivityExchange);
+    replyNext("{}");
+    open<MainActivityCumulateLayer>();
+    auto* panel = static_cast<MainActivityCumulateLayer*>(m_panel.get());
+    takeReceived();
+    const Ref<MenuItem> button = MenuItem::create();
+    button->setTag(2);
+    panel->onClickExchange(button);
+    EXPECT_TRUE(shown(tr("STRING_ACTIVITY_EXCHANGE_TIPS_2")));
+    EXPECT_TRUE(takeReceived().empty());
+    button->setTag(0);
+    replyNext("{}");
+    panel->onClickExchange(button);
+    deliver();
+    const auto sent = takeReceived();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].query, testing::HasSubstr("exchangeType=1"));
 }
 
 }  // namespace

@@ -44,10 +44,9 @@ TEST_F(EventRules, RefreshesAreFreeFiveTimesAndThenRiseToFifty) {
 }
 
 TEST_F(EventRules, ARecipeCountsTwoCostsUnlessItSaysThreeOrFour) {
-    auto* recipe = fromJson<ActivityExchangeItem>(R"({"item_set": [{}, {}, {}, {}, {}]})");
     for (const auto& [need, shown] : {std::pair{0, 2}, {3, 3}, {4, 4}, {5, 2}}) {
-        recipe->setNeedCount(need);
-        EXPECT_EQ(std::ssize(events::costsOf(*recipe)), shown) << need;
+        const JsonValue object = JsonValue::parse(R"({"item_set": [{}, {}, {}, {}, {}]})").set("need_count", need);
+        EXPECT_EQ(std::ssize(events::costsOf(*ActivityExchangeItem::create(object))), shown) << need;
     }
     EXPECT_EQ(events::costsOf(*fromJson<ActivityExchangeItem>(R"({"need_count": 4, "item_set": [{}]})")).size(), 1u);
 }

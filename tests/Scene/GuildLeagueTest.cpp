@@ -378,9 +378,9 @@ TEST_F(GuildLeagueTest, TheOpponentIsAskedForFourTimesAtMost) {
 TEST_F(GuildLeagueTest, PlunderThatIsNoWholeNumberCountsAsNone) {
     const auto ranking = GuildLeagueRankInfo::ranking(JsonValue::parse(R"({"5":"90","6":10,"7":40})"));
     ASSERT_EQ(ranking.size(), 3u);
-    EXPECT_EQ(ranking.front().playerId, 7);
-    EXPECT_EQ(ranking.back().playerId, 5);
-    EXPECT_EQ(ranking.back().resource, 0);
+    EXPECT_EQ(ranking.front()->getPlayerId(), 7);
+    EXPECT_EQ(ranking.back()->getPlayerId(), 5);
+    EXPECT_EQ(ranking.back()->getResource(), 0);
 }
 
 TEST(GuildCampaignRules, AScoreStandsWithinItsGrade) {

@@ -14,6 +14,7 @@
 #include "Scene/Guild/Campaign/GuildCompaignDialogs.h"
 #include "Scene/Guild/Campaign/GuildCompaignScene.h"
 #include "Scene/Guild/Dungeon/GuildDropLayer.h"
+#include "Scene/Guild/Dungeon/GuildDungeonCell.h"
 #include "Scene/Guild/Dungeon/GuildDungeonListLayer.h"
 #include "Scene/Guild/Dungeon/GuildDungeonRules.h"
 #include "Scene/Guild/Dungeon/GuildRecordLayer.h"
@@ -113,6 +114,15 @@ TEST_F(GuildScreensTest, OnlyTheFirstBossStandingCanBeFoughtAndItsCoolDownCounts
     EXPECT_EQ(allShown("guild_icon_killed.png").size(), 1u);
     EXPECT_EQ(allShown("guild_btn_ auction.png").size(), 1u);
     EXPECT_EQ(allShown("guild_btn_start.png").size(), 1u) << "now the second's turn";
+}
+
+TEST_F(GuildScreensTest, ARowWithoutADungeonStaysAsBuilt) {
+    auto* bosses = scene()->add(make<GuildDungeonListLayer>());
+    scene()->add(make<GuildDungeonCell>(bosses, nullptr, nullptr, guild::kNoBossBefore));
+    EXPECT_TRUE(shown("0.00%"));
+    EXPECT_FALSE(shown("guild_btn_start.png"));
+    tap("guild_btn_check.png");
+    EXPECT_FALSE(shown("guild_lbl_title_drop.png")) << "no dungeon, no drops";
 }
 
 TEST_F(GuildScreensTest, ABossesDropsListItsEquipmentFirstAndThenItsItemsInOrder) {

@@ -289,6 +289,24 @@ TEST_F(HeroScreens, ACancelledDragPutsTheCardBack) {
     EXPECT_THAT(playerData()->getPlayerInfo()->getFightFormation(), testing::ElementsAre(2));
 }
 
+TEST_F(HeroScreens, AFormationDragIsMeasuredOnTheDialogsOwnScale) {
+    // A 4:3 screen shows the dialog at 8/9 of its size: 75 points of finger travel are 84 of the dialog's.
+    Director::shared().setFrameSize({1024, 768});
+    open(SceneIdentifier::heroes, {{"open_formation_layer", true}});
+    const Node* card = shown("image/hero/hbs121.png");
+    ASSERT_TRUE(card);
+    const Vec2 start = card->getWorldBoundingBox().center();
+
+    TouchDispatcher& touches = TouchDispatcher::shared();
+    touches.begin({{0, start}});
+    touches.move({{0, start + Vec2(0, 75)}});
+    touches.end({{0, start + Vec2(0, 75)}});
+    Director::shared().setFrameSize(Director::shared().getWinSize());
+
+    EXPECT_THAT(playerData()->getPlayerInfo()->getFightFormation(), testing::IsEmpty());
+    EXPECT_TRUE(shown(tr("STRING_FORMATION_TIPS_2", playerData()->getPlayerHeroById(2)->getName())));
+}
+
 TEST_F(HeroScreens, AnEmptyEquipmentCellStillSoundsWhenTapped) {
     open(SceneIdentifier::heroes, {{"original_panel", 2}});
     auto* screen = dynamic_cast<HeroScene*>(scene());

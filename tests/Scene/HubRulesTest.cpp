@@ -150,7 +150,10 @@ TEST_F(HubRules, APlansReturnIsFlaggedFromItsLevelUntilClaimed) {
     for (const auto& [level, status, flagged] : {std::tuple(20, ActivityPlan::unclaimed, true),
                                                  {21, ActivityPlan::unclaimed, false},
                                                  {20, ActivityPlan::claimed, false}}) {
-        plan->setPlan({fromJson<ActivityPlan>(fmt::format(R"({{"level": {}, "status": {}}})", level, status))});
+        ActivityPlan* due = ActivityPlan::create();
+        due->setLevel(level);
+        due->setStatus(status);
+        plan->setPlan({due});
         EXPECT_EQ(hasFlag(ActivityKind::investmentPlan), flagged) << level << " " << status;
     }
 }
@@ -174,12 +177,10 @@ TEST_F(HubRules, ADungeonEventsRewardWaitsAndItsVipRewardOnlyAtItsVipLevel) {
 }
 
 TEST_F(HubRules, AWeekdayDungeonIsFlaggedWhileAGradeOfThePlayersLevelIsAffordable) {
-    ActivityDungeon2Params* weekday = event<ActivityDungeon2Params>("{}");
-    playerData()->setActivityDungeon2(weekday);
     m_player->setEnergy(12);
     for (const auto& [level, energy, flagged] : {std::tuple(20, 12, true), {21, 12, false}, {20, 13, false}}) {
-        weekday->setDungeonSetMap({{1, fromJson<ActivityDungeonSetCell>(fmt::format(
-                                           R"({{"grade": 1, "level": {}, "energy": {}}})", level, energy))}});
+        playerData()->setActivityDungeon2(event<ActivityDungeon2Params>(
+            fmt::format(R"({{"dungeonSet": {{"1": {{"grade": 1, "level": {}, "energy": {}}}}}}})", level, energy)));
         EXPECT_EQ(hasFlag(ActivityKind::weekdayDungeons), flagged) << level << " " << energy;
     }
 }

@@ -228,6 +228,37 @@ TEST_F(HubScene, AShownHeroGoesAtATapAndOnlyAHiredOnesCardLeadsToIt) {
     }
 }
 
+TEST_F(HubScene, ACardsNewHeroPlaysTheEffectsMovementsAsTheirExportLoopsThem) {
+    enterHub();
+    assets::loadSheet("image/ui/recruit-0");
+    // The rays (movement 3) play once, the caption (movement 0) loops.
+    const std::string file = "effect/ui_effect/zhaomuUItishivfx.ExportJson";
+    ArmatureCache::removeFile(file);
+    writeResource(file, R"({"armatures": [{"name": "zhaomuUItishivfx", "bones": [{"name": "b"}], "movements": [
+        {"name": "caption", "duration": 0.5, "loop": true}, {"name": "m1", "duration": 0.5},
+        {"name": "m2", "duration": 0.5}, {"name": "rays", "duration": 0.5, "loop": false}]}]})");
+    PlayerHero* hero = PlayerHero::create(masterData()->getMonsterInfo(160));
+    hero->setId(9);
+    playerData()->setPlayerHero(hero);
+
+    const Ref<BagHeroCardSuccessLayer> showcase = make<BagHeroCardSuccessLayer>();
+    scene()->add(showcase.get());
+    showcase->updateInfo(hero);
+    std::map<std::string, std::vector<MovementEvent>> events;
+    for (const Ref<Node>& child : showcase->getChildren()) {
+        if (auto* effect = dynamic_cast<Armature*>(child.get())) {
+            effect->setListener([&events](Armature*, MovementEvent event, const std::string& movement) {
+                events[movement].push_back(event);
+            });
+        }
+    }
+    run(1.2f);
+    EXPECT_THAT(events["rays"], testing::ElementsAre(MovementEvent::complete));
+    EXPECT_THAT(events["caption"], testing::ElementsAre(MovementEvent::loopComplete, MovementEvent::loopComplete));
+    showcase->removeFromParent();
+    ArmatureCache::removeFile(file);
+}
+
 TEST_F(HubScene, TheTownAndTheMenuReopenAsTheyWereLeft) {
     MajorScene* hub = enterHub();
     hub->setOriginalOffset(-828);

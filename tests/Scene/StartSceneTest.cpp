@@ -133,7 +133,7 @@ protected:
         run(0.2f);
         deliverAll();
         replyNext(R"({"randName": "Quilla"})");
-        static_cast<SelectScene*>(scene())->activateSelectNameLayer(gender);
+        static_cast<SelectScene*>(scene())->activateSelectNameLayer(gender, castellanModelOf(gender));
         run(0.5f);
         deliverAll();
         takeReceived();

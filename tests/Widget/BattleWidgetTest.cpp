@@ -227,14 +227,18 @@ TEST_F(BattleWidgets, ASkillCoolsDownOnlyWhileTheBattleRuns) {
 }
 
 TEST_F(BattleWidgets, ACoolingSkillFillsItsDialAndCountsDownItsSeconds) {
-    BattleSkillBtn* button = scene()->add(BattleSkillBtn::create(100));
-    button->setCD();
-    const auto dial = [button] {
+    const auto dialOf = [](const BattleSkillBtn* button) {
         for (const Ref<Node>& child : button->getChildren()) {
             if (const auto* timer = dynamic_cast<const ProgressTimer*>(child.get())) return timer;
         }
         return static_cast<const ProgressTimer*>(nullptr);
     };
+    BattleSkillBtn* button = scene()->add(BattleSkillBtn::create(100));
+    BattleSkillBtn* switchedOff = scene()->add(BattleSkillBtn::create(100));
+    button->setCD();
+    switchedOff->setCD();
+    switchedOff->setOn(false);
+    const auto dial = [&] { return dialOf(button); };
     ASSERT_TRUE(dial());
     EXPECT_EQ(dial()->getPercentage(), 0);
     run(10.05f);
@@ -244,6 +248,7 @@ TEST_F(BattleWidgets, ACoolingSkillFillsItsDialAndCountsDownItsSeconds) {
     EXPECT_FALSE(button->inCD());
     EXPECT_EQ(dial()->getPercentage(), 100);
     EXPECT_FALSE(shownIn(button, "0") || shownIn(button, "1"));
+    EXPECT_TRUE(dialOf(switchedOff)->isVisible()) << "the end of a cool-down brings the colour back";
 }
 
 TEST_F(BattleWidgets, ACastellanSkillsBarEndsOnceAndThenStandsStill) {

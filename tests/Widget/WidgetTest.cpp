@@ -15,6 +15,7 @@
 #include "Widget/Dialog/RulesDialog.h"
 #include "Widget/EditBox.h"
 #include "Widget/ExpBar.h"
+#include "Widget/HeroParts.h"
 #include "Widget/Icon/EquipmentIcon.h"
 #include "Widget/Icon/HeroViewItem.h"
 #include "Widget/Icon/ItemIcon.h"
@@ -94,8 +95,8 @@ TEST_F(Widgets, IconsAndCardsShowTheirRecords) {
     ui::place(scene(), HeroViewItem::create(), {400, 270})->updateInfo(122);
     ui::place(scene(), HeroViewItem::create(), {580, 270})->setLock(true);
     ui::place(scene(), HeroViewItem::create(), {760, 270})->setEmpty();
-    ui::place(scene(), LittleHeroViewItem::create(hero), {220, 90});
-    ui::place(scene(), LittleHeroViewItem::create(hero), {340, 90})->select(true);
+    ui::place(scene(), ui::littleHeroCard(hero), {220, 90});
+    ui::place(scene(), ui::littleHeroCard(hero), {340, 90})->select(true);
     ui::place(scene(), LittleHeroViewItem::create(), {460, 90})->updateInfo(123, true);
     shoot("icons");
 
@@ -159,8 +160,8 @@ TEST_F(Widgets, AReusedIconOrCardShowsOnlyWhatIsWantedNow) {
     ItemIcon* icon = ui::place(scene(), ItemIcon::create(42));
     icon->updateInfo(43);
     ui::place(scene(), ItemIcon::create(44))->updateInfo();
-    LittleHeroViewItem* card = ui::place(scene(), LittleHeroViewItem::create(fromJson<PlayerHero>(
-                                                      heroJson(1, 121, R"("advance": 3, "is_castellan": 1)"))));
+    LittleHeroViewItem* card = ui::place(
+        scene(), ui::littleHeroCard(fromJson<PlayerHero>(heroJson(1, 121, R"("advance": 3, "is_castellan": 1)"))));
     card->updateInfo(122, false);
     loadPictures();
 
@@ -195,6 +196,19 @@ TEST_F(Widgets, AnEquipmentIconShowsThePlayersPieceAndForgetsItWhenEmptied) {
     for (const char* stale : {"image/equipment/zb10407.png", "icon_border_purple.png", "enchant_flag_2.png"})
         EXPECT_FALSE(shown(stale)) << stale;
 }
+
+// A small card is made empty and filled by its `updateInfo`; a picture asked for without a mode keeps what it shows
+// until the new one comes.
+template <class Card>
+concept MadeFromAHero = requires(const PlayerHero* hero) {
+    Card::create(hero);
+};
+static_assert(!MadeFromAHero<LittleHeroViewItem>);
+template <class Picture>
+concept AskedWithoutAMode = requires(Picture& picture) {
+    picture.setPic(std::string(), 255);
+};
+static_assert(AskedWithoutAMode<BasePic>);
 
 TEST_F(Widgets, AHeroCardShowsItsHerosMarksOnlyWhileItHoldsOne) {
     HeroViewItem* card = ui::place(scene(), HeroViewItem::create(), {300, 300});

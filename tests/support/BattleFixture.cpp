@@ -256,11 +256,13 @@ void BattleFixture::addWaves(Vec2 origin, const Stats& stats, int count, int tim
     monster->setId(kFirstWaveMonsterId + static_cast<int>(m_timetable.size()));
     masterData()->setMonsterInfo(monster);
 
-    JsonValue line;
-    line.set("monster_id", monster->getId()).set("position_x", int(origin.x)).set("position_y", int(origin.y));
-    line.set("refresh_count", count).set("refresh_times", times);
-    line.set("refresh_start_second", startSecond).set("refresh_step_second", stepSecond);
-    addWaves(MissionMonsterInfo::create(line));
+    addWaves(MissionMonsterInfo::create(DbRow{{"monster_id", monster->getId()},
+                                              {"position_x", int(origin.x)},
+                                              {"position_y", int(origin.y)},
+                                              {"refresh_count", count},
+                                              {"refresh_times", times},
+                                              {"refresh_start_second", startSecond},
+                                              {"refresh_step_second", stepSecond}}));
 }
 
 void BattleFixture::addWaves(MissionMonsterInfo* line) {

@@ -114,7 +114,11 @@ void BattleController::updateZOrderAndInShadow() {
         view->setZOrder(Depth::amongFighters(view->getPosition()));
         if (!fighter->isOutOfGame()) view->setInShade(m_map->isPositionShaded(view->getPosition()));
     }
-    for (const GameEntity* body : m_dead) body->getGameItem()->setZOrder(depthOfBody(body->getPosition()));
+    for (const GameEntity* body : m_dead) {
+        BaseItem* view = body->getGameItem();
+        view->setZOrder(depthOfBody(view->getPosition()));
+        if (!body->isOutOfGame()) view->setInShade(m_map->isPositionShaded(view->getPosition()));
+    }
 }
 
 void BattleController::enlist(HeroTeamEntity& team) {

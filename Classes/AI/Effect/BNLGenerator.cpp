@@ -21,7 +21,7 @@ constexpr const char* kGrayDigits = "font/battle_number_gray.fnt";
 
 }  // namespace
 
-BNLGenerator* BNLGenerator::create(float baseHeight, int scalePercent) {
+BNLGenerator* BNLGenerator::create(Node* /*view*/, float baseHeight, int scalePercent) {
     return make<BNLGenerator>(baseHeight, scalePercent);
 }
 

@@ -8,8 +8,9 @@ class BNLGenerator : public Object {
 public:
     static constexpr int kNoPlace = -1;
 
-    /// `scalePercent` is the fighter's own scale, which the labels undo.
-    static BNLGenerator* create(float baseHeight, int scalePercent);
+    /// `scalePercent` is the fighter's own scale, which the labels undo. The view is not kept: the fighter adds the
+    /// labels to it.
+    static BNLGenerator* create(Node* view, float baseHeight, int scalePercent);
     BNLGenerator(float baseHeight, int scalePercent);
 
     Node* generateMiss();

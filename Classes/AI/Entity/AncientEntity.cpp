@@ -21,7 +21,8 @@ AncientEntity* AncientEntity::createWithData(BuildingInfo* info, AncientItem* it
 
 AncientEntity::AncientEntity(BuildingInfo* info, AncientItem* item)
     : GameEntity(EntityType::building, item), m_info(info),
-      m_machine(this, AncientInitialState::sharedInstance(), AncientGlobalState::sharedInstance()) {
+      m_machine(StateMachine<AncientEntity>::createWithData(this, AncientInitialState::sharedInstance(),
+                                                            AncientGlobalState::sharedInstance())) {
     initFighter(100);
 }
 
@@ -38,6 +39,10 @@ void AncientEntity::setBaseBattleEntity(BaseBattleEntity* controller) {
 
 BattleNumericalModel* AncientEntity::getBattleNumericalModel() const {
     return m_info;
+}
+
+Vec2 AncientEntity::getPosition() const {
+    return getView()->getPosition();
 }
 
 float AncientEntity::getRadius() const {

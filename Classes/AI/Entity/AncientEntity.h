@@ -22,16 +22,18 @@ public:
     void setBaseBattleEntity(BaseBattleEntity* controller);
 
     BattleNumericalModel* getBattleNumericalModel() const override;
+    BaseItem* getGameItem() const override { return getView(); }
+    Vec2 getPosition() const override;
     float getRadius() const override;
     float getAttackDistance() const override { return 0; }
     bool isAttackRemote() const override;
     Vec2 getTopPoint() const override;
     Vec2 getMidPoint() const override;
 
-    virtual void updateGame(float dt) { m_machine.updateGame(dt); }
-    bool handleMessage(const Message& message) override { return m_machine.handleMessage(message); }
-    void changeState(BaseState<AncientEntity>* state) { m_machine.changeState(state); }
-    const StateMachine<AncientEntity>& getStateMachine() const { return m_machine; }
+    virtual void updateGame(float dt) { m_machine->updateGame(dt); }
+    bool handleMessage(const Message& message) override { return m_machine->handleMessage(message); }
+    void changeState(BaseState<AncientEntity>* state) { m_machine->changeState(state); }
+    const StateMachine<AncientEntity>& getStateMachine() const { return *m_machine; }
 
     using GameEntity::onAttack;
     /// Takes the damage as it comes: there are no misses, buffs or damage percent.
@@ -47,6 +49,6 @@ private:
 
     Ref<BuildingInfo> m_info;
     Weak<BaseBattleEntity> m_controller;
-    StateMachine<AncientEntity> m_machine;
+    Ref<StateMachine<AncientEntity>> m_machine;
     bool m_exploded = false;
 };

@@ -17,15 +17,11 @@ GameEntity::~GameEntity() = default;
 
 void GameEntity::initFighter(int scalePercent) {
     m_attackPositions = AttackPositionManager::calcAttackPosition(getRadius());
-    m_numbers = BNLGenerator::create(getTopPoint().y, scalePercent);
+    m_numbers = BNLGenerator::create(m_view, getTopPoint().y, scalePercent);
 }
 
 void GameEntity::setMap(Map* map) {
     m_map = map;
-}
-
-Vec2 GameEntity::getPosition() const {
-    return m_view->getPosition();
 }
 
 float GameEntity::reachAgainst(const GameEntity& target) const {

@@ -20,7 +20,7 @@ public:
     /// Dying or dead.
     virtual bool isOutOfGame() const { return false; }
     /// Where the feet are, in map pixels.
-    virtual Vec2 getPosition() const;
+    virtual Vec2 getPosition() const = 0;
     virtual float getAttackDistance() const = 0;
     virtual float getRadius() const = 0;
     /// The offset from the feet to the top of the figure.
@@ -28,13 +28,13 @@ public:
     /// The offset from the feet to the middle of the figure.
     virtual Vec2 getMidPoint() const = 0;
     virtual bool isAttackRemote() const = 0;
-    virtual BattleNumericalModel* getBattleNumericalModel() const = 0;
+    virtual BattleNumericalModel* getBattleNumericalModel() const { return nullptr; }
     /// The view, a child of the map's view.
-    virtual BaseItem* getGameItem() const { return m_view; }
+    virtual BaseItem* getGameItem() const { return nullptr; }
     /// A blow from the attacker with that id, which may be gone.
     virtual void onAttack(Hit hit, EntityId attackerId);
     /// A blow lands. One from an attacker that is gone or out of the game does nothing.
-    virtual void onAttack(Hit hit, GameEntity* attacker) = 0;
+    virtual void onAttack(Hit /*hit*/, GameEntity* /*attacker*/) {}
     /// Only heroes can be healed. The healer may be null.
     virtual void onHeal(int amount, GameEntity* healer, bool critical);
     virtual void onVertigo(EntityId sourceId);
@@ -104,6 +104,8 @@ protected:
     /// What is left of the damage after the buffs and the damage percent.
     int adjustDamage(int damage, EntityId attackerId);
 
+    /// The view that each kind of fighter shows as its own.
+    BaseItem* getView() const { return m_view; }
     BNLGenerator& numbers() const { return *m_numbers; }
     /// Floats a number or a word over the fighter.
     void showLabel(Node* label);

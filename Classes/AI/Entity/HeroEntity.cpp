@@ -36,7 +36,8 @@ HeroEntity* HeroEntity::createWithData(PlayerHero* hero, HeroItem* item) {
 
 HeroEntity::HeroEntity(PlayerHero* hero, HeroItem* item)
     : MovingEntity(EntityType::hero, item), m_hero(hero), m_battleType(currentBattleType()),
-      m_machine(this, getState(HeroRole::initial), getState(HeroRole::global)) {
+      m_machine(
+          StateMachine<HeroEntity>::createWithData(this, getState(HeroRole::initial), getState(HeroRole::global))) {
     item->setHeroEntity(this);
     initFighter(100);
     setEnterAttackSecond(kFirstEnterAttackSecond);
@@ -74,7 +75,7 @@ void HeroEntity::updateGame(float dt) {
         updateSkillCoolDown(dt, false);
     }
     countDownAttackTimers(dt);
-    m_machine.updateGame(dt);
+    m_machine->updateGame(dt);
 }
 
 // Team

@@ -57,11 +57,11 @@ public:
 
     /// The state that has that role in this hero's battle mode.
     HeroState* getState(HeroRole role) const;
-    void changeState(HeroState* state) { m_machine.changeState(state); }
+    void changeState(HeroState* state) { m_machine->changeState(state); }
     void changeStateTo(HeroRole role) { changeState(getState(role)); }
-    bool isInState(const HeroState* state) const { return m_machine.isInState(state); }
-    const std::string& getCurrentStateName() const { return m_machine.getCurrentState()->getStateName(); }
-    bool handleMessage(const Message& message) override { return m_machine.handleMessage(message); }
+    bool isInState(const HeroState* state) const { return m_machine->isInState(state); }
+    const std::string& getCurrentStateName() const { return m_machine->getCurrentState()->getStateName(); }
+    bool handleMessage(const Message& message) override { return m_machine->handleMessage(message); }
     bool isDying() const override;
     bool isDead() const override;
     void chase(EntityId targetId) override;
@@ -142,7 +142,7 @@ private:
     Ref<PlayerHero> m_hero;
     Weak<HeroTeamEntity> m_team;
     BattleType m_battleType;
-    StateMachine<HeroEntity> m_machine;
+    Ref<StateMachine<HeroEntity>> m_machine;
     Weak<Node> m_hitEffect;
     BattleSide m_side = BattleSide::none;
     int m_index = 0;

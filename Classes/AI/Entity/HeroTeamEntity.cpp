@@ -22,8 +22,9 @@ HeroTeamEntity* HeroTeamEntity::createWithData(HeroEntity* majorHero, const std:
 }
 
 HeroTeamEntity::HeroTeamEntity(HeroEntity* majorHero, const std::vector<HeroEntity*>& minorHeroes)
-    : BaseEntity(EntityType::team), m_machine(this, nullptr, HeroTeamGlobalState::sharedInstance()), m_major(majorHero),
-      m_minors(minorHeroes.begin(), minorHeroes.end()) {
+    : BaseEntity(EntityType::team),
+      m_machine(StateMachine<HeroTeamEntity>::createWithData(this, nullptr, HeroTeamGlobalState::sharedInstance())),
+      m_major(majorHero), m_minors(minorHeroes.begin(), minorHeroes.end()) {
     for (HeroEntity* hero : getAllHeroEntityArray()) hero->setHeroTeamEntity(this);
 }
 

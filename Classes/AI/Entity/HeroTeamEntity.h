@@ -63,13 +63,13 @@ public:
     void attackMonster(MonsterEntity* monster);
 
     virtual void updateGame(float dt);
-    bool handleMessage(const Message& message) override { return m_machine.handleMessage(message); }
+    bool handleMessage(const Message& message) override { return m_machine->handleMessage(message); }
 
 private:
     /// Gives the places behind the major hero to the others, by rank.
     void calcFollowTargetPosition();
 
-    StateMachine<HeroTeamEntity> m_machine;
+    Ref<StateMachine<HeroTeamEntity>> m_machine;
     Weak<BattleController> m_controller;
     Weak<Map> m_map;
     Ref<HeroEntity> m_major;

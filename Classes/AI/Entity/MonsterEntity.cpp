@@ -45,7 +45,8 @@ MonsterEntity* MonsterEntity::createWithData(MonsterInfo* info, MonsterItem* ite
 
 MonsterEntity::MonsterEntity(MonsterInfo* info, MonsterItem* item)
     : MovingEntity(EntityType::monster, item), m_info(info),
-      m_machine(this, MonsterInitialState::sharedInstance(), MonsterGlobalState::sharedInstance()),
+      m_machine(StateMachine<MonsterEntity>::createWithData(this, MonsterInitialState::sharedInstance(),
+                                                            MonsterGlobalState::sharedInstance())),
       m_script(std::make_unique<BossScript>(*this)), m_visibleCheckSecond(secondsToNextVisibleCheck()) {
     item->setMonsterEntity(this);
     initFighter(info->getScale());
@@ -101,7 +102,7 @@ void MonsterEntity::updateGame(float dt) {
         getBuffSystem()->update(dt);
     }
     countDownAttackTimers(dt);
-    m_machine.updateGame(dt);
+    m_machine->updateGame(dt);
     m_attackSoundCoolDown -= dt;
     m_script->getVoice().update(dt);
     updateBossScript(dt);
@@ -157,11 +158,11 @@ std::vector<HeroEntity*> MonsterEntity::getLivingHeroes() const {
 // States
 
 bool MonsterEntity::isDying() const {
-    return m_machine.isInState(MonsterDieState::sharedInstance());
+    return isInState(MonsterDieState::sharedInstance());
 }
 
 bool MonsterEntity::isDead() const {
-    return m_machine.isInState(MonsterDeadState::sharedInstance());
+    return isInState(MonsterDeadState::sharedInstance());
 }
 
 bool MonsterEntity::isIdle() const {
@@ -251,7 +252,7 @@ void MonsterEntity::takeDamage(int damage, GameEntity& attacker) {
 void MonsterEntity::reportKillBy(const GameEntity& killer) {
     if (BaseBattleEntity* controller = getBaseBattleEntity())
         controller->killMonster(killer.getEntityId(), getEntityId());
-    logInfo("Monster Entity Id: {}, State: {}", getEntityId(), m_machine.getCurrentState()->getStateName());
+    logInfo("Monster Entity Id: {}, State: {}", getEntityId(), m_machine->getCurrentState()->getStateName());
 }
 
 bool MonsterEntity::hasHealth() const {

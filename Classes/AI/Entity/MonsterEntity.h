@@ -48,7 +48,7 @@ public:
 
     // States
 
-    const StateMachine<MonsterEntity>& getStateMachine() const { return m_machine; }
+    const StateMachine<MonsterEntity>& getStateMachine() const { return *m_machine; }
     bool handleMessage(const Message&) override { return true; }
     bool isDying() const override;
     bool isDead() const override;
@@ -93,6 +93,10 @@ public:
     void checkVisible(float dt);
     /// One of its model's attack sounds at random, at most one in half a second. Nothing in the battle asks for it.
     void playAttackSound();
+    /// Takes a floating label off the view. Nothing in the battle asks for it: the labels leave by themselves.
+    static void battleLabelCallback(Node* label) { label->removeFromParent(); }
+    /// Does nothing: a monster's states end their own walks. Nothing in the battle asks for it.
+    void finishMove() {}
     /// Goes after a hero within the warning distance, and in a dungeon takes its group along.
     void checkWarningDistance();
 
@@ -161,8 +165,8 @@ public:
 
     /// One frame: buffs, attack timers, states, voice and boss script.
     virtual void updateGame(float dt);
-    virtual bool isInState(MonsterState* state) const { return m_machine.isInState(state); }
-    virtual void changeState(MonsterState* state) { m_machine.changeState(state); }
+    virtual bool isInState(MonsterState* state) const { return m_machine->isInState(state); }
+    virtual void changeState(MonsterState* state) { m_machine->changeState(state); }
 
 protected:
     bool isMelee() const override;
@@ -186,7 +190,7 @@ private:
 
     Ref<MonsterInfo> m_info;
     Weak<MonsterTeamEntity> m_team;
-    StateMachine<MonsterEntity> m_machine;
+    Ref<StateMachine<MonsterEntity>> m_machine;
     std::unique_ptr<BossScript> m_script;
     PatrolRoute m_patrolRoute;
     Vec2 m_troopDirection;

@@ -64,7 +64,8 @@ MonsterTeamEntity* MonsterTeamEntity::createWithData() {
 
 MonsterTeamEntity::MonsterTeamEntity()
     : BaseEntity(EntityType::team),
-      m_machine(this, MonsterTeamGlobalState::sharedInstance(), MonsterTeamGlobalState::sharedInstance()) {}
+      m_machine(StateMachine<MonsterTeamEntity>::createWithData(this, MonsterTeamGlobalState::sharedInstance(),
+                                                                MonsterTeamGlobalState::sharedInstance())) {}
 
 MonsterTeamEntity::~MonsterTeamEntity() = default;
 
@@ -93,7 +94,7 @@ void MonsterTeamEntity::swapMonsterWithLast(EntityId monsterId) {
 
 /// Monsters that are summoned during the step take their first in the next frame.
 void MonsterTeamEntity::updateGame(float dt) {
-    m_machine.updateGame(dt);
+    m_machine->updateGame(dt);
     if (currentBattleType() == BattleType::dungeon) calcFollowTargetPosition();
     for (MonsterEntity* monster : getMonsterEntityArray()) monster->updateGame(dt);
 }

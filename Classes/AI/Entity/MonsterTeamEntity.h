@@ -29,7 +29,7 @@ public:
     bool isEmpty() const { return m_monsters.empty(); }
 
     void updateGame(float dt);
-    bool handleMessage(const Message& message) override { return m_machine.handleMessage(message); }
+    bool handleMessage(const Message& message) override { return m_machine->handleMessage(message); }
     /// Sends the first monster walking there.
     void moveTeamToPointInMap(Vec2 point);
 
@@ -61,7 +61,7 @@ private:
     /// Gives the followers of each patrol their places behind the leader; without a leader they stand.
     void calcFollowTargetPosition();
 
-    StateMachine<MonsterTeamEntity> m_machine;
+    Ref<StateMachine<MonsterTeamEntity>> m_machine;
     Weak<BaseBattleEntity> m_controller;
     std::vector<Ref<MonsterEntity>> m_monsters;
     std::map<int, std::set<EntityId>> m_groups;

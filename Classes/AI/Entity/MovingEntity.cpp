@@ -14,6 +14,10 @@
 
 MovingEntity::MovingEntity(EntityType type, GameItem* item) : GameEntity(type, item), m_item(item) {}
 
+Vec2 MovingEntity::getPosition() const {
+    return m_item->getPosition();
+}
+
 float MovingEntity::getRadius() const {
     return m_item->getModelInfo()->getModelRadius() * m_item->getScale();
 }

@@ -21,6 +21,7 @@ class MovingEntity : public GameEntity {
 public:
     /// The view, with the operations of a moving figure.
     GameItem* getGameItem() const override { return m_item; }
+    Vec2 getPosition() const override;
 
     float getRadius() const override;
     Vec2 getTopPoint() const override;

@@ -61,7 +61,8 @@ Animate* AnimationFactory::createBuildingAction(int modelId, int actionId, MoveD
     return animate(model, modelId, 1, actionId, facing, 0);
 }
 
-Animate* AnimationFactory::createViewNpcAction(const std::string& modelName, int actionId, MoveDirection facing) {
+Animate* AnimationFactory::createViewNpcAction(const std::string& modelName, int actionId, MoveDirection facing,
+                                               float /*longestSeconds*/) {
     const int frames = AnimationManager::sharedInstance()->getFrameCount(modelName, actionId, static_cast<int>(facing));
     return Series{modelName, actionId, facing, frames}.play(kNpcDelay);
 }

@@ -24,6 +24,7 @@ public:
     static Animate* createAction(int modelId, int actionId, MoveDirection facing, float longestSeconds = 0);
     static Animate* createCastellanAction(int modelId, int actionId, MoveDirection facing, float longestSeconds = 0);
     static Animate* createBuildingAction(int modelId, int actionId, MoveDirection facing);
-    /// For a model known by name, at a fixed pace.
-    static Animate* createViewNpcAction(const std::string& modelName, int actionId, MoveDirection facing);
+    /// For a model known by name, at a fixed pace: the last argument changes nothing.
+    static Animate* createViewNpcAction(const std::string& modelName, int actionId, MoveDirection facing,
+                                        float longestSeconds = 0);
 };

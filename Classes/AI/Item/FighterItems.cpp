@@ -15,7 +15,7 @@ HeroItem* HeroItem::createFor(const PlayerHero& hero) {
     item->setVisible(false);
     item->setScale(hero.getScale() / 100.0f);
     item->setAnchorPoint(Anchor::bottom);
-    item->initLandShadow(EntityType::hero);
+    item->initLandShadow(EntityType::hero, hero.getOccupationId());
     return item;
 }
 
@@ -30,7 +30,7 @@ MonsterItem* MonsterItem::create(int modelId) {
 MonsterItem* MonsterItem::createFor(const MonsterInfo& monster, Vec2 position) {
     MonsterItem* item = create(monster.getModelId());
     item->initBloodBar(BLOOD_BAR_TYPE::smallRed, monster.getRealHealthPoint(), monster.getCurHealthPoint(), 0);
-    item->initLandShadow(EntityType::monster);
+    item->initLandShadow(EntityType::monster, monster.getOccupationId());
     item->setScale(monster.getScale() / 100.0f);
     item->setAnchorPoint(Anchor::bottom);
     item->setPosition(position);

@@ -143,7 +143,7 @@ void GameItem::changeHpBy(float delta) {
     if (m_bloodBar) m_bloodBar->changeHpByValue(delta);
 }
 
-void GameItem::initLandShadow(EntityType type) {
+void GameItem::initLandShadow(EntityType type, int /*occupationId*/) {
     if (type == EntityType::hero) m_landShadow = add(createHeroRing(), {}, kShadowDepth);
     if (type == EntityType::monster) m_landShadow = add(createMonsterBlot(), {}, kShadowDepth);
     if (m_modelInfo->getId() == kCloudRiderModel) {

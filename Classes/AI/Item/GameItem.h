@@ -54,7 +54,8 @@ public:
     virtual void showBloodBar();
     virtual void hideBloodBar();
     /// Heroes stand on a ring and monsters on a blot.
-    virtual void initLandShadow(EntityType type);
+    /// The occupation is not shown.
+    virtual void initLandShadow(EntityType type, int occupationId);
     virtual void showLandShadow();
     /// Fades the figure and its shadow out, then calls `done` if given, and takes the bar away.
     virtual void disappear(Callback done);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <utility>
+#include "Prelude.h"
 
 class Message;
 
@@ -43,13 +42,17 @@ public:
     }
 };
 
-/// Runs an owner's current state, and a global state that comes before it every frame. Either may be null.
+/// Runs an owner's current state, and a global state that comes before it every frame. Either may be null. The owner
+/// holds its machine; the machine does not hold its owner.
 template <class Owner>
-class StateMachine {
+class StateMachine : public Object {
 public:
     using State = BaseState<Owner>;
 
     /// The initial state is not entered.
+    static StateMachine* createWithData(Owner* owner, State* initial, State* global) {
+        return make<StateMachine>(owner, initial, global);
+    }
     StateMachine(Owner* owner, State* initial, State* global) : m_owner(owner), m_current(initial), m_global(global) {}
 
     void updateGame(float dt) {

@@ -16,13 +16,12 @@ class ActivityParams : public Record<ActivityParams> {
     bool initWithDictionary(const DbRow&) { return true; }
     bool initWithJson(const JsonValue& object);
     void dump() const override {}
+    /// Adds the store's clock offset to both times.
+    void adjustTime() { shiftServerTimes(); }
 
 protected:
     virtual void initParams() {}
     JsonValue parsedParams() const { return JsonValue::parse(m_Params); }
-
-private:
-    void adjustTime() { shiftServerTimes(); }
 };
 
 /// Base of the records whose fields take integers only: a fraction or a boolean reads as 0.
@@ -47,12 +46,10 @@ class RewardModel : public Record<RewardModel, IntegerRecord> {
 
 using RewardList = std::vector<Ref<RewardModel>>;
 
-/// Base of the parts of a definition that have a "reward" list.
+/// Base of the parts of a definition that have a "reward" list. Each kind declares its own virtual
+/// `getRewardVector` after its fields, where its slot belongs.
 class RewardingRecord : public IntegerRecord {
 public:
-    /// A copy, which a caller may keep after the record is gone.
-    virtual RewardList getRewardVector() const { return m_RewardVector; }
-
     bool initWithJson(const JsonValue& object);
 
 protected:
@@ -75,6 +72,18 @@ template <class Element>
 std::vector<Ref<Element>> recordsOf(const JsonValue& array) {
     std::vector<Ref<Element>> records;
     for (const JsonValue& element : array) records.emplace_back(Element::create(element));
+    return records;
+}
+
+/// The same for a kind whose only factory is the empty one: each record is made empty and then reads its element.
+template <class Element>
+std::vector<Ref<Element>> filledRecordsOf(const JsonValue& array) {
+    std::vector<Ref<Element>> records;
+    for (const JsonValue& element : array) {
+        Element* record = Element::create();
+        record->initWithJson(element);
+        records.emplace_back(record);
+    }
     return records;
 }
 

@@ -43,20 +43,30 @@ class PlayerActivityDungeon : public Record<PlayerActivityDungeon> {
 /// One grade of the weekday dungeon, with what a battle needs.
 class ActivityDungeonSetCell : public Record<ActivityDungeonSetCell, IntegerRecord> {
     RECORD(ActivityDungeonSetCell);
-    FIELD(int, Grade, "grade");
-    FIELD(int, Energy, "energy");
-    FIELD(int, Level, "level");
-    PROPERTY(std::vector<RewardList>, RewardPoolSet);  // the combinations that can be won
+    VIRTUAL_GETTER_FIELD(int, Grade, "grade");
+    VIRTUAL_GETTER_FIELD(int, Energy, "energy");
+    VIRTUAL_GETTER_FIELD(int, Level, "level");
+
+    /// The combinations that can be won, as a copy.
+    virtual std::vector<RewardList> getRewardPoolSet() const { return m_RewardPoolSet; }
 
     bool initWithJson(const JsonValue& object);
+
+private:
+    std::vector<RewardList> m_RewardPoolSet;
 };
 
 class ActivityDungeon2Params : public Record<ActivityDungeon2Params, ActivityParams> {
     RECORD(ActivityDungeon2Params);
     using CellsByGrade = std::map<int, Ref<ActivityDungeonSetCell>>;
-    PROPERTY(std::set<int>, EffectWeek);  // 0 for Sunday to 6 for Saturday
-    PROPERTY(CellsByGrade, DungeonSetMap);
+    VIRTUAL_LIST_PROPERTY(std::set<int>, EffectWeek);  // 0 for Sunday to 6 for Saturday
+
+    /// A copy, read only.
+    CellsByGrade getDungeonSetMap() const { return m_DungeonSetMap; }
 
 protected:
     void initParams() override;
+
+private:
+    CellsByGrade m_DungeonSetMap;
 };

@@ -15,7 +15,7 @@ std::vector<RewardItem> rewardItemsOf(const JsonValue& array) {
 }  // namespace
 
 void ActivityRechargeParams::initParams() {
-    m_Reward = recordsOf<ActivityBaseReward>(parsedParams()["reward"]);
+    m_Reward = filledRecordsOf<ActivityBaseReward>(parsedParams()["reward"]);
 }
 
 void ActivitySpecialParams::initParams() {
@@ -23,7 +23,7 @@ void ActivitySpecialParams::initParams() {
     m_Idx = params["idx"].asInt();
     m_MaxTimes = params["max_times"].asInt();
     m_Price = params["price"].asInt();
-    m_Reward = recordsOf<ActivityBaseReward>(params["reward"]);
+    m_Reward = filledRecordsOf<ActivityBaseReward>(params["reward"]);
 }
 
 bool SevenDayModel::initWithJson(const JsonValue& object) {

@@ -11,6 +11,11 @@ class ActivityBaseReward : public Record<ActivityBaseReward> {
     VIRTUAL_FIELD(int, Type, "type");  // a `GoodsKind`
     VIRTUAL_FIELD(int, RealId, "realId");
     VIRTUAL_FIELD(int, Count, "count");
+
+    /// Only made empty: the definitions fill their lines.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(ActivityBaseReward);
+    WITHOUT_JSON_FACTORY(ActivityBaseReward);
 };
 
 /// A gift, once, for a player who has bought diamonds.
@@ -69,6 +74,11 @@ class PlayerActivityInitial : public Record<PlayerActivityInitial> {
     VIRTUAL_FIELD(int, PlayerId, "player_id");
 
     void dump() const override {}
+
+    // Read from replies only.
+    using Record::create;
+    WITHOUT_EMPTY_FACTORY(PlayerActivityInitial);
+    WITHOUT_ROW_FACTORY(PlayerActivityInitial);
 };
 
 /// One reward of a day, which is shown as an item whatever its type.

@@ -9,6 +9,14 @@ class ActivityRankCell : public Record<ActivityRankCell, RewardingRecord> {
     RECORD(ActivityRankCell);
     VIRTUAL_GETTER_FIELD(int, TopRank, "topRank");
     VIRTUAL_GETTER_FIELD(int, BottomRank, "bottomRank");
+
+    /// A copy, which a caller may keep after the record is gone.
+    virtual RewardList getRewardVector() const { return m_RewardVector; }
+
+    /// Made from a reply's object only.
+    using Record::create;
+    WITHOUT_EMPTY_FACTORY(ActivityRankCell);
+    WITHOUT_ROW_FACTORY(ActivityRankCell);
 };
 
 using ActivityRankBattlePowerCell = ActivityRankCell;

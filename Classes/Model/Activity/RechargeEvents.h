@@ -9,6 +9,9 @@ class ActivityRechargeItem : public Record<ActivityRechargeItem, RewardingRecord
     RECORD(ActivityRechargeItem);
     VIRTUAL_GETTER_FIELD(int, Id, "id");
     VIRTUAL_GETTER_FIELD(int, Count, "count");  // the amount that it asks for
+
+    /// A copy, which a caller may keep after the record is gone.
+    virtual RewardList getRewardVector() const { return m_RewardVector; }
 };
 
 /// A ladder of tiers, which the player climbs one at a time.
@@ -45,6 +48,9 @@ class ActivityCumulateSetCell : public Record<ActivityCumulateSetCell, Rewarding
     VIRTUAL_GETTER_FIELD(int, Type, "type");      // picks the caption
     VIRTUAL_GETTER_FIELD(int, Target, "target");  // an `ActivityCurrency`
     VIRTUAL_GETTER_FIELD(int, Count, "count");
+
+    /// A copy, which a caller may keep after the record is gone.
+    virtual RewardList getRewardVector() const { return m_RewardVector; }
 };
 
 /// Steps with a target each; any that is reached can be claimed.
@@ -108,6 +114,9 @@ class ActivityLuckyTableItem : public Record<ActivityLuckyTableItem, RewardingRe
     VIRTUAL_GETTER_FIELD(int, Id, "id");  // the `ActivityCurrency` that earns spins; an unknown one means diamonds
     VIRTUAL_GETTER_FIELD(int, Count, "count");  // for each spin
     VIRTUAL_GETTER_FIELD(int, Times, "times");  // the most spins
+
+    /// A copy, which a caller may keep after the record is gone.
+    virtual RewardList getRewardVector() const { return m_RewardVector; }
 };
 
 class ActivityLuckyTableParams : public Record<ActivityLuckyTableParams, ActivityParams> {
@@ -138,28 +147,37 @@ class PlayerActivityLuckyTable : public Record<PlayerActivityLuckyTable> {
 /// One recipe of the limited exchange.
 class ActivityExchangeItem : public Record<ActivityExchangeItem> {
     RECORD(ActivityExchangeItem);
-    FIELD(int, Id, "id");
-    FIELD(int, Atype, "atype");
-    FIELD(int, ItemType, "item_type");  // the result: 1 an item, anything else equipment
-    FIELD(int, ItemId, "item_id");
-    FIELD(int, ItemCount, "item_count");
-    FIELD(int, NeedCount, "need_count");  // the cost lines that count: 3, 4, or else 2
-    PROPERTY(RewardList, ItemSet);        // the cost lines
-    FIELD(int, Rate, "rate");
-    FIELD(int, ExchangeCount, "exchange_count");
+    GETTER_FIELD(int, Id, "id");
+    GETTER_FIELD(int, Atype, "atype");
+    GETTER_FIELD(int, ItemType, "item_type");  // the result: 1 an item, anything else equipment
+    GETTER_FIELD(int, ItemId, "item_id");
+    GETTER_FIELD(int, ItemCount, "item_count");
+    GETTER_FIELD(int, NeedCount, "need_count");  // the cost lines that count: 3, 4, or else 2
+    GETTER_FIELD(int, Rate, "rate");
+    GETTER_FIELD(int, ExchangeCount, "exchange_count");
+
+    /// The cost lines.
+    const RewardList& getItemSet() const { return m_ItemSet; }
 
     bool initWithJson(const JsonValue& object);
+
+private:
+    RewardList m_ItemSet;
 };
 
 class ActivityExchangeParams : public Record<ActivityExchangeParams, ActivityParams> {
     RECORD(ActivityExchangeParams);
-    PROPERTY(std::vector<Ref<ActivityExchangeItem>>, DataSet);
+
+    const std::vector<Ref<ActivityExchangeItem>>& getDataSet() const { return m_DataSet; }
 
     /// The first recipe with that id, or null.
     ActivityExchangeItem* getActivityExchangeItem(int id) const;
 
 protected:
     void initParams() override;
+
+private:
+    std::vector<Ref<ActivityExchangeItem>> m_DataSet;
 };
 
 /// The player's state of one of the three exchange rows.

@@ -7,11 +7,11 @@ void ActivityPlanParams::initParams() {
     const JsonValue params = parsedParams();
     m_VipRequire = params["vipRequire"].asInt();
     m_Cost = params["cost"].asInt();
-    m_Plan = recordsOf<ActivityBasePlan>(params["plan"]);
+    m_Plan = filledRecordsOf<ActivityBasePlan>(params["plan"]);
 }
 
 void PlayerActivityPlan::finishReading(const RecordSource& source) {
-    m_Plan = recordsOf<ActivityPlan>(source.json("plan"));
+    m_Plan = filledRecordsOf<ActivityPlan>(source.json("plan"));
 }
 
 void ActivityYuekaParams::initParams() {

@@ -9,6 +9,11 @@ class ActivityBasePlan : public Record<ActivityBasePlan> {
     RECORD(ActivityBasePlan);
     VIRTUAL_FIELD(int, Level, "level");    // the player level at which the return is due
     VIRTUAL_FIELD(int, Reward, "reward");  // diamonds
+
+    /// Only made empty: the plan and the player's record fill their levels.
+    using Record::create;
+    WITHOUT_ROW_FACTORY(ActivityBasePlan);
+    WITHOUT_JSON_FACTORY(ActivityBasePlan);
 };
 
 class ActivityPlanParams : public Record<ActivityPlanParams, ActivityParams> {
@@ -28,6 +33,10 @@ class ActivityPlan : public Record<ActivityPlan, ActivityBasePlan> {
 
     /// The statuses.
     enum : int { unclaimed = 0, claimed = 1 };
+
+    using Record::create;
+    WITHOUT_ROW_FACTORY(ActivityPlan);
+    WITHOUT_JSON_FACTORY(ActivityPlan);
 };
 
 /// Exists once the plan has been bought.
@@ -43,6 +52,8 @@ class PlayerActivityPlan : public Record<PlayerActivityPlan> {
     void setPlan(const Levels& plan) { m_Plan = plan; }
 
     void dump() const override {}
+    /// Made from replies only: a row gives it nothing.
+    bool initWithDictionary(const DbRow&) { return true; }
 
 protected:
     void finishReading(const RecordSource& source);

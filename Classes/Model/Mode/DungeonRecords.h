@@ -5,6 +5,8 @@
 /// A dungeon.
 class DungeonInfo : public Record<DungeonInfo> {
     RECORD(DungeonInfo);
+    using Record::create;
+    WITHOUT_JSON_FACTORY(DungeonInfo);
     FIELD(int, Id, "id");
     FIELD(int, TopDungeonId, "top_dungeon_id");  // its chapter
     FIELD(Text, Title, "title");
@@ -30,6 +32,8 @@ class DungeonInfo : public Record<DungeonInfo> {
 /// A monster placed in a dungeon.
 class DungeonMonsterInfo : public Record<DungeonMonsterInfo> {
     RECORD(DungeonMonsterInfo);
+    using Record::create;
+    WITHOUT_JSON_FACTORY(DungeonMonsterInfo);
     FIELD(int, Id, "id");
     FIELD(int, DungeonId, "dungeon_id");
     FIELD(int, MonsterId, "monster_id");
@@ -54,6 +58,8 @@ class DungeonMonsterInfo : public Record<DungeonMonsterInfo> {
 /// The player's progress in a dungeon during its current period.
 class PlayerDungeon : public Record<PlayerDungeon> {
     RECORD(PlayerDungeon);
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerDungeon);
     FIELD(int, Id, "id");
     FIELD(int, PlayerId, "player_id");
     FIELD(int, DungeonId, "dungeon_id");
@@ -89,9 +95,11 @@ private:
 /// The dungeon chests that the player has opened today.
 class PlayerDungeonChest : public Record<PlayerDungeonChest> {
     RECORD(PlayerDungeonChest);
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerDungeonChest);
     FIELD(int, Id, "id");
     FIELD(int, OpenTimes, "open_times");
-    TIME_FIELD(UpdateTime, "update_time");
+    FIELD(int, UpdateTime, "update_time");  // on the server's clock
 
     /// Clears the count after midnight.
     void adjustData();

@@ -5,6 +5,8 @@
 /// One stage of the expedition; the ids run along the chain from 1.
 class ExpeditionMap : public Record<ExpeditionMap> {
     RECORD(ExpeditionMap);
+    using Record::create;
+    WITHOUT_JSON_FACTORY(ExpeditionMap);
     FIELD(int, Id, "id");
     FIELD(int, Type, "type");
     FIELD(int, PositionX, "position_x");
@@ -18,6 +20,8 @@ class ExpeditionMap : public Record<ExpeditionMap> {
 /// Goods of the expedition shop.
 class ExpenditionShopList : public Record<ExpenditionShopList, MedalGoods> {
     RECORD(ExpenditionShopList);
+    using Record::create;
+    WITHOUT_JSON_FACTORY(ExpenditionShopList);
 };
 
 /// The expedition counts the health that a hero has left in ten-thousandths.
@@ -26,6 +30,8 @@ inline constexpr int kFullExpeditionBlood = 10000;
 /// The player's state at one stage.
 class PlayerExpedition : public Record<PlayerExpedition> {
     RECORD(PlayerExpedition);
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerExpedition);
     FIELD(int, Id, "id");
     FIELD(int, PlayerId, "player_id");
     FIELD(int, ExpeditionId, "expedition_id");
@@ -54,6 +60,8 @@ class PlayerExpedition : public Record<PlayerExpedition> {
 /// One of the player's heroes in the expedition. A hero without this record has full health.
 class PlayerExpeditionHero : public Record<PlayerExpeditionHero> {
     RECORD(PlayerExpeditionHero);
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerExpeditionHero);
     FIELD(int, Id, "id");
     FIELD(int, PlayerId, "player_id");
     FIELD(int, HeroId, "hero_id");
@@ -64,6 +72,8 @@ class PlayerExpeditionHero : public Record<PlayerExpeditionHero> {
 /// The player's medals and resets of the expedition.
 class PlayerExpeditionInfo : public Record<PlayerExpeditionInfo> {
     RECORD(PlayerExpeditionInfo);
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerExpeditionInfo);
     FIELD(int, Id, "id");
     FIELD(int, PlayerId, "player_id");
     FIELD(int, Medal, "medal");
@@ -74,6 +84,16 @@ class PlayerExpeditionInfo : public Record<PlayerExpeditionInfo> {
 /// The player's offer of `ExpenditionShopList` goods.
 class PlayerExpeditionShop : public Record<PlayerExpeditionShop, SlotShop> {
     RECORD(PlayerExpeditionShop);
+    using Record::create;
+    WITHOUT_ROW_FACTORY(PlayerExpeditionShop);
+
+    // Its goods are read through `getShopItemId(slot)` alone.
+    int getShopItemId1() const = delete;
+    int getShopItemId2() const = delete;
+    int getShopItemId3() const = delete;
+    int getShopItemId4() const = delete;
+    int getShopItemId5() const = delete;
+    int getShopItemId6() const = delete;
 
     /// The price of the next reset; 0 when none is left.
     int getCostMedal() const { return nextResetPrice({5, 10, 15}); }

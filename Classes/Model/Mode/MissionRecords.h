@@ -26,6 +26,8 @@ class TopMissionInfo : public Record<TopMissionInfo> {
 /// A mission. Each chapter has its own run of them for each of four grades.
 class MissionInfo : public Record<MissionInfo> {
     RECORD(MissionInfo);
+    using Record::create;
+    WITHOUT_JSON_FACTORY(MissionInfo);
     FIELD(int, Id, "id");
     FIELD(int, TopMissionId, "top_mission_id");
     FIELD(Text, Title, "title");
@@ -59,6 +61,8 @@ class MissionInfo : public Record<MissionInfo> {
 /// A spawn point of a mission, with the counters of the running battle.
 class MissionMonsterInfo : public Record<MissionMonsterInfo> {
     RECORD(MissionMonsterInfo);
+    using Record::create;
+    WITHOUT_JSON_FACTORY(MissionMonsterInfo);
     FIELD(int, MissionId, "mission_id");
     FIELD(int, MonsterId, "monster_id");
     FIELD(int, PositionX, "position_x");
@@ -97,6 +101,8 @@ class MissionBuildingInfo : public Record<MissionBuildingInfo> {
 /// The star chest of a chapter and grade.
 class MissionChestInfo : public Record<MissionChestInfo> {
     RECORD(MissionChestInfo);
+    using Record::create;
+    WITHOUT_JSON_FACTORY(MissionChestInfo);
     FIELD(int, Id, "id");
     FIELD(int, TopMissionId, "top_mission_id");
     FIELD(int, Grade, "grade");

@@ -1,6 +1,8 @@
 #include "Scene/Arena/CompaignOpponentViews.h"
 
+#include "Scene/Arena/CompaignScene.h"
 #include "Scene/Shared/Ladder/RankCell.h"
+#include "Widget/HeroParts.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 
@@ -18,8 +20,9 @@ Label* addLevelBadge(Node* frame, Vec2 place) {
 
 // ---- The cell
 
-CompaignOpponentCell::CompaignOpponentCell(MenuCallback onTouched)
-    : MenuItemSprite(Sprite::create("compaign_castellan_bg.png"), nullptr, nullptr, std::move(onTouched)) {
+CompaignOpponentCell::CompaignOpponentCell(CompaignLayer* screen)
+    : MenuItemSprite(Sprite::create("compaign_castellan_bg.png"), nullptr, nullptr, [this] { cellTouched(); }),
+      m_screen(screen) {
     m_portrait = ui::remotePicture(this, "", getContentCenter());
     m_level = addLevelBadge(this, {33, 33});
     Sprite* plate = ui::sprite(this, "compaign_castellan_name_bg.png", ui::midline(this, -10));
@@ -36,20 +39,28 @@ Label* CompaignOpponentCell::addFigure(const char* title, float y, Color3 color)
     return ui::bitmapLabel(this, "", ui::midline(this, y, 5)).anchor(Anchor::left).color(color);
 }
 
-void CompaignOpponentCell::updateInfo(const CompaignOpponent& opponent, bool lucky) {
-    m_portrait->setPic(pictures::portrait(opponent.getFigure()), 255, BasePic::WhileLoading::blank);
-    m_level->setText(std::to_string(opponent.getLevel()));
-    m_name->setText(opponent.getName());
-    m_rank->setText(std::to_string(opponent.getRank()));
-    m_luckyMark->setVisible(lucky);
-    m_battlePower->setText(std::to_string(opponent.getBattlePower()));
+void CompaignOpponentCell::updateInfo(CompaignOpponent* opponent) {
+    if (!opponent) return updateInfo();
+    if (opponent == m_opponent.get()) return;
+    m_opponent = opponent;
+    m_portrait->setPic(pictures::portrait(opponent->getFigure()), 255, BasePic::WhileLoading::blank);
+    m_level->setText(std::to_string(opponent->getLevel()));
+    m_name->setText(opponent->getName());
+    m_rank->setText(std::to_string(opponent->getRank()));
+    m_luckyMark->setVisible(m_screen && std::ranges::count(m_screen->getLuckyRank(), opponent->getRank()) > 0);
+    m_battlePower->setText(std::to_string(opponent->getBattlePower()));
 }
 
 void CompaignOpponentCell::updateInfo() {
+    m_opponent = nullptr;
     m_portrait->clearPic();
     m_level->setText("-");
     for (Label* label : {m_name, m_rank, m_battlePower}) label->setText("---");
     m_luckyMark->setVisible(false);
+}
+
+void CompaignOpponentCell::cellTouched() {
+    if (m_opponent && m_screen) m_screen->activatedTips(*m_opponent, true);
 }
 
 // ---- The dialog
@@ -96,7 +107,7 @@ void CompaignOpponentTips::addHeroes(const CompaignOpponent& opponent) {
     Vec2 place{70, 72};
     for (const PlayerHero* hero : opponent.getHeroArray()) {
         if (hero->getIsCastellan()) continue;
-        ui::place(m_content, LittleHeroViewItem::create(hero), place).scale(0.8f);
+        ui::place(m_content, ui::littleHeroCard(hero), place).scale(0.8f);
         place.x += 92;
     }
 }

@@ -4,19 +4,25 @@
 #include "Widget/Dialog/DialogLayer.h"
 
 class BasePic;
+class CompaignLayer;
 
 /// One of the three players whom the arena offers. Pressing it shows more of them.
 class CompaignOpponentCell : public MenuItemSprite {
 public:
-    explicit CompaignOpponentCell(MenuCallback onTouched);
+    explicit CompaignOpponentCell(CompaignLayer* screen);
 
-    void updateInfo(const CompaignOpponent& opponent, bool lucky);
-    /// Shows dashes.
+    /// Keeps the opponent; nothing changes when it is the one shown already.
+    void updateInfo(CompaignOpponent* opponent);
+    /// Lets the opponent go and shows dashes.
     void updateInfo();
+    /// Shows the opponent's tips; an empty cell opens nothing.
+    void cellTouched();
 
 private:
     Label* addFigure(const char* title, float y, Color3 color);
 
+    CompaignLayer* m_screen;
+    Ref<CompaignOpponent> m_opponent;
     BasePic* m_portrait;
     Label* m_level;
     Label* m_name;

@@ -46,7 +46,7 @@ CompaignOpponent* CompaignRankLayer::playerAt(int rank) const {
 }
 
 Node* CompaignRankLayer::makeTopRow(int rank) const {
-    auto* row = make<CompaignRankCell>("compaign_rank_cell_1.png", rank);
+    auto* row = make<CompaignRankCell>("compaign_rank_cell_1.png", rank, 1.0f);
     const CompaignOpponent* player = playerAt(rank);
     row->showPlayer(player ? player->getName() : kNobody, player ? player->getVipLevel() : 0);
     return row;
@@ -64,7 +64,7 @@ void CompaignLuckyCell::updateInfo(int rank, int place) {
 
 Node* CompaignRankLayer::makeLuckyRow(int index) const {
     auto* row = make<CompaignLuckyCell>();
-    const std::vector<int>& ranks = m_screen->getLuckyRank();
+    const std::vector<int> ranks = m_screen->getLuckyRank();
     if (index < std::ssize(ranks)) row->updateInfo(ranks[index], index);
     return row;
 }
@@ -88,7 +88,7 @@ void CompaignRankLayer::getTop10Successed(const char* body) {
 void CompaignRankLayer::tableCellTouched(int rank) {
     const CompaignOpponent* player = playerAt(rank);
     if (!player) return;
-    if (!player->getHeroArray().empty()) return m_screen->activatedTips(*player);
+    if (!player->getHeroArray().empty()) return m_screen->activatedTips(*player, true);
     WebApi::getOpponentInfo(player->getId(), {this, &CompaignRankLayer::getOpponentInfoSuccessed, Reply::failed});
 }
 
@@ -97,5 +97,5 @@ void CompaignRankLayer::getOpponentInfoSuccessed(const char* body) {
     if (!reply || !reply->data().isObject()) return;
     CompaignOpponent* player = CompaignOpponent::create(reply->data());
     m_playersByRank[player->getRank()] = player;
-    if (m_screen) m_screen->activatedTips(*player);
+    if (m_screen) m_screen->activatedTips(*player, true);
 }

@@ -71,7 +71,7 @@ void CompaignLayer::addStanding() {
 void CompaignLayer::addOpponents() {
     for (int i = 0; i < kOpponents; ++i) {
         const float x = 403 + 254 * i;
-        m_cells[i] = ui::place(menu(), make<CompaignOpponentCell>([this, i] { cellTouched(i); }), {x, 425});
+        m_cells[i] = ui::place(menu(), make<CompaignOpponentCell>(this), {x, 425});
         ui::button(menu(), "compaign_btn_battle.png", {x, 252}, [this, i] { battleTouched(i); }).tag(100 + i);
     }
     ui::button(menu(), "compaign_btn_change.png", background()->getContentCenter() + Vec2(-kColumnReach, -78),
@@ -147,17 +147,11 @@ CompaignOpponent* CompaignLayer::opponentAt(int index) const {
 
 void CompaignLayer::takeOpponents(const Reply& reply) {
     m_opponents = reply.records<CompaignOpponent>("opponent");
-    for (int i = 0; i < kOpponents; ++i) {
-        const CompaignOpponent* opponent = opponentAt(i);
-        opponent ? m_cells[i]->updateInfo(*opponent, isLucky(opponent->getRank())) : m_cells[i]->updateInfo();
-    }
+    for (int i = 0; i < kOpponents; ++i) m_cells[i]->updateInfo(opponentAt(i));
 }
 
-void CompaignLayer::cellTouched(int index) {
-    if (const CompaignOpponent* opponent = opponentAt(index)) activatedTips(*opponent);
-}
-
-void CompaignLayer::activatedTips(const CompaignOpponent& opponent) {
+void CompaignLayer::activatedTips(const CompaignOpponent& opponent, bool masked) {
+    m_tips->setIsMask(masked);
     m_tips->activate();
     m_tips->updateInfo(opponent);
 }

@@ -25,8 +25,9 @@ public:
     void onEnter() override;
 
     /// The ranks that earn diamonds today.
-    const std::vector<int>& getLuckyRank() const { return m_luckyRanks; }
-    void activatedTips(const CompaignOpponent& opponent);
+    std::vector<int> getLuckyRank() const { return m_luckyRanks; }
+    /// Shows the opponent's tips, over a dark mask or without one.
+    void activatedTips(const CompaignOpponent& opponent, bool masked);
     /// Shows the medals anew.
     void refreshInfo();
 
@@ -46,7 +47,6 @@ private:
     /// Null for an empty place.
     CompaignOpponent* opponentAt(int index) const;
     void takeOpponents(const Reply& reply);
-    void cellTouched(int index);
     void refreshOpponent();
     void refreshOpponentSuccessed(const char* body);
 

@@ -84,14 +84,14 @@ void BagExpPotionLayer::watchCell(BagExpPotionCell* cell) {
 }
 
 void BagExpPotionLayer::onTouchBegin() {
-    schedule(kFeedTimer, kFeedSeconds, [this](float) { onTouch(); });
+    schedule(kFeedTimer, kFeedSeconds, [this](float dt) { onTouch(dt); });
 }
 
-void BagExpPotionLayer::onTouch() {
+void BagExpPotionLayer::onTouch(float) {
     if (!m_press) return unschedule(kFeedTimer);
     if (!ui::require(!m_cells.at(m_press->feeding.heroId)->isLevelMax(), "STRING_BAG_TIPS_4"))
         return unschedule(kFeedTimer);
-    useExpPotion();
+    useExpPotion(m_press->feeding.heroId);
 }
 
 void BagExpPotionLayer::onTouchEnded(Touch& touch) {
@@ -104,21 +104,31 @@ void BagExpPotionLayer::onTouchEnded(Touch& touch) {
 
 void BagExpPotionLayer::onTouchEnd() {
     if (!ui::require(canGainExp(playerData()->getPlayerHeroById(m_press->feeding.heroId)), "STRING_BAG_TIPS_4")) return;
-    if (m_press->feeding.count == 0) useExpPotion();
+    if (m_press->feeding.count == 0) useExpPotion(m_press->feeding.heroId);
     const Feeding feeding = std::exchange(m_press, std::nullopt)->feeding;
     if (feeding.count == 0) return;
     m_waiting.push_back(feeding);
     runAction(sequence(delay(kSendSeconds), call([this] { sendExpPotion(); })));
 }
 
-bool BagExpPotionLayer::useExpPotion() {
+bool BagExpPotionLayer::useExpPotion(int heroId) {
     Feeding& feeding = m_press->feeding;
+    if (feeding.itemId == 0) return false;
     int promised = feeding.count;
     for (const Feeding& earlier : m_waiting) promised += earlier.itemId == feeding.itemId ? earlier.count : 0;
     if (!ui::requireItems(feeding.itemId, promised + 1)) return false;
     ++feeding.count;
-    m_cells.at(feeding.heroId)->updateInfo(feeding.itemId);
+    updateHero(heroId);
     return true;
+}
+
+void BagExpPotionLayer::updateHero(int heroId) {
+    if (const auto cell = m_cells.find(heroId); cell != m_cells.end()) cell->second->updateInfo(m_itemId);
+}
+
+void BagExpPotionLayer::updateHero(const PlayerHero* hero) {
+    if (!hero) return;
+    if (const auto cell = m_cells.find(hero->getId()); cell != m_cells.end()) cell->second->updatePlayerHero(hero);
 }
 
 void BagExpPotionLayer::cancelPress() {
@@ -149,8 +159,7 @@ void BagExpPotionLayer::useExpPotionSuccessed(const char* body) {
     reply->store(keys::playerBagItemArray, keys::playerItem);
     if (PlayerHero* hero = reply->record<PlayerHero>("playerHero")) {
         playerData()->setPlayerHero(hero);
-        const auto cell = m_cells.find(hero->getId());
-        if (cell != m_cells.end()) cell->second->updatePlayerHero(hero);
+        updateHero(hero);
     }
     if (!m_bag) return;
     m_bag->updateInfo(BAG_TYPE::refresh);

@@ -17,6 +17,8 @@ public:
 
     /// Sets the potion.
     void updateInfo(int itemId) { m_itemId = itemId; }
+    /// Changes nothing: the cells are built when the dialog has popped in.
+    void updateInfo() {}
 
     void onactivatedEnd() override;
     void closeTouched() override { close(); }
@@ -39,14 +41,18 @@ private:
     };
 
     void updateHero();
+    /// Takes the hero's new record into its cell, which keeps showing what it previewed.
+    void updateHero(const PlayerHero* hero);
+    /// Previews one potion on the hero's cell.
+    void updateHero(int heroId);
     void watchCell(BagExpPotionCell* cell);
 
     /// A second after a press: feeds every 0.3 s while a finger rests on a hero.
     void onTouchBegin();
-    void onTouch();
+    void onTouch(float dt);
     void onTouchEnd();
-    /// Previews one more potion for the press; false when there is none to spare.
-    bool useExpPotion();
+    /// Previews one more potion of the press on the hero; false when there is none to spare.
+    bool useExpPotion(int heroId);
     /// Forgets the press and takes its potions out of the preview.
     void cancelPress();
 

@@ -51,7 +51,11 @@ void BagExpandLayer::commitTouched() {
     AudioManager::playUIOpenEffect();
     const bag::Price price = m_bag->getUnlockSumCost(m_target);
     if (!ui::requireCoins(price.coins) || !ui::requireDiamonds(price.diamonds)) return deactivate();
-    WebApi::buyBagCapacity(m_target, {this, &BagExpandLayer::expandSuccessed, Reply::failed});
+    WebApi::buyBagCapacity(m_target, {this, &BagExpandLayer::expandSuccessed, &BagExpandLayer::apiFailed});
+}
+
+void BagExpandLayer::apiFailed() {
+    Reply::failed();
 }
 
 void BagExpandLayer::expandSuccessed(const char* body) {

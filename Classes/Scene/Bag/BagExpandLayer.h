@@ -10,12 +10,16 @@ public:
     explicit BagExpandLayer(MainBagLayer* bag);
 
     void updateInfo(int targetCapacity);
+    /// The bag that it refreshes.
+    void setMainBagLayer(MainBagLayer* bag) { m_bag = bag; }
 
 private:
     CountLine* addLine(const char* leadKey, const char* tailKey, float y);
     void commitTouched();
     void cancelTouched() { closeTouched(); }
     void expandSuccessed(const char* body);
+    /// The network alert, without a re-send.
+    static void apiFailed();
 
     Weak<MainBagLayer> m_bag;
     int m_target = 0;

@@ -82,10 +82,15 @@ void BagSoldCommitLayer::chooseCount(int count) {
 void BagSoldCommitLayer::soldTouched() {
     AudioManager::playUIOpenEffect();
     if (m_kind == GoodsKind::item && ownedCount(m_id) > 0 && ownedCount(m_id) >= m_count) {
-        WebApi::soldItem(m_id, m_count, {this, &BagSoldCommitLayer::soldItemSuccessed, Reply::failed});
+        WebApi::soldItem(m_id, m_count, {this, &BagSoldCommitLayer::soldItemSuccessed, &BagSoldCommitLayer::apiFailed});
     } else if (m_kind == GoodsKind::equipment && playerData()->getPlayerEquipmentById(m_id)) {
-        WebApi::soldEquipment(m_id, {this, &BagSoldCommitLayer::soldEquipmentSuccessed, Reply::failed});
+        WebApi::soldEquipment(m_id,
+                              {this, &BagSoldCommitLayer::soldEquipmentSuccessed, &BagSoldCommitLayer::apiFailed});
     }
+}
+
+void BagSoldCommitLayer::apiFailed() {
+    Reply::failed();
 }
 
 void BagSoldCommitLayer::soldItemSuccessed(const char* body) {

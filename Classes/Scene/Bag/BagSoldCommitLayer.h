@@ -15,6 +15,8 @@ public:
     /// `kind` is a `GoodsKind`, and `id` that of an item or of an owned piece. The count starts at 1.
     void updateInfo(int kind, int id);
     void updateInfo() { updateInfo(m_kind, m_id); }
+    /// The bag that it refreshes.
+    void setMainBagLayer(MainBagLayer* bag) { m_bag = bag; }
 
 private:
     void addCounter();
@@ -31,6 +33,8 @@ private:
 
     void soldTouched();
     void soldItemSuccessed(const char* body);
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void soldEquipmentSuccessed(const char* body);
     void finishSale(bool someLeft);
 

@@ -72,7 +72,7 @@ void DungeonLayer::dungeonTouched(int dungeonId) {
     if (dungeonRules::isLocked(*dungeon)) return ui::tip("STRING_DUNGEON_TIPS_13", dungeon->getOpenLevel());
 
     PlayerDungeon* run = playerData()->getPlayerDungeonById(dungeonId);
-    if (run && !run->refreshPlayerDungeon()) return viewDungeonDetail(dungeonId);
+    if (run && !run->refreshPlayerDungeon()) return viewDungeonDetail(dungeon, run);
     WebApi::getRefreshPlayerDungeon(dungeonId, {this, &DungeonLayer::getPlayerDungeonSuccessed, Reply::failed});
 }
 
@@ -80,13 +80,14 @@ void DungeonLayer::getPlayerDungeonSuccessed(const char* body) {
     const auto reply = Reply::accept(body);
     if (!reply || !reply->has("playerDungeon")) return;
     reply->store(keys::playerDungeon);
-    viewDungeonDetail(reply->get("playerDungeon")["dungeon_id"].asInt());
+    const int dungeonId = reply->get("playerDungeon")["dungeon_id"].asInt();
+    viewDungeonDetail(masterData()->getDungeonInfo(dungeonId), playerData()->getPlayerDungeonById(dungeonId));
 }
 
-void DungeonLayer::viewDungeonDetail(int dungeonId) {
+void DungeonLayer::viewDungeonDetail(const DungeonInfo* info, const PlayerDungeon* playerDungeon) {
     if (PreferenceManager::sharedInstance()->getGuideDungeonBattle())
         GlobalScheduleManager::sharedInstance()->start(GLOBAL_EVENT_TYPE::guide, kStartGuideStep);
-    m_scene->activateDungeonDetailLayer(dungeonId);
+    m_scene->activateDungeonDetailLayer(info, playerDungeon);
 }
 
 void DungeonLayer::guide12_3Touched() {

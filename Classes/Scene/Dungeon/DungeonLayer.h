@@ -2,7 +2,9 @@
 
 #include "Widget/Kit/ScreenLayer.h"
 
+class DungeonInfo;
 class DungeonScene;
+class PlayerDungeon;
 class TabView;
 
 /// The cards of all dungeons, four to a page.
@@ -27,7 +29,7 @@ private:
     void addPages();
     void dungeonTouched(int dungeonId);
     void getPlayerDungeonSuccessed(const char* body);
-    void viewDungeonDetail(int dungeonId);
+    void viewDungeonDetail(const DungeonInfo* info, const PlayerDungeon* playerDungeon);
 
     DungeonScene* m_scene;
     TabView* m_pages;

@@ -9,6 +9,11 @@ public:
     /// Shows one of the panel's own dialogs, with no tooltip left over it.
     void showDialog(ActivateLayer* dialog);
     IconTips* tips() const { return m_tips; }
+    /// Each is made on first use.
+    ItemTips* getItemTips() const { return m_tips->getItemTips(); }
+    EquipmentTipsPanel* getEquipmentTipsPanel() const { return m_tips->getEquipmentTipsPanel(); }
+    /// Hides the item tooltip, and the equipment tooltip, which also stops taking touches.
+    void hideTips() const { m_tips->hide(); }
 
 protected:
     /// Sheets go by their names in "image/ui/"; one with "_apl" in its name is of two files.

@@ -27,12 +27,11 @@ struct Ware {
     int owned;
 };
 
-std::optional<Ware> wareOf(const MunitionStoreInfo& goods) {
-    const int id = goods.getItemId();
-    if (goods.getItemType() == GoodsKind::item) {
+std::optional<Ware> wareOf(int type, int id) {
+    if (type == GoodsKind::item) {
         if (const ItemInfo* item = masterData()->getItemInfo(id))
             return Ware{item->getName(), item->getDescription(), item->getGrade(), ownedCount(id)};
-    } else if (goods.getItemType() == GoodsKind::equipment) {
+    } else if (type == GoodsKind::equipment) {
         const auto spares =
             std::ranges::count(playerData()->getPlayerEquipmentArray(), id, &PlayerEquipment::getEquipmentId);
         if (const EquipmentInfo* piece = masterData()->getEquipmentInfo(id))
@@ -41,8 +40,12 @@ std::optional<Ware> wareOf(const MunitionStoreInfo& goods) {
     return std::nullopt;
 }
 
-Node* iconOf(const MunitionStoreInfo& goods) {
-    return ui::goodsIcon({goods.getItemType(), goods.getItemId(), 0});
+Node* iconOf(int type, int id) {
+    return ui::goodsIcon({type, id, 0});
+}
+
+bool isWare(int type) {
+    return type == GoodsKind::item || type == GoodsKind::equipment;
 }
 
 /// Gives the label of the amount.
@@ -66,23 +69,42 @@ int ownedMedals() {
 class MunitionShopCell : public Sprite {
 public:
     explicit MunitionShopCell(MunitionStoreInfo* goods)
-        : Sprite("image/ui/shop_cell.png"), m_goods(goods),
-          m_frame(ui::sprite(this, "image/ui/shop_cell_selected.png").hidden()) {
-        const auto ware = wareOf(*goods);
-        ui::place(this, ware ? iconOf(*goods) : BaseIcon::create(), ui::midline(this, 88));
-        if (ware) ui::label(this, ware->name, 20, ui::midline(this, 144), Util::getGradeColor(ware->grade));
-        Label* price = addMedalStrip(this, ui::midline(this, 25));
-        const bool unknown =
-            !ware && (goods->getItemType() == GoodsKind::item || goods->getItemType() == GoodsKind::equipment);
-        if (!unknown) price->setText(std::to_string(goods->getMedal()));
+        : Sprite("image/ui/shop_cell.png"), m_frame(ui::sprite(this, "image/ui/shop_cell_selected.png").hidden()),
+          m_icon(ui::place(this, BaseIcon::create(), ui::midline(this, 88))),
+          m_name(ui::label(this, "", 20, ui::midline(this, 144))), m_price(addMedalStrip(this, ui::midline(this, 25))) {
+        updateInfo(goods);
+    }
+
+    /// Nothing for no row.
+    void updateInfo(MunitionStoreInfo* goods) {
+        if (!goods) return;
+        m_goods = goods;
+        const auto ware = wareOf(getItemType(), getItemId());
+        if (!ware && isWare(getItemType())) return;
+        if (ware) {
+            m_icon->removeFromParent();
+            m_icon = ui::place(this, iconOf(getItemType(), getItemId()), ui::midline(this, 88));
+            m_name->setText(ware->name);
+            m_name->setColor(Util::getGradeColor(ware->grade));
+        }
+        m_price->setText(std::to_string(getMedalCount()));
     }
 
     MunitionStoreInfo* getGoods() const { return m_goods; }
+    /// 1, an item, until the cell has its goods.
+    int getItemType() const { return m_goods ? m_goods->getItemType() : GoodsKind::item; }
+    int getItemId() const { return m_goods ? m_goods->getItemId() : 0; }
+    int getMedalCount() const { return m_goods ? m_goods->getMedal() : 0; }
+    /// The goods' row in the store.
+    int getId() const { return m_goods ? m_goods->getId() : 0; }
     void select(bool selected) { m_frame->setVisible(selected); }
 
 private:
     Ref<MunitionStoreInfo> m_goods;
     Node* m_frame;
+    Node* m_icon;
+    Label* m_name;
+    Label* m_price;
 };
 
 MunitionStoreLayer::MunitionStoreLayer() {
@@ -138,7 +160,7 @@ void MunitionStoreLayer::addGoods() {
 void MunitionStoreLayer::select(MunitionShopCell* cell) {
     for (MunitionShopCell* each : m_cells) each->select(each == cell);
     m_selected = cell->getGoods();
-    showDetails(*m_selected);
+    updateInfo(cell->getItemType(), cell->getItemId());
 }
 
 int MunitionStoreLayer::getTotal() const {
@@ -150,19 +172,18 @@ void MunitionStoreLayer::showMedals() {
     showTotal();
 }
 
-void MunitionStoreLayer::showDetails(const MunitionStoreInfo& goods) {
-    const bool isWare = goods.getItemType() == GoodsKind::item || goods.getItemType() == GoodsKind::equipment;
+void MunitionStoreLayer::updateInfo(int itemType, int itemId) {
     // An item or piece that the master data lacks leaves the area and the quantity as they were.
-    if (isWare && !wareOf(goods)) return;
-    showWare(goods);
+    if (isWare(itemType) && !wareOf(itemType, itemId)) return;
+    showWare(itemType, itemId);
     m_quantity = 1;
     showQuantity();
 }
 
-void MunitionStoreLayer::showWare(const MunitionStoreInfo& goods) {
-    if (const auto ware = wareOf(goods)) {
+void MunitionStoreLayer::showWare(int itemType, int itemId) {
+    if (const auto ware = wareOf(itemType, itemId)) {
         m_details->removeAllChildren();
-        ui::place(m_details, iconOf(goods), {660, 370});
+        ui::place(m_details, iconOf(itemType, itemId), {660, 370});
         ui::label(m_details, ware->name, 20, {810, 390}, GAME_DEFAULT_TIPS_COLOR_3);
         ui::label(m_details, tr("STRING_COMPAIGN_SHOP_TIPS_1", ware->owned), 20, {810, 350},
                   GAME_DEFAULT_CONTENT_COLOR_1);
@@ -227,7 +248,7 @@ void MunitionStoreLayer::exchangeSuccessed(const char* body) {
                  keys::playerBagItemArray, keys::playerTeamCompaign);
     showMedals();
     // The count owned is shown anew, which would otherwise stay short of what the exchange has just given.
-    if (m_selected) showWare(*m_selected);
+    if (m_selected) showWare(m_selected->getItemType(), m_selected->getItemId());
 }
 
 void MunitionStoreLayer::deactivateFrom(FortScene& scene) const {

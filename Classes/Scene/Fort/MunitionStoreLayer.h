@@ -19,9 +19,9 @@ private:
     void select(MunitionShopCell* cell);
     int getTotal() const;
     void showMedals();
-    /// Resets the quantity too.
-    void showDetails(const MunitionStoreInfo& goods);
-    void showWare(const MunitionStoreInfo& goods);
+    /// Fills the detail area for the item or piece, and resets the quantity to 1.
+    void updateInfo(int itemType, int itemId);
+    void showWare(int itemType, int itemId);
     void showQuantity();
     void showTotal();
     void onClickMinus() { changeQuantity(-1); }

@@ -217,6 +217,10 @@ std::optional<int> HeroFormationLayer::occupiedPlaceAt(Vec2 world) const {
     return std::nullopt;
 }
 
+float HeroFormationLayer::distanceFromStart(const Touch& touch) const {
+    return m_strip->toNodeSpace(touch.getLocation()).distance(m_strip->toNodeSpace(touch.getStartLocation()));
+}
+
 bool HeroFormationLayer::onTouchBegan(Touch& touch) {
     // A further finger is kept from the screen below, but `m_finger` stays the one that counts.
     if (m_finger) return true;
@@ -227,7 +231,7 @@ bool HeroFormationLayer::onTouchBegan(Touch& touch) {
 
 void HeroFormationLayer::onTouchMoved(Touch& touch) {
     if (m_finger != &touch || m_mode != Mode::editing || !m_touchedPlace) return;
-    if (!m_dragging && touch.getDistanceFromStart() > kDragStart) {
+    if (!m_dragging && distanceFromStart(touch) > kDragStart) {
         m_dragging = true;
         HeroViewItem* card = m_places[*m_touchedPlace].card;
         card->setSelect(true);
@@ -238,7 +242,7 @@ void HeroFormationLayer::onTouchMoved(Touch& touch) {
 
 void HeroFormationLayer::onTouchEnded(Touch& touch) {
     if (m_finger != &touch) return;
-    const bool draggedOut = m_dragging && touch.getDistanceFromStart() > kDragOut;
+    const bool draggedOut = m_dragging && distanceFromStart(touch) > kDragOut;
     const std::optional<int> place = m_touchedPlace;
     releaseFinger();
     if (!place) return;

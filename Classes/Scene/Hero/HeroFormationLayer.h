@@ -56,6 +56,8 @@ private:
     void resetStatus();
 
     std::optional<int> occupiedPlaceAt(Vec2 world) const;
+    /// In the cards' own space, which the dialog's scale makes differ from the screen's.
+    float distanceFromStart(const Touch& touch) const;
     /// Forgets the touch. A card that it was dragging goes back to its place.
     void releaseFinger();
     void takeOut(int heroId);

@@ -172,13 +172,13 @@ void HeroLayer::updateInfo(std::optional<int> heroId) {
     updateHeroInfo();
 }
 
-void HeroLayer::updateHeroInfo(bool keepSkillScroll) {
-    PlayerHero* hero = selectedHero();
+void HeroLayer::updateHeroInfo(PlayerHero* shown, bool keepSkillScroll) {
+    PlayerHero* hero = shown ? shown : selectedHero();
     if (!hero) return;
     hero->updateEnhanced();
     m_summary->updateInfo(*hero);
     if (m_currentPanel == HeroPanel::destiny && isDestinyLocked(*hero, playerLevel())) activeAttributePanel();
-    updatePanel(keepSkillScroll, 0);
+    updatePanel(hero, keepSkillScroll, 0);
     m_skillMarker->setVisible(canRaiseAnySkill(*hero));
     m_equipmentDetail->setEnabled(false);
 }
@@ -234,11 +234,10 @@ void HeroLayer::switchTo(HeroPanel panel, int skillOffset) {
     m_skillPanel->setEnabled(panel == HeroPanel::skills);
     m_destinyPanel->setEnabled(panel == HeroPanel::destiny);
     m_equipmentDetail->setEnabled(false);
-    updatePanel(false, skillOffset);
+    updatePanel(selectedHero(), false, skillOffset);
 }
 
-void HeroLayer::updatePanel(bool keepSkillScroll, int skillOffset) {
-    PlayerHero* hero = selectedHero();
+void HeroLayer::updatePanel(PlayerHero* hero, bool keepSkillScroll, int skillOffset) {
     switch (m_currentPanel) {
     case HeroPanel::attributes: return m_attributePanel->updateInfo(hero);
     case HeroPanel::equipment: return m_equipmentPanel->updateInfo(hero);

@@ -35,8 +35,9 @@ public:
     void refreshHero();
     /// Shows a hero, who then speaks; without an id, silently, the one at the selected index.
     void updateInfo(std::optional<int> heroId = {});
-    /// Redraws the selected hero.
-    void updateHeroInfo(bool keepSkillScroll = false);
+    /// Redraws a hero, or the selected one without it.
+    void updateHeroInfo(PlayerHero* hero, bool keepSkillScroll);
+    void updateHeroInfo(bool keepSkillScroll = false) { updateHeroInfo(nullptr, keepSkillScroll); }
     /// Selects a hero and scrolls to its card.
     void setOriginaHero(int heroId);
 
@@ -95,7 +96,7 @@ private:
     void panelTouched(MenuItem* tab);
     /// Opens the panel and lights its tab, unless it is open already.
     void switchTo(HeroPanel panel, int skillOffset = 0);
-    void updatePanel(bool keepSkillScroll, int skillOffset);
+    void updatePanel(PlayerHero* hero, bool keepSkillScroll, int skillOffset);
     /// The detail of a worn piece.
     void equipmentIconTouch(EquipmentIcon* icon);
 

@@ -10,8 +10,8 @@ public:
     /// `panel` is a `HeroPanel`; `heroId` 0 selects the first hero; `skillOffset` counts rows of the skill list.
     static Scene* scene(int panel, int heroId, bool openFormation, int skillOffset);
 
-    HeroLayer* getHeroLayer() const { return m_heroLayer; }
-    void setHeroLayer(HeroLayer* layer) { m_heroLayer = layer; }
+    virtual HeroLayer* getHeroLayer() const { return m_heroLayer; }
+    virtual void setHeroLayer(HeroLayer* layer) { m_heroLayer = layer; }
 
     /// Puts the shown hero into the formation, and closes the editor.
     void guide4_3Touched();

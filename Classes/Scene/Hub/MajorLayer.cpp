@@ -101,7 +101,7 @@ void MajorLayer::onEnter() {
     Notifications::observe(Topic::kMajorOpenMine, this, [this] { buildTouched(MAJOR_BUILD::mine); });
     updateBuild();
     updateActivityInfo();
-    WebApi::mainSceneInfo2({this, &MajorLayer::getMajorInfoSuccessed});
+    WebApi::mainSceneInfo2({this, &MajorLayer::getMajorInfoSuccessed, &MajorLayer::apiFailed2});
 }
 
 void MajorLayer::onExit() {
@@ -261,7 +261,7 @@ ActivateLayer* MajorLayer::getPanel(HubPanel id) {
         panel = createHubPanel(id);
         addChild(panel, kPanelZ);
     }
-    if (id == HubPanel::signIn) WebApi::levelUp({this, &MajorLayer::levelUpSuccessed, Reply::offerResend});
+    if (id == HubPanel::signIn) WebApi::levelUp({this, &MajorLayer::levelUpSuccessed, &MajorLayer::apiFailed});
     return panel;
 }
 
@@ -287,6 +287,10 @@ void MajorLayer::getMajorInfoSuccessed(const char* body) {
     playerData()->setFriendEnergy(data["sendEnergyCount"].asInt());
     playerData()->setFriendRequire(data["friendRequireCount"].asInt());
     if (hasFlag(MenuEntry::friends)) Notifications::post(Topic::kFriendEvent);
+}
+
+void MajorLayer::apiFailed(HttpResponse* response) {
+    Reply::offerResend(response);
 }
 
 void MajorLayer::levelUpSuccessed(const char* body) {

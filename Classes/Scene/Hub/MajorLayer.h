@@ -115,7 +115,11 @@ private:
     void chatTouched();
 
     void getMajorInfoSuccessed(const char* body);
+    /// A failed "mainSceneInfo2" is let go: the counters keep their values until the hub is entered again.
+    void apiFailed2() {}
     void levelUpSuccessed(const char* body);
+    /// Offers to send the level-reward request again.
+    void apiFailed(HttpResponse* response);
 
     MajorScene* m_scene;
     MajorTown* m_town;

@@ -8,7 +8,8 @@ MajorScene* MajorScene::scene() {
     return make<MajorScene>();
 }
 
-MajorScene::MajorScene() : m_layer(add(make<MajorLayer>(this))) {
+MajorScene::MajorScene() {
+    setMajorLayer(add(make<MajorLayer>(this)));
     addChild(make<MainTipsLayer>(this));
 }
 

@@ -7,6 +7,7 @@ class MajorScene : public Scene {
 public:
     static MajorScene* scene();
     MajorScene();
+    void setMajorLayer(MajorLayer* layer) { m_layer = layer; }
 
     /// Whether the manor's hall of heroes lies over the town and the hint banner.
     bool showsManorHeroLayer() const { return m_manorHeroLayer != nullptr; }
@@ -45,6 +46,6 @@ public:
     void guideMineBtn4() { m_layer->guideMineBtn4(); }
 
 private:
-    MajorLayer* m_layer;
+    MajorLayer* m_layer = nullptr;
     Node* m_manorHeroLayer = nullptr;
 };

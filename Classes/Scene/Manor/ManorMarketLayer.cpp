@@ -19,13 +19,28 @@ MarketResetLayer::MarketResetLayer(std::function<void()> onReset) : DialogLayer(
         return ui::label(panel(), text, 18, place, color);
     };
     words(tr("STRING_MARKET_TIPS_6_1"), {122, 144});
-    words(std::to_string(manor::kMarketResetPrice), {215, 144}, GAME_FLAG_GREEN);
+    m_price = words("", {215, 144}, GAME_FLAG_GREEN);
     words(tr("STRING_MARKET_TIPS_6_2"), {250, 144});
     words(tr("STRING_MARKET_TIPS_7"), ui::midline(panel(), 120));
-    // The second line, which says nothing here.
-    words("", {214, 96});
+    m_secondLine = words("", {214, 96});
     ui::button(menu(), "btn_commit_2.png", ui::midline(panel(), 50, -68), {this, &MarketResetLayer::commitTouched});
-    ui::button(menu(), "btn_cancel_2.png", ui::midline(panel(), 50, 68), {this, &DialogLayer::closeTouched});
+    ui::button(menu(), "btn_cancel_2.png", ui::midline(panel(), 50, 68), {this, &MarketResetLayer::cancelTouched});
+}
+
+void MarketResetLayer::onactivatedEnd() {
+    DialogLayer::onactivatedEnd();
+    updateInfo();
+}
+
+void MarketResetLayer::updateInfo() {
+    if (!playerData()->getPlayerMarket()) return;
+    // A fixed price: the reset costs of the constants are not read here.
+    m_price->setText(std::to_string(manor::kMarketResetPrice));
+    m_secondLine->setText("");
+}
+
+void MarketResetLayer::cancelTouched() {
+    DialogLayer::closeTouched();
 }
 
 void MarketResetLayer::commitTouched() {
@@ -67,8 +82,12 @@ void ManorMarketLayer::lockSlots() {
 void ManorMarketLayer::onactivatedEnd() {
     // The cells wait for the server's offer, unlike the medal shops that redraw from the store here.
     DialogLayer::onactivatedEnd();
-    WebApi::getMarketInfo({this, &ManorMarketLayer::getMarketInfoSuccessed, Reply::failed});
+    getMarketInfo();
     showCountDown();
+}
+
+void ManorMarketLayer::getMarketInfo() {
+    WebApi::getMarketInfo({this, &ManorMarketLayer::getMarketInfoSuccessed, Reply::failed});
 }
 
 void ManorMarketLayer::ondeactivatedEnd() {

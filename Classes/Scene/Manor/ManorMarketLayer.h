@@ -13,12 +13,21 @@ public:
     void setManorMarketLayer(ManorMarketLayer* market) { m_market = market; }
     ManorMarketLayer* getManorMarketLayer() const { return m_market; }
 
+    /// Fills the price once the dialog has popped in.
+    void onactivatedEnd() override;
+    void updateInfo();
+
 private:
     void commitTouched();
+    /// The close sound, and the dialog goes.
+    void cancelTouched();
     void resetItemSuccessed(const char* body);
 
     std::function<void()> m_onReset;
     ManorMarketLayer* m_market = nullptr;
+    Label* m_price;
+    /// Says nothing.
+    Label* m_secondLine;
 };
 
 /// The market: six goods for coins or diamonds, which the server renews three times a day.
@@ -40,6 +49,8 @@ protected:
 private:
     void lockSlots();
     void showCountDown();
+    /// Asks for the goods on offer.
+    void getMarketInfo();
     void getMarketInfoSuccessed(const char* body);
     void resetTouched();
 

@@ -116,10 +116,20 @@ void MissionSweepLayer::closeTouched() {
 MissionCdCommitLayer::MissionCdCommitLayer() : DialogLayer(kLevel) {
     keepPanelUnscaled();
     addAlertPanel({460, 220});
-    ui::label(panel(), tr("STRING_MISSION_SWEEP_CD"), 20, {230, 150}, GAME_DEFAULT_CONTENT_COLOR_1);
-    ui::label(panel(), tr("STRING_MISSION_SWEEP_CD_TIPS_2"), 20, {230, 110}, GAME_DEFAULT_TIPS_COLOR_1);
+    m_coolingDown = ui::label(panel(), "", 20, {230, 150}, GAME_DEFAULT_CONTENT_COLOR_1);
+    m_shopHint = ui::label(panel(), "", 20, {230, 110}, GAME_DEFAULT_TIPS_COLOR_1);
     ui::button(menu(), "btn_recharge.png", {150, 45}, {this, &MissionCdCommitLayer::commitTouched});
-    ui::button(menu(), "btn_cancel.png", {310, 45}, {this, &MissionCdCommitLayer::closeTouched});
+    ui::button(menu(), "btn_cancel.png", {310, 45}, {this, &MissionCdCommitLayer::cancelTouched});
+    updateInfo();
+}
+
+void MissionCdCommitLayer::updateInfo() {
+    m_coolingDown->setText(tr("STRING_MISSION_SWEEP_CD"));
+    m_shopHint->setText(tr("STRING_MISSION_SWEEP_CD_TIPS_2"));
+}
+
+void MissionCdCommitLayer::cancelTouched() {
+    closeTouched();
 }
 
 void MissionCdCommitLayer::commitTouched() {

@@ -53,6 +53,13 @@ class MissionCdCommitLayer : public DialogLayer {
 public:
     MissionCdCommitLayer();
 
+    /// Writes the two lines of the dialog.
+    void updateInfo();
+
 private:
     void commitTouched();
+    void cancelTouched();
+
+    Label* m_coolingDown = nullptr;
+    Label* m_shopHint = nullptr;
 };

@@ -222,12 +222,12 @@ void MountsLayer::updateBonuses(const OwnedMount& mount) {
 
 void MountsLayer::rideTouched() {
     AudioManager::playUIOpenEffect();
-    WebApi::mountsRide(m_selectedId, {this, &MountsLayer::rideSuccess, Reply::failed});
+    WebApi::mountsRide(m_selectedId, {this, &MountsLayer::rideSuccess, &MountsLayer::apiFailed});
 }
 
 void MountsLayer::ridingTouched() {
     AudioManager::playUICloseEffect();
-    WebApi::mountsUnload({this, &MountsLayer::rideSuccess, Reply::failed});
+    WebApi::mountsUnload({this, &MountsLayer::rideSuccess, &MountsLayer::apiFailed});
 }
 
 void MountsLayer::rideSuccess(const char* body) {
@@ -235,6 +235,10 @@ void MountsLayer::rideSuccess(const char* body) {
     if (!reply) return;
     reply->store(keys::playerInfo);
     updateBtn();
+}
+
+void MountsLayer::apiFailed() {
+    Reply::failed();
 }
 
 void MountsLayer::levelUpTouched() {
@@ -245,7 +249,7 @@ void MountsLayer::levelUpTouched() {
     if (!next || !ui::require(hasItems(next->getItemId(), next->getItemCount()), "STRING_MOUNTS_TIPS_8_2")) return;
     if (!ui::requireCoins(next->getCoin())) return;
     WebApi::mountsLevelUp(m_selectedId, mount.state->getLevel() + 1,
-                          {this, &MountsLayer::enhanceUpSuccess, Reply::failed});
+                          {this, &MountsLayer::enhanceUpSuccess, &MountsLayer::apiFailed});
 }
 
 void MountsLayer::classUpTouched() {
@@ -257,7 +261,7 @@ void MountsLayer::classUpTouched() {
     if (!ui::require(hasItems(mount.info->getMaterialId(), mount.classInfo->getNeed(next)), "STRING_MOUNTS_TIPS_6_2"))
         return;
     if (!ui::requireCoins(mount.classInfo->getCoin())) return;
-    WebApi::mountsClassUp(m_selectedId, next, {this, &MountsLayer::enhanceUpSuccess, Reply::failed});
+    WebApi::mountsClassUp(m_selectedId, next, {this, &MountsLayer::enhanceUpSuccess, &MountsLayer::apiFailed});
 }
 
 void MountsLayer::enhanceUpSuccess(const char* body) {

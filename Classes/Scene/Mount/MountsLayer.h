@@ -55,6 +55,8 @@ private:
     void statisticsTouched();
     void returnMain();
     void rideSuccess(const char* body);
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void enhanceUpSuccess(const char* body);
 
     std::vector<int> m_mountsIds;

@@ -112,12 +112,21 @@ bool RecruitDetailLayer::requirePrice() {
 
 /// The callbacks keep the whole screen alive, since each handler refreshes it.
 WebCallbacks RecruitDetailLayer::replyTo(void (RecruitDetailLayer::*handler)(const char*)) {
-    return {m_recruitLayer, [this, handler](const char* body) { (this->*handler)(body); }, Reply::failed};
+    return {m_recruitLayer, [this, handler](const char* body) { (this->*handler)(body); },
+            &RecruitDetailLayer::apiFailed};
+}
+
+void RecruitDetailLayer::apiFailed() {
+    Reply::failed();
 }
 
 void RecruitDetailLayer::recruitTouched() {
     AudioManager::playUIOpenEffect();
     if (!requirePrice() || !ui::require(hasRoomForHero(), "STRING_HERO_NUM_TIPS_1")) return;
+    recruitGo();
+}
+
+void RecruitDetailLayer::recruitGo() {
     WebApi::employ(m_recruitId, replyTo(&RecruitDetailLayer::employSuccessed));
 }
 

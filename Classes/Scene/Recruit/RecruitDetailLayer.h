@@ -40,11 +40,14 @@ private:
     bool requirePrice();
 
     void recruitTouched();
+    void recruitGo();
     void createContract();
     void createRequest();
     void disbandTouched();
 
     WebCallbacks replyTo(void (RecruitDetailLayer::*handler)(const char*));
+    /// The network alert, without a re-send.
+    static void apiFailed();
     void employSuccessed(const char* body);
     void createSuccessed(const char* body);
     void disbandSuccessed(const char* body);

@@ -84,8 +84,13 @@ void RecruitDisbandLayer::commitTouched() {
     AudioManager::playUIOpenEffect();
     if (!ui::require(!m_selected.empty(), "STRING_RECRUIT_TIPS_8")) return;
     // The screen is the target, since the reply refreshes it.
-    WebApi::disbandRecruits(fmt::format("{}", fmt::join(m_selected, ",")),
-                            {m_recruitLayer, [this](const char* body) { disbandSuccessed(body); }, Reply::failed});
+    WebApi::disbandRecruits(
+        fmt::format("{}", fmt::join(m_selected, ",")),
+        {m_recruitLayer, [this](const char* body) { disbandSuccessed(body); }, &RecruitDisbandLayer::apiFailed});
+}
+
+void RecruitDisbandLayer::apiFailed() {
+    Reply::failed();
 }
 
 void RecruitDisbandLayer::disbandSuccessed(const char* body) {

@@ -21,6 +21,8 @@ private:
     void calcSummon();
     void commitTouched();
     void disbandSuccessed(const char* body);
+    /// The network alert, without a re-send.
+    static void apiFailed();
 
     RecruitLayer* m_recruitLayer;
     /// Holds the cards, each tagged with its entry's id.

@@ -18,11 +18,17 @@ constexpr Size kDestinyCell{441, 112};
 }  // namespace
 
 RecruitSkillItem::RecruitSkillItem(const SkillInfo& skill) {
-    SkillIcon* icon = SkillIcon::create(&skill);
+    updateInfo(&skill);
+}
+
+void RecruitSkillItem::updateInfo(const SkillInfo* skill) {
+    if (!skill) return;
+    removeAllChildren();
+    SkillIcon* icon = SkillIcon::create(skill);
     setContentSize(icon->getContentSize());
     setAnchorPoint(Anchor::center);
     addCentered(icon);
-    ui::label(this, skill.getName(), 16, getContentCenter() - Vec2(0, 10), GAME_DEFAULT_CONTENT_COLOR_1);
+    ui::label(this, skill->getName(), 16, getContentCenter() - Vec2(0, 10), GAME_DEFAULT_CONTENT_COLOR_1);
 }
 
 RecruitSkillTips::RecruitSkillTips() : RecruitSkillTips(Widths{}) {}
@@ -53,7 +59,16 @@ void RecruitSkillTips::updateInfo(const SkillInfo* skill) {
     setContentSize({380, top + 30});
 }
 
-RecruitDestinyItem::RecruitDestinyItem(const DestinyInfo& destiny) : Sprite("recruit_destiny.png") {
+RecruitDestinyItem::RecruitDestinyItem() : Sprite("recruit_destiny.png") {}
+
+RecruitDestinyItem::RecruitDestinyItem(const DestinyInfo& destiny) : RecruitDestinyItem() {
+    updateInfo(&destiny);
+}
+
+void RecruitDestinyItem::updateInfo(const DestinyInfo* shown) {
+    if (!shown) return;
+    removeAllChildren();
+    const DestinyInfo& destiny = *shown;
     constexpr Color3 kPlain{255, 248, 222};
     const auto word = [this](const std::string& text, Color3 color) {
         return ui::label(this, text, 18, {}, color).get();

@@ -10,7 +10,11 @@ class TouchLayer;
 /// A skill's icon over its name.
 class RecruitSkillItem : public Node {
 public:
+    RecruitSkillItem() = default;
     explicit RecruitSkillItem(const SkillInfo& skill);
+
+    /// Shows the skill in place of the one before; null changes nothing.
+    void updateInfo(const SkillInfo* skill);
 };
 
 /// The tooltip of a skill. It grows with its text.
@@ -39,7 +43,11 @@ private:
 /// One destiny in two lines: the heroes that it needs, and what it gives.
 class RecruitDestinyItem : public Sprite {
 public:
+    RecruitDestinyItem();
     explicit RecruitDestinyItem(const DestinyInfo& destiny);
+
+    /// Shows the destiny in place of the one before; null changes nothing.
+    void updateInfo(const DestinyInfo* destiny);
 };
 
 /// The board that introduces a hero's template: figure, name, base attributes, skills and destinies. The space under

@@ -38,8 +38,8 @@ Armature* HeroShowcase::addEffect(float rise) {
 void HeroShowcase::updateInfo(const PlayerHero* hero) {
     ReplyWatch::successOf(*this);
     m_card->updateInfo(hero, true);
-    m_rays->play(kRaysMovement, m_style.loops);
-    m_caption->play(static_cast<int>(m_style.caption), m_style.loops);
+    m_rays->play(kRaysMovement);
+    m_caption->play(static_cast<int>(m_style.caption));
     setShown(true);
 }
 

@@ -29,8 +29,6 @@ protected:
         /// Of the card, above the middle of the screen.
         float rise = 40;
         Caption caption = Caption::newHero;
-        /// Without it the effect loops as its file says.
-        std::optional<bool> loops = {};
         std::optional<Blend> blend = {};
         bool cardLeadsToHero = true;
     };
@@ -62,7 +60,7 @@ private:
 /// For a hero whom a card has given.
 class BagHeroCardSuccessLayer : public HeroShowcase {
 public:
-    BagHeroCardSuccessLayer() : HeroShowcase({.rise = 0, .loops = true}) {}
+    BagHeroCardSuccessLayer() : HeroShowcase({.rise = 0}) {}
 
     /// The bag that shows it.
     void setMainBagLayer(MainBagLayer* bag) { m_bag = bag; }

@@ -54,7 +54,11 @@ Node* BindLayer::makeCell(int index) const {
 void BindLayer::tableCellTouched(int index) {
     m_selectedUserId = m_accounts[index]->getId();
     if (m_selectedUserId == playerData()->getUserId()) return deactivate();
-    WebApi::bindUser(m_selectedUserId, {this, &BindLayer::bindSeccessed, Reply::failed});
+    WebApi::bindUser(m_selectedUserId, {this, &BindLayer::bindSeccessed, &BindLayer::apiFailed});
+}
+
+void BindLayer::apiFailed() {
+    Reply::failed();
 }
 
 void BindLayer::bindSeccessed(const char* body) {

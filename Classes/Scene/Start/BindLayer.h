@@ -12,11 +12,15 @@ public:
     ~BindLayer() override;
 
     void updateInfo();
+    /// The close button's, which is `closeTouched`.
+    void onClickClose() { closeTouched(); }
 
 private:
     Node* makeCell(int index) const;
     void tableCellTouched(int index);
     void bindSeccessed(const char* body);
+    /// The network alert with OK only; the dialog stays open.
+    void apiFailed();
 
     TableView* m_table;
     /// From the bottom of the list upwards.

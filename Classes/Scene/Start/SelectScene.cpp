@@ -19,11 +19,11 @@ SelectScene::SelectScene()
 
 void SelectScene::activateSelectGenderLayer() {
     m_genderPanel->setEnable(true);
-    m_namePanel->setVisible(false);
+    m_namePanel->setEnable(false);
 }
 
-void SelectScene::activateSelectNameLayer(Castellan gender) {
+void SelectScene::activateSelectNameLayer(Castellan gender, int modelId) {
     m_genderPanel->setEnable(false);
-    m_namePanel->setVisible(true);
-    m_namePanel->updateInfo(gender);
+    m_namePanel->setEnable(true);
+    m_namePanel->updateInfo(gender, modelId);
 }

@@ -20,7 +20,7 @@ public:
     SelectScene();
 
     void activateSelectGenderLayer();
-    void activateSelectNameLayer(Castellan gender);
+    void activateSelectNameLayer(Castellan gender, int modelId);
 
 private:
     SelectGenderLayer* m_genderPanel;

@@ -95,6 +95,15 @@ void StartBaseLayer::onEnter() {
     Layer::onEnter();
     scheduleOnce(&StartBaseLayer::initGame, 0);
     ChatManager::sharedInstance()->clearChatInfo();
+    // The login button stays as it is: these two are heard, and nothing is done on them.
+    Notifications::observe(Topic::kShowBaseStartBtn, this, [] {});
+    Notifications::observe(Topic::kHideBaseStartBtn, this, [] {});
+}
+
+void StartBaseLayer::onExit() {
+    Notifications::remove(Topic::kShowBaseStartBtn, this);
+    Notifications::remove(Topic::kHideBaseStartBtn, this);
+    Layer::onExit();
 }
 
 void StartBaseLayer::initGame() {
@@ -107,6 +116,10 @@ void StartBaseLayer::initGame() {
 
 void StartBaseLayer::checkVersion() {
     WebApi::getServerList({this, &StartBaseLayer::getServerListSuccessed, &StartBaseLayer::apiFailed});
+}
+
+void StartBaseLayer::getServerList() {
+    checkVersion();
 }
 
 void StartBaseLayer::getServerListSuccessed(const char* body) {

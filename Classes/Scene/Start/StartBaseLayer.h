@@ -29,8 +29,11 @@ public:
     void setStartScene(StartScene* scene) { m_scene = scene; }
 
     void onEnter() override;
+    void onExit() override;
     void onLoginSuccess(const std::string& accessCode, const SdkParams& params) override;
     void onLoginError(int code, const std::string& message, const SdkParams& params) override;
+    /// Asks for the server list again, as `checkVersion` does.
+    void getServerList();
 
 private:
     void addScenery();

@@ -138,7 +138,7 @@ void StartLayer::checkResource2Done() {
     logInfo("iUserId:{}", userId);
     logInfo("mdevice id :{}", device);
     WebApi::start(userId, server->getId(), playerData()->getUserChannel(userId), device,
-                  {this, &StartLayer::startGameSeccessed, Reply::failed});
+                  {this, &StartLayer::startGameSeccessed, &StartLayer::apiFailed});
 }
 
 void StartLayer::startGameSeccessed(const char* body) {
@@ -154,6 +154,10 @@ void StartLayer::startGameSeccessed(const char* body) {
                         tr("STRING_LOGIN_FORBID_TEMPORARY_1"));
     default: return results->handle(code, envelope["msg"].asString());
     }
+}
+
+void StartLayer::apiFailed() {
+    Reply::failed();
 }
 
 void StartLayer::loadPlayer(const Reply& reply) {

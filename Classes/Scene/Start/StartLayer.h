@@ -32,6 +32,8 @@ private:
     /// Asks the current server for the player.
     void checkResource2Done();
     void startGameSeccessed(const char* body);
+    /// The start request failed on its way: the network alert with OK only; the panel stays.
+    void apiFailed();
     void loadPlayer(const Reply& reply);
     void startGame();
 

@@ -38,7 +38,8 @@ StartRegisterLayer* StartScene::getStartRegisterLayer() {
 }
 
 StartServerLayer* StartScene::getStartServerLayer() {
-    return ui::lazyChild(this, m_servers);
+    ui::lazyChild(this, m_servers)->setStartScene(this);
+    return m_servers;
 }
 
 StartAnnouncementLayer* StartScene::getStartAnnouncementLayer() {

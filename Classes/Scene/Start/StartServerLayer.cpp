@@ -6,6 +6,7 @@
 #include "Model/Player/AccountRecords.h"
 #include "Scene/Start/ServerCells.h"
 #include "Scene/Start/StartRules.h"
+#include "Scene/Start/StartScene.h"
 #include "Widget/Kit/Build.h"
 
 namespace {
@@ -35,6 +36,10 @@ StartServerLayer::StartServerLayer() : ActivateLayer(2) {
     addLastServerBox();
     addGroupBox();
     addServerBox();
+}
+
+void StartServerLayer::setStartScene(StartScene* scene) {
+    m_scene = scene;
 }
 
 void StartServerLayer::addLastServerBox() {

@@ -4,12 +4,15 @@
 
 class ServerInfo;
 class ServerItem;
+class StartScene;
 class TableView;
 
 /// The server picker: the last server on top, groups of servers at the left and the chosen group's at the right.
 class StartServerLayer : public ActivateLayer {
 public:
     StartServerLayer();
+
+    void setStartScene(StartScene* scene);
 
     /// `onPicked` runs after another server has become the current one.
     void setTarget(std::function<void()> onPicked) { m_onPicked = std::move(onPicked); }
@@ -47,4 +50,5 @@ private:
     TableView* m_servers = nullptr;
     int m_selectedGroup = 0;
     std::function<void()> m_onPicked;
+    Weak<StartScene> m_scene;
 };

@@ -32,10 +32,6 @@ void leaveFor(SceneIdentifier screen, SceneParams params = {}) {
     TransitionScene::switchDirectlyTo(screen, SceneIdentifier::hub, std::move(params));
 }
 
-void gotoYuekaTouched() {
-    leaveFor(SceneIdentifier::shop);
-}
-
 }  // namespace
 
 DailyTaskCell::DailyTaskCell() : TaskRow("daily_bg_2.png") {}
@@ -73,7 +69,7 @@ void DailyTaskCell::updateInfo(const PlayerActivityYueka& card) {
 void DailyTaskCell::updateInfo(const ActivityYuekaParams& offer) {
     describeCard(tr("STRING_ACTIVITY_YUEKA"), offer.getEffect());
     ui::label(this, tr("STRING_ACTIVITY_YUEKA_TIPS_4"), 20, {kButtonX, 110}, GAME_FLAG_RED);
-    addButton("daily_btn_go.png", kButtonY, gotoYuekaTouched);
+    addButton("daily_btn_go.png", kButtonY, [this] { gotoYuekaTouched(); });
 }
 
 void DailyTaskCell::describe(const std::string& name, const std::string& content, int exp,
@@ -101,19 +97,25 @@ void DailyTaskCell::addClaimButton() {
 }
 
 void DailyTaskCell::addCountDown(int opensAt) {
-    Label* clock = ui::bitmapLabel(this, "", {kButtonX, getHeight() / 2});
-    const auto open = [this, clock] {
-        clock->setVisible(false);
-        addClaimButton();
-    };
+    m_opensAt = opensAt;
+    m_clock = ui::bitmapLabel(this, "", {kButtonX, getHeight() / 2});
     // The label starts empty, and even a window that has opened already waits for the first update.
-    ui::startCountDown(clock, {.secondsLeft = [opensAt] { return ui::secondsUntil(opensAt); },
-                               .onZero = open,
-                               .startsEmpty = true,
-                               .endsAtOnce = false});
+    schedule(&DailyTaskCell::updateCountDown);
+}
+
+void DailyTaskCell::updateCountDown(float) {
+    const int left = std::max(0, ui::secondsUntil(m_opensAt));
+    if (left > 0) return m_clock->setText(Util::getFormatTimeStr(left));
+    unschedule(&DailyTaskCell::updateCountDown);
+    m_clock->setVisible(false);
+    addClaimButton();
 }
 
 // ---- Going to where the task is done
+
+void DailyTaskCell::gotoYuekaTouched() {
+    leaveFor(SceneIdentifier::shop);
+}
 
 void DailyTaskCell::gotoTaskTouched() {
     using Kind = tasks::DailyKind;

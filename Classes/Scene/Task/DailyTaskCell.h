@@ -27,9 +27,13 @@ private:
     void addRewardLine(int exp, const std::vector<Goods>& items);
     void addClaimButton();
     void addCountDown(int opensAt);
+    /// Every frame until the task's window opens: the time left, then the claim button.
+    void updateCountDown(float dt);
 
     void getRewardTouched();
     void getYuekaRewardTouched();
+    /// To the shop, where the card is sold.
+    void gotoYuekaTouched();
     void gotoTaskTouched();
     void gotoChapter(const DailyTaskInfo& task);
     /// Closes the panel and has the hub open one of its own.
@@ -39,4 +43,6 @@ private:
 
     Weak<ActivateLayer> m_panel;
     int m_taskId = 0;
+    int m_opensAt = 0;
+    Label* m_clock = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "Scene/Task/TaskList.h"
 
 #include "Manager/AudioManager.h"
+#include "Widget/Icon/BasePic.h"
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
 
@@ -53,7 +54,11 @@ void TaskRow::setTouchPriority(int priority) {
 }
 
 void TaskRow::addPicture(const std::string& path) {
-    ui::remotePicture(this, path, {60, getHeight() / 2});
+    m_picture = ui::remotePicture(this, path, {60, getHeight() / 2});
+}
+
+void TaskRow::showPic(Texture* texture) {
+    if (texture && m_picture) m_picture->showPic(texture);
 }
 
 void TaskRow::addText(const std::string& text, float fontSize, float y, Color3 color, Vec2 anchor) {

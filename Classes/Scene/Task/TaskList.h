@@ -4,6 +4,8 @@
 #include "Scene/Task/TaskRules.h"
 #include "Widget/Dialog/DialogLayer.h"
 
+class BasePic;
+
 class TableView;
 
 /// What the panels of the daily and the main tasks share: a wide frame around a list that is redrawn on a notification.
@@ -44,6 +46,8 @@ class TaskRow : public Sprite {
 public:
     /// That of the row's buttons.
     void setTouchPriority(int priority) override;
+    /// Puts a loaded picture on the row's picture; nothing without one.
+    void showPic(Texture* texture);
 
 protected:
     static constexpr float kTextX = 147;
@@ -63,4 +67,5 @@ protected:
 
 private:
     Menu* m_menu;
+    BasePic* m_picture = nullptr;
 };

@@ -215,9 +215,9 @@ void TeamCompaignLayer::onClickFight() {
 void TeamCompaignLayer::searchOpponentSuccessed(const char* body) {
     const auto reply = acceptSearchReply(body);
     if (!reply) return;
-    m_opponent = TeamCompaignOpponent::fromJson(reply->data());
+    m_opponent = TeamCompaignOpponent::create(reply->data());
     m_search->activate();
-    m_search->updateInfo(m_opponent.offset);
+    m_search->updateInfo(m_opponent->getOffset());
 }
 
 void TeamCompaignLayer::battleTouched() {
@@ -227,10 +227,11 @@ void TeamCompaignLayer::battleTouched() {
 }
 
 void TeamCompaignLayer::checkResource() {
+    if (!m_opponent) return;
     BattleNeeds needs;
     needs.addHeroes(ownedHeroes({castellanId()}));
     for (const std::vector<int>& team : teamRules::teamsOf(*standing())) needs.addHeroes(ownedHeroes(team));
-    for (const auto& team : m_opponent.teams) needs.addHeroes(borrowed(team));
+    for (const auto& team : m_opponent->getTeams()) needs.addHeroes(borrowed(team));
     needs.fetch(weakCall(this, &TeamCompaignLayer::startBattle), weakCall(this, &TeamCompaignLayer::downloadFail));
 }
 
@@ -239,9 +240,9 @@ void TeamCompaignLayer::downloadFail() {
 }
 
 void TeamCompaignLayer::startBattle() {
-    playerData()->setCompaignOpponentId(m_opponent.id);
-    WebApi::startTeamCompaignBattle(m_opponent.server, m_opponent.id, m_opponent.name, m_opponent.level,
-                                    m_opponent.gender,
+    playerData()->setCompaignOpponentId(m_opponent->getId());
+    WebApi::startTeamCompaignBattle(m_opponent->getServer(), m_opponent->getId(), m_opponent->getName(),
+                                    m_opponent->getLevel(), m_opponent->getGender(),
                                     {this, &TeamCompaignLayer::startBattleSuccessed, &TeamCompaignLayer::apiFailed});
 }
 
@@ -259,10 +260,10 @@ void TeamCompaignLayer::startBattleSuccessed(const char* body) {
 
 void TeamCompaignLayer::battleOn() {
     TransitionScene::switchTo(SceneIdentifier::teamCampaignBattle, SceneIdentifier::teamCampaign,
-                              {{"heroArray1", m_opponent.teams[0]},
-                               {"heroArray2", m_opponent.teams[1]},
-                               {"heroArray3", m_opponent.teams[2]},
-                               {"oppServerId", m_opponent.server}});
+                              {{"heroArray1", m_opponent->getHeroArray1()},
+                               {"heroArray2", m_opponent->getHeroArray2()},
+                               {"heroArray3", m_opponent->getHeroArray3()},
+                               {"oppServerId", m_opponent->getServer()}});
 }
 
 void TeamCompaignLayer::apiFailed() {

@@ -57,7 +57,7 @@ private:
     int m_pickedTeam = 0;
     /// What the rows show, which a swap changes before the server has it.
     teamRules::Teams m_shownTeams;
-    TeamCompaignOpponent m_opponent;
+    Ref<TeamCompaignOpponent> m_opponent;
 
     Node* m_panel;
     Label* m_grade;

@@ -11,6 +11,7 @@
 #include "Util/RecordLists.h"
 #include "Web/WebApi.h"
 #include "Widget/Button/MenuItemScaleImage.h"
+#include "Widget/HeroParts.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/List/ScrollView.h"
@@ -81,8 +82,7 @@ void TeamSettingLayer::addHeroList() {
 }
 
 void TeamSettingLayer::addEntry(Node* row, int column, const PlayerHero& hero) {
-    LittleHeroViewItem* card =
-        row->add(LittleHeroViewItem::create(&hero), {80 + 145 * column, row->getHeight() / 2 - 4});
+    LittleHeroViewItem* card = row->add(ui::littleHeroCard(&hero), {80 + 145 * column, row->getHeight() / 2 - 4});
     card->setSelectImage("team_compaign_icon_select.png");
     m_entries.push_back({card, ui::place(card, Sprite::create(), ui::belowTop(card, 20)).z(101).tag(kBadgeTag)});
     onTap(card, [this, id = hero.getId()] { heroTouched(id); });

@@ -116,8 +116,11 @@ Scene* TransitionLayer::prepare(SceneIdentifier screen) const {
     const ScreenRow* row = findScreen(screen);
     if (!row) return nullptr;
     assets::purgeUnused();
-    if (row->kind == ScreenRow::Kind::ordinary)
+    if (row->kind == ScreenRow::Kind::ordinary) {
+        // The hub is built without the switch's parameters.
+        if (screen == SceneIdentifier::hub) return TransitionManager::sharedInstance()->createScene(screen, {});
         return TransitionManager::sharedInstance()->createScene(screen, m_params);
+    }
     return markScreen(row->process(m_params), screen);
 }
 

@@ -2,9 +2,9 @@
 
 #include "AI/Effect/Art.h"
 #include "AI/Skill/SkillTable.h"
+#include "Manager/Notifications.h"
 #include "Manager/Stores.h"
 #include "Model/Battle/SkillInfo.h"
-#include "Widget/Battle/BattlePause.h"
 #include "Widget/Kit/Build.h"
 
 namespace {
@@ -21,7 +21,24 @@ BattleSkillBtn* BattleSkillBtn::create(int castellanSkillId, MenuCallback callba
 BattleSkillBtn::BattleSkillBtn(int castellanSkillId, MenuCallback callback, bool gray)
     : MenuItemScaleImage(pictureOf(castellanSkillId), std::move(callback), gray), m_coolDown(kDefaultCoolDown) {
     updateInfo(castellanSkillId);
-    followBattlePause(this);
+    Notifications::observe(Topic::kBattlePause, this, [this] { pause(nullptr); });
+    Notifications::observe(Topic::kBattleResume, this, [this] { resume(nullptr); });
+}
+
+BattleSkillBtn::~BattleSkillBtn() {
+    Notifications::removeAll(this);
+}
+
+void BattleSkillBtn::pause(Object* /*sender*/) {
+    Scheduler::shared().setPaused(this, true);
+}
+
+void BattleSkillBtn::resume(Object* /*sender*/) {
+    Scheduler::shared().setPaused(this, false);
+}
+
+void BattleSkillBtn::armatureCallback(Armature* armature, MovementEvent /*event*/, const std::string& /*movement*/) {
+    armature->removeFromParent();
 }
 
 std::string BattleSkillBtn::pictureOf(int castellanSkillId) {
@@ -93,6 +110,7 @@ void BattleSkillBtn::finishCoolDown() {
     addCentered(kReadyFlash.playOnce(), 100);
     m_coolingDown = false;
     if (!m_progress) return;
+    m_progress->setVisible(true);
     m_progress->setPercentage(100);
     m_seconds->setVisible(false);
 }

@@ -7,6 +7,7 @@ class BattleSkillBtn : public MenuItemScaleImage {
 public:
     static BattleSkillBtn* create(int castellanSkillId, MenuCallback callback = {}, bool gray = false);
     BattleSkillBtn(int castellanSkillId, MenuCallback callback, bool gray);
+    ~BattleSkillBtn() override;
 
     /// Empty for a skill of an unknown kind.
     static std::string pictureOf(int castellanSkillId);
@@ -19,6 +20,12 @@ public:
     bool inCD() const { return m_coolingDown; }
     /// Freezes the cool-down.
     void stop();
+
+    // The battle's pause and resume: the cool-down waits.
+    void pause(Object* sender);
+    void resume(Object* sender);
+    /// A movement listener that takes the armature away at any of its events.
+    static void armatureCallback(Armature* armature, MovementEvent event, const std::string& movement);
 
 private:
     void addOverlay(const std::string& picture);

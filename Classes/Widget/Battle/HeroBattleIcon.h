@@ -26,6 +26,8 @@ public:
     void setBloodInfo(float current, float maximum);
     void changeHpToValue(float value);
     void changeHpByValue(float change);
+    /// Redraws the bars and the warning after a change; at exactly 0 the hero dies.
+    void updateBloodInfo();
     /// In ten-thousandths of the full health.
     int getPecentageX() const;
 
@@ -54,7 +56,6 @@ private:
     void addHealthBars();
     void addMarks();
     void showPic(Texture* texture);
-    void updateBloodInfo();
     void showHealth(float percentage);
     void showDeath(Life life);
     void updateRevive();

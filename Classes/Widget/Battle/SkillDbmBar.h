@@ -36,6 +36,8 @@ public:
     void setHp(const std::string& skillName, int skillId, float start, float target);
     void updateHpInfo(float health);
 
+    /// Calls the end callback, when one is set.
+    void callBack();
     /// Ends the bar as its end does, for a timer.
     void delayCB(float) { callBack(); }
     /// A movement listener that takes the armature away at any of its events.
@@ -50,7 +52,6 @@ private:
     void updateCountDown(float dt);
     void finishEnrage();
     void finishSkill();
-    void callBack();
 
     SKILL_DBM_TYPE m_kind = SKILL_DBM_TYPE::none;
     float m_total = 0;

@@ -19,16 +19,18 @@ public:
 
     static BasePic* create();
 
+    /// Keeps the picture shown so far until the new one comes.
+    void setPic(const std::string& path, int opacity) { setPic(path, opacity, WhileLoading::keep); }
     void setPic(const std::string& path, int opacity, WhileLoading waiting);
     /// Loads a file that is known to be there, at once.
     void updatePic(const std::string& path);
     void clearPic();
     /// Takes effect when the next picture arrives.
     void setDie(bool dead) { m_dead = dead; }
-
-private:
+    /// Where an asked-for picture arrives; nothing while no picture is asked for.
     void showPic(Texture* texture);
 
+private:
     PictureRequest m_request;
     int m_pictureOpacity = 255;
     bool m_dead = false;

@@ -14,12 +14,6 @@ LittleHeroViewItem* LittleHeroViewItem::create() {
     return make<LittleHeroViewItem>();
 }
 
-LittleHeroViewItem* LittleHeroViewItem::create(const PlayerHero* hero) {
-    LittleHeroViewItem* card = create();
-    card->updateInfo(hero);
-    return card;
-}
-
 LittleHeroViewItem::LittleHeroViewItem()
     : Sprite("hero_border_2.png"), m_portrait(addCentered(GraySprite::create())),
       m_levelPlate(ui::sprite(this, "hero_lv_bg.png", {78, 26})),

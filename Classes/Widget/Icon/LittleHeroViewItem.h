@@ -7,7 +7,6 @@
 class LittleHeroViewItem : public Sprite {
 public:
     static LittleHeroViewItem* create();
-    static LittleHeroViewItem* create(const PlayerHero* hero);
     LittleHeroViewItem();
 
     /// No record clears the card.

@@ -3,6 +3,7 @@
 #include "Manager/Reply.h"
 #include "Model/Social/FriendInfo.h"
 #include "Web/WebApi.h"
+#include "Widget/HeroParts.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Tips/HeroInfoTips.h"
@@ -66,7 +67,7 @@ void FriendInfoTips::showHeroes(const FriendInfo& player) {
     float x = 0;
     for (const PlayerHero* hero : player.getHeroArray()) {
         if (hero->getIsCastellan()) continue;
-        ui::place(m_heroes, LittleHeroViewItem::create(hero), {x, 0}).scale(0.8f).tag(hero->getId());
+        ui::place(m_heroes, ui::littleHeroCard(hero), {x, 0}).scale(0.8f).tag(hero->getId());
         x += 92;
     }
 }

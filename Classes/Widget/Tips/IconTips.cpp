@@ -67,13 +67,15 @@ void IconTips::attach(BaseIcon* icon) {
 
 void IconTips::attach(BaseIcon* icon, Vec2 offset, Node* area) {
     Node* touched = area ? area : icon;
-    m_owner->onTap(touched, whileAlive(this, [this, icon, touched, offset] {
-                       Node* tip = showFor(icon);
-                       if (!tip) return;
-                       const Vec2 wanted = touched->getWorldBoundingBox().center() + offset;
-                       tip->setPosition(
-                           toNodeSpace(holdInside(wanted, tip->getContentSize(), ui::visibleRect(), m_hold)));
-                   }));
+    m_owner->onTap(touched, whileAlive(this, [this, icon, touched, offset] { showOffset(icon, offset, touched); }));
+}
+
+Node* IconTips::showOffset(BaseIcon* icon, Vec2 offset, const Node* area) {
+    Node* tip = icon ? showFor(icon) : nullptr;
+    if (!tip) return nullptr;
+    const Vec2 wanted = (area ? area : icon)->getWorldBoundingBox().center() + offset;
+    tip->setPosition(toNodeSpace(holdInside(wanted, tip->getContentSize(), ui::visibleRect(), m_hold)));
+    return tip;
 }
 
 Node* IconTips::showFor(BaseIcon* icon) {

@@ -52,6 +52,8 @@ public:
     /// Shows the tooltip of an item or equipment icon beside it, and gives it (null for an unknown id), so that a
     /// caller may place it elsewhere.
     Node* show(BaseIcon* icon) { return showFor(icon); }
+    /// Shows the tooltip as a tap on an icon attached with that offset and area does.
+    Node* showOffset(BaseIcon* icon, Vec2 offset, const Node* area = nullptr);
     /// The equipment tooltip's touch priority from now on; by default a few steps ahead of the owner's controls.
     void setEquipmentPriority(int priority) { m_equipmentPriority = priority; }
     /// From now on; by default the tooltips are held inside the visible area.

@@ -97,14 +97,17 @@ void playSkill119(const Cast& cast, int seconds, int damagePercent, int attackPe
     cast.giveBuff(cast.caster(), BuffNodeHX1.with(seconds, damagePercent, attack), BodyPoint::feet, Depth::kBehind);
 }
 
-void giveTeamAura(const Cast& cast, const BuffDose& dose) {
-    if (!cast.byHero()) return;
-    for (GameEntity* hero : cast.allies()) cast.giveBuff(*hero, dose, BodyPoint::feet, Depth::kBehind);
+void giveSideAura(const Cast& cast, const BuffDose& dose) {
+    for (GameEntity* ally : cast.allies()) cast.giveBuff(*ally, dose, BodyPoint::feet, Depth::kBehind);
 }
 
-/// Holy aura.
+void giveTeamAura(const Cast& cast, const BuffDose& dose) {
+    if (cast.byHero()) giveSideAura(cast, dose);
+}
+
+/// Holy aura. Unlike the halos it is no hero's alone: a monster that casts it guards its own side.
 void playSkill22(const Cast& cast, int protection, int seconds) {
-    giveTeamAura(cast, BuffNodeSSGH.with(protection, seconds));
+    giveSideAura(cast, BuffNodeSSGH.with(protection, seconds));
 }
 
 /// Precision, a halo. The critical rate counts in thousandths.

@@ -146,8 +146,13 @@ public:
         int charges;
         float reduction;
         float healFraction;
-        int restSeconds;
+        float restSeconds;
     };
+
+    /// The cast carries the caster's id and the skill's.
+    static SkillSpriteCLHD* create(Cast cast, int charges, float reduction, float healFraction, float restSeconds) {
+        return make<SkillSpriteCLHD>(std::move(cast), Figures{charges, reduction, healFraction, restSeconds});
+    }
 
     SkillSpriteCLHD(Cast cast, const Figures& figures) : m_cast(std::move(cast)), m_figures(figures) {}
 
@@ -195,8 +200,9 @@ private:
 /// Magnetic shield: each hit that it softens heals the caster.
 void playSkill156(const Cast& cast, int charges, int reduction, int healPercent, int restSeconds) {
     if (!cast.byHero()) return;
-    const SkillSpriteCLHD::Figures figures{charges, fraction(reduction), fraction(healPercent), restSeconds};
-    cast.startOn(cast.caster(), make<SkillSpriteCLHD>(cast, figures), BodyPoint::feet, Depth::kBody);
+    SkillSpriteCLHD* shield = SkillSpriteCLHD::create(cast, charges, fraction(reduction), fraction(healPercent),
+                                                      static_cast<float>(restSeconds));
+    cast.startOn(cast.caster(), shield, BodyPoint::feet, Depth::kBody);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void ChainSprite::doUpdateAction(float dt) {
 }
 
 float ChainSprite::getBaseHeal(int jump) const {
-    return jump < std::ssize(m_heals.bases) ? m_heals.bases[jump] : 0;
+    return jump >= 0 && jump < std::ssize(m_heals.bases) ? m_heals.bases[jump] : 0;
 }
 
 void ChainSprite::aim(GameEntity& from, GameEntity& to) {

@@ -28,9 +28,10 @@ public:
     ChainSprite(const Chain& kind, Cast cast, GameEntity& first, const Heals& heals);
 
     void doUpdateAction(float dt) override;
+    /// What the jump, counted from 0, heals before the flat part and the healer's roll: 0 after the third.
+    float getBaseHeal(int jump) const;
 
 private:
-    float getBaseHeal(int jump) const;
     void aim(GameEntity& from, GameEntity& to);
     void fly(GameEntity& hero, float dt);
     void heal(GameEntity& hero);

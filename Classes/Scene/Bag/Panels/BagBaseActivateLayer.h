@@ -24,9 +24,9 @@ public:
     void setActivate(int id);
     void setDeactivate();
 
-    /// These fill the panel for an id, again for what it shows, and from a record; here they do nothing.
-    virtual void updateInfo(int /*id*/) {}
+    /// These fill the panel again for what it shows, for an id, and from a record; here they do nothing.
     virtual void updateInfo() {}
+    virtual void updateInfo(int /*id*/) {}
     virtual void updateInfo(Object* /*record*/) {}
 
     void setMainBagLayer(MainBagLayer* bag) { m_bag = bag; }

@@ -12,6 +12,7 @@ public:
 private:
     void showItem(const ItemInfo& chest) override;
     void openTouched();
+    void openSuccessed(const char* body) { useSuccessed(body); }
 
     Node* m_keyRow;
     ItemIcon* m_keyIcon;
@@ -26,6 +27,7 @@ public:
 private:
     void showItem(const ItemInfo& pack) override;
     void openTouched();
+    void openSuccessed(const char* body) { useSuccessed(body); }
 
     Node* m_lines;
 };
@@ -40,6 +42,7 @@ private:
     void useSuccessed(const char* body) override;
     void showHint(int vipLevel);
     void openTouched();
+    void openSuccessed(const char* body) { useSuccessed(body); }
 
     Label* m_vipLine;
     Label* m_openings;

@@ -21,7 +21,8 @@ public:
 private:
     void openTouched();
     void showBagHeroCardTips(int monsterId);
-    void useSuccessed(const char* body) override { takeResult(body, false); }
+    void useSuccessed(const char* body) override { openSuccessed(body); }
+    void openSuccessed(const char* body) { takeResult(body, false); }
 
     bool m_advanced = false;
     BagHeroCardTipsLayer* m_warning = nullptr;

@@ -5,6 +5,8 @@ class DungeonBattleLayer;
 /// The tutorial, as its scripted dungeon battle sees it. An ordinary dungeon battle has none.
 class DungeonGuide {
 public:
+    /// The scripted battle is being prepared (true), or is over (false).
+    virtual void setInGuideBattle(bool on) = 0;
     /// The battle has been built; the script starts afresh.
     virtual void registerDungeonBattleLayer(DungeonBattleLayer* layer) = 0;
     /// The last step of the script that was performed; 0 before the first.

@@ -6,12 +6,11 @@
 #include "AI/Skill/SkillSpriteManager.h"
 #include "AI/View/MapItem.h"
 #include "Manager/AudioManager.h"
+#include "Manager/Notifications.h"
 #include "Manager/Stores.h"
 #include "Manager/TouchManager.h"
 #include "Scene/Battle/BattleRules.h"
 #include "Scene/Transition/TransitionScene.h"
-#include "Widget/Battle/BattlePause.h"
-#include "Widget/Battle/HeroBattleIcon.h"
 #include "Widget/Kit/Build.h"
 
 namespace {
@@ -46,10 +45,21 @@ BattleBaseLayer::BattleBaseLayer(BattleController* controller, SceneIdentifier s
     addChild(getMap()->getMapItem());
     m_zoomLabel = ui::label(this, "1.0", 32, ui::belowTop(this, 0)).anchor(Anchor::top).hidden();
     enableMultiTouch(touchPriority);
-    followBattlePause(this);
+    Notifications::observe(Topic::kBattlePause, this, [this] { pause(nullptr); });
+    Notifications::observe(Topic::kBattleResume, this, [this] { resume(nullptr); });
 }
 
-BattleBaseLayer::~BattleBaseLayer() = default;
+BattleBaseLayer::~BattleBaseLayer() {
+    Notifications::removeAll(this);
+}
+
+void BattleBaseLayer::pause(Object* /*sender*/) {
+    Scheduler::shared().setPaused(this, true);
+}
+
+void BattleBaseLayer::resume(Object* /*sender*/) {
+    Scheduler::shared().setPaused(this, false);
+}
 
 Map* BattleBaseLayer::getMap() const {
     return m_controller->getMap();
@@ -124,35 +134,4 @@ void BattleBaseLayer::zoom() {
     const float before = first->getStartZoomPoint().distance(second->getStartZoomPoint());
     const float now = first->getTouch()->getLocation().distance(second->getTouch()->getLocation());
     updateScale(pinchScale(m_touches->getStartZoomScale(), (now - before) * pixelsPerPoint()));
-}
-
-// ---- The heroes' reports
-
-void BattleBaseLayer::updateBloodInfo(BattleSide side, int heroId, float health) {
-    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->changeHpToValue(health);
-}
-
-void BattleBaseLayer::changeBloodInfo(BattleSide side, int heroId, float change) {
-    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->changeHpByValue(change);
-}
-
-void BattleBaseLayer::onHeal(BattleSide side, int heroId, float amount) {
-    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->onHeal(amount);
-}
-
-void BattleBaseLayer::showSkill(BattleSide side, int heroId, const std::string& skillName) {
-    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->showSkill(skillName);
-}
-
-void BattleBaseLayer::setDeath(BattleSide side, int heroId) {
-    HeroBattleIcon* icon = findHeroIcon(side, heroId);
-    if (icon && icon->isAlive()) icon->setDeath();
-}
-
-void BattleBaseLayer::addBuff(BattleSide side, int heroId, BuffNode* buff) {
-    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->addBuff(buff);
-}
-
-void BattleBaseLayer::removeBuff(BattleSide side, int heroId, BuffNode* buff) {
-    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->removeBuff(buff);
 }

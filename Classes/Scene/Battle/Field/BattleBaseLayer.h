@@ -5,16 +5,19 @@
 #include "Manager/SceneParams.h"
 
 class BattleController;
-class HeroBattleIcon;
 class Map;
 class TouchManager;
 
-/// What the layers of all battles share. It shows the controller's map, zooms it, tells taps from drags, passes the
-/// heroes' reports to their icons and releases the battle's resources on leaving. A subclass steps the battle in
-/// `update`, which waits while the battle is paused.
+/// What the layers of all battles share. It shows the controller's map, zooms it, tells taps from drags and releases
+/// the battle's resources on leaving. A subclass steps the battle in `update`, which waits while the battle is paused,
+/// and passes the heroes' reports on to its display.
 class BattleBaseLayer : public Layer, public BattleListener {
 public:
     ~BattleBaseLayer() override;
+
+    /// The battle is paused: the layer's timers wait, its running actions go on.
+    virtual void pause(Object* sender);
+    virtual void resume(Object* sender);
 
     SceneIdentifier getScreen() const { return m_screen; }
     Map* getMap() const;
@@ -28,20 +31,10 @@ public:
     void onTouchesEnded(const Touches& touches) override;
     void onTouchesCancelled(const Touches& touches) override { onTouchesEnded(touches); }
 
-    void updateBloodInfo(BattleSide side, int heroId, float health) override;
-    void changeBloodInfo(BattleSide side, int heroId, float change);
-    void onHeal(BattleSide side, int heroId, float amount) override;
-    void showSkill(BattleSide side, int heroId, const std::string& skillName) override;
-    void setDeath(BattleSide side, int heroId) override;
-    void addBuff(BattleSide side, int heroId, BuffNode* buff) override;
-    void removeBuff(BattleSide side, int heroId, BuffNode* buff) override;
-
 protected:
     /// `screen` is the source of every switch away from the battle.
     BattleBaseLayer(BattleController* controller, SceneIdentifier screen, int touchPriority);
 
-    /// Null for a hero that the display does not show.
-    virtual HeroBattleIcon* findHeroIcon(BattleSide side, int heroId) const = 0;
     virtual bool acceptsTouches() const { return true; }
     /// Puts the map in place when the layer is shown, before it takes its starting zoom.
     virtual void placeCamera() {}

@@ -20,6 +20,8 @@ public:
     virtual void resumeGame();
 
     const DamageTally& getTally() const { return m_tally; }
+    /// Puts every hero of the formation into the tally with 0.
+    void initBattleCount();
     void addBattleCount(int heroId, int damage) override;
     void clearBattleCount() override;
 
@@ -42,7 +44,6 @@ protected:
 
 private:
     bool acceptsTouches() const override { return isFighting(); }
-    void initBattleCount();
 
     State m_state = State::intro;
     State m_stateBeforePause = State::intro;

@@ -26,13 +26,45 @@ Vec2 OneTeamBattleLayer::getMajorHeroPosition() const {
     return leader ? leader->getPosition() : Vec2();
 }
 
+const std::string& OneTeamBattleLayer::getMapName() const {
+    return getMap()->getMapName();
+}
+
+Size OneTeamBattleLayer::getMapSize() const {
+    return getMap()->getMapSize();
+}
+
 EntityId OneTeamBattleLayer::leaderId() const {
     const HeroEntity* leader = m_battle->getMajorHeroEntity();
     return leader ? leader->getEntityId() : kNoEntity;
 }
 
-HeroBattleIcon* OneTeamBattleLayer::findHeroIcon(BattleSide, int heroId) const {
-    return m_hud ? m_hud->findHeroIcon(heroId) : nullptr;
+void OneTeamBattleLayer::updateBloodInfo(BattleSide, int heroId, float health) {
+    if (m_hud) m_hud->updateBloodInfo(heroId, health);
+}
+
+void OneTeamBattleLayer::changeBloodInfo(BattleSide, int heroId, float change) {
+    if (m_hud) m_hud->changeBloodInfo(heroId, change);
+}
+
+void OneTeamBattleLayer::onHeal(BattleSide, int heroId, float amount) {
+    if (m_hud) m_hud->onHeal(heroId, amount);
+}
+
+void OneTeamBattleLayer::showSkill(BattleSide, int heroId, const std::string& skillName) {
+    if (m_hud) m_hud->showSkill(heroId, skillName);
+}
+
+void OneTeamBattleLayer::setDeath(BattleSide, int heroId) {
+    if (m_hud) m_hud->setDeath(heroId);
+}
+
+void OneTeamBattleLayer::addBuff(BattleSide, int heroId, BuffNode* buff) {
+    if (m_hud) m_hud->addBuff(heroId, buff);
+}
+
+void OneTeamBattleLayer::removeBuff(BattleSide, int heroId, BuffNode* buff) {
+    if (m_hud) m_hud->removeBuff(heroId, buff);
 }
 
 bool OneTeamBattleLayer::stepIntro(float dt) {

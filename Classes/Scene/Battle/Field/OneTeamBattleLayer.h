@@ -16,9 +16,21 @@ public:
     void touchAtPoint(Vec2 point) { m_battle->touchAtPoint(point); }
     /// On the map; (0, 0) without a leader.
     Vec2 getMajorHeroPosition() const;
+    // For the minimap
+    const std::string& getMapName() const;
+    Size getMapSize() const;
 
     /// The display that lies over this layer. Every scene gives its layer one before anything is reported.
     void setMenuLayer(OneTeamMenuLayer* hud);
+
+    // The heroes' reports, each passed on to the display.
+    void updateBloodInfo(BattleSide side, int heroId, float health) override;
+    void changeBloodInfo(BattleSide side, int heroId, float change);
+    void onHeal(BattleSide side, int heroId, float amount) override;
+    void showSkill(BattleSide side, int heroId, const std::string& skillName) override;
+    void setDeath(BattleSide side, int heroId) override;
+    void addBuff(BattleSide side, int heroId, BuffNode* buff) override;
+    void removeBuff(BattleSide side, int heroId, BuffNode* buff) override;
 
 protected:
     OneTeamBattleLayer(BaseBattleEntity* battle, SceneIdentifier screen, int touchPriority, bool introVoice);
@@ -34,7 +46,6 @@ protected:
     /// The point of the map that the camera keeps in the middle.
     virtual Vec2 getCameraFocus() const { return getMajorHeroPosition(); }
 
-    HeroBattleIcon* findHeroIcon(BattleSide side, int heroId) const override;
     void placeCamera() override { updateMapPosition(0, false); }
     void onTap(Vec2 point) override { touchAtPoint(point); }
 

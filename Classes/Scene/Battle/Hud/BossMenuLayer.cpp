@@ -36,8 +36,7 @@ BossMenuLayer::BossMenuLayer(OneTeamBattleLayer* layer) : OneTeamMenuLayer(layer
     m_enrageBar = ui::place(this, SkillDbmBar::create(SKILL_DBM_TYPE::enrage), top + Vec2(40, -45)).hidden();
     addEnrageEffects();
 
-    const Map* map = layer->getMap();
-    m_miniMap = MiniMap::create(map->getMapName(), layer->getMajorHeroPosition(), map->getMapSize(), true);
+    m_miniMap = MiniMap::create(layer->getMapName(), layer->getMajorHeroPosition(), layer->getMapSize(), true);
     ui::place(this, m_miniMap, windowCenter()).z(50000).hidden();
 }
 

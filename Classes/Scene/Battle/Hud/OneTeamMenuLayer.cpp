@@ -42,6 +42,35 @@ HeroBattleIcon* OneTeamMenuLayer::findHeroIcon(int heroId) const {
     return found == m_heroIcons.end() ? nullptr : found->second;
 }
 
+void OneTeamMenuLayer::updateBloodInfo(int heroId, float health) {
+    if (HeroBattleIcon* icon = findHeroIcon(heroId)) icon->changeHpToValue(health);
+}
+
+void OneTeamMenuLayer::changeBloodInfo(int heroId, float change) {
+    if (HeroBattleIcon* icon = findHeroIcon(heroId)) icon->changeHpByValue(change);
+}
+
+void OneTeamMenuLayer::setDeath(int heroId) {
+    HeroBattleIcon* icon = findHeroIcon(heroId);
+    if (icon && icon->isAlive()) icon->setDeath();
+}
+
+void OneTeamMenuLayer::onHeal(int heroId, float amount) {
+    if (HeroBattleIcon* icon = findHeroIcon(heroId)) icon->onHeal(amount);
+}
+
+void OneTeamMenuLayer::showSkill(int heroId, const std::string& skillName) {
+    if (HeroBattleIcon* icon = findHeroIcon(heroId)) icon->showSkill(skillName);
+}
+
+void OneTeamMenuLayer::addBuff(int heroId, BuffNode* buff) {
+    if (HeroBattleIcon* icon = findHeroIcon(heroId)) icon->addBuff(buff);
+}
+
+void OneTeamMenuLayer::removeBuff(int heroId, BuffNode* buff) {
+    if (HeroBattleIcon* icon = findHeroIcon(heroId)) icon->removeBuff(buff);
+}
+
 void OneTeamMenuLayer::stopHeroIcons() {
     for (const auto& [heroId, icon] : m_heroIcons) icon->stop();
 }

@@ -3,6 +3,7 @@
 #include "Widget/Battle/HeroBattleIcon.h"
 
 class BattleSkillBtn;
+class BuffNode;
 class DBMBar;
 class OneTeamBattleLayer;
 
@@ -12,6 +13,16 @@ class OneTeamMenuLayer : public Layer {
 public:
     /// Null for a hero without one.
     HeroBattleIcon* findHeroIcon(int heroId) const;
+
+    // The heroes' reports, each for the icon of that hero; a hero without one is ignored.
+    void updateBloodInfo(int heroId, float health);
+    void changeBloodInfo(int heroId, float change);
+    /// A plain death, without a count-down; a hero already dead stays as it is.
+    void setDeath(int heroId);
+    void onHeal(int heroId, float amount);
+    void showSkill(int heroId, const std::string& skillName);
+    void addBuff(int heroId, BuffNode* buff);
+    void removeBuff(int heroId, BuffNode* buff);
 
     /// Slots count from 1; an empty one is ignored.
     void showSkillBtn(int slot);

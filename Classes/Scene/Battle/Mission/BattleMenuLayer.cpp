@@ -55,6 +55,10 @@ void BattleMenuLayer::setWaveInfo(int current, int total) {
     m_waveLabel->setText(fmt::format("{}/{}", current, total));
 }
 
+void BattleMenuLayer::addKillCount(int heroId, int count) {
+    if (HeroBattleIcon* icon = findHeroIcon(heroId)) icon->addKill(count);
+}
+
 void BattleMenuLayer::updateBuildBloodInfo(float health) {
     m_buildingBar->changeHpToValue(health);
 }

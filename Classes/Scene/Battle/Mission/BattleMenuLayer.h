@@ -16,6 +16,7 @@ public:
 
     void setWaveInfo(int current, int total);
     void addWaveInfo(int count) { setWaveInfo(m_wave + count, m_waves); }
+    void addKillCount(int heroId, int count);
     void updateBuildBloodInfo(float health);
     void changeBuildBloodInfo(float change);
 

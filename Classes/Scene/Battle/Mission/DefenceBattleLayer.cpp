@@ -26,7 +26,7 @@ BattleMenuLayer* DefenceBattleLayer::hud() const {
 }
 
 void DefenceBattleLayer::addKillCount(int heroId, int count) {
-    if (HeroBattleIcon* icon = hud()->findHeroIcon(heroId)) icon->addKill(count);
+    hud()->addKillCount(heroId, count);
 }
 
 void DefenceBattleLayer::addWaveInfo(int groups) {
@@ -50,6 +50,7 @@ void DefenceBattleLayer::setWaveInfo(int current, int total) {
 float DefenceBattleLayer::calcHpPercent() const {
     const BuildingInfo* building = battle()->getAncientEntity()->getBuildingInfo();
     const float full = building->getRealHealthPoint();
+    // A building without hit points would divide by zero; it counts as unhurt.
     return full > 0 ? building->getCurHealthPoint() / full * 100 : 100;
 }
 

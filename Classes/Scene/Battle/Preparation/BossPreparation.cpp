@@ -12,6 +12,7 @@
 #include "Model/Mode/DungeonRecords.h"
 #include "Scene/Battle/BattleRules.h"
 #include "Scene/Battle/Dungeon/DungeonBattleScene.h"
+#include "Scene/Battle/Dungeon/DungeonGuide.h"
 #include "Scene/Battle/GuildBoss/GuildBattleScene.h"
 #include "Scene/Battle/Preparation/BattleFiles.h"
 #include "Scene/Battle/Preparation/BattlePreparation.h"
@@ -89,6 +90,7 @@ Scene* prepareDungeon(int dungeonId, const PlayerDungeon* progress, DungeonGuide
     const DungeonInfo* dungeon = masterData()->getDungeonInfo(dungeonId);
     if (!dungeon) return nullptr;
     BattlePreparation preparation(BattleType::dungeon);
+    if (guide) guide->setInGuideBattle(true);
     HeroTeamEntity* heroes = enterLair(preparation, dungeon->getMapName(), dungeon->getInitPosition(),
                                        [dungeonId] { AudioManager::preloadDungeonBossSound(dungeonId); });
     if (!heroes) return nullptr;

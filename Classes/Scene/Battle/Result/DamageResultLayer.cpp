@@ -2,13 +2,14 @@
 
 #include "Manager/Stores.h"
 #include "Widget/Dialog/DialogFrame.h"
+#include "Widget/HeroParts.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 
 namespace {
 
 void addDamageRow(Node* panel, float y, const PlayerHero* hero, int damage, float percentage) {
-    ui::place(panel, LittleHeroViewItem::create(hero), {70, y}).scale(0.6f);
+    ui::place(panel, ui::littleHeroCard(hero), {70, y}).scale(0.6f);
     Sprite* trough = ui::sprite(panel, "dungeon_battle_bar_bg.png", {245, y - 10});
     ui::bar(trough, "dungeon_battle_bar.png", trough->getContentCenter(), percentage);
     ui::bitmapLabel(panel, std::to_string(damage), {245, y + 15}).color(GAME_DEFAULT_TIPS_COLOR_1);

@@ -38,10 +38,14 @@ public:
     explicit StatisticsMenuLayer(StatisticsLayer* layer);
 
     void addBattleCount(int heroId, int damage);
+    /// The quit button, which asks nothing: back to the town.
+    void returnTouched();
 
 private:
     void addHeroCards();
     void updateRates();
+
+    Weak<StatisticsLayer> m_layer;
 
     /// Both by hero id. A hero gets its meter with its first blow.
     std::map<int, DamageMeter> m_meters;

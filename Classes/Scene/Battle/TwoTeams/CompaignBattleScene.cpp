@@ -31,42 +31,56 @@ private:
 class CompaignBreakLayer : public BattleResultLayer {
 public:
     static void CompaignBreakLayerOn(int before, int after, int reward) {
-        make<CompaignBreakLayer>(before, after, reward)->show();
+        auto* layer = make<CompaignBreakLayer>();
+        layer->show();
+        layer->updateInfo(before, after, reward);
     }
 
-    CompaignBreakLayer(int before, int after, int reward)
+    CompaignBreakLayer()
         : BattleResultLayer(SceneIdentifier::arenaBattle, kGrayShade, kBreakOrder),
           m_panel(ui::sprite(this, "compaign_break_bg.png", at(0, 10)).scale(0)) {
         m_panel->runAction(scaleTo(0.3f, ui::scaleFactor()));
         ui::sprite(m_panel, "compaign_label_max_rank.png", ui::belowTop(m_panel, 0));
-        addFigure("compaign_label_pre_rank.png", {60, 250}, before, 200, GAME_BLUE);
-        addFigure("compaign_label_cur_rank.png", {60, 210}, after, 200, GAME_BLUE);
-        addFigure("compaign_break_arrow.png", {325, 210}, std::max(0, before - after), 370, GAME_FLAG_GREEN);
-        addReward(reward);
+        m_beforeLabel = addFigure("compaign_label_pre_rank.png", {60, 250}, 200, GAME_BLUE);
+        m_afterLabel = addFigure("compaign_label_cur_rank.png", {60, 210}, 200, GAME_BLUE);
+        m_climbLabel = addFigure("compaign_break_arrow.png", {325, 210}, 370, GAME_FLAG_GREEN);
+        addReward();
         ui::sprite(m_panel, "compaign_label_tips.png", ui::midline(m_panel, 105));
         ui::button(ui::menu(m_panel, controlPriority()), "btn_commit.png", ui::midline(m_panel, 45),
-                   withOpenSound([this] { removeFromParent(); }));
+                   withOpenSound([this] { commitTouched(); }));
     }
+
+    void updateInfo(int before, int after, int reward) {
+        m_beforeLabel->setText(std::to_string(before));
+        m_afterLabel->setText(std::to_string(after));
+        m_climbLabel->setText(std::to_string(std::max(0, before - after)));
+        m_rewardLabel->setText(fmt::format("x{}", reward));
+    }
+
+    /// Uncovers the result.
+    void commitTouched() { removeFromParent(); }
 
 private:
     static constexpr int kBreakOrder = 600;
 
-    void addFigure(const char* caption, Vec2 place, int figure, float figureX, Color3 color) {
+    Label* addFigure(const char* caption, Vec2 place, float figureX, Color3 color) {
         ui::sprite(m_panel, caption, place);
-        ui::bitmapLabel(m_panel, std::to_string(figure), {figureX, place.y}).anchor(Anchor::left).color(color);
+        return ui::bitmapLabel(m_panel, "", {figureX, place.y}).anchor(Anchor::left).color(color);
     }
 
-    void addReward(int diamonds) {
+    void addReward() {
         Sprite* strip = ui::sprite(m_panel, "compaign_break_info_bg.png", ui::midline(m_panel, 152));
         const float y = strip->getHeight() / 2;
         ui::sprite(strip, "compaign_label_reward.png", {75, y});
         ui::sprite(strip, "icon_diamond.png", {190, y});
-        ui::bitmapLabel(strip, fmt::format("x{}", diamonds), {222, y})
-            .anchor(Anchor::left)
-            .color(GAME_DEFAULT_CONTENT_COLOR_1);
+        m_rewardLabel = ui::bitmapLabel(strip, "", {222, y}).anchor(Anchor::left).color(GAME_DEFAULT_CONTENT_COLOR_1);
     }
 
     Sprite* m_panel;
+    Label* m_beforeLabel;
+    Label* m_afterLabel;
+    Label* m_climbLabel;
+    Label* m_rewardLabel = nullptr;
 };
 
 }  // namespace
@@ -79,7 +93,7 @@ CompaignBattleLayer::CompaignBattleLayer(CompaignBattleEntity* battle)
     : TwoTeamBattleLayer(battle, {SceneIdentifier::arenaBattle, SceneIdentifier::arena}) {}
 
 void CompaignBattleLayer::reportEnd(bool won) {
-    WebApi::endBattle(won, {this, &CompaignBattleLayer::endBattleSuccessed, Reply::offerResend});
+    WebApi::endBattle(won, {this, &CompaignBattleLayer::endBattleSuccessed, &CompaignBattleLayer::apiFailed});
 }
 
 void CompaignBattleLayer::endBattleSuccessed(const char* body) {

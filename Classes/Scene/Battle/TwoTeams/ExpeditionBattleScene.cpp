@@ -103,7 +103,7 @@ void ExpeditionBattleLayer::updateBloodMap() {
 void ExpeditionBattleLayer::reportEnd(bool won) {
     updateBloodMap();
     WebApi::endExpeditionBattle(m_expeditionId, won, m_currentBlood, m_opponentBlood,
-                                {this, &ExpeditionBattleLayer::endBattleSuccessed, Reply::offerResend});
+                                {this, &ExpeditionBattleLayer::endBattleSuccessed, &ExpeditionBattleLayer::apiFailed});
 }
 
 void ExpeditionBattleLayer::endBattleSuccessed(const char* body) {

@@ -38,7 +38,8 @@ GuildCompaignBattleLayer::GuildCompaignBattleLayer(GuildCompaignBattleEntity* ba
       m_oppServerId(oppServerId) {}
 
 void GuildCompaignBattleLayer::reportEnd(bool won) {
-    WebApi::endGuildCompaignBattle(won, {this, &GuildCompaignBattleLayer::endBattleSuccessed, Reply::offerResend});
+    WebApi::endGuildCompaignBattle(
+        won, {this, &GuildCompaignBattleLayer::endBattleSuccessed, &GuildCompaignBattleLayer::apiFailed});
 }
 
 void GuildCompaignBattleLayer::endBattleSuccessed(const char* body) {

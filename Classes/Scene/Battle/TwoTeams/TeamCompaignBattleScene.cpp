@@ -55,7 +55,8 @@ void TeamCompaignBattleLayer::showScore() {
 
 void TeamCompaignBattleLayer::reportEnd(bool won) {
     showScore();
-    WebApi::endTeamCompaignBattle(won, {this, &TeamCompaignBattleLayer::endBattleSuccessed, Reply::offerResend});
+    WebApi::endTeamCompaignBattle(
+        won, {this, &TeamCompaignBattleLayer::endBattleSuccessed, &TeamCompaignBattleLayer::apiFailed});
 }
 
 void TeamCompaignBattleLayer::endBattleSuccessed(const char* body) {

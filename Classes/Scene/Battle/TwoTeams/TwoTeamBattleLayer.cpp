@@ -3,6 +3,7 @@
 #include "AI/Effect/Art.h"
 #include "AI/Entity/HeroEntity.h"
 #include "AI/Entity/HeroTeamEntity.h"
+#include "Manager/Reply.h"
 #include "Manager/StringManager.h"
 #include "Model/Hero/PlayerHero.h"
 #include "Scene/Battle/BattleRules.h"
@@ -53,8 +54,28 @@ HeroBattleIcon* TwoTeamBattleLayer::makeHeroIcon(BattleSide, const PlayerHero& h
     return HeroBattleIcon::create(HERO_STATE::twoTeams, &hero);
 }
 
-HeroBattleIcon* TwoTeamBattleLayer::findHeroIcon(BattleSide side, int heroId) const {
-    return m_hud->findHeroIcon(side, heroId);
+void TwoTeamBattleLayer::updateBloodInfo(BattleSide side, int heroId, float health) {
+    m_hud->updateBloodInfo(side, heroId, health);
+}
+
+void TwoTeamBattleLayer::onHeal(BattleSide side, int heroId, float amount) {
+    m_hud->onHeal(side, heroId, amount);
+}
+
+void TwoTeamBattleLayer::showSkill(BattleSide side, int heroId, const std::string& skillName) {
+    m_hud->showSkill(side, heroId, skillName);
+}
+
+void TwoTeamBattleLayer::setDeath(BattleSide side, int heroId) {
+    m_hud->setDeath(side, heroId);
+}
+
+void TwoTeamBattleLayer::addBuff(BattleSide side, int heroId, BuffNode* buff) {
+    m_hud->addBuff(side, heroId, buff);
+}
+
+void TwoTeamBattleLayer::removeBuff(BattleSide side, int heroId, BuffNode* buff) {
+    m_hud->removeBuff(side, heroId, buff);
 }
 
 // ---- The course of the battle
@@ -102,7 +123,7 @@ void TwoTeamBattleLayer::showTime(std::size_t step) {
 
 void TwoTeamBattleLayer::setFightClock(float seconds) {
     m_fightClock = seconds;
-    m_hud->setLeftBattleTime(kFightSeconds - seconds);
+    setLeftBattleTime(kFightSeconds - seconds);
 }
 
 /// Whatever comes next, a count-down that is still running has no more to say.
@@ -124,6 +145,10 @@ void TwoTeamBattleLayer::endWith(bool won) {
     if (endedFirst) enterState(State::ended);
     reportEnd(won);
     if (!endedFirst) enterState(State::ended);
+}
+
+void TwoTeamBattleLayer::apiFailed(HttpResponse* response) const {
+    Reply::offerResend(response);
 }
 
 // ---- Leaving

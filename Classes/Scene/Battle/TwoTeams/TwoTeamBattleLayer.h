@@ -30,6 +30,16 @@ public:
     bool isFighting() const override { return m_state > State::countDown; }
     void update(float dt) override;
     void updateBattleManu() override;
+    /// Shows the seconds left of the fight on the display.
+    void setLeftBattleTime(float seconds) { m_hud->setLeftBattleTime(seconds); }
+
+    // The heroes' reports, each passed on to the display.
+    void updateBloodInfo(BattleSide side, int heroId, float health) override;
+    void onHeal(BattleSide side, int heroId, float amount) override;
+    void showSkill(BattleSide side, int heroId, const std::string& skillName) override;
+    void setDeath(BattleSide side, int heroId) override;
+    void addBuff(BattleSide side, int heroId, BuffNode* buff) override;
+    void removeBuff(BattleSide side, int heroId, BuffNode* buff) override;
 
     /// The display's quit button, which asks first.
     virtual void backClicked();
@@ -81,7 +91,8 @@ protected:
     bool hasWon() const { return m_won; }
     bool hasLeft() const { return m_state == State::left; }
     TwoTeamMenuLayer* menuLayer() const { return m_hud; }
-    HeroBattleIcon* findHeroIcon(BattleSide side, int heroId) const override;
+    /// A failed end report, which the player may send again.
+    void apiFailed(HttpResponse* response) const;
 
 private:
     void handleInitShow(float dt);

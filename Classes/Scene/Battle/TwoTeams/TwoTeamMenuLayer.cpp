@@ -60,6 +60,31 @@ HeroBattleIcon* TwoTeamMenuLayer::findHeroIcon(BattleSide side, int heroId) cons
     return firstOf(getHeroIcons(side), [heroId](const HeroBattleIcon* icon) { return icon->getHeroId() == heroId; });
 }
 
+void TwoTeamMenuLayer::updateBloodInfo(BattleSide side, int heroId, float health) {
+    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->changeHpToValue(health);
+}
+
+void TwoTeamMenuLayer::setDeath(BattleSide side, int heroId) {
+    HeroBattleIcon* icon = findHeroIcon(side, heroId);
+    if (icon && icon->isAlive()) icon->setDeath();
+}
+
+void TwoTeamMenuLayer::onHeal(BattleSide side, int heroId, float amount) {
+    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->onHeal(amount);
+}
+
+void TwoTeamMenuLayer::showSkill(BattleSide side, int heroId, const std::string& skillName) {
+    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->showSkill(skillName);
+}
+
+void TwoTeamMenuLayer::addBuff(BattleSide side, int heroId, BuffNode* buff) {
+    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->addBuff(buff);
+}
+
+void TwoTeamMenuLayer::removeBuff(BattleSide side, int heroId, BuffNode* buff) {
+    if (HeroBattleIcon* icon = findHeroIcon(side, heroId)) icon->removeBuff(buff);
+}
+
 void TwoTeamMenuLayer::setLeftBattleTime(float seconds) {
     m_clock->setText(fmt::format("{:.0f}", std::max(0.0f, seconds)));
 }

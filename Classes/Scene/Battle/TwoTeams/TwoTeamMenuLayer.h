@@ -3,6 +3,7 @@
 #include "AI/BattleTypes.h"
 #include "Prelude.h"
 
+class BuffNode;
 class HeroBattleIcon;
 class HeroEntity;
 class PlayerHero;
@@ -28,6 +29,15 @@ public:
     std::vector<HeroBattleIcon*> getHeroIcons(BattleSide side) const;
     /// Null for a hero without one.
     HeroBattleIcon* findHeroIcon(BattleSide side, int heroId) const;
+
+    // The heroes' reports, each for the icon of that side's hero; a hero without one is ignored.
+    void updateBloodInfo(BattleSide side, int heroId, float health);
+    /// A hero already dead stays as it is.
+    void setDeath(BattleSide side, int heroId);
+    void onHeal(BattleSide side, int heroId, float amount);
+    void showSkill(BattleSide side, int heroId, const std::string& skillName);
+    void addBuff(BattleSide side, int heroId, BuffNode* buff);
+    void removeBuff(BattleSide side, int heroId, BuffNode* buff);
 
     void setLeftBattleTime(float seconds);
     /// For a match: shows the rounds won and lost under the clock.

@@ -36,6 +36,10 @@ void MainActivityInitialLayer::onTouchEnded(Touch& touch) {
 
 void MainActivityInitialLayer::onactivatedEnd() {
     EventPanel::onactivatedEnd();
+    updateInfo();
+}
+
+void MainActivityInitialLayer::updateInfo() {
     m_claimButton->setEnabled(events::isPastFirstDay());
 }
 

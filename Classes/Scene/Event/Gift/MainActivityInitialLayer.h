@@ -12,6 +12,8 @@ public:
 
 private:
     void addPoster();
+    /// The claim button answers from the day after the account was made.
+    void updateInfo();
     void getTouched();
     void getActivityMountsSuccessed(const char* body);
 

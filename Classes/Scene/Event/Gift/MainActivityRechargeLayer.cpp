@@ -39,7 +39,8 @@ void MainActivityRechargeLayer::getRechargeInfo() {
         ui::button(menu(), "activity_recharge_btn_receive.png", kPosition,
                    {this, &MainActivityRechargeLayer::reveiveTouched});
     } else {
-        ui::button(menu(), "activity_recharge_btn_recharge.png", kPosition, events::openShop);
+        ui::button(menu(), "activity_recharge_btn_recharge.png", kPosition,
+                   {this, &MainActivityRechargeLayer::shopTouched});
     }
 }
 
@@ -70,6 +71,10 @@ void MainActivityRechargeLayer::reveiveTouched() {
     if (!m_gift || !ui::requireBagRoom(static_cast<int>(m_gift->size()))) return;
     WebApi::getActivityRechargeReward(
         {this, &MainActivityRechargeLayer::getActivityRechargeRewardSuccessed, Reply::failed});
+}
+
+void MainActivityRechargeLayer::shopTouched() {
+    events::openShop();
 }
 
 void MainActivityRechargeLayer::getActivityRechargeRewardSuccessed(const char* body) {

@@ -15,6 +15,8 @@ private:
     void getRechargeInfo();
     void updateInfo();
     void reveiveTouched();
+    /// Leaves for the shop's diamonds.
+    void shopTouched();
     void getActivityRechargeRewardSuccessed(const char* body);
 
     /// Nothing while no gift is on offer.

@@ -25,21 +25,35 @@ bool hasReached(int level) {
 
 }  // namespace
 
-ActivityPlanCell::ActivityPlanCell(const ActivityBasePlan& level) : Sprite(kRowPicture) {
-    addReturn(level);
+ActivityPlanCell::ActivityPlanCell() : Sprite(kRowPicture) {}
+
+void ActivityPlanCell::updateInfo(const ActivityBasePlan* level) {
+    if (!level) return;
+    m_level = level->getLevel();
+    m_claimState = -1;
+    addReturn(*level);
     // Not greyed, unlike the bought plan's button of a level not reached.
     ui::place(this, MenuItemScaleImage::create(kClaimPicture), kClaimPosition).enabled(false);
 }
 
-ActivityPlanCell::ActivityPlanCell(const ActivityPlan& level, int touchPriority, MenuCallback receiveTouched)
-    : Sprite(kRowPicture) {
-    addReturn(level);
-    if (level.getStatus() == ActivityPlan::unclaimed) {
-        ui::grayButton(ui::gameMenu(this, touchPriority), kClaimPicture, kClaimPosition, std::move(receiveTouched))
-            .enabled(hasReached(level.getLevel()));
-    } else if (level.getStatus() == ActivityPlan::claimed) {
+void ActivityPlanCell::updateInfo(const ActivityPlan* level) {
+    if (!level) return;
+    m_level = level->getLevel();
+    m_claimState = level->getStatus();
+    addReturn(*level);
+    if (level->getStatus() == ActivityPlan::unclaimed) {
+        ui::grayButton(ui::gameMenu(this, m_touchPriority), kClaimPicture, kClaimPosition,
+                       {this, &ActivityPlanCell::receiveTouched})
+            .enabled(hasReached(level->getLevel()));
+    } else if (level->getStatus() == ActivityPlan::claimed) {
         ui::sprite(this, "activity_plan_icon_gain.png", kClaimPosition);
     }
+}
+
+void ActivityPlanCell::receiveTouched() {
+    AudioManager::playUIOpenEffect();
+    if (m_claimState != ActivityPlan::unclaimed || !m_panel) return;
+    m_panel->reveivePlan(m_level);
 }
 
 void ActivityPlanCell::addReturn(const ActivityBasePlan& level) {
@@ -54,8 +68,7 @@ void ActivityPlanCell::addReturn(const ActivityBasePlan& level) {
               {326, kRowSize.height / 2});
 }
 
-ActivityPlanCommitLayer::ActivityPlanCommitLayer(std::function<void()> onCommit)
-    : EventQuestion("btn_commit.png", GAME_DEFAULT_TIPS_COLOR_1), m_onCommit(std::move(onCommit)) {
+ActivityPlanCommitLayer::ActivityPlanCommitLayer() : EventQuestion("btn_commit.png", GAME_DEFAULT_TIPS_COLOR_1) {
     ui::sprite(panel(), "activity_plan_label_invest.png", {225, 200});
 }
 
@@ -66,7 +79,7 @@ void ActivityPlanCommitLayer::updateInfo(int cost) {
 void ActivityPlanCommitLayer::commitTouched() {
     AudioManager::playUIOpenEffect();
     deactivate();
-    m_onCommit();
+    if (m_onCommit) m_onCommit();
 }
 
 MainActivityPlanLayer::MainActivityPlanLayer() : EventPanel({"activity_plan-0", "activity_plan_apl-0"}) {
@@ -108,12 +121,14 @@ Node* MainActivityPlanLayer::makeRow(int index) {
     const std::vector<const ActivityBasePlan*> all = levels();
     if (index >= std::ssize(all)) return nullptr;
     constexpr int kRowTag = 100;
-    const auto* bought = dynamic_cast<const ActivityPlan*>(all[index]);
-    ActivityPlanCell* row =
-        bought ? make<ActivityPlanCell>(*bought, controlPriority(3),
-                                        [this, level = bought->getLevel()] { reveivePlanLevel(level); })
-               : make<ActivityPlanCell>(*all[index]);
+    auto* row = make<ActivityPlanCell>();
+    row->setTouchPriority(controlPriority(3));
     row->setMainActivityPlanLayer(this);
+    if (const auto* bought = dynamic_cast<const ActivityPlan*>(all[index])) {
+        row->updateInfo(bought);
+    } else {
+        row->updateInfo(all[index]);
+    }
     row->setTag(kRowTag);
     return row;
 }
@@ -130,7 +145,8 @@ void MainActivityPlanLayer::onEnter() {
 }
 
 ActivityPlanCommitLayer* MainActivityPlanLayer::getActivityPlanCommitLayer() {
-    return ui::lazyChild(this, m_question, weakCall(this, &MainActivityPlanLayer::reveivePlan));
+    if (!m_question) ui::lazyChild(this, m_question)->setTarget(whileAlive(this, [this] { reveivePlan(); }));
+    return m_question;
 }
 
 void MainActivityPlanLayer::onactivatedEnd() {
@@ -169,8 +185,7 @@ void MainActivityPlanLayer::startPlanInfoSuccessed(const char* body) {
     events::settleClaim(body, {keys::playerInfo, keys::playerActivityPlan}, [this] { updateInfo(false); });
 }
 
-void MainActivityPlanLayer::reveivePlanLevel(int level) {
-    AudioManager::playUIOpenEffect();
+void MainActivityPlanLayer::reveivePlan(int level) {
     if (!ui::require(hasReached(level), "STRING_ERROR_CASTELLAN_LEVEL_NOT_ENOUGH")) return;
     WebApi::receiveActivityPlanInfo(level, {this, &MainActivityPlanLayer::receivePlanInfoSuccessed, Reply::failed});
 }

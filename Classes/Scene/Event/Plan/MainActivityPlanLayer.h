@@ -9,25 +9,36 @@ class TableView;
 /// One level's row: the return, and its claim.
 class ActivityPlanCell : public Sprite {
 public:
-    /// A level of the plan on offer, whose button does nothing.
-    explicit ActivityPlanCell(const ActivityBasePlan& level);
-    /// A level of the bought plan.
-    ActivityPlanCell(const ActivityPlan& level, int touchPriority, MenuCallback receiveTouched);
+    ActivityPlanCell();
 
     /// The panel that it belongs to.
     void setMainActivityPlanLayer(MainActivityPlanLayer* panel) { m_panel = panel; }
+    /// Of its claim button's menu; given before the row is filled.
+    void setTouchPriority(int priority) { m_touchPriority = priority; }
+    /// A level of the plan on offer, whose button does nothing.
+    void updateInfo(const ActivityBasePlan* level);
+    /// A level of the bought plan.
+    void updateInfo(const ActivityPlan* level);
+    /// The claim button: only a level not yet claimed asks the panel.
+    void receiveTouched();
 
 private:
     void addReturn(const ActivityBasePlan& level);
 
     MainActivityPlanLayer* m_panel = nullptr;
+    int m_touchPriority = 0;
+    int m_level = 0;
+    /// -1 for a level of a plan not bought; else the level's status.
+    int m_claimState = -1;
 };
 
 /// Asks before the plan is bought.
 class ActivityPlanCommitLayer : public EventQuestion {
 public:
-    explicit ActivityPlanCommitLayer(std::function<void()> onCommit);
+    ActivityPlanCommitLayer();
     void updateInfo(int cost);
+    /// What a yes runs.
+    void setTarget(std::function<void()> onCommit) { m_onCommit = std::move(onCommit); }
 
 private:
     void commitTouched() override;
@@ -42,6 +53,11 @@ public:
     void onEnter() override;
     void onactivatedEnd() override;
 
+    /// Buys the plan.
+    void reveivePlan();
+    /// Claims the return of a level, once the player has reached it.
+    void reveivePlan(int level);
+
 private:
     /// Takes the stored definition, or an empty one once the event is over.
     void getPlanInfo();
@@ -54,9 +70,7 @@ private:
     void updateInfo(bool keepOffset);
 
     void reveiveTouched();
-    void reveivePlan();
     void startPlanInfoSuccessed(const char* body);
-    void reveivePlanLevel(int level);
     void receivePlanInfoSuccessed(const char* body);
 
     /// An empty offer stands in once the event is over.

@@ -26,15 +26,18 @@ void addCaption(Node* row, const std::string& text, Vec2 position) {
 
 }  // namespace
 
-MainActivityRankCell::MainActivityRankCell(const ActivityRankCell& band, float firstRewardX, float rewardStep)
-    : Sprite("activity_rank_cell.png") {
+MainActivityRankCell::MainActivityRankCell(float firstRewardX, float rewardStep)
+    : Sprite("activity_rank_cell.png"), m_firstRewardX(firstRewardX), m_rewardStep(rewardStep) {}
+
+void MainActivityRankCell::updateInfo(const ActivityRankCell& band) {
     const int top = band.getTopRank();
     const int bottom = band.getBottomRank();
     addCaption(this,
                top == bottom ? tr("STRING_ACTIVITY_RANK_TIPS_1_1", top)
                              : tr("STRING_ACTIVITY_RANK_TIPS_1_2", top, bottom),
                kTitlePosition);
-    events::addRewards(this, events::goodsOf(band.getRewardVector()), {events::inRow({firstRewardX, 46}, rewardStep)});
+    events::addRewards(this, events::goodsOf(band.getRewardVector()),
+                       {events::inRow({m_firstRewardX, 46}, m_rewardStep)});
 }
 
 void MainActivityRankCell::showHolder(const PlayerInfo* player, int battlePower) {
@@ -150,8 +153,9 @@ Node* MainActivityRankLayer::makeRow(int index) const {
     const ActivityRankCell* band = bandAt(index);
     if (!band) return nullptr;
     constexpr float kMiddle = kRowSize.width / 2;
-    auto* row = m_tab == Tab::arena ? make<MainActivityRankCell>(*band, kMiddle, 90)
-                                    : make<MainActivityRankCell>(*band, kMiddle - 120, 82);
+    auto* row =
+        m_tab == Tab::arena ? make<MainActivityRankCell>(kMiddle, 90) : make<MainActivityRankCell>(kMiddle - 120, 82);
+    row->updateInfo(*band);
     row->setTag(kRowTag);
     row->setMainActivityRankLayer(this);
     if (m_tab == Tab::arena) return row;
@@ -189,8 +193,11 @@ void MainActivityRankLayer::getActivityRankInfoSuccessed(const char* body) {
 void MainActivityRankLayer::rowTouched(int index) {
     const ActivityRankCell* band = bandAt(index);
     const PlayerInfo* holder = band && isOnPodium(*band) ? getTopRankPlayerInfo(band->getTopRank()) : nullptr;
-    if (!holder || holder->getId() == 0) return;
-    WebApi::getFriendInfo(holder->getId(), {this, &MainActivityRankLayer::getFriendInfoSuccessed, Reply::failed});
+    if (holder && holder->getId() != 0) getFriendInfo(holder->getId());
+}
+
+void MainActivityRankLayer::getFriendInfo(int playerId) {
+    WebApi::getFriendInfo(playerId, {this, &MainActivityRankLayer::getFriendInfoSuccessed, Reply::failed});
 }
 
 void MainActivityRankLayer::getFriendInfoSuccessed(const char* body) {

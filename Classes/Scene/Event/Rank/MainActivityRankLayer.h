@@ -16,7 +16,10 @@ using MainActivityRankFriendTips = FriendInfoTips;
 /// One band of places with its rewards.
 class MainActivityRankCell : public Sprite {
 public:
-    MainActivityRankCell(const ActivityRankCell& band, float firstRewardX, float rewardStep);
+    /// The rewards are laid out from that x at that step.
+    MainActivityRankCell(float firstRewardX, float rewardStep);
+    /// A band of either ranking: its places and its rewards.
+    void updateInfo(const ActivityRankCell& band);
     /// Shows who holds the band's first place, and their battle power. Null and 0 are left out.
     void showHolder(const PlayerInfo* player, int battlePower);
     /// The id of the player shown on the band; 0 while none is.
@@ -25,6 +28,8 @@ public:
     void setMainActivityRankLayer(const MainActivityRankLayer* panel) { m_panel = panel; }
 
 private:
+    float m_firstRewardX;
+    float m_rewardStep;
     int m_tempPlayerId = 0;
     const MainActivityRankLayer* m_panel = nullptr;
 };
@@ -57,6 +62,8 @@ private:
     int getTopRankPlayerBattlePower(int rank) const;
     Node* makeRow(int index) const;
     void rowTouched(int index);
+    /// Asks for the card of that player.
+    void getFriendInfo(int playerId);
 
     void getActivityRankInfoSuccessed(const char* body);
     void getFriendInfoSuccessed(const char* body);

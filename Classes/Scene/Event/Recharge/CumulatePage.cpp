@@ -15,13 +15,19 @@ constexpr int kSpendStep = 2;
 constexpr const char* kFont = "font/activity_font_3.fnt";
 }  // namespace
 
-ActivityCumulateCell::ActivityCumulateCell(const ActivityCumulateSetCell& step, EventPanel& panel,
-                                           MenuCallback getTouched)
-    : Sprite("activity_cumulate_cell_bg.png") {
-    addTarget(step);
-    events::addRewards(this, events::withoutUnknown(events::goodsOf(step.getRewardVector())),
-                       {events::inRow({152, 64}, 80), 1, panel.tips(), kTipOffset, false});
-    addClaim(step, panel.controlPriority(4), std::move(getTouched));
+ActivityCumulateCell::ActivityCumulateCell() : Sprite("activity_cumulate_cell_bg.png") {}
+
+void ActivityCumulateCell::updateInfo(const ActivityCumulateSetCell* step) {
+    if (!step || !m_panel) return;
+    m_stepId = step->getId();
+    addTarget(*step);
+    events::addRewards(this, events::withoutUnknown(events::goodsOf(step->getRewardVector())),
+                       {events::inRow({152, 64}, 80), 1, m_panel->tips(), kTipOffset, false});
+    addClaim(*step);
+}
+
+void ActivityCumulateCell::getTouched() {
+    if (m_panel) m_panel->getCumulateReward(m_stepId);
 }
 
 void ActivityCumulateCell::addTarget(const ActivityCumulateSetCell& step) {
@@ -34,7 +40,7 @@ void ActivityCumulateCell::addTarget(const ActivityCumulateSetCell& step) {
     ui::lineUpCentered({ui::bitmapLabel(this, std::to_string(step.getCount()), {}), icon}, {54, 32}, 5);
 }
 
-void ActivityCumulateCell::addClaim(const ActivityCumulateSetCell& step, int touchPriority, MenuCallback getTouched) {
+void ActivityCumulateCell::addClaim(const ActivityCumulateSetCell& step) {
     const PlayerActivityCumulate* record = playerData()->getPlayerActivityCumulate(step.getId());
     if (record && record->getStatus() == PlayerActivityCumulate::claimed) {
         ui::sprite(this, "activity_cumulate_flag_gain.png", {475, 64}).scale(0.9f);
@@ -43,7 +49,8 @@ void ActivityCumulateCell::addClaim(const ActivityCumulateSetCell& step, int tou
     const int progress = record ? record->getProgress() : 0;
     ui::bitmapLabel(this, StringUtil::format("%d/%d", std::min(progress, step.getCount()), step.getCount()), {510, 111})
         .anchor(Anchor::right);
-    ui::button(ui::gameMenu(this, touchPriority), "activity_plan_btn_reveive_2.png", {475, 64}, std::move(getTouched))
+    ui::button(ui::gameMenu(this, m_touchPriority - 1), "activity_plan_btn_reveive_2.png", {475, 64},
+               {this, &ActivityCumulateCell::getTouched})
         .scale(0.9f)
         .enabled(progress >= step.getCount());
 }
@@ -57,10 +64,11 @@ CumulatePage::CumulatePage(MainActivityCumulateLayer& panel) : EventPage(panel) 
 }
 
 Node* CumulatePage::makeRow(int index) {
-    auto* row = make<ActivityCumulateCell>(*m_steps[index], m_panel,
-                                           [this, step = m_steps[index]] { getCumulateReward(*step); });
-    row->setMainActivityCumulateLayer(&m_panel);
+    auto* row = make<ActivityCumulateCell>();
     row->setScale(kBoardScale);
+    row->setMainActivityCumulateLayer(&m_panel);
+    row->setTouchPriority(m_panel.controlPriority(3));
+    row->updateInfo(m_steps[index]);
     return row;
 }
 
@@ -80,11 +88,12 @@ void CumulatePage::scrollToClaimableStep() {
     events::skipRows(m_table, static_cast<int>(claimable - m_steps.begin()), kRowSize.height);
 }
 
-void CumulatePage::getCumulateReward(const ActivityCumulateSetCell& step) {
+void CumulatePage::getCumulateReward(int stepId) {
     AudioManager::playUIOpenEffect();
     m_panel.settleSpin();
-    if (!ui::requireBagRoom(static_cast<int>(step.getRewardVector().size()))) return;
-    WebApi::getActivityCumulateReward(step.getId(),
+    const auto step = std::ranges::find(m_steps, stepId, &ActivityCumulateSetCell::getId);
+    if (step != m_steps.end() && !ui::requireBagRoom(static_cast<int>((*step)->getRewardVector().size()))) return;
+    WebApi::getActivityCumulateReward(stepId,
                                       replyTo(&CumulatePage::getActivityCumulateRewardSuccessed, OnFailure::stayOpen));
 }
 

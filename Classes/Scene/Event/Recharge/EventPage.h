@@ -8,13 +8,16 @@
 /// One tab's page of the recharge events. Its origin is the middle of the panel's lower edge. The buttons of a page
 /// that is not on show take no touches.
 class EventPage : public Node {
+public:
+    /// From a reward icon of the recharge and turntable pages to its tooltip.
+    static constexpr Vec2 kBoardTipOffset{450, 0};
+
 protected:
     enum class OnFailure { stayOpen, close };
 
     static constexpr const char* kBoardPicture = "bk_recharge_reward.png";
     static constexpr float kBoardX = 106;
     static constexpr float kBoardScale = 0.96f;
-    static constexpr Vec2 kBoardTipOffset{450, 0};
 
     explicit EventPage(MainActivityCumulateLayer& panel) : m_panel(panel) {}
 
@@ -24,7 +27,7 @@ protected:
         // A kept spin goes in first, lest its older player info be laid over this request's reply.
         m_panel.settleSpin();
         return {&m_panel, [page = static_cast<Page*>(this), successed](const char* body) { (page->*successed)(body); },
-                [this, onFailure] { onFailure == OnFailure::close ? m_panel.apiFailed() : Reply::failed(); }};
+                [this, onFailure] { onFailure == OnFailure::close ? m_panel.apiFailed() : m_panel.apiFailed2(); }};
     }
 
     MainActivityCumulateLayer& m_panel;

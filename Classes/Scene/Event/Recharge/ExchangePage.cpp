@@ -50,11 +50,14 @@ ExchangePage::ExchangePage(MainActivityCumulateLayer& panel) : EventPage(panel) 
 void ExchangePage::updateExchangeInfo() {
     m_content->removeAllChildren();
     m_icons.clear();
-    Menu* menu = ui::gameMenu(m_content, m_panel.controlPriority(2)).z(1);
-    for (int type = 1; type <= kRows; ++type) buildExchangeTab(type, menu);
+    m_enough.fill(false);
+    m_menu = ui::gameMenu(m_content, m_panel.controlPriority(2)).z(1);
+    for (int row = 0; row < kRows; ++row) buildExchangeTab(row);
 }
 
-void ExchangePage::buildExchangeTab(int type, Menu* menu) {
+void ExchangePage::buildExchangeTab(int rowIndex) {
+    if (rowIndex < 0 || rowIndex >= kRows || !m_menu) return;
+    const int type = rowIndex + 1;
     const PlayerActivityExchange* record = playerData()->getPlayerActivityExchange(type);
     const ActivityExchangeItem* recipe = recipeOf(record);
     if (!recipe) return;
@@ -65,12 +68,13 @@ void ExchangePage::buildExchangeTab(int type, Menu* menu) {
     ui::sprite(board, StringUtil::format("activity_lbl_exchange_%d.png", type - 1), {70, 200});
     const int left = std::max(recipe->getExchangeCount() - record->getExchangeTimes(), 0);
     ui::label(board, tr("STRING_ACTIVITY_EXCHANGE_TIPS_1", left, recipe->getExchangeCount()), 20, {420, 200});
-    const bool enough = addRecipe(row, *recipe);
+    m_enough[rowIndex] = addRecipe(row, *recipe);
     addRefreshPrice(row, record->getRefreshTimes());
 
-    ui::button(menu, "activity_btn_refresh.png", origin + Vec2(-100, 240), [this, type] { onClickRefresh(type); });
-    ui::button(menu, "activity_btn_exchange.png", origin + Vec2(100, 240),
-               [this, type, enough] { onClickExchange(type, enough); });
+    ui::button(m_menu, "activity_btn_refresh.png", origin + Vec2(-100, 240), {this, &ExchangePage::onClickRefresh})
+        .tag(rowIndex);
+    ui::button(m_menu, "activity_btn_exchange.png", origin + Vec2(100, 240), {this, &ExchangePage::onClickExchange})
+        .tag(rowIndex);
 }
 
 void ExchangePage::showTipOver(Vec2 world) {
@@ -120,8 +124,11 @@ void ExchangePage::addRefreshPrice(Node* row, int refreshesDone) {
     }
 }
 
-void ExchangePage::onClickExchange(int type, bool enough) {
+void ExchangePage::onClickExchange(Node* sender) {
+    const int rowIndex = sender ? sender->getTag() : -1;
+    const bool enough = rowIndex >= 0 && rowIndex < kRows && m_enough[rowIndex];
     if (!ui::require(enough, "STRING_ACTIVITY_EXCHANGE_TIPS_2")) return;
+    const int type = rowIndex + 1;
     const PlayerActivityExchange* record = playerData()->getPlayerActivityExchange(type);
     const ActivityExchangeItem* recipe = recipeOf(record);
     if (!recipe) return;
@@ -138,7 +145,9 @@ void ExchangePage::exchangeSuccessed(const char* body) {
     updateExchangeInfo();
 }
 
-void ExchangePage::onClickRefresh(int type) {
+void ExchangePage::onClickRefresh(Node* sender) {
+    if (!sender) return;
+    const int type = sender->getTag() + 1;
     const PlayerActivityExchange* record = playerData()->getPlayerActivityExchange(type);
     if (!record) return;
     const bool affordable =

@@ -1,5 +1,6 @@
 #include "Scene/Event/Recharge/MainActivityCumulateLayer.h"
 
+#include "Manager/ResultManager.h"
 #include "Manager/Stores.h"
 #include "Scene/Event/Recharge/CumulatePage.h"
 #include "Scene/Event/Recharge/ExchangePage.h"
@@ -8,6 +9,7 @@
 #include "Scene/Event/Recharge/TurntablePage.h"
 #include "Util/StringUtil.h"
 #include "Util/Util.h"
+#include "Widget/Icon/BaseIcon.h"
 #include "Widget/Kit/Build.h"
 
 namespace {
@@ -30,7 +32,8 @@ MainActivityCumulateLayer::MainActivityCumulateLayer() : EventPanel({"activity_c
     addPeriod();
     addPages();
     const auto first = std::find_if(m_tabs.begin(), m_tabs.end() - 1, [](const Tab& tab) { return tab.button; });
-    changeTab(first - m_tabs.begin());
+    m_currentTab = first - m_tabs.begin();
+    changeTab();
 }
 
 void MainActivityCumulateLayer::onTouchEnded(Touch& touch) {
@@ -96,12 +99,14 @@ void MainActivityCumulateLayer::tabExchange() {
 }
 
 void MainActivityCumulateLayer::pressTab(std::size_t index) {
-    if (index != m_currentTab) changeTab(index);
+    if (index == m_currentTab) return;
+    m_currentTab = index;
+    changeTab();
 }
 
-void MainActivityCumulateLayer::changeTab(std::size_t index) {
-    m_currentTab = index;
-    const Tab& current = m_tabs[index];
+void MainActivityCumulateLayer::changeTab() {
+    if (m_currentTab >= m_tabs.size()) return;
+    const Tab& current = m_tabs[m_currentTab];
     for (const Tab& tab : m_tabs) {
         tab.page->setVisible(&tab == &current);
         if (tab.button) tab.button->select(&tab == &current);
@@ -153,12 +158,104 @@ void MainActivityCumulateLayer::getActivityCumulateInfoSuccessed(const char* bod
 }
 
 std::optional<Reply> MainActivityCumulateLayer::acceptOrClose(const char* body) {
-    std::optional<Reply> reply = Reply::accept(body);
-    if (!reply) deactivate();
-    return reply;
+    ResultManager* results = ResultManager::sharedInstance();
+    const JsonValue envelope = results->callBackJsonParse(body);
+    // A body that cannot be read only ends the handling; a refusal closes the panel.
+    if (envelope.isNull()) return std::nullopt;
+    const int code = envelope["code"].asInt();
+    if (code == ResultManager::kSuccessCode) return Reply(envelope["data"]);
+    results->handle(code, envelope["msg"].asString(), true);
+    deactivate();
+    return std::nullopt;
 }
 
 void MainActivityCumulateLayer::apiFailed() {
     Reply::failed();
     deactivate();
+}
+
+void MainActivityCumulateLayer::apiFailed2() {
+    Reply::failed();
+}
+
+void MainActivityCumulateLayer::getCumulateReward(int stepId) {
+    m_cumulate->getCumulateReward(stepId);
+}
+
+void MainActivityCumulateLayer::onClickTips(Node* sender) {
+    if (!sender) return;
+    for (Node* child : sender->getChildren()) {
+        if (auto* icon = dynamic_cast<BaseIcon*>(child)) {
+            tips()->showOffset(icon, EventPage::kBoardTipOffset, sender);
+            return;
+        }
+    }
+}
+
+bool MainActivityCumulateLayer::isOnTab(const Node* page) const {
+    return m_tabs[m_currentTab].page == page;
+}
+
+void MainActivityCumulateLayer::updateRechargeInfo() {
+    m_recharge->updateRechargeInfo();
+}
+void MainActivityCumulateLayer::onClickGetReward() {
+    if (isOnTab(m_recharge)) m_recharge->onClickGetReward();
+}
+void MainActivityCumulateLayer::onClickPrePage() {
+    if (isOnTab(m_recharge)) m_recharge->onClickPrePage();
+}
+void MainActivityCumulateLayer::onClickNextPage() {
+    if (isOnTab(m_recharge)) m_recharge->onClickNextPage();
+}
+void MainActivityCumulateLayer::onClickShowDetail(const Node* tile) {
+    if (isOnTab(m_recharge) && tile) m_recharge->onClickShowDetail(tile);
+}
+void MainActivityCumulateLayer::activateRewardLayer(const ActivityRechargeItem* tier) {
+    m_recharge->activateRewardLayer(tier);
+}
+void MainActivityCumulateLayer::updateInfo(bool keepOffset) {
+    m_cumulate->updateInfo(keepOffset);
+}
+void MainActivityCumulateLayer::updateRebateInfo() {
+    m_rebate->updateRebateInfo();
+}
+void MainActivityCumulateLayer::onClickGet() {
+    if (isOnTab(m_rebate)) m_rebate->onClickGet();
+}
+void MainActivityCumulateLayer::onClickBuy() {
+    if (isOnTab(m_rebate)) m_rebate->onClickBuy();
+}
+void MainActivityCumulateLayer::updateLuckyInfo() {
+    m_turntable->updateLuckyInfo();
+}
+void MainActivityCumulateLayer::onClickLuckyReward() {
+    if (isOnTab(m_turntable)) m_turntable->onClickLuckyReward();
+}
+void MainActivityCumulateLayer::changePosition() {
+    m_turntable->changePosition();
+}
+void MainActivityCumulateLayer::visibleLuckyItem() {
+    m_turntable->visibleLuckyItem();
+}
+void MainActivityCumulateLayer::showReward() {
+    m_turntable->showReward();
+}
+void MainActivityCumulateLayer::onClickHelp() {
+    m_turntable->onClickHelp();
+}
+void MainActivityCumulateLayer::activateLuckyRuleLayer() {
+    m_turntable->activateLuckyRuleLayer();
+}
+void MainActivityCumulateLayer::updateExchangeInfo() {
+    m_exchange->updateExchangeInfo();
+}
+void MainActivityCumulateLayer::buildExchangeTab(int row) {
+    m_exchange->buildExchangeTab(row);
+}
+void MainActivityCumulateLayer::onClickExchange(Node* sender) {
+    m_exchange->onClickExchange(sender);
+}
+void MainActivityCumulateLayer::onClickRefresh(Node* sender) {
+    m_exchange->onClickRefresh(sender);
 }

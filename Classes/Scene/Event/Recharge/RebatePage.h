@@ -5,6 +5,8 @@
 /// The rebates that wait to be claimed.
 class RebatePage : public EventPage {
 public:
+    friend class MainActivityCumulateLayer;
+
     explicit RebatePage(MainActivityCumulateLayer& panel);
     void updateRebateInfo();
 

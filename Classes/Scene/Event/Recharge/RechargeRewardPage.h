@@ -19,6 +19,8 @@ private:
 /// The ladder of recharge tiers: the one that the player is on, and a tile for each.
 class RechargeRewardPage : public EventPage {
 public:
+    friend class MainActivityCumulateLayer;
+
     explicit RechargeRewardPage(MainActivityCumulateLayer& panel);
     void updateRechargeInfo();
 

@@ -7,6 +7,8 @@ class LuckyRuleLayer;
 /// The lucky turntable. The server draws the prize at once; the player gets it when the running light has stopped.
 class TurntablePage : public EventPage {
 public:
+    friend class MainActivityCumulateLayer;
+
     explicit TurntablePage(MainActivityCumulateLayer& panel);
 
     void updateLuckyInfo();

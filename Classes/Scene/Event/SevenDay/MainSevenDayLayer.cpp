@@ -64,6 +64,7 @@ Node* MainSevenDayLayer::makeRow(int index) {
     const bool isListed = event && event->getSevenDayMap().contains(index + 1);
     constexpr int kRowTag = 100;
     auto* row = make<SevenDayCell>(*this);
+    row->setTouchPriority(controlPriority());
     row->setMainSevenDayLayer(this);
     row->setTag(kRowTag);
     row->updateInfo(index, isListed ? event->getSevenDayMap().at(index + 1).get() : nullptr,

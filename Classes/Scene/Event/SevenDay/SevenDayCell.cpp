@@ -26,6 +26,10 @@ constexpr int kClaimed = 1;
 SevenDayCell::SevenDayCell(EventPanel& panel)
     : Sprite("seven_bk.png"), m_panel(panel), m_menu(ui::gameMenu(this, panel.controlPriority())) {}
 
+void SevenDayCell::setTouchPriority(int priority) {
+    m_menu->setTouchPriority(priority);
+}
+
 void SevenDayCell::updateInfo(int index, const SevenDayModel* model, const SevenDayRecord* record) {
     if (!model) return;
     m_day = model->getId();

@@ -14,6 +14,8 @@ public:
 
     /// The panel that it belongs to.
     void setMainSevenDayLayer(MainSevenDayLayer* panel) { m_sevenDays = panel; }
+    /// That of its claim buttons.
+    void setTouchPriority(int priority) override;
 
     /// Once, on a new row: the day's model and the player's record of it, if any. Without a model the row stays
     /// empty.

@@ -65,38 +65,50 @@ void PartySlots::show(const std::vector<int>& heroIds) {
     }
 }
 
-NewExplorationCell::NewExplorationCell(const PlayerExploration& trip)
-    : Sprite(kCellPicture), m_tripId(trip.getId()), m_taskId(trip.getExplorationId()) {
+NewExplorationCell::NewExplorationCell() : Sprite(kCellPicture) {
     setTag(kTag);
+}
+
+void NewExplorationCell::updateInfo(int tripId, int taskId) {
+    m_tripId = tripId;
+    m_taskId = taskId;
+    removeAllChildren();
     const Node* duration = ui::bitmapLabel(this, tr("STRING_EXPLORATION_TIPS_0"), {30, 36}, kFont).anchor(Anchor::left);
     ui::bitmapLabel(this, tr("STRING_EXPLORATION_TIPS_1"), {480, 59}, kFont).anchor(Anchor::left);
-    const ExplorationInfo* task = taskOf(trip);
+    const ExplorationInfo* task = masterData()->getExplorationInfo(taskId);
     if (!task) return;
     ui::label(this, task->getName(), 26, {30, 82}, GAME_DEFAULT_TITLE_COLOR).anchor(Anchor::left);
     ui::label(this, durationText(*task), 20, ui::rightOf(duration, 10), GAME_GREEN).anchor(Anchor::left);
     addTripRewards(this, *task, {610, 59}, 150);
 }
 
-StartedTripCell::StartedTripCell(const PlayerExploration& trip) : Sprite(kCellPicture) {
-    constexpr const char* kUnknownPlace = "荒芜之地";
-    const ExplorationInfo* task = taskOf(trip);
-    ui::label(this, task ? task->getName() : kUnknownPlace, 26, {430, 88}, GAME_DEFAULT_TITLE_COLOR)
-        .anchor(Anchor::left);
-    ui::place(this, make<PartySlots>(78, 0.7f), {56, 59})->show(trip.getFormation());
+StartedTripCell::StartedTripCell()
+    : Sprite(kCellPicture),
+      m_name(ui::label(this, "荒芜之地", 26, {430, 88}, GAME_DEFAULT_TITLE_COLOR).anchor(Anchor::left)),
+      m_party(ui::place(this, make<PartySlots>(78, 0.7f), {56, 59})) {}
+
+void StartedTripCell::showTrip(const PlayerExploration& trip) {
+    if (const ExplorationInfo* task = taskOf(trip)) m_name->setText(task->getName());
+    m_party->show(trip.getFormation());
 }
 
 MenuItem* StartedTripCell::addButton(const char* picture, int touchPriority, MenuCallback callback) {
     return ui::grayButton(ui::gameMenu(this, touchPriority), picture, {835, 59}, std::move(callback));
 }
 
-ExploringCell::ExploringCell(ExplorationLayer* screen, const PlayerExploration& trip)
-    : StartedTripCell(trip), m_screen(screen), m_tripId(trip.getId()) {
+ExploringCell::ExploringCell(ExplorationLayer* screen) : m_screen(screen) {
     m_timeLeft = ui::label(this, "", 20, {430, 57}, GAME_GREEN).anchor(Anchor::left);
     Node* trough = ui::sprite(this, "exploration_progress_bg.png", {430, 27}).anchor(Anchor::left);
     m_bar = ui::bar(trough, "exploration_progress_bar.png", trough->getContentCenter());
     m_doing = ui::bitmapLabel(trough, "", trough->getContentCenter()).scale(0.85f);
     addButton("exploration_btn_call.png", screen->controlPriority(), [this] { m_screen->askToRecall(m_tripId); });
+}
 
+void ExploringCell::updateInfo(int tripId) {
+    m_tripId = tripId;
+    const PlayerExploration* trip = playerData()->getPlayerExplorationById(tripId);
+    if (!trip) return;
+    showTrip(*trip);
     // Scheduled first, so that a trip already due stops both at once.
     schedule(&ExploringCell::updateTips, kSecondsPerMinute);
     schedule(&ExploringCell::updateProgress, 1);
@@ -124,15 +136,19 @@ void ExploringCell::updateProgress() {
     m_bar->setPercentage(next > 100 ? 0 : next);
 }
 
-ExploredCell::ExploredCell(ExplorationLayer* screen, const PlayerExploration& trip)
-    : StartedTripCell(trip), m_screen(screen) {
-    const bool failed = trip.getStatus() == PlayerExploration::failed;
-    const bool rewarded = trip.getStatus() == PlayerExploration::rewarded;
+ExploredCell::ExploredCell(ExplorationLayer* screen) : m_screen(screen) {}
+
+void ExploredCell::updateInfo(int tripId) {
+    const PlayerExploration* trip = playerData()->getPlayerExplorationById(tripId);
+    if (!trip) return;
+    showTrip(*trip);
+    const bool failed = trip->getStatus() == PlayerExploration::failed;
+    const bool rewarded = trip->getStatus() == PlayerExploration::rewarded;
     const char* outcome = failed ? "exploration_icon_fail.png" : "exploration_icon_success.png";
     ui::sprite(this, rewarded ? "exploration_icon_received.png" : outcome, {430, 38}).anchor(Anchor::left);
     if (rewarded) return;
-    const auto claim = [this, tripId = trip.getId()] { activateExplorationRewardLayer(tripId); };
-    addButton("exploration_btn_reward.png", screen->controlPriority(), claim)->setEnabled(!failed);
+    const auto claim = [this, tripId] { activateExplorationRewardLayer(tripId); };
+    addButton("exploration_btn_reward.png", m_screen->controlPriority(), claim)->setEnabled(!failed);
 }
 
 void ExploredCell::activateExplorationRewardLayer(int tripId) {

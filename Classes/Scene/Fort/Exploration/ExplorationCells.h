@@ -34,30 +34,41 @@ public:
     /// Its tag in the table's cell.
     static constexpr int kTag = 100;
 
-    explicit NewExplorationCell(const PlayerExploration& trip);
+    NewExplorationCell();
 
+    /// Shows the task on offer for the record.
+    void updateInfo(int tripId, int taskId);
     /// The trip's record.
     int getId() const { return m_tripId; }
     /// The task on offer.
     int getExplorationId() const { return m_taskId; }
 
 private:
-    int m_tripId;
-    int m_taskId;
+    int m_tripId = 0;
+    int m_taskId = 0;
 };
 
 /// What the rows of running and finished trips share: the name and the party.
 class StartedTripCell : public Sprite {
 protected:
-    explicit StartedTripCell(const PlayerExploration& trip);
+    StartedTripCell();
 
+    /// The task's name and the party's portraits.
+    void showTrip(const PlayerExploration& trip);
     MenuItem* addButton(const char* picture, int touchPriority, MenuCallback callback);
+
+private:
+    Label* m_name;
+    PartySlots* m_party;
 };
 
 /// A trip under way. It has the screen ask the server once its time is up.
 class ExploringCell : public StartedTripCell {
 public:
-    ExploringCell(ExplorationLayer* screen, const PlayerExploration& trip);
+    explicit ExploringCell(ExplorationLayer* screen);
+
+    /// Shows the trip of the record and starts counting down; a record that the store lacks leaves the row as it was.
+    void updateInfo(int tripId);
 
 private:
     void updateTips();
@@ -65,7 +76,7 @@ private:
     void updateProgress();
 
     ExplorationLayer* m_screen;
-    int m_tripId;
+    int m_tripId = 0;
     Label* m_timeLeft;
     ProgressTimer* m_bar;
     Label* m_doing;
@@ -74,8 +85,10 @@ private:
 /// A finished trip with its outcome.
 class ExploredCell : public StartedTripCell {
 public:
-    ExploredCell(ExplorationLayer* screen, const PlayerExploration& trip);
+    explicit ExploredCell(ExplorationLayer* screen);
 
+    /// Shows the trip of the record with its outcome; a record that the store lacks leaves the row as it was.
+    void updateInfo(int tripId);
     /// Opens the screen's reward dialog for the trip: the rows go with every reload, the dialog stays.
     void activateExplorationRewardLayer(int tripId);
 

@@ -9,6 +9,7 @@
 #include "Scene/Fort/Exploration/ExplorationLayer.h"
 #include "Util/Saturated.h"
 #include "Web/WebApi.h"
+#include "Widget/HeroParts.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Kit/Checks.h"
@@ -90,7 +91,7 @@ void ExplorationDetailLayer::showTask(const ExplorationInfo& task) {
 void ExplorationDetailLayer::listFreeHeroes() {
     std::vector<Node*> cards;
     for (const PlayerHero* hero : playerData()->getPlayerHeroExplorationArray()) {
-        LittleHeroViewItem* card = LittleHeroViewItem::create(hero);
+        LittleHeroViewItem* card = ui::littleHeroCard(hero);
         onTap(card, [this, card] { cardTouched(card); });
         cards.push_back(card);
     }

@@ -33,7 +33,7 @@ ExplorationLayer::ExplorationLayer() {
     addTabs(board);
     m_hint = ui::sprite(board, "exploration_lbl_tips.png", ui::belowTop(board, 120));
     addTable(board);
-    setType(TripTab::offered);
+    showTab(m_tab);
     updateInfo();
 }
 
@@ -61,16 +61,30 @@ void ExplorationLayer::addTable(Node* board) {
 }
 
 Node* ExplorationLayer::makeCell(const PlayerExploration& trip) {
-    if (m_tab == TripTab::offered) return make<NewExplorationCell>(trip);
-    if (m_tab == TripTab::running) return make<ExploringCell>(this, trip);
-    return make<ExploredCell>(this, trip);
+    if (m_tab == TripTab::offered) {
+        auto* cell = make<NewExplorationCell>();
+        cell->updateInfo(trip.getId(), trip.getExplorationId());
+        return cell;
+    }
+    if (m_tab == TripTab::running) {
+        auto* cell = make<ExploringCell>(this);
+        cell->updateInfo(trip.getId());
+        return cell;
+    }
+    auto* cell = make<ExploredCell>(this);
+    cell->updateInfo(trip.getId());
+    return cell;
 }
 
 void ExplorationLayer::setType(TripTab tab) {
     m_tab = tab;
-    for (const auto& [each, button] : m_tabs) button->changeImage(tabPicture(each, each == tab));
-    m_hint->setVisible(tab == TripTab::offered);
-    m_table->setViewSize(Size(930, tab == TripTab::offered ? 420 : 470));
+    showTab(TripTab::running);
+}
+
+void ExplorationLayer::showTab(TripTab look) {
+    for (const auto& [each, button] : m_tabs) button->changeImage(tabPicture(each, each == look));
+    m_hint->setVisible(look == TripTab::offered);
+    m_table->setViewSize(Size(930, look == TripTab::offered ? 420 : 470));
 }
 
 void ExplorationLayer::updateInfo() {
@@ -82,7 +96,8 @@ void ExplorationLayer::updateInfo() {
 void ExplorationLayer::tabTouched(TripTab tab) {
     AudioManager::playUIOpenEffect();
     if (tab == m_tab) return;
-    setType(tab);
+    m_tab = tab;
+    showTab(tab);
     if (tab != TripTab::running) return updateInfo();
     m_trips.clear();
     m_table->reloadData();

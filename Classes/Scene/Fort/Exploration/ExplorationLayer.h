@@ -20,7 +20,8 @@ public:
     void askToRecall(int tripId);
     void activateExplorationRewardLayer(int tripId);
 
-    /// Changes the tab without listing its trips.
+    /// Changes the tab without listing its trips, and gives the tabs the look of the running one: only the send dialog
+    /// calls it, on its way to the running trips.
     void setType(fort::TripTab tab);
     /// Lists the trips of the tab from the store.
     void updateInfo();
@@ -35,6 +36,8 @@ private:
     void addTable(Node* board);
     Node* makeCell(const PlayerExploration& trip);
 
+    /// The tab buttons, the hint and the table's height as for that tab.
+    void showTab(fort::TripTab look);
     void tabTouched(fort::TripTab tab);
 
     void checkSuccessed(const char* body);

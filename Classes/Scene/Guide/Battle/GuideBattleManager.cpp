@@ -51,8 +51,6 @@ void GuideBattleManager::registerDungeonBattleLayer(DungeonBattleLayer* layer) {
     m_layer = layer;
     m_guideFlag = 0;
     m_inBattleTime = 0;
-    // The battle's preparation reaches the script only here.
-    setInGuideBattle(true);
 }
 
 void GuideBattleManager::guideBattleStep(int step) {

@@ -8,21 +8,21 @@
 class GuideBattleManager : public DungeonGuide {
 public:
     static GuideBattleManager* sharedInstance();
-    ~GuideBattleManager();
+    virtual ~GuideBattleManager();
 
     /// True from the battle's preparation to the result's button, and only while the scripted battle is on screen: a
     /// flag that only the result's button cleared would stay set after a battle left another way, and turn later
     /// dungeon battles into the tutorial's.
-    bool getInGuideBattle() const;
-    void setInGuideBattle(bool on) { m_inGuideBattle = on; }
+    virtual bool getInGuideBattle() const;
+    void setInGuideBattle(bool on) override { m_inGuideBattle = on; }
     /// The seconds of combat counted after the target is picked.
-    float getInBattleTime() const { return m_inBattleTime; }
-    void setInBattleTime(float seconds) { m_inBattleTime = seconds; }
+    virtual float getInBattleTime() const { return m_inBattleTime; }
+    virtual void setInBattleTime(float seconds) { m_inBattleTime = seconds; }
     int getGuideFlag() const override { return m_guideFlag; }
-    void setGuideFlag(int flag) { m_guideFlag = flag; }
+    virtual void setGuideFlag(int flag) { m_guideFlag = flag; }
     /// Whether the last scripted battle was won.
-    bool getBattleResult() const { return m_won; }
-    void setBattleResult(bool won) { m_won = won; }
+    virtual bool getBattleResult() const { return m_won; }
+    virtual void setBattleResult(bool won) { m_won = won; }
 
     /// Does nothing.
     void updateNotice(float) {}

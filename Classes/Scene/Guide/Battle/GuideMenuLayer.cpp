@@ -12,6 +12,8 @@ constexpr float kTextWidth = 300;
 constexpr float kSideTipScale = 0.85f;
 constexpr float kTipSeconds = 3;
 constexpr int kOpeningSeenMilestone = 39;
+/// Written with the castellan's tip; a player who has seen the opening is already past it.
+constexpr int kCastellanTipMilestone = 33;
 }  // namespace
 
 GuideMenuLayer* GuideMenuLayer::createWithGuideLayer(GuideLayer* layer) {
@@ -63,6 +65,7 @@ void GuideMenuLayer::showTipDialog3() {
 void GuideMenuLayer::showTipDialog4() {
     if (!showSideTip("STRING_GUIDE_LABEL_0_6", 250)) return;
     m_arrow->point(GuideArrow::Direction::up, ui::visiblePoint(Anchor::bottomRight) + Vec2(-50, 400));
+    GuideManager::sharedInstance()->raiseGuideStep(kCastellanTipMilestone);
     scheduleOnce(&GuideMenuLayer::hideTipDialog, kTipSeconds);
 }
 

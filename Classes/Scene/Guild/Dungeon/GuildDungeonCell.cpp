@@ -33,10 +33,11 @@ void GuildDungeonCell::updateInfo(GuildDungeon* dungeon, PlayerGuildDungeonInfo*
     m_state = state;
     m_bloodBefore = bloodBefore;
     addPicture();
-    const MonsterInfo* boss = state ? guild::bossMonster(dungeon->getBossId()) : nullptr;
+    const MonsterInfo* boss = dungeon && state ? guild::bossMonster(dungeon->getBossId()) : nullptr;
     addHealth(boss);
     m_menu = ui::gameMenu(this, GuildDungeonListLayer::kTablePriority);
     addButton("guild_btn_check.png", 70, &GuildDungeonCell::onClickView);
+    if (!dungeon) return;
 
     if (state && state->getBlood() != 0 && bloodBefore <= 0) showOpen();
     if (boss && state->getBlood() == 0) showKilled();
@@ -59,6 +60,7 @@ void GuildDungeonCell::addPicture() {
     m_background->setIsGray(true);
     m_bossIcon = ui::graySprite(m_background, "guild_icon_boss.png", {180, 120});
     m_bossIcon->setIsGray(true);
+    if (!m_dungeon) return;
     const std::string picture = fmt::format("image/guild/guild_dungeon_{}.jpg", m_dungeon->getId());
     ResourceManager::sharedInstance()->addImageAsync(picture, this, weakCall(this, &GuildDungeonCell::showBackground));
 }
@@ -147,7 +149,7 @@ void GuildDungeonCell::onClickAuction() {
 
 void GuildDungeonCell::onClickView() {
     AudioManager::playUIOpenEffect();
-    m_list->activateGuildDropLayer(m_dungeon.get());
+    if (m_dungeon) m_list->activateGuildDropLayer(m_dungeon.get());
 }
 
 void GuildDungeonCell::apiFailed() {

@@ -6,6 +6,7 @@
 #include "Model/Guild/GuildRecords.h"
 #include "Scene/Guild/GuildAction.h"
 #include "Scene/Guild/GuildRules.h"
+#include "Scene/Guild/GuildScene.h"
 #include "Scene/Guild/GuildWidgets.h"
 #include "Scene/Guild/Joining/GuildNewLayer.h"
 #include "Util/StringUtil.h"
@@ -38,6 +39,10 @@ GuildApplyLayer::GuildApplyLayer(GuildNewLayer* screen) : DialogLayer(kLevel), m
 
 void GuildApplyLayer::setGuildNewLayer(GuildNewLayer* screen) {
     m_screen = screen;
+}
+
+void GuildApplyLayer::setGuildScene(GuildScene* scene) {
+    m_scene = scene;
 }
 
 void GuildApplyLayer::addSearchRow() {
@@ -112,8 +117,9 @@ void GuildApplyLayer::applyGuildSuccessed(const char* body) {
 
     playerData()->clearGuildInfo();
     reply.store(keys::playerGuildInfo, keys::guildInfo, keys::playerGuildBuild);
+    if (!m_scene) return;
     deactivate();
-    if (m_screen) m_screen->viewGuildLayer();
+    m_scene->viewGuildLayer();
 }
 
 void GuildApplyLayer::apiFailed2() {

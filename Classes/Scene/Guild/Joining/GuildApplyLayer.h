@@ -4,14 +4,16 @@
 #include "Widget/Dialog/DialogLayer.h"
 
 class GuildNewLayer;
+class GuildScene;
 class TableView;
 
 /// The guilds that a player may join, with a search by id.
 class GuildApplyLayer : public DialogLayer {
 public:
     explicit GuildApplyLayer(GuildNewLayer* screen);
-    /// The no-guild screen, which a joined guild leaves.
+    /// The no-guild screen, which a joined guild leaves for the home of the scene.
     void setGuildNewLayer(GuildNewLayer* screen);
+    void setGuildScene(GuildScene* scene);
 
     void activate(Object* sender = nullptr) override;
     /// Fetches the list.
@@ -32,6 +34,7 @@ private:
     void apiFailed2();
 
     Weak<GuildNewLayer> m_screen;
+    Weak<GuildScene> m_scene;
     std::vector<Ref<GuildInfo>> m_guilds;
     /// The guilds applied to since the list was last filled.
     std::set<int> m_applied;

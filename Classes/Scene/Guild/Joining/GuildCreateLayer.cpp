@@ -4,6 +4,7 @@
 #include "Manager/GameConstantManager.h"
 #include "Manager/Stores.h"
 #include "Model/Player/PlayerInfo.h"
+#include "Scene/Guild/GuildScene.h"
 #include "Scene/Guild/GuildWidgets.h"
 #include "Scene/Guild/Joining/GuildNewLayer.h"
 #include "Web/WebApi.h"
@@ -27,6 +28,10 @@ GuildCreateLayer::GuildCreateLayer(GuildNewLayer* screen) : DialogLayer(kLevel),
 
 void GuildCreateLayer::setGuildNewLayer(GuildNewLayer* screen) {
     m_screen = screen;
+}
+
+void GuildCreateLayer::setGuildScene(GuildScene* scene) {
+    m_scene = scene;
 }
 
 void GuildCreateLayer::addNameRow() {
@@ -93,9 +98,9 @@ void GuildCreateLayer::createGuildSuccessed(const char* body) {
     playerData()->setGuildDungeonSetting(nullptr);
 
     const JsonValue result = reply->get("result");
-    if (!result.isInt() || result.asInt() != kFounded || !m_screen) return;
+    if (!result.isInt() || result.asInt() != kFounded || !m_scene) return;
     deactivate();
-    m_screen->viewGuildLayer();
+    m_scene->viewGuildLayer();
 }
 
 void GuildCreateFlagLayer::flagPicked(int flagId) {

@@ -5,14 +5,16 @@
 class BasePic;
 class GuildCreateFlagLayer;
 class GuildNewLayer;
+class GuildScene;
 
 /// Founds a guild: its name, its flag and the price.
 class GuildCreateLayer : public DialogLayer {
 public:
     explicit GuildCreateLayer(GuildNewLayer* screen);
 
-    /// The no-guild screen, which a founded guild leaves.
+    /// The no-guild screen, which a founded guild leaves for the home of the scene.
     void setGuildNewLayer(GuildNewLayer* screen);
+    void setGuildScene(GuildScene* scene);
     void activate(Object* sender = nullptr) override;
     void selectFlagId(int flagId);
     GuildCreateFlagLayer* getGuildCreateFlagLayer();
@@ -28,6 +30,7 @@ private:
     void createGuildSuccessed(const char* body);
 
     Weak<GuildNewLayer> m_screen;
+    Weak<GuildScene> m_scene;
     int m_flagId = 0;
     TextField* m_name = nullptr;
     BasePic* m_flag = nullptr;

@@ -37,11 +37,13 @@ void GuildNewLayer::getGuildInfoSuccessed(const char* body) {
 }
 
 GuildCreateLayer* GuildNewLayer::getGuildCreateLayer() {
-    return ui::lazyChild(this, m_founding, this);
+    if (!m_founding) ui::lazyChild(this, m_founding, this)->setGuildScene(getGuildScene());
+    return m_founding;
 }
 
 GuildApplyLayer* GuildNewLayer::getGuildApplyLayer() {
-    return ui::lazyChild(this, m_applying, this);
+    if (!m_applying) ui::lazyChild(this, m_applying, this)->setGuildScene(getGuildScene());
+    return m_applying;
 }
 
 void GuildNewLayer::createTouched() {

@@ -19,10 +19,6 @@ constexpr float kNameColumn = 140;
 constexpr float kResourceColumn = 360;
 constexpr const char* kNobody = "---";
 
-bool guildLeagueRankInfoSort(const GuildLeagueRankInfo& a, const GuildLeagueRankInfo& b) {
-    return a.resource > b.resource;
-}
-
 std::string memberName(int playerId) {
     const FriendInfo* member = playerData()->getGuildFriendInfo(playerId);
     return member ? member->getPlayerName() : "";
@@ -30,12 +26,18 @@ std::string memberName(int playerId) {
 
 }  // namespace
 
-std::vector<GuildLeagueRankInfo> GuildLeagueRankInfo::ranking(const JsonValue& amounts) {
-    std::vector<GuildLeagueRankInfo> entries;
+bool guildLeagueRankInfoSort(const GuildLeagueRankInfo* a, const GuildLeagueRankInfo* b) {
+    return a->getResource() > b->getResource();
+}
+
+std::vector<Ref<GuildLeagueRankInfo>> GuildLeagueRankInfo::ranking(const JsonValue& amounts) {
+    std::vector<Ref<GuildLeagueRankInfo>> entries;
     for (const std::string& id : amounts.keys()) {
-        entries.push_back({StringUtil::toInt(id), amounts[id].isInt() ? amounts[id].asInt() : 0});
+        GuildLeagueRankInfo* entry = entries.emplace_back(create());
+        entry->setPlayerId(StringUtil::toInt(id));
+        entry->setResource(amounts[id].isInt() ? amounts[id].asInt() : 0);
     }
-    std::ranges::stable_sort(entries, guildLeagueRankInfoSort);
+    std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return guildLeagueRankInfoSort(a, b); });
     return entries;
 }
 
@@ -63,13 +65,13 @@ void GuildLeagueBattleRankLayer::addBoard(Board& board) {
 }
 
 Node* GuildLeagueBattleRankLayer::makeRow(const Board& board, int index) {
-    auto* row =
-        make<RankCell>(fmt::format("guild_league_rank_cell_bg_{}.png", board.number), index + 1, "guild_league_rank_");
-    const GuildLeagueRankInfo* entry = index < std::ssize(board.entries) ? &board.entries[index] : nullptr;
-    ui::label(row, entry ? memberName(entry->playerId) : kNobody, 20, row->column(kNameColumn),
+    auto* row = make<RankCell>(fmt::format("guild_league_rank_cell_bg_{}.png", board.number), index + 1, 1.5f,
+                               "guild_league_rank_");
+    const GuildLeagueRankInfo* entry = index < std::ssize(board.entries) ? board.entries[index].get() : nullptr;
+    ui::label(row, entry ? memberName(entry->getPlayerId()) : kNobody, 20, row->column(kNameColumn),
               GAME_DEFAULT_TIPS_COLOR_3);
     if (board.showsResource) {
-        ui::bitmapLabel(row, entry ? std::to_string(entry->resource) : kNobody, row->column(kResourceColumn));
+        ui::bitmapLabel(row, entry ? std::to_string(entry->getResource()) : kNobody, row->column(kResourceColumn));
     }
     return row;
 }

@@ -11,18 +11,26 @@ using GuildLeagueRankCell1 = RankCell;
 using GuildLeagueRankCell2 = RankCell;
 
 /// What one member has plundered.
-struct GuildLeagueRankInfo {
-    int playerId = 0;
-    int resource = 0;
+class GuildLeagueRankInfo : public Object {
+public:
+    /// Both are 0.
+    static GuildLeagueRankInfo* create() { return make<GuildLeagueRankInfo>(); }
 
-    int getPlayerId() const { return playerId; }
-    void setPlayerId(int id) { playerId = id; }
-    int getResource() const { return resource; }
-    void setResource(int amount) { resource = amount; }
+    virtual int getPlayerId() const { return m_playerId; }
+    virtual void setPlayerId(int playerId) { m_playerId = playerId; }
+    virtual int getResource() const { return m_resource; }
+    virtual void setResource(int resource) { m_resource = resource; }
 
     /// From an object of amounts by player id, the highest first.
-    static std::vector<GuildLeagueRankInfo> ranking(const JsonValue& amounts);
+    static std::vector<Ref<GuildLeagueRankInfo>> ranking(const JsonValue& amounts);
+
+private:
+    int m_playerId = 0;
+    int m_resource = 0;
 };
+
+/// Whether `a` has plundered more than `b`.
+bool guildLeagueRankInfoSort(const GuildLeagueRankInfo* a, const GuildLeagueRankInfo* b);
 
 /// The guild's best plunderers of this league and of the last. They are fetched at every opening.
 class GuildLeagueBattleRankLayer : public DialogLayer {
@@ -39,7 +47,7 @@ private:
         float left;
         float width;
         bool showsResource;
-        std::vector<GuildLeagueRankInfo> entries = {};
+        std::vector<Ref<GuildLeagueRankInfo>> entries = {};
         TableView* table = nullptr;
     };
 

@@ -58,7 +58,9 @@ void GuildLeagueCastleLayer::setGuildLeagueLayer(GuildLeagueLayer* screen) {
     m_screen = screen;
 }
 
-GuildLeagueCastleLayer::~GuildLeagueCastleLayer() = default;
+GuildLeagueCastleLayer::~GuildLeagueCastleLayer() {
+    GuildLeagueManager::sharedInstance()->exitCastleLayer();
+}
 
 Label* GuildLeagueCastleLayer::addFact(const char* captionPicture, Vec2 position) {
     const Node* caption = ui::sprite(panel(), captionPicture, position);
@@ -260,7 +262,7 @@ void GuildLeagueCastleLayer::getOpponentInfoSuccessed(const char* body) {
 }
 
 void GuildLeagueCastleLayer::checkResource() {
-    if (!mayTryAgain()) return;
+    if (!m_opponent || !mayTryAgain()) return;
     checkHeroResources({playerData()->getPlayerHeroBattleArray(), borrowed(m_opponent->getHeroArray())},
                        weakCall(this, &GuildLeagueCastleLayer::startBattle),
                        weakCall(this, &GuildLeagueCastleLayer::checkResource));

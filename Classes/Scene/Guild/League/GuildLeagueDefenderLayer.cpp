@@ -11,6 +11,7 @@
 #include "Scene/Guild/League/GuildLeagueMember.h"
 #include "Scene/Guild/League/LeagueRules.h"
 #include "Web/WebApi.h"
+#include "Widget/HeroParts.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Overlay/CommitLayer.h"
@@ -63,7 +64,7 @@ void GuildLeagueRosterLayer::showTeam(Node* row, const FriendInfo& player) {
     float x = kPortraitPosition.x;
     for (const PlayerHero* hero : player.getHeroArray()) {
         if (hero->getIsCastellan()) continue;
-        Node* card = ui::place(row, LittleHeroViewItem::create(hero), {x, 51}).scale(0.75f).tag(hero->getId());
+        Node* card = ui::place(row, ui::littleHeroCard(hero), {x, 51}).scale(0.75f).tag(hero->getId());
         onTap(card, [this, card] { heroTouched(card->getTag()); });
         x += 88;
     }

@@ -13,9 +13,11 @@ public:
     void updateInfo(const PlayerInfo* player, int serverId = 0, int defenderTime = 0);
     void update(float dt) override;
 
-    int getServerId() const { return m_serverId; }
+    virtual int getServerId() const { return m_serverId; }
+    virtual void setServerId(int serverId) { m_serverId = serverId; }
     /// 0 while it is empty.
-    int getPlayerId() const { return m_playerId; }
+    virtual int getPlayerId() const { return m_playerId; }
+    virtual void setPlayerId(int playerId) { m_playerId = playerId; }
 
 private:
     int m_serverId = 0;

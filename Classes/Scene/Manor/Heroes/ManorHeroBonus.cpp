@@ -16,9 +16,8 @@ ManorHeroItem::ManorHeroItem(const ManorHero& bonus, int touchPriority, std::fun
     const auto addLine = [this](const std::string& text, float rise) {
         return ui::label(this, text, 20, getContentCenter() + Vec2(0, rise), GAME_DEFAULT_CONTENT_COLOR_1);
     };
-    const int attribute = manor::shownAttribute(bonus.getAttId(), playerData()->getPlayerInfo()->getGender());
-    addLine(tr("STRING_MANOR_HERO_TIPS_3", bonus.getHeroNum()), 70);
-    addLine(tr(fmt::format("STRING_MANOR_HERO_TIPS_5_{}", attribute), bonus.getAttValue()), 40);
+    m_requirement = addLine("", 70);
+    m_gain = addLine("", 40);
     m_progress = addLine("", 0);
 
     const auto onClickActive = [this, onActivate = std::move(onActivate)] {
@@ -29,6 +28,15 @@ ManorHeroItem::ManorHeroItem(const ManorHero& bonus, int touchPriority, std::fun
     // (level 2, -150) that covers them.
     m_button = ui::grayButton(ui::gameMenu(this, touchPriority), "manor_hero_btn_active.png", ui::midline(this, 50),
                               onClickActive);
+    updateInfo(&bonus);
+}
+
+void ManorHeroItem::updateInfo(const ManorHero* bonus) {
+    if (!bonus) return;
+    m_bonus = bonus;
+    const int attribute = manor::shownAttribute(bonus->getAttId(), playerData()->getPlayerInfo()->getGender());
+    m_requirement->setText(tr("STRING_MANOR_HERO_TIPS_3", bonus->getHeroNum()));
+    m_gain->setText(tr(fmt::format("STRING_MANOR_HERO_TIPS_5_{}", attribute), bonus->getAttValue()));
     updateInfo();
 }
 
@@ -49,15 +57,16 @@ ManorHeroTips::ManorHeroTips() : DialogLayer(3) {
     ui::button(menu(), "btn_cancel.png", ui::midline(panel(), 45, 80), {this, &ManorHeroTips::onClickCancel});
 }
 
-void ManorHeroTips::updateInfo(ManorHeroItem* item) {
-    setManorHeroItem(item);
-    m_price->setText(fmt::format("x{}", item->getBonus().getCoinNum()));
+void ManorHeroTips::updateInfo(int manorHeroId) {
+    m_bonusId = manorHeroId;
+    if (const ManorHero* bonus = masterData()->getManorHero(manorHeroId))
+        m_price->setText(fmt::format("x{}", bonus->getCoinNum()));
 }
 
 void ManorHeroTips::onClickSure() {
-    const ManorHero& bonus = m_item->getBonus();
-    if (!ui::requireCoins(bonus.getCoinNum())) return;
-    WebApi::activateManorHero(bonus.getId(), {this, &ManorHeroTips::activeSuccess, &ManorHeroTips::apiFailed});
+    const ManorHero* bonus = masterData()->getManorHero(m_bonusId);
+    if (!bonus || !ui::requireCoins(bonus->getCoinNum())) return;
+    WebApi::activateManorHero(bonus->getId(), {this, &ManorHeroTips::activeSuccess, &ManorHeroTips::apiFailed});
 }
 
 void ManorHeroTips::activeSuccess(const char* body) {
@@ -67,7 +76,7 @@ void ManorHeroTips::activeSuccess(const char* body) {
     if (envelope.isNull()) return;
     if (envelope["code"].asInt() == ResultManager::kSuccessCode) {
         Reply(envelope["data"]).store(keys::playerInfo.withNotices(), keys::playerManorHero);
-        m_item->updateInfo();
+        if (m_item) m_item->updateInfo();
     } else {
         results->handle(envelope["code"].asInt(), envelope["msg"].asString(), true);
     }

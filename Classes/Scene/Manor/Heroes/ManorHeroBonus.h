@@ -12,6 +12,9 @@ public:
     ManorHeroItem(const ManorHero& bonus, int touchPriority, std::function<void(ManorHeroItem*)> onActivate);
 
     const ManorHero& getBonus() const { return *m_bonus; }
+    /// Shows that bonus; nothing for none.
+    void updateInfo(const ManorHero* bonus);
+    /// The progress and the button, anew.
     void updateInfo();
     /// The heroes' hall that lists the bonus.
     void setManorHeroLayer(ManorHeroLayer* hall) { m_hall = hall; }
@@ -20,6 +23,8 @@ public:
 private:
     Ref<const ManorHero> m_bonus;
     ManorHeroLayer* m_hall = nullptr;
+    Label* m_requirement;
+    Label* m_gain;
     Label* m_progress;
     MenuItemScaleImage* m_button;
 };
@@ -29,7 +34,8 @@ class ManorHeroTips : public DialogLayer {
 public:
     ManorHeroTips();
 
-    void updateInfo(ManorHeroItem* item);
+    /// The bonus it asks about, and its price.
+    void updateInfo(int manorHeroId);
     /// The bonus row that the dialog asks about.
     void setManorHeroItem(ManorHeroItem* item) { m_item = item; }
 
@@ -40,5 +46,6 @@ private:
     void apiFailed();
 
     Ref<ManorHeroItem> m_item;
+    int m_bonusId = 0;
     Label* m_price;
 };

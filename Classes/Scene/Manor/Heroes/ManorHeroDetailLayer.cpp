@@ -63,6 +63,10 @@ void ManorHeroDetailLayer::updateInfo(const MonsterInfo& hero) {
     m_profile->updateInfo(hero);
 }
 
+void ManorHeroDetailLayer::updateInfo(int heroId) {
+    if (const MonsterInfo* hero = masterData()->getMonsterInfo(heroId)) updateInfo(*hero);
+}
+
 void ManorHeroDetailLayer::closeTouched() {
     m_profile->hideTips();
     DialogLayer::closeTouched();

@@ -22,6 +22,8 @@ public:
     ManorHeroDetailLayer();
 
     void updateInfo(const MonsterInfo& hero);
+    /// The same by the hero's id; nothing for an id without a master row.
+    void updateInfo(int heroId);
     void closeTouched() override;
     /// The heroes' hall that opened the dialog.
     void setManorHeroLayer(ManorHeroLayer* hall) { m_hall = hall; }

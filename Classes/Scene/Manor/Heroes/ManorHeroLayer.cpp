@@ -89,8 +89,9 @@ void ManorHeroLayer::addBonuses(Node* board) {
     const std::vector<ManorHero*> bonuses = masterData()->getManoHeroArray();
     const int count = static_cast<int>(bonuses.size());
     for (int index = 0; index < count; ++index) {
-        auto* item = make<ManorHeroItem>(*bonuses[index], controlPriority(),
-                                         [this](ManorHeroItem* ready) { activateManorHeroTips(ready); });
+        auto* item = make<ManorHeroItem>(*bonuses[index], controlPriority(), [this](ManorHeroItem* ready) {
+            activateManorHeroTips(ready->getBonus().getId(), ready);
+        });
         item->setManorHeroLayer(this);
         ui::place(list, item, {0, (count - index) * kRowHeight}).anchor(Anchor::bottomLeft);
     }
@@ -113,9 +114,13 @@ void ManorHeroLayer::updateInfo(int occupation) {
         LittleHeroViewItem* card =
             ui::place(m_portraits, LittleHeroViewItem::create(), corner).anchor(Anchor::bottomLeft);
         card->updateInfo(hero->getId(), !manor::isCollected(hero->getId()));
-        onTap(card, [this, heroId = hero->getId()] { activateManorHeroDetailLayer(heroId); });
+        onTap(card, [this, card] { onClickItem(card); });
     }
     showRows(m_portraits, rows, kCell.height);
+}
+
+void ManorHeroLayer::onClickItem(const LittleHeroViewItem* card) {
+    activateManorHeroDetailLayer(card->getMonsterId());
 }
 
 void ManorHeroLayer::activateManorHeroDetailLayer(int heroId) {
@@ -127,8 +132,9 @@ void ManorHeroLayer::activateManorHeroDetailLayer(int heroId) {
     m_detail->activate();
 }
 
-void ManorHeroLayer::activateManorHeroTips(ManorHeroItem* item) {
+void ManorHeroLayer::activateManorHeroTips(int manorHeroId, ManorHeroItem* item) {
     ui::lazyChild(this, m_question);
-    m_question->updateInfo(item);
+    m_question->updateInfo(manorHeroId);
+    m_question->setManorHeroItem(item);
     m_question->activate();
 }

@@ -2,6 +2,7 @@
 
 #include "Widget/Kit/ScreenLayer.h"
 
+class LittleHeroViewItem;
 class ManorHeroDetailLayer;
 class ManorHeroItem;
 class ManorHeroTips;
@@ -15,6 +16,8 @@ public:
 
     /// Nothing for a hero without a master row.
     void activateManorHeroDetailLayer(int heroId);
+    /// A portrait's tap: the detail of its hero.
+    void onClickItem(const LittleHeroViewItem* card);
 
 private:
     void addFilters(Node* board);
@@ -30,7 +33,7 @@ private:
 
     /// Lists the heroes of an occupation, or all of them for 0.
     void updateInfo(int occupation);
-    void activateManorHeroTips(ManorHeroItem* item);
+    void activateManorHeroTips(int manorHeroId, ManorHeroItem* item);
 
     /// By occupation.
     std::vector<MenuItemScaleImage*> m_filters;

@@ -75,8 +75,11 @@ void ManorGoldOreLayer::addTeamBoard() {
 }
 
 void ManorGoldOreLayer::initMinerTeamInfo() {
-    for (const MinerTeamInfo* team : masterData()->getMinerTeamInfoArray())
-        m_teamCells.push_back(make<MinerTeamCell>(*team));
+    for (const MinerTeamInfo* team : masterData()->getMinerTeamInfoArray()) {
+        auto* cell = make<MinerTeamCell>();
+        cell->initInfo(team);
+        m_teamCells.push_back(cell);
+    }
     m_teamList->updateContent({m_teamCells.begin(), m_teamCells.end()});
 }
 
@@ -260,9 +263,13 @@ void ManorGoldOreLayer::gainTouched() {
 
 void ManorGoldOreLayer::closeTouched() {
     AudioManager::playUICloseEffect();
-    if (m_status != MineStatus::recruited) return deactivate();
+    if (m_status != MineStatus::recruited) return close();
     CommitLayer::CommitOn(tr("STRING_MANOR_TIPS_5"), weakCall(this, &ManorGoldOreLayer::quickEmploy),
-                          whileAlive(this, [this] { deactivate(); }));
+                          weakCall(this, &ManorGoldOreLayer::close));
+}
+
+void ManorGoldOreLayer::close() {
+    deactivate();
 }
 
 void ManorGoldOreLayer::quickEmploy() {
@@ -321,7 +328,7 @@ void ManorGoldOreLayer::quickEmploySuccessed(const char* body) {
     reply->store(keys::playerManorBuild);
     startRun();
     ui::tip("STRING_MANOR_TIPS_6");
-    deactivate();
+    close();
     Notifications::post(Topic::kMajorUpdateFlag);
 }
 

@@ -54,6 +54,8 @@ private:
     void immediateTouched();
     void gainTouched();
     void quickEmploy();
+    /// The no of the question: the panel goes without employing the crew.
+    void close();
 
     void recruitSuccessed(const char* body);
     void refreshSuccessed(const char* body);

@@ -80,14 +80,16 @@ void MinerItem::showGrade(bool shown) {
     m_label->setVisible(shown);
 }
 
-MinerTeamCell::MinerTeamCell(const MinerTeamInfo& team)
-    : Sprite("manor_miner_team_bg.png"), m_status(ui::label(this, "", 18, {252, 132})) {
+MinerTeamCell::MinerTeamCell() : Sprite("manor_miner_team_bg.png"), m_status(ui::label(this, "", 18, {252, 132})) {}
+
+void MinerTeamCell::initInfo(const MinerTeamInfo* team) {
     constexpr Color3 kTextColor{232, 217, 178};
     constexpr Color3 kBonusColor{133, 214, 46};
-    ui::sprite(this, fmt::format("miner_team_{}.png", team.getIconNum()), {78, 82});
-    ui::label(this, team.getTeamName(), 18, {252, 109}, kTextColor);
-    ui::label(this, joined(team.getComponent(), minersText), 18, {252, 74}, kTextColor);
-    ui::label(this, joined(team.getEffect(), bonusText), 18, {252, 34}, kBonusColor);
+    if (!team) return;
+    ui::sprite(this, fmt::format("miner_team_{}.png", team->getIconNum()), {78, 82});
+    ui::label(this, team->getTeamName(), 18, {252, 109}, kTextColor);
+    ui::label(this, joined(team->getComponent(), minersText), 18, {252, 74}, kTextColor);
+    ui::label(this, joined(team->getEffect(), bonusText), 18, {252, 34}, kBonusColor);
 }
 
 void MinerTeamCell::setEffect(bool on) {

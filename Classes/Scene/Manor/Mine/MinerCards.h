@@ -37,8 +37,10 @@ private:
 /// One combination of miners, its bonus, and whether the crew forms it.
 class MinerTeamCell : public Sprite {
 public:
-    explicit MinerTeamCell(const MinerTeamInfo& team);
+    MinerTeamCell();
 
+    /// Draws the team: its picture, name, miners and bonus. Nothing for none.
+    void initInfo(const MinerTeamInfo* team);
     void setEffect(bool on);
 
 private:

@@ -7,6 +7,7 @@
 #include "Model/Item/EquipmentRecords.h"
 #include "Scene/Manor/Smithy/SmithyRules.h"
 #include "Web/WebApi.h"
+#include "Widget/HeroParts.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/List/CardGrid.h"
@@ -29,7 +30,7 @@ void ManorSmithySelectLayer::onactivatedEnd() {
 void ManorSmithySelectLayer::updateHeroInfo() {
     std::vector<Node*> cards;
     for (const PlayerHero* hero : playerData()->getPlayerHeroSortArray()) {
-        onTap(cards.emplace_back(LittleHeroViewItem::create(hero)), [this, heroId = hero->getId()] {
+        onTap(cards.emplace_back(ui::littleHeroCard(hero)), [this, heroId = hero->getId()] {
             m_onChosen(heroId);
             closeTouched();
         });

@@ -47,7 +47,7 @@ Node* CrossServerRankLayer::makeRow(int index) const {
 }
 
 CrossServerRankCell::CrossServerRankCell(const CrossServerRankLayer::Mode& mode, int rank)
-    : RankCell(mode.prefix + "_bg_bottom.png", rank, "compaign_rank_", mode.rowRise), m_gradeName(mode.gradeName),
+    : RankCell(mode.prefix + "_bg_bottom.png", rank, 1.5f, "compaign_rank_", mode.rowRise), m_gradeName(mode.gradeName),
       m_gradeColor(mode.gradeColor) {}
 
 void CrossServerRankCell::updateInfo(const LadderRank& entry, int rank) {

@@ -3,8 +3,8 @@
 #include "Manager/GameConstantManager.h"
 #include "Widget/Kit/Build.h"
 
-RankCell::RankCell(const std::string& background, int rank, const char* rankPrefix, float rise)
-    : Sprite(background), m_rankPrefix(rankPrefix), m_rise(rise) {
+RankCell::RankCell(const std::string& background, int rank, float numberScale, const char* rankPrefix, float rise)
+    : Sprite(background), m_rankPrefix(rankPrefix), m_numberScale(numberScale), m_rise(rise) {
     updateInfo(rank);
 }
 
@@ -13,7 +13,7 @@ void RankCell::updateInfo(int rank) {
     if (hasPicture(rank)) {
         ui::sprite(this, fmt::format("{}{}.png", m_rankPrefix, rank), column(10)).anchor(Anchor::left);
     } else {
-        ui::bitmapLabel(this, std::to_string(rank), column(10)).anchor(Anchor::left).scale(1.5f);
+        ui::bitmapLabel(this, std::to_string(rank), column(10)).anchor(Anchor::left).scale(m_numberScale);
     }
 }
 

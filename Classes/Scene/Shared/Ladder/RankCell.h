@@ -5,9 +5,10 @@
 /// A row of a ranking. It shows its rank: a picture for the first ten, a number for the rest.
 class RankCell : public Sprite {
 public:
-    /// The rank's picture is `rankPrefix`, the number and ".png".
+    /// The rank's picture is `rankPrefix`, the number and ".png"; a rank without one is a number at `numberScale`.
     /// Its words stand `rise` above its middle line.
-    RankCell(const std::string& background, int rank, const char* rankPrefix = "compaign_rank_", float rise = 0);
+    RankCell(const std::string& background, int rank, float numberScale, const char* rankPrefix = "compaign_rank_",
+             float rise = 0);
 
     static bool hasPicture(int rank) { return rank >= 1 && rank <= 10; }
 
@@ -21,5 +22,6 @@ public:
 
 private:
     std::string m_rankPrefix;
+    float m_numberScale;
     float m_rise;
 };

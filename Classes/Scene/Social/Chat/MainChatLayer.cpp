@@ -157,8 +157,11 @@ void MainChatLayer::enterTouched() {
 
 void MainChatLayer::tableCellTouched(int index) {
     const auto* row = m_table->getCell(index)->getChildByTag<ChatMessage>(kRowTag);
-    if (!row || row->getSenderId() == 0) return;
-    WebApi::getFriendInfo(row->getSenderId(), {this, &MainChatLayer::getFriendInfoSuccessed, Reply::failed});
+    if (row && row->getSenderId() != 0) getFriendInfo(row->getSenderId());
+}
+
+void MainChatLayer::getFriendInfo(int playerId) {
+    WebApi::getFriendInfo(playerId, {this, &MainChatLayer::getFriendInfoSuccessed, Reply::failed});
 }
 
 void MainChatLayer::getFriendInfoSuccessed(const char* body) {

@@ -40,6 +40,8 @@ private:
     void changeChannel(MenuItem* button);
     void enterTouched();
     void tableCellTouched(int index);
+    /// Asks for the card of that player.
+    void getFriendInfo(int playerId);
     void getFriendInfoSuccessed(const char* body);
     /// Shows the speaker's card, made on first use.
     void activatedTips(const FriendInfo* player);

@@ -251,7 +251,7 @@ void MainFriendLayer::getFriendListSuccessed(const char* body) {
 }
 
 void MainFriendLayer::sendAll() {
-    if (playerData()->getPlayerFriendInfos().empty()) return;
+    if (m_tab != Tab::friends || playerData()->getPlayerFriendInfos().empty()) return;
     WebApi::sendEnergyAll({this, &MainFriendLayer::sendEnergyAllSuccessed, Reply::failed});
 }
 
@@ -319,7 +319,7 @@ void MainFriendLayer::receiveEnergy(int giftId) {
 }
 
 void MainFriendLayer::receiveAll() {
-    if (m_gifts.empty()) return;
+    if (m_tab != Tab::gifts || m_gifts.empty()) return;
     if (const auto refusal = social::giftRefusal()) return TipsLayer::TipsOn(*refusal);
     WebApi::receiveEnergyAll({this, &MainFriendLayer::receiveAllSuccessed, Reply::failed});
 }

@@ -16,9 +16,10 @@ SelectGenderLayer::SelectGenderLayer(SelectScene* scene) : m_scene(scene) {
     ui::sprite(this, "select_label_1.png", center + Vec2(0, 290));
     m_hunter = addFigure("hero_castellan_hunter.png", -172, {241, 325}, 0);
     m_mage = addFigure("hero_castellan_magic.png", 172, {214, 401}, 1);
-    m_next = ui::grayButton(ui::menu(this), "select_btn_next.png", center - Vec2(0, 265),
-                            {this, &SelectGenderLayer::nextTouched})
-                 .enabled(false);
+    m_menu = ui::menu(this);
+    m_next =
+        ui::grayButton(m_menu, "select_btn_next.png", center - Vec2(0, 265), {this, &SelectGenderLayer::nextTouched})
+            .enabled(false);
     enableTouch(0);
 }
 
@@ -34,6 +35,7 @@ SelectGenderLayer::Figure SelectGenderLayer::addFigure(const std::string& pictur
 void SelectGenderLayer::setEnable(bool enabled) {
     setVisible(enabled);
     setTouchEnabled(enabled);
+    m_menu->setEnabled(enabled);
 }
 
 void SelectGenderLayer::onEnter() {
@@ -59,6 +61,7 @@ void SelectGenderLayer::onTouchEnded(Touch& touch) {
 
 void SelectGenderLayer::pick(Castellan gender) {
     m_gender = gender;
+    m_modelId = castellanModelOf(gender);
     m_hunter.showPicked(gender == Castellan::hunter);
     m_mage.showPicked(gender == Castellan::mage);
     m_next->setEnabled(true);
@@ -67,7 +70,7 @@ void SelectGenderLayer::pick(Castellan gender) {
 
 void SelectGenderLayer::nextTouched() {
     AudioManager::playUIOpenEffect();
-    if (m_gender == Castellan::none) return;
-    m_scene->activateSelectNameLayer(m_gender);
+    if (m_gender == Castellan::none || m_modelId == 0) return;
+    m_scene->activateSelectNameLayer(m_gender, m_modelId);
     reachCreationStep(CreationStep::figureChosen);
 }

@@ -12,6 +12,8 @@ public:
 
     void setEnable(bool enabled);
     Castellan getGender() const { return m_gender; }
+    /// 0 until a figure is picked.
+    int getModelId() const { return m_modelId; }
 
     /// Picks a figure at random.
     void onEnter() override;
@@ -33,9 +35,11 @@ private:
 
     SelectScene* m_scene;
     Castellan m_gender = Castellan::none;
+    int m_modelId = 0;
     /// The half of the screen on which the touch began.
     Castellan m_touchSide = Castellan::none;
     Figure m_hunter{};
     Figure m_mage{};
+    Menu* m_menu = nullptr;
     MenuItem* m_next = nullptr;
 };

@@ -65,7 +65,7 @@ void SelectNameLayer::addNameField(Vec2 position) {
 }
 
 void SelectNameLayer::addButtons() {
-    Menu* menu = ui::menu(this).z(100);
+    Menu* menu = m_menu = ui::menu(this).z(100);
     const Vec2 center = ui::visibleCenter();
     ui::button(menu, "select_dice.png", center + Vec2(220, -225), {this, &SelectNameLayer::randTouched});
     ui::button(menu, "select_btn_start_game.png", center + Vec2(0, -285), {this, &SelectNameLayer::startTouched});
@@ -73,8 +73,15 @@ void SelectNameLayer::addButtons() {
                {this, &SelectNameLayer::returnTouched});
 }
 
-void SelectNameLayer::updateInfo(Castellan gender) {
+void SelectNameLayer::setEnable(bool enabled) {
+    setVisible(enabled);
+    setTouchEnabled(enabled);
+    m_menu->setEnabled(enabled);
+}
+
+void SelectNameLayer::updateInfo(Castellan gender, int modelId) {
     m_gender = gender;
+    m_modelId = modelId;
     const Entrance& entrance = entranceOf(gender);
     m_model->stopAllActions();
     m_model->setVisible(false);
@@ -119,7 +126,7 @@ void SelectNameLayer::returnTouched() {
 void SelectNameLayer::startTouched() {
     AudioManager::playUIOpenEffect();
     if (m_playerName.empty()) return ui::tip("STRING_REGISTER_TIPS_1");
-    WebApi::setCastellanInfo(static_cast<int>(m_gender), castellanModelOf(m_gender), m_playerName,
+    WebApi::setCastellanInfo(static_cast<int>(m_gender), m_modelId, m_playerName,
                              {this, &SelectNameLayer::startSeccessed, Reply::failed});
 }
 

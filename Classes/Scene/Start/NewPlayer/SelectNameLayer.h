@@ -10,8 +10,10 @@ class SelectNameLayer : public Layer {
 public:
     explicit SelectNameLayer(SelectScene* scene);
 
+    /// Shows the panel and lets it take touches, or hides it and lets none through.
+    void setEnable(bool enabled);
     /// Plays the figure's entrance and asks for a random name.
-    void updateInfo(Castellan gender);
+    void updateInfo(Castellan gender, int modelId);
 
 private:
     struct Animations {
@@ -36,8 +38,10 @@ private:
 
     SelectScene* m_scene;
     Castellan m_gender = Castellan::none;
+    int m_modelId = 0;
     std::map<Castellan, Animations> m_animations;
     Sprite* m_model = nullptr;
+    Menu* m_menu = nullptr;
     NameField* m_name = nullptr;
     /// The name to send, which a refusal leaves while it empties the edit box.
     std::string m_playerName;
