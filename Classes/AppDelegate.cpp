@@ -29,14 +29,14 @@ void KeyPadDelegate::onBackKey() {
 }
 
 AppDelegate::~AppDelegate() {
-    Keyboard::shared().removeListener(&m_keyPad);
     Audio::end();
 }
 
 bool AppDelegate::onLaunch() {
     Director& director = Director::shared();
     director.setAnimationInterval(1 / kFramesPerSecond);
-    Keyboard::shared().addListener(&m_keyPad);
+    // Kept for the life of the process: nobody releases it.
+    Keyboard::shared().addListener(new KeyPadDelegate);
     director.setDesignSize(kDesignSize);
     FileUtils::setSearchPaths(
         {"ResourcesGame", "ResourcesGame/script", FileUtils::getWritablePath() + "ResourcesGame"});

@@ -12,9 +12,10 @@ void callHelper(const char* name, const char* signature = "()V", const std::vect
     Jni::callOnInstance(kHelperClass, {"getActivityInstance", "()Ljava/lang/Object;"}, {name, signature}, arguments);
 }
 
-void reportRole(const char* name, const SdkRole& role) {
+void reportRole(const char* name, int playerId, const std::string& playerName, int playerLevel, int serverId,
+                const std::string& serverName) {
     callHelper(name, "(ILjava/lang/String;IILjava/lang/String;)V",
-               {role.playerId, role.playerName, role.playerLevel, role.serverId, role.serverName});
+               {playerId, playerName, playerLevel, serverId, serverName});
 }
 
 }  // namespace
@@ -27,13 +28,13 @@ void loginJni(int clientHandle) {
     callHelper("login", "(I)V", {clientHandle});
 }
 
-void payJni(const SdkOrder& order, int clientHandle) {
-    SdkParams params = order.params;
+void payJni(double price, int diamonds, const std::string& productName, const std::string& orderId,
+            const std::string& orderNumber, const std::string& roleName, const std::string& diamond,
+            const std::string& submitTime, int clientHandle) {
     callHelper("pay",
                "(DILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/"
                "lang/String;I)V",
-               {order.price, static_cast<int>(order.diamonds), order.productName, params["orderId"], order.orderNumber,
-                params["roleName"], params["diamond"], params["submitTime"], clientHandle});
+               {price, diamonds, productName, orderId, orderNumber, roleName, diamond, submitTime, clientHandle});
 }
 
 void logoutJni() {
@@ -52,16 +53,19 @@ void reLoginJni() {
     callHelper("reLogin");
 }
 
-void sendGameInfoJni(const SdkRole& role) {
-    reportRole("sendGameInfo", role);
+void sendGameInfoJni(int playerId, const std::string& playerName, int playerLevel, int serverId,
+                     const std::string& serverName) {
+    reportRole("sendGameInfo", playerId, playerName, playerLevel, serverId, serverName);
 }
 
-void createRoleJni(const SdkRole& role) {
-    reportRole("createRole", role);
+void createRoleJni(int playerId, const std::string& playerName, int playerLevel, int serverId,
+                   const std::string& serverName) {
+    reportRole("createRole", playerId, playerName, playerLevel, serverId, serverName);
 }
 
-void levelUpJni(const SdkRole& role) {
-    reportRole("levelUp", role);
+void levelUpJni(int playerId, const std::string& playerName, int playerLevel, int serverId,
+                const std::string& serverName) {
+    reportRole("levelUp", playerId, playerName, playerLevel, serverId, serverName);
 }
 
 void showUserCenterJni() {

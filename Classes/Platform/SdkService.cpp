@@ -10,13 +10,30 @@ public:
     void initSDK() override { initSdkJni(); }
     void login() override { loginJni(clientHandle()); }
     void reLogin() override { reLoginJni(); }
-    void sendGameInfo(const SdkRole& role) override { sendGameInfoJni(role); }
-    void createRole(const SdkRole& role) override { createRoleJni(role); }
-    void levelUp(const SdkRole& role) override { levelUpJni(role); }
+    void sendGameInfo(int playerId, const std::string& playerName, int playerLevel, int serverId,
+                      const std::string& serverName) override {
+        sendGameInfoJni(playerId, playerName, playerLevel, serverId, serverName);
+    }
+    void createRole(int playerId, const std::string& playerName, int playerLevel, int serverId,
+                    const std::string& serverName) override {
+        createRoleJni(playerId, playerName, playerLevel, serverId, serverName);
+    }
+    void levelUp(int playerId, const std::string& playerName, int playerLevel, int serverId,
+                 const std::string& serverName) override {
+        levelUpJni(playerId, playerName, playerLevel, serverId, serverName);
+    }
     /// Ends the session and stays in the game; the helper's own "logout" belongs to the back key.
     void logout() override { clearSessionJni(); }
     void showUserCenter() override { showUserCenterJni(); }
-    void pay(const SdkOrder& order) override { payJni(order, clientHandle()); }
+    void pay(int, double price, double diamonds, const std::string& orderNumber, const std::string& productName,
+             const SdkParams& params) override {
+        const auto value = [&params](const char* key) {
+            const auto found = params.find(key);
+            return found == params.end() ? std::string() : found->second;
+        };
+        payJni(price, static_cast<int>(diamonds), productName, value("orderId"), orderNumber, value("roleName"),
+               value("diamond"), value("submitTime"), clientHandle());
+    }
     // The helper has nothing to hear of these yet.
     void registerSuccess(int) override {}
     void loginSuccess(int) override {}
@@ -43,7 +60,7 @@ void SdkServiceDefault::login() {
     if (SdkClient* client = SdkClient::fromHandle(m_clientHandle)) client->onLoginSuccess("", {});
 }
 
-void SdkServiceDefault::pay(const SdkOrder&) {
+void SdkServiceDefault::pay(int, double, double, const std::string&, const std::string&, const SdkParams&) {
     constexpr int kCannotPay = -1;
     if (SdkClient* client = SdkClient::fromHandle(m_clientHandle)) client->onOrderError("", kCannotPay, "", {});
 }

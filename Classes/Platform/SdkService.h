@@ -2,25 +2,6 @@
 
 #include "Platform/SdkClient.h"
 
-/// Who is playing where, as the platform SDK is told it.
-struct SdkRole {
-    int playerId = 0;
-    std::string playerName;
-    int playerLevel = 0;
-    int serverId = 0;
-    std::string serverName;
-};
-
-/// What the platform SDK is asked to charge.
-struct SdkOrder {
-    double price = 0;
-    double diamonds = 0;
-    std::string orderNumber;
-    std::string productName;
-    /// "roleName", "orderId", "diamond" and "submitTime"; an absent one is sent empty.
-    SdkParams params;
-};
-
 /// The screens' way to the platform SDK: login, payment and role reports.
 class SdkService {
 public:
@@ -32,14 +13,21 @@ public:
     virtual void setClient(SdkClient* client) = 0;
     virtual void login() = 0;
     virtual void reLogin() = 0;
-    virtual void sendGameInfo(const SdkRole& role) = 0;
-    virtual void createRole(const SdkRole& role) = 0;
-    virtual void levelUp(const SdkRole& role) = 0;
+    // The role reports tell who plays where: the player's id, name and level, and the server's id and name.
+    virtual void sendGameInfo(int playerId, const std::string& playerName, int playerLevel, int serverId,
+                              const std::string& serverName) = 0;
+    virtual void createRole(int playerId, const std::string& playerName, int playerLevel, int serverId,
+                            const std::string& serverName) = 0;
+    virtual void levelUp(int playerId, const std::string& playerName, int playerLevel, int serverId,
+                         const std::string& serverName) = 0;
     virtual void loginQuick() = 0;
     virtual void logout() = 0;
     virtual void showStatus() = 0;
     virtual void showUserCenter() = 0;
-    virtual void pay(const SdkOrder& order) = 0;
+    /// The first number is not used. `params` holds "roleName", "orderId", "diamond" and "submitTime"; an absent one
+    /// is sent empty.
+    virtual void pay(int unused, double price, double diamonds, const std::string& orderNumber,
+                     const std::string& productName, const SdkParams& params) = 0;
     virtual void showToolBar() = 0;
     virtual void hideToolBar() = 0;
     virtual bool isVisitor() = 0;
@@ -58,14 +46,15 @@ class SdkServiceDefault : public SdkService {
 public:
     void setClient(SdkClient* client) override;
     void login() override;
-    void sendGameInfo(const SdkRole&) override {}
-    void createRole(const SdkRole&) override {}
-    void levelUp(const SdkRole&) override {}
+    void sendGameInfo(int, const std::string&, int, int, const std::string&) override {}
+    void createRole(int, const std::string&, int, int, const std::string&) override {}
+    void levelUp(int, const std::string&, int, int, const std::string&) override {}
     void loginQuick() override {}
     void logout() override {}
     void showStatus() override {}
     void showUserCenter() override {}
-    void pay(const SdkOrder& order) override;
+    void pay(int unused, double price, double diamonds, const std::string& orderNumber, const std::string& productName,
+             const SdkParams& params) override;
     void showToolBar() override {}
     void hideToolBar() override {}
     bool isVisitor() override { return false; }

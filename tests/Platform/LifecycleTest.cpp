@@ -107,8 +107,8 @@ TEST_F(LifecycleTest, WithoutTheJavaSideEveryCallReturnsQuietly) {
     SdkService* sdk = SdkService::shared();
     sdk->setClient(&client);
     sdk->login();
-    sdk->pay({});
-    sdk->levelUp({});
+    sdk->pay(0, 0, 0, "", "", {});
+    sdk->levelUp(0, "", 0, 0, "");
     sdk->logout();
     Keyboard::shared().pressBack();
     EXPECT_THAT(m_answers, testing::IsEmpty());
@@ -123,7 +123,7 @@ TEST(SdkServiceDefault, LogsInAtOnceAndCannotPay) {
     std::optional<RecordingClient> client(answers);
     sdk.setClient(&*client);
     sdk.login();
-    sdk.pay({});
+    sdk.pay(0, 0, 0, "", "", {});
     client.reset();
     sdk.login();
     EXPECT_THAT(answers, ElementsAre("login", "not paid -1"));

@@ -1014,6 +1014,11 @@ TEST_F(TwoTeamScreen, AnExpeditionReportsWhatEachSideHasLeft) {
     EXPECT_THAT(marked, ElementsAre(false, true)) << "hero 1 lives on with half its health, hero 2 has fallen";
     run(5);
     EXPECT_EQ(m_layer->getCompaignBattleState(), State::ended) << "the count-down must not start the fight again";
+    const Ref<TwoTeamBattleLayer> layer = m_layer;
+    tap("btn_quit_blue.png");
+    EXPECT_EQ(layer->getCompaignBattleState(), State::left);
+    run(1);
+    EXPECT_EQ(runningScreen(), SceneIdentifier::expedition);
 }
 
 TEST_F(TwoTeamScreen, ADefeatOnTimeIsShownAsReportedEvenIfTheRivalsFellWithIt) {
@@ -1044,6 +1049,7 @@ TEST_F(TwoTeamScreen, AMatchGoesOnUntilASideHasTwoRounds) {
     EXPECT_FALSE(shown("90")) << "the clock keeps the round's time while its result shows";
     EXPECT_NEAR(runUntil(State::countDown), 5.6f, 0.11f) << "the round's result closes by itself";
     EXPECT_TRUE(shown("1:0") && shown("90"));
+    EXPECT_TRUE(shown("team_compaign_lbl_round_2.png") && !shown("team_compaign_lbl_round_1.png"));
 
     runUntil(State::fight);
     m_battle->getHeroTeamEntity1()->removeAllEntity();

@@ -542,6 +542,23 @@ TEST_F(GuildScreensTest, LeagueGoodsWhoseItemIsUnknownShowTheirPriceAndSell) {
     });
 }
 
+TEST_F(GuildScreensTest, ALeagueShelfWhoseGoodsGoMissingKeepsItsSoldMark) {
+    assets::loadSheet("image/ui/guild_league-1");
+    assets::loadSheet("image/ui/guild_league_2");
+    addRow("mst_guild_league_shop_list", {{"id", 99}, {"item_id", 999}, {"count", 1}, {"medal", 4321}});
+    masterData()->initAllGuildLeagueShopList();
+    playerData()->setPlayerGuildLeagueShop(
+        fromJson<PlayerGuildLeagueShop>(R"({"shop_item_id_1": 99, "shop_item_sold_1": 1})"));
+    auto* shop = scene()->add(make<GuildLeagueShopLayer>());
+    shop->activate();
+    run(0.5f);
+    ASSERT_EQ(allShown("sold_out.png").size(), 1U);
+
+    playerData()->setPlayerGuildLeagueShop(fromJson<PlayerGuildLeagueShop>(R"({"shop_item_id_1": 98765})"));
+    shop->updateInfo();
+    EXPECT_EQ(allShown("sold_out.png").size(), 1U) << "the shelf is left as it was";
+}
+
 TEST_F(GuildScreensTest, CampaignGoodsWhoseItemIsUnknownShowTheirPriceAndSell) {
     screens::processGuildCompaign({});
     expectItemlessGoodsSell<GuildCompaignShopLayer>("mst_guild_compaign_shop_list", [] {

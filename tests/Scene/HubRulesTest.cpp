@@ -116,9 +116,7 @@ TEST_F(HubRules, ABoughtPlanDecidesItsButton) {
 }
 
 TEST_F(HubRules, TheSecondSevenDayRewardCountsOnlyAtItsVipLevel) {
-    SevenDayParams* days = event<SevenDayParams>("{}");
-    days->setSevenDayMap({{1, fromJson<SevenDayModel>(R"({"id": 1, "vip": 2})")}});
-    playerData()->setSevenDayParams(days);
+    playerData()->setSevenDayParams(event<SevenDayParams>(R"([{"id": 1, "vip": 2}])"));
     m_player->setSignUp(1);
     EXPECT_TRUE(hasFlag(ActivityKind::sevenDays));
     store(&DataManager::setSevenDayRecord, R"({"sign_day": 1, "status": 1})");

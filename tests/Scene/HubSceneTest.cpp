@@ -334,6 +334,16 @@ TEST_F(HubScene, TheHintStaysOverAPanelAndHidesOnlyUnderTheHallOfHeroes) {
     EXPECT_TRUE(shown("bk_tips.png"));
 }
 
+TEST_F(HubScene, TheHallOfHeroesReturnsToTheHub) {
+    MajorScene* hub = enterHub();
+    hub->activateManorHeroLayer();
+    run(0.5f);
+    ASSERT_TRUE(hub->showsManorHeroLayer());
+    tap("btn_return.png");
+    run(0.1f);
+    EXPECT_FALSE(hub->showsManorHeroLayer());
+}
+
 TEST_F(HubScene, ADungeonHintNamesThePageOfFour) {
     EXPECT_EQ(MainTipsLayer::getDungeonId(12), 0);
     EXPECT_EQ(MainTipsLayer::getDungeonId(16), 1);

@@ -432,7 +432,7 @@ TEST_F(ManorScreens, AnActivationReplyThatCannotBeReadLeavesTheDialogOpen) {
         playerData()->setPlayerHero(
             fromJson<PlayerHero>(fmt::format(R"({{"id": {}, "monster_id": {}}})", id++, hero->getId())));
     }
-    scene()->add(make<ManorHeroLayer>(MenuCallback()));
+    scene()->add(make<ManorHeroLayer>());
     run(0.5f);
     // The first bonus, at the top of its list; the others lie below the screen.
     tapTopLeft("manor_hero_btn_active.png");
@@ -445,7 +445,7 @@ TEST_F(ManorScreens, AnActivationReplyThatCannotBeReadLeavesTheDialogOpen) {
 }
 
 TEST_F(ManorScreens, AHerosDetailStandsUnderTheTopBarWithItsSkillTipOnItsPanel) {
-    auto* screen = scene()->add(make<ManorHeroLayer>(MenuCallback()));
+    auto* screen = scene()->add(make<ManorHeroLayer>());
     run(0.5f);
     const HeroInfo* first = masterData()->getHeroArray().front();
     screen->activateManorHeroDetailLayer(first->getId());

@@ -432,6 +432,15 @@ TEST_F(ModeScreens, ADeadHeroOfTheStoredTeamIsDimmedInTheListButNotInItsPlace) {
     ASSERT_NE(tick, cards[0]->getChildren().end());
     EXPECT_EQ((*tick)->getTag(), 121);
     EXPECT_EQ(deadTexts, 1) << "only the list says the hero is dead";
+
+    Node* place = (inPlace(cards[0]) ? cards[0] : cards[1])->getParent();
+    ExpeditionHeroCard* listed = inPlace(cards[0]) ? cards[1] : cards[0];
+    for (Node* tapped : {place, static_cast<Node*>(listed)}) {
+        TouchDispatcher::shared().tap(tapped->getWorldBoundingBox().center());
+        run(0.2f);
+    }
+    EXPECT_TRUE(place->getChildren().empty()) << "taken out, the dead hero cannot be placed again";
+    EXPECT_EQ(listed->getOpacity(), 100);
 }
 
 TEST_F(ModeScreens, TheExpeditionOpensEachNodeAfterTheOneBeforeAndMarksTheNext) {

@@ -29,8 +29,8 @@ void onLevelRise(int oldLevel, const PlayerInfo& player, const ServerInfo* serve
     Notifications::post(Topic::kPlayerLevelUpCall);
     Notifications::post(Topic::kUpdateTipsInfo);
     if (!server) return;
-    SdkService::shared()->levelUp(
-        {player.getId(), player.getPlayerName(), player.getPlayerLevel(), server->getId(), server->getName()});
+    SdkService::shared()->levelUp(player.getId(), player.getPlayerName(), player.getPlayerLevel(), server->getId(),
+                                  server->getName());
 }
 
 void onVipLevelRise(int oldLevel, int newLevel) {

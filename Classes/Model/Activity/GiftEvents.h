@@ -91,10 +91,10 @@ struct RewardItem {
 /// One day of the seven-day rewards.
 class SevenDayModel : public Record<SevenDayModel, IntegerRecord> {
     RECORD(SevenDayModel);
-    FIELD(int, Id, "id");    // the day, from 1
-    FIELD(int, Vip, "vip");  // the VIP level that the second reward needs
-    PROPERTY(std::vector<RewardItem>, RewardSet);
-    PROPERTY(std::vector<RewardItem>, VipRewardSet);
+    VIRTUAL_FIELD(int, Id, "id");    // the day, from 1
+    VIRTUAL_FIELD(int, Vip, "vip");  // the VIP level that the second reward needs
+    VIRTUAL_LIST_PROPERTY(std::vector<RewardItem>, RewardSet);
+    VIRTUAL_LIST_PROPERTY(std::vector<RewardItem>, VipRewardSet);
 
     bool initWithJson(const JsonValue& object);
 };
@@ -102,8 +102,13 @@ class SevenDayModel : public Record<SevenDayModel, IntegerRecord> {
 class SevenDayParams : public Record<SevenDayParams, ActivityParams> {
     RECORD(SevenDayParams);
     using Days = std::map<int, Ref<SevenDayModel>>;
-    PROPERTY(Days, SevenDayMap);
+
+    /// A copy, read only.
+    Days getSevenDayMap() const { return m_SevenDayMap; }
 
 protected:
     void initParams() override;
+
+private:
+    Days m_SevenDayMap;
 };

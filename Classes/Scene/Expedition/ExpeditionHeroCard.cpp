@@ -51,6 +51,8 @@ void ExpeditionHeroCard::setPlaced(bool placed, bool picked) {
     // Taken out, a hero of the stored team loses its tick too, which would otherwise mark a hero outside the team.
     m_tick->setVisible(placed);
     m_tick->setPosition(picked ? Vec2(getWidth() - 10, 65) : onPortrait(this, {70, 10}));
+    // A dead hero taken out of the stored team stays dimmed: bright, it could be picked and sent into a fight with no
+    // health.
     if (m_wholeCardDims) dim(isAvailable() ? kBright : kDimmed);
 }
 

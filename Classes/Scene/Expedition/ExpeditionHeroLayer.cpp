@@ -30,9 +30,7 @@ ExpeditionHeroLayer::ExpeditionHeroLayer() : ScreenLayer(kTouchPriority) {
     addFrame();
     addHeroList();
     addTeam();
-    addReturnButton([this] {
-        if (m_scene) m_scene->deactivateExpeditionHeroLayer();
-    });
+    addReturnButton({this, &ExpeditionHeroLayer::onClickReturn});
     updateInfo();
 }
 
@@ -118,9 +116,17 @@ void ExpeditionHeroLayer::onClickHero(int slot) {
 
 void ExpeditionHeroLayer::onClickFight() {
     if (std::ranges::count(m_team, 0) == kTeamSize) return ui::tip("STRING_EXPEDITION_TIP_1");
+    checkResource();
+}
+
+void ExpeditionHeroLayer::checkResource() {
     if (!m_opponent) return;
     checkHeroResources({borrowed(m_opponent->getHeroArray()), ownedHeroes(m_team)},
                        weakCall(this, &ExpeditionHeroLayer::startBattle));
+}
+
+void ExpeditionHeroLayer::onClickReturn() {
+    if (m_scene) m_scene->deactivateExpeditionHeroLayer();
 }
 
 void ExpeditionHeroLayer::startBattle() {

@@ -30,10 +30,14 @@ private:
     void onClickHero(int slot);
 
     void onClickFight();
+    /// Fetches the packs that the fight needs, then starts it; nothing without an opponent.
+    void checkResource();
     void startBattle();
     void startExpeditionBattleSuccessed(const char* body);
     /// Offers to send the start again.
     void apiFailed(HttpResponse* response);
+    /// Closes the layer; the opponent dialog below stays open.
+    void onClickReturn();
 
     ExpeditionScene* m_scene = nullptr;
     Ref<ExpeditionOpponent> m_opponent;

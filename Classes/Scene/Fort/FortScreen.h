@@ -15,6 +15,8 @@ protected:
 
     /// Calls the scene's deactivate operation for this screen.
     virtual void deactivateFrom(FortScene& scene) const = 0;
+    /// The return button: the scene removes the screen.
+    void returnTouched();
 
     /// The picture that holds the screen's content, `drop` below the middle of the background.
     Sprite* addBoard(const std::string& picture, float drop);

@@ -238,7 +238,7 @@ void MunitionStoreLayer::onClickExchange() {
     if (!ui::require(ownedMedals() >= getTotal(), "STRING_MUNITION_STORE_TIPS_2")) return;
     if (!ui::requireBagRoom(m_selected->getItemType() == GoodsKind::equipment ? m_quantity : 1)) return;
     WebApi::exchangeItem(m_selected->getId(), m_quantity,
-                         {this, &MunitionStoreLayer::exchangeSuccessed, Reply::failed});
+                         {this, &MunitionStoreLayer::exchangeSuccessed, &MunitionStoreLayer::apiFailed});
 }
 
 void MunitionStoreLayer::exchangeSuccessed(const char* body) {
@@ -249,6 +249,10 @@ void MunitionStoreLayer::exchangeSuccessed(const char* body) {
     showMedals();
     // The count owned is shown anew, which would otherwise stay short of what the exchange has just given.
     if (m_selected) showWare(m_selected->getItemType(), m_selected->getItemId());
+}
+
+void MunitionStoreLayer::apiFailed() {
+    Reply::failed();
 }
 
 void MunitionStoreLayer::deactivateFrom(FortScene& scene) const {

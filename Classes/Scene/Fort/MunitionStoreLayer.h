@@ -29,6 +29,8 @@ private:
     void changeQuantity(int change);
     void onClickExchange();
     void exchangeSuccessed(const char* body);
+    /// The network alert, without a re-send.
+    static void apiFailed();
 
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;

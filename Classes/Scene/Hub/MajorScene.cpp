@@ -22,7 +22,9 @@ void MajorScene::activateMainSignLayer(bool showLevel) {
 void MajorScene::activateManorHeroLayer() {
     constexpr int kManorHeroZ = 9000;
     deactivateManorHeroLayer();
-    m_manorHeroLayer = make<ManorHeroLayer>(MenuCallback(this, &MajorScene::deactivateManorHeroLayer));
+    auto* screen = make<ManorHeroLayer>();
+    screen->setMajorScene(this);
+    m_manorHeroLayer = screen;
     addChild(m_manorHeroLayer, kManorHeroZ);
 }
 

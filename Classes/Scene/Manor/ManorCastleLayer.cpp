@@ -154,7 +154,7 @@ void ManorCastleLayer::getTaxTouched() {
     if (manor::isTaxLimitReached(castle->getTaxTimes(), vip->getTaxTokenLimit())) return ui::tip("STRING_MANOR_TIPS_3");
     if (ownedCount(manor::kTaxTokenItem) < castle->getTaxToken())
         return CommitLayer::CommitOn(tr("STRING_MANOR_TIPS_4"), weakCall(this, &ManorCastleLayer::gotoShop2));
-    WebApi::getTax({this, &ManorCastleLayer::getTaxSuccessed, Reply::failed});
+    WebApi::getTax({this, &ManorCastleLayer::getTaxSuccessed, &ManorCastleLayer::apiFailed});
 }
 
 void ManorCastleLayer::gotoShop2() {
@@ -194,7 +194,7 @@ void ManorCastleLayer::removeEffect(Armature* effect) {
 
 void ManorCastleLayer::buildCastleTouched() {
     AudioManager::playUIOpenEffect();
-    WebApi::buildCastle({this, &ManorCastleLayer::buildCastleSuccessed, Reply::failed});
+    WebApi::buildCastle({this, &ManorCastleLayer::buildCastleSuccessed, &ManorCastleLayer::apiFailed});
 }
 
 void ManorCastleLayer::buildCastleSuccessed(const char* body) {
@@ -207,4 +207,8 @@ void ManorCastleLayer::buildCastleSuccessed(const char* body) {
     GlobalScheduleManager::sharedInstance()->immediate();
     GuideManager::sharedInstance()->checkGuide13();
     GlobalScheduleManager::sharedInstance()->immediate();
+}
+
+void ManorCastleLayer::apiFailed() {
+    Reply::failed();
 }

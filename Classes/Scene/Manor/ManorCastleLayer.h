@@ -32,6 +32,8 @@ private:
     void gotoShop2();
     void getTaxSuccessed(const char* body);
     void buildCastleSuccessed(const char* body);
+    /// The network alert, without a re-send.
+    static void apiFailed();
 
     Label* m_level = nullptr;
     Label* m_progress = nullptr;

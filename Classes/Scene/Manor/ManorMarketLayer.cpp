@@ -47,7 +47,7 @@ void MarketResetLayer::commitTouched() {
     AudioManager::playUIOpenEffect();
     const bool affordable = playerData()->getPlayerInfo()->getDiamond() >= manor::kMarketResetPrice;
     if (!ui::require(affordable, "STRING_ERROR_DIAMOND_NOT_ENOUGH")) return;
-    WebApi::marketReset({this, &MarketResetLayer::resetItemSuccessed, Reply::failed});
+    WebApi::marketReset({this, &MarketResetLayer::resetItemSuccessed, &MarketResetLayer::apiFailed});
 }
 
 void MarketResetLayer::resetItemSuccessed(const char* body) {
@@ -58,10 +58,15 @@ void MarketResetLayer::resetItemSuccessed(const char* body) {
     m_onReset();
 }
 
+void MarketResetLayer::apiFailed() {
+    ManorMarketLayer::apiFailed();
+}
+
 ManorMarketLayer::ManorMarketLayer()
     : SlotShopLayer({.title = "manor_market_label_market.png",
                      .pricePlate = "count_bg.png",
                      .emptySlotsAct = true,
+                     .emptySlotsMarked = true,
                      .frameCornersCentred = true,
                      .severalCurrencies = true}) {
     ui::aplSprite(panel(), "image/npc/npc500", {146, 18}).anchor(Anchor::bottom);
@@ -87,7 +92,7 @@ void ManorMarketLayer::onactivatedEnd() {
 }
 
 void ManorMarketLayer::getMarketInfo() {
-    WebApi::getMarketInfo({this, &ManorMarketLayer::getMarketInfoSuccessed, Reply::failed});
+    WebApi::getMarketInfo({this, &ManorMarketLayer::getMarketInfoSuccessed, &ManorMarketLayer::apiFailed});
 }
 
 void ManorMarketLayer::ondeactivatedEnd() {
@@ -140,4 +145,8 @@ void ManorMarketLayer::sendPurchase(int slot, int goodsId, const WebCallbacks& c
 
 void ManorMarketLayer::storePurchase(const Reply& reply) const {
     reply.store(keys::playerMarket, keys::playerInfo.withNotices());
+}
+
+void ManorMarketLayer::apiFailed() {
+    Reply::failed();
 }

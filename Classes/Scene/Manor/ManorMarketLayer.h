@@ -22,6 +22,8 @@ private:
     /// The close sound, and the dialog goes.
     void cancelTouched();
     void resetItemSuccessed(const char* body);
+    /// The network alert, without a re-send: the market's own.
+    static void apiFailed();
 
     std::function<void()> m_onReset;
     ManorMarketLayer* m_market = nullptr;
@@ -38,6 +40,8 @@ public:
     void onactivatedEnd() override;
     void ondeactivatedEnd() override;
     void activateMarketCommitLayer(int slot, int goodsId) { activateCommitLayer(slot, goodsId); }
+    /// The network alert, without a re-send, for the market and its dialogs.
+    static void apiFailed();
 
 protected:
     const SlotShop* getShop() const override;

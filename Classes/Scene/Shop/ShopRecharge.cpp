@@ -80,14 +80,12 @@ void ShopRecharge::pay(const Reply& order) {
     const PlayerInfo* player = playerData()->getPlayerInfo();
     const JsonValue submitTime = order.get("submit_time");
     SdkService::shared()->setClient(this);
-    SdkService::shared()->pay({.price = static_cast<double>(goods->getMoneyCount()),
-                               .diamonds = static_cast<double>(diamondsOf(*goods)),
-                               .orderNumber = order.get("orderNum").asString(),
-                               .productName = goods->getName(),
-                               .params = {{"roleName", player->getPlayerName()},
-                                          {"orderId", std::to_string(m_iShopOrderId)},
-                                          {"diamond", std::to_string(player->getDiamond())},
-                                          {"submitTime", submitTime.isString() ? submitTime.asString() : "0"}}});
+    SdkService::shared()->pay(0, static_cast<double>(goods->getMoneyCount()), static_cast<double>(diamondsOf(*goods)),
+                              order.get("orderNum").asString(), goods->getName(),
+                              {{"roleName", player->getPlayerName()},
+                               {"orderId", std::to_string(m_iShopOrderId)},
+                               {"diamond", std::to_string(player->getDiamond())},
+                               {"submitTime", submitTime.isString() ? submitTime.asString() : "0"}});
 }
 
 void ShopRecharge::onOrderSuccess(const std::string&, const SdkParams&) {

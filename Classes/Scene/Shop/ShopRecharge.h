@@ -17,20 +17,22 @@ public:
     void onOrderSuccess(const std::string& orderId, const SdkParams& data) override;
     void onExit() override;
 
-private:
-    /// Holds the spinner, once at most.
-    void setWaiting(bool waiting);
-    void pay(const Reply& order);
+    /// Raises the spinner for the purchase under way; it is lowered when the purchase ends.
+    void loadingOn() { setWaiting(true); }
     void sendVerifyRequest();
-    void verifyLater();
-    void askAgain();
-    void giveUp();
-    void takeVerification(const Reply& reply);
-
     void addOrderSeccessed(const char* body);
     void addOrderFailed();
     void verifyReceiptSeccessed(const char* body);
     void verifyReceiptFailed();
+
+private:
+    /// Holds the spinner, once at most.
+    void setWaiting(bool waiting);
+    void pay(const Reply& order);
+    void verifyLater();
+    void askAgain();
+    void giveUp();
+    void takeVerification(const Reply& reply);
 
     std::function<void()> m_onCredited;
     int m_iShopOrderId = 0;

@@ -70,10 +70,11 @@ ShopLayer::ShopLayer() {
 
     m_countDialog =
         ui::place(this, make<ShopBuyNumLayer>([this](int id, int count) { shopBuy(id, count); })).z(kDialogZ);
-    m_vipDialog = ui::place(this, make<ShopVipLayer>([this](SHOP_TYPE type) { setShopType(type, 0); })).z(kDialogZ);
+    m_vipDialog = ui::place(this, ShopVipLayer::create()).z(kDialogZ);
+    m_vipDialog->setShopLayer(this);
     m_recharge = add(make<ShopRecharge>(weakCall(this, &ShopLayer::refresh)));
 
-    m_vipStrip->updateVipInfo();
+    updateVipInfo();
     showTab(SHOP_TYPE::recharge, 0);
 }
 
@@ -177,9 +178,41 @@ void ShopLayer::updateShopItemInfo() {
     }
 }
 
-void ShopLayer::refresh() {
+void ShopLayer::updateVipInfo() {
     m_vipStrip->updateVipInfo();
+}
+
+void ShopLayer::refresh() {
+    updateVipInfo();
     updateShopItemInfo();
+}
+
+void ShopLayer::apiFailed() {
+    Reply::failed();
+}
+
+void ShopLayer::loadingOn() {
+    m_recharge->loadingOn();
+}
+
+void ShopLayer::sendVerifyRequest() {
+    m_recharge->sendVerifyRequest();
+}
+
+void ShopLayer::addOrderSeccessed(const char* body) {
+    m_recharge->addOrderSeccessed(body);
+}
+
+void ShopLayer::addOrderFailed() {
+    m_recharge->addOrderFailed();
+}
+
+void ShopLayer::verifyReceiptSeccessed(const char* body) {
+    m_recharge->verifyReceiptSeccessed(body);
+}
+
+void ShopLayer::verifyReceiptFailed() {
+    m_recharge->verifyReceiptFailed();
 }
 
 void ShopLayer::viewVipTouched() {
@@ -238,7 +271,7 @@ void ShopLayer::shopBuy(int goodsId, int count) {
     if (const auto hint = shop::vipHintOf(goods->getShopItemId())) {
         PreferenceManager::sharedInstance()->updatePlayerTipsByExtra(*hint, TipType::kVipLevel);
     }
-    WebApi::shopBuy(goodsId, count, {this, &ShopLayer::shopBugSuccessed, Reply::failed});
+    WebApi::shopBuy(goodsId, count, {this, &ShopLayer::shopBugSuccessed, &ShopLayer::apiFailed});
 }
 
 void ShopLayer::refuse(shop::Refusal refusal) {

@@ -27,6 +27,18 @@ public:
 
     /// Does nothing when that tab is the current one.
     void setShopType(SHOP_TYPE type, int page);
+    /// The VIP strip: the level, the way to the next one and that level's packs.
+    void updateVipInfo();
+    void updateShopItemInfo();
+    static void apiFailed();
+
+    /// The purchase for real money under way, which the shop's recharge node carries out.
+    void loadingOn();
+    void sendVerifyRequest();
+    void addOrderSeccessed(const char* body);
+    void addOrderFailed();
+    void verifyReceiptSeccessed(const char* body);
+    void verifyReceiptFailed();
 
     /// Asks the server for the player's diamonds and purchases again; no control of the shop does.
     void getDiamond();
@@ -49,7 +61,6 @@ private:
     void showTab(SHOP_TYPE type, int page);
     void loadShopItemInfo(int page);
     int pageCount() const;
-    void updateShopItemInfo();
     void refresh();
 
     /// A tab button: its tag is 100 and the tab.

@@ -4,6 +4,7 @@
 #include "Manager/Stores.h"
 #include "Model/Player/AccountRecords.h"
 #include "Scene/Shop/ShopLines.h"
+#include "Scene/Shop/ShopScene.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/List/TabView.h"
 
@@ -73,6 +74,10 @@ ShopVipLayer::ShopVipLayer(std::function<void(SHOP_TYPE)> showTab)
     initInfo();
 }
 
+void ShopVipLayer::setShopLayer(ShopLayer* shop) {
+    m_showTab = [shop](SHOP_TYPE type) { shop->setShopType(type, 0); };
+}
+
 void ShopVipLayer::addProgress() {
     ui::sprite(panel(), "vip_info_bg.png", ui::midline(panel(), 312));
     m_level = ui::bitmapLabel(panel(), "", {111, 346}, kTitleFont);
@@ -110,12 +115,12 @@ void ShopVipLayer::scrollViewDidScroll() {
 
 void ShopVipLayer::vipPackTouched() {
     closeTouched();
-    m_showTab(SHOP_TYPE::vipPacks);
+    if (m_showTab) m_showTab(SHOP_TYPE::vipPacks);
 }
 
 void ShopVipLayer::rechargeTouched() {
     closeTouched();
-    m_showTab(SHOP_TYPE::recharge);
+    if (m_showTab) m_showTab(SHOP_TYPE::recharge);
 }
 
 void ShopVipLayer::onactivatedEnd() {

@@ -27,7 +27,11 @@ void ChatFriendTips::updateInfo(const FriendInfo* player) {
 
 void ChatFriendTips::addTouched() {
     AudioManager::playUIOpenEffect();
-    WebApi::addFriend(getPlayerId(), {this, &ChatFriendTips::addFriendSuccessed, Reply::failed});
+    WebApi::addFriend(getPlayerId(), {this, &ChatFriendTips::addFriendSuccessed, &ChatFriendTips::apiFailed});
+}
+
+void ChatFriendTips::apiFailed() {
+    Reply::failed();
 }
 
 void ChatFriendTips::addFriendSuccessed(const char* body) {

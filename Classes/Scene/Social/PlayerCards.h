@@ -19,11 +19,14 @@ private:
 /// The chat's popup, which offers friendship.
 class ChatFriendTips : public FriendActionTips {
 public:
+    static ChatFriendTips* create() { return make<ChatFriendTips>(); }
     ChatFriendTips();
 
     /// The chat that shows it.
     void setMainChatLayer(MainChatLayer* chat) { m_chat = chat; }
     void updateInfo(const FriendInfo* player);
+
+    static void apiFailed();
 
 private:
     void addTouched();

@@ -8,12 +8,11 @@
 
 namespace session {
 
-std::optional<SdkRole> role() {
+std::optional<Role> role() {
     const PlayerInfo* player = playerData()->getPlayerInfo();
     const ServerInfo* server = playerData()->getCurrentServerInfo();
     if (!player || !server) return std::nullopt;
-    return SdkRole{player->getId(), player->getPlayerName(), player->getPlayerLevel(), server->getId(),
-                   server->getName()};
+    return Role{player->getId(), player->getPlayerName(), player->getPlayerLevel(), server->getId(), server->getName()};
 }
 
 void logOut() {

@@ -165,7 +165,10 @@ void StartLayer::loadPlayer(const Reply& reply) {
     if (reply.get("PlayerInfo").keys().empty()) return AlertLayer::AlertOn(tr("STRING_ERROR_SERVER_ERROR"));
     storePlayerState(reply);
     GameManager::shared()->restartGameConnection();
-    if (const auto role = session::role()) SdkService::shared()->sendGameInfo(*role);
+    if (const auto role = session::role()) {
+        SdkService::shared()->sendGameInfo(role->playerId, role->playerName, role->playerLevel, role->serverId,
+                                           role->serverName);
+    }
 
     const PlayerInfo* player = playerData()->getPlayerInfo();
     if (player->getGender() == 0 || player->getPlayerName().empty()) {

@@ -19,7 +19,7 @@ MainDailyTaskLayer::~MainDailyTaskLayer() = default;
 
 void MainDailyTaskLayer::onactivatedEnd() {
     TaskListLayer::onactivatedEnd();
-    WebApi::playerDailyList({this, &MainDailyTaskLayer::playerDailyTaskSuccessed, Reply::failed});
+    WebApi::playerDailyList({this, &MainDailyTaskLayer::playerDailyTaskSuccessed, &MainDailyTaskLayer::apiFailed});
 }
 
 void MainDailyTaskLayer::playerDailyTaskSuccessed(const char* body) {

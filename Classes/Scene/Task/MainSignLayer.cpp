@@ -69,7 +69,7 @@ void MainSignLayer::addList() {
             return day;
         }
         auto* level = make<LevelCell>(this);
-        level->updateInfo(*m_levels[index]);
+        level->updateInfo(index, *m_levels[index]);
         return level;
     };
     m_table =

@@ -10,6 +10,7 @@ class TableView;
 /// The hub's panel of the sign-in and the level rewards. The server decides which of them can be claimed.
 class MainSignLayer : public DialogLayer {
 public:
+    static MainSignLayer* create() { return make<MainSignLayer>(); }
     MainSignLayer();
     ~MainSignLayer() override;
 

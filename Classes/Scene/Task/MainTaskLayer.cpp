@@ -56,7 +56,7 @@ MainTaskLayer::~MainTaskLayer() = default;
 
 void MainTaskLayer::onactivatedEnd() {
     TaskListLayer::onactivatedEnd();
-    WebApi::playerMainTask({this, &MainTaskLayer::playerTaskSuccessed, Reply::failed});
+    WebApi::playerMainTask({this, &MainTaskLayer::playerTaskSuccessed, &MainTaskLayer::apiFailed});
 }
 
 void MainTaskLayer::playerTaskSuccessed(const char* body) {
@@ -112,7 +112,7 @@ void TaskCell::gotoTaskTouched() {
 }
 
 void TaskCell::getRewardTouched() {
-    WebApi::completeMainTask(m_taskId, {this, &TaskCell::completeTaskSuccessed, Reply::failed});
+    WebApi::completeMainTask(m_taskId, {this, &TaskCell::completeTaskSuccessed, &TaskCell::apiFailed});
 }
 
 void TaskCell::completeTaskSuccessed(const char* body) {

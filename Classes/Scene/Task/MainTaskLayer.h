@@ -5,6 +5,7 @@
 /// The hub's panel of the story tasks: the current one of each type.
 class MainTaskLayer : public TaskListLayer {
 public:
+    static MainTaskLayer* create() { return make<MainTaskLayer>(); }
     MainTaskLayer();
     ~MainTaskLayer() override;
 

@@ -103,7 +103,7 @@ void SignCell::signUpSuccessed(const char* body) {
     Notifications::post(Topic::kUpdateActivityInfo);
 }
 
-void LevelCell::updateInfo(const LevelRewardInfo& level) {
+void LevelCell::updateInfo(int /*index*/, const LevelRewardInfo& level) {
     showReward(tr("STRING_SIGN_LEVEL_REWARD", level.getId()), level,
                signedStateOf(playerData()->getPlayerLevelRewardById(level.getId())));
 }

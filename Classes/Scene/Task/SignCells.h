@@ -44,8 +44,8 @@ class LevelCell : public RewardClaimRow {
 public:
     explicit LevelCell(MainSignLayer* panel) : RewardClaimRow(panel) {}
 
-    /// The title names the row's level.
-    void updateInfo(const LevelRewardInfo& level);
+    /// The title names the row's level, not its place in the list.
+    void updateInfo(int index, const LevelRewardInfo& level);
 
     void onClickLevelReward();
     /// Takes the hint states of a reply; no request of the row asks for them.

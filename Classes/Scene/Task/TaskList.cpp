@@ -1,6 +1,7 @@
 #include "Scene/Task/TaskList.h"
 
 #include "Manager/AudioManager.h"
+#include "Manager/Reply.h"
 #include "Widget/Icon/BasePic.h"
 #include "Widget/Icon/ItemIcon.h"
 #include "Widget/Kit/Build.h"
@@ -35,6 +36,10 @@ void TaskListLayer::closeTouched() {
     deactivate();
 }
 
+void TaskListLayer::apiFailed() {
+    Reply::failed();
+}
+
 void TaskListLayer::onEnter() {
     DialogLayer::onEnter();
     Notifications::observe(m_topic, this, &TaskListLayer::updateInfo);
@@ -55,6 +60,10 @@ void TaskRow::setTouchPriority(int priority) {
 
 void TaskRow::addPicture(const std::string& path) {
     m_picture = ui::remotePicture(this, path, {60, getHeight() / 2});
+}
+
+void TaskRow::apiFailed() {
+    Reply::failed();
 }
 
 void TaskRow::showPic(Texture* texture) {

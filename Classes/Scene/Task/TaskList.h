@@ -17,6 +17,8 @@ public:
     void closeTouched() override;
     void onEnter() override;
     void onExit() override;
+    /// A request of the panel that never got its answer.
+    static void apiFailed();
 
 protected:
     /// The list keeps its offset from the bottom, raised to the new top when that lies higher.
@@ -48,6 +50,8 @@ public:
     void setTouchPriority(int priority) override;
     /// Puts a loaded picture on the row's picture; nothing without one.
     void showPic(Texture* texture);
+    /// A claim that never got its answer.
+    static void apiFailed();
 
 protected:
     static constexpr float kTextX = 147;

@@ -22,13 +22,16 @@ TeamCompaignBattleLayer::TeamCompaignBattleLayer(TeamCompaignBattleEntity* match
     : TwoTeamBattleLayer(match, {SceneIdentifier::teamCampaignBattle, SceneIdentifier::teamCampaign}), m_match(match),
       m_oppServerId(oppServerId) {
     menuLayer()->setScore(0, 0);
+    for (int round = 1; round <= kLastRound; ++round) {
+        m_roundBanners[round - 1] =
+            ui::sprite(this, fmt::format("team_compaign_lbl_round_{}.png", round), windowCenter()).z(1000).hidden();
+    }
 }
 
 void TeamCompaignBattleLayer::handleTimeShow() {
-    const int round = std::min(m_match->getRound(), kLastRound);
-    ui::sprite(this, fmt::format("team_compaign_lbl_round_{}.png", round), windowCenter())
-        .z(1000)
-        ->runAction(sequence(delay(kRoundBannerSeconds), call([this] { showTime(0); }), removeSelf()));
+    Sprite* banner = m_roundBanners[std::clamp(m_match->getRound(), 1, kLastRound) - 1];
+    banner->setVisible(true);
+    banner->runAction(sequence(delay(kRoundBannerSeconds), hideSelf(), call([this] { showTime(0); })));
 }
 
 void TeamCompaignBattleLayer::onTimeUp() {

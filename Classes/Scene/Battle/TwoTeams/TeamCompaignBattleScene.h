@@ -31,4 +31,6 @@ private:
 
     TeamCompaignBattleEntity* m_match;  // owned by the base
     int m_oppServerId;
+    /// Those of rounds 1 to 3; each shows only just before its round begins.
+    std::array<Sprite*, 3> m_roundBanners{};
 };

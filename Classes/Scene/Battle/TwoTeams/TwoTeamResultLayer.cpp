@@ -7,8 +7,11 @@
 
 TwoTeamResultLayer::TwoTeamResultLayer(TwoTeamBattleLayer* battle, Entrance quitEntrance)
     : BattleResultLayer(battle->getScreen()), m_battle(battle) {
-    addLateButton("btn_quit_blue.png", returnPlace(), quitEntrance,
-                  weakCall(battle, &TwoTeamBattleLayer::compaignRetun));
+    addLateButton("btn_quit_blue.png", returnPlace(), quitEntrance, [this] { returnTouched(); });
+}
+
+void TwoTeamResultLayer::returnTouched() {
+    if (m_battle) m_battle->compaignRetun();
 }
 
 void TwoTeamResultLayer::onHeroesOpened() {

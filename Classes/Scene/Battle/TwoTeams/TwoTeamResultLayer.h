@@ -10,6 +10,9 @@ public:
     /// The modes differ in how the button comes in.
     TwoTeamResultLayer(TwoTeamBattleLayer* battle, Entrance quitEntrance);
 
+    /// The quit button: back to the mode's screen, leaving the battle.
+    void returnTouched();
+
 protected:
     static const char* bannerOf(bool won) { return won ? "battle_result_win.png" : "battle_fail_flag.png"; }
     static Color3 colorOf(bool won) { return won ? Color3{0, 255, 0} : Color3{255, 0, 0}; }

@@ -13,6 +13,7 @@ enum class TaskReward { normal = 1, vip = 2 };
 /// priority and itself, then fills it.
 class ActivityDungeonCell : public Sprite {
 public:
+    static ActivityDungeonCell* create() { return make<ActivityDungeonCell>(); }
     ActivityDungeonCell();
 
     void updateInfo(const ActivityDungeonTask& task);

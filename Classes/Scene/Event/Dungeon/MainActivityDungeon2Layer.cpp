@@ -32,6 +32,7 @@ const ActivityDungeonSetCell* gradeOf(const ActivityDungeon2Params* event, int g
 
 class MainActivityDungeon2Rule : public DialogLayer {
 public:
+    static MainActivityDungeon2Rule* create() { return make<MainActivityDungeon2Rule>(); }
     MainActivityDungeon2Rule() : DialogLayer(2) {
         DialogFrame frame = frames::kNarrow;
         frame.titleOffset.x = 130;

@@ -12,6 +12,7 @@ class MainActivityDungeon2Rule;
 /// The weekday dungeon, which fills the screen: its days, its rewards and a battle button for each of four grades.
 class MainActivityDungeon2Layer : public EventPanel {
 public:
+    static MainActivityDungeon2Layer* create() { return make<MainActivityDungeon2Layer>(); }
     MainActivityDungeon2Layer();
 
     /// The rewards' tooltips, made on first use.

@@ -8,6 +8,7 @@ class TableView;
 /// Tells of the VIP level that a reward needs, and offers the way to the shop.
 class ActivityDungeonAlertLayer : public EventQuestion {
 public:
+    static ActivityDungeonAlertLayer* create() { return make<ActivityDungeonAlertLayer>(); }
     ActivityDungeonAlertLayer();
     void updateInfo(int vipLevel);
 
@@ -18,6 +19,7 @@ private:
 /// The dungeon-task event: rewards for the dungeons that are cleared while it runs.
 class MainActivityDungeonLayer : public EventPanel {
 public:
+    static MainActivityDungeonLayer* create() { return make<MainActivityDungeonLayer>(); }
     MainActivityDungeonLayer();
     void onEnter() override;
     void onactivatedEnd() override;

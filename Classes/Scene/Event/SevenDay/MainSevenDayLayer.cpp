@@ -22,6 +22,7 @@ int dayCount() {
 
 class SevenDayRuleLayer : public RulesDialog {
 public:
+    static SevenDayRuleLayer* create() { return make<SevenDayRuleLayer>(); }
     SevenDayRuleLayer() : RulesDialog(3, "seven_lbl_tips_title.png", {350, 450}, 20) {
         raiseControlsAfterPopIn();
         // The texts begin 50 below the top, however tall the heading picture is.

@@ -9,6 +9,7 @@ class TableView;
 /// The rewards of a player's first seven days.
 class MainSevenDayLayer : public EventPanel {
 public:
+    static MainSevenDayLayer* create() { return make<MainSevenDayLayer>(); }
     MainSevenDayLayer();
 
     void onEnter() override;

@@ -89,7 +89,12 @@ void SevenDayCell::onClickVipSign() {
 
 void SevenDayCell::sign(Reward reward) {
     AudioManager::playUIOpenEffect();
-    WebApi::sevenDaySign(m_day, static_cast<int>(reward), {this, &SevenDayCell::signUpSuccessed, Reply::failed});
+    WebApi::sevenDaySign(m_day, static_cast<int>(reward),
+                         {this, &SevenDayCell::signUpSuccessed, &SevenDayCell::apiFailed});
+}
+
+void SevenDayCell::apiFailed() {
+    Reply::failed();
 }
 
 void SevenDayCell::signUpSuccessed(const char* body) {

@@ -33,6 +33,7 @@ private:
     void onClickVipSign();
     void sign(Reward reward);
     void signUpSuccessed(const char* body);
+    static void apiFailed();
 
     EventPanel& m_panel;
     MainSevenDayLayer* m_sevenDays = nullptr;

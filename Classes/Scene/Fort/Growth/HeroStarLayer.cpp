@@ -63,7 +63,7 @@ void HeroStarLayer::updateInfo() {
 
 void HeroStarLayer::upStar() {
     AudioManager::playUIOpenEffect();
-    WebApi::upStar({this, &HeroStarLayer::upStarSuccessed, Reply::failed});
+    WebApi::upStar({this, &HeroStarLayer::upStarSuccessed, &HeroStarLayer::apiFailed});
 }
 
 void HeroStarLayer::upStarSuccessed(const char* body) {
@@ -71,6 +71,10 @@ void HeroStarLayer::upStarSuccessed(const char* body) {
     if (!reply) return;
     reply->store(keys::playerInfo.withNotices(), keys::playerItemArray, keys::playerBagItemArray, keys::playerHero);
     updateInfo();
+}
+
+void HeroStarLayer::apiFailed() {
+    Reply::failed();
 }
 
 void HeroStarLayer::deactivateFrom(FortScene& scene) const {

@@ -21,6 +21,8 @@ private:
     void updateInfo();
     void upStar();
     void upStarSuccessed(const char* body);
+    /// The network alert, without a re-send.
+    static void apiFailed();
 
     HeroViewItem* m_card;
     HeroStarPanel* m_current;

@@ -37,6 +37,7 @@ MedalShopLayer::Mode campaignShop() {
                      .pricePlate = "guild_compaign_medal_bg.png",
                      .cellPlaysOpenSound = true,
                      .emptySlotsAct = true,
+                     .emptySlotsMarked = true,
                      .purchaseOrnament = false,
                      .purchaseButtonsAfterPopIn = true},
             .medalIcon = "image/item/dj0404.png",

@@ -60,6 +60,7 @@ Node* GuildApplyLayer::makeCell(int index) {
     const GuildInfo& info = *m_guilds[index];
     auto* cell = make<GuildApplyCell>(this);
     cell->updateInfo(info, m_applied.contains(info.getId()));
+    cell->setTouchPriority(controlPriority());
     return cell;
 }
 
@@ -127,7 +128,7 @@ void GuildApplyLayer::apiFailed2() {
     m_applied.erase(m_lastApplied);
 }
 
-GuildApplyCell::GuildApplyCell(GuildApplyLayer* list) : m_list(list) {
+GuildApplyCell::GuildApplyCell(GuildApplyLayer* list) : m_list(list), m_menuPriority(list->controlPriority(2)) {
     setContentSize(kSize);
     guild::addSeparator(this, guild::kWideRowStretch);
 }
@@ -163,13 +164,18 @@ void GuildApplyCell::addButton(const GuildInfo& info, bool applied) {
     addText(this, tr(byRequest ? "STRING_GUILD_LABEL_9_2" : "STRING_GUILD_LABEL_9_3"), {525, 60}, GAME_WHITE);
 
     constexpr Vec2 kPlace{710, 46};
-    Menu* menu = ui::menu(this, m_list->controlPriority(2));
+    m_menu = ui::menu(this, m_menuPriority);
     if (applied) {
-        ui::grayButton(menu, "guild_btn_apply_3.png", kPlace, {}).enabled(false);
+        ui::grayButton(m_menu, "guild_btn_apply_3.png", kPlace, {}).enabled(false);
     } else {
-        ui::button(menu, byRequest ? "guild_btn_apply_2.png" : "guild_btn_join.png", kPlace,
+        ui::button(m_menu, byRequest ? "guild_btn_apply_2.png" : "guild_btn_join.png", kPlace,
                    {this, &GuildApplyCell::applyTouched});
     }
+}
+
+void GuildApplyCell::setTouchPriority(int priority) {
+    m_menuPriority = priority - 1;
+    if (m_menu) m_menu->setTouchPriority(m_menuPriority);
 }
 
 void GuildApplyCell::applyTouched() {

@@ -54,6 +54,8 @@ public:
     void updateInfo(const GuildInfo& info, bool applied);
     /// The list that sends the application.
     void setGuildApplyLayer(GuildApplyLayer* list) { m_list = list; }
+    /// Its button's menu takes one less.
+    void setTouchPriority(int priority);
 
 private:
     void addIdentity(const GuildInfo& info);
@@ -63,4 +65,6 @@ private:
 
     GuildApplyLayer* m_list;
     int m_guildId = 0;
+    int m_menuPriority;
+    Menu* m_menu = nullptr;
 };

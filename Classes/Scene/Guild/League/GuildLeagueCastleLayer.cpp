@@ -132,7 +132,11 @@ int GuildLeagueCastleLayer::showDefenders(const LeagueGroup& group) {
 
 void GuildLeagueCastleLayer::defenderTouched(const GuildLeagueMember& figure) {
     WebApi::getFriendInfo(figure.getPlayerId(), figure.getServerId(),
-                          {this, &GuildLeagueCastleLayer::getFriendInfoSuccessed, Reply::failed});
+                          {this, &GuildLeagueCastleLayer::getFriendInfoSuccessed, &GuildLeagueCastleLayer::apiFailed});
+}
+
+void GuildLeagueCastleLayer::apiFailed() {
+    Reply::failed();
 }
 
 void GuildLeagueCastleLayer::getFriendInfoSuccessed(const char* body) {

@@ -40,6 +40,8 @@ private:
     int showDefenders(const LeagueGroup& group);
     void defenderTouched(const GuildLeagueMember& figure);
     void getFriendInfoSuccessed(const char* body);
+    /// A failed fetch of a defender's details.
+    void apiFailed();
 
     void recoverTouched();
     void destroyTouched();

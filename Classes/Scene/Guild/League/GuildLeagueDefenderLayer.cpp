@@ -74,8 +74,8 @@ void GuildLeagueRosterLayer::markAsDefender(Node* row) {
     ui::sprite(row, "guild_league_label_formation_cur.png", {610, 140});
 }
 
-void GuildLeagueRosterLayer::addRowButton(Node* row, const char* picture, std::function<void()> touched, int tag) {
-    ui::button(ui::gameMenu(row, controlPriority(3)), picture, {610, 56}, [touched = std::move(touched)] {
+void GuildLeagueRosterLayer::addRowButton(Menu* rowMenu, const char* picture, std::function<void()> touched, int tag) {
+    ui::button(rowMenu, picture, {610, 56}, [touched = std::move(touched)] {
         AudioManager::playUIOpenEffect();
         touched();
     }).tag(tag);
@@ -127,6 +127,7 @@ void GuildLeagueDefenderLayer2::initInfo() {
 
 Node* GuildLeagueDefenderLayer2::makeRow(int index) {
     GuildLeagueDefenderCell2* row = make<GuildLeagueDefenderCell2>();
+    row->setTouchPriority(rowPriority());
     row->setGuildLeagueDefenderLayer2(this);
     row->updateInfo(index < std::ssize(m_members) ? m_members[index].get() : nullptr);
     return row;
@@ -174,6 +175,7 @@ Node* GuildLeagueDefenderLayer::makeRow(int index) {
     const GuildLeagueDefender* posts = playerData()->getGuildLeagueDefender();
     GuildLeagueDefenderCell1* row = make<GuildLeagueDefenderCell1>();
     row->setTag(guild::kRowTag);
+    row->setTouchPriority(rowPriority());
     row->setGuildLeagueDefenderLayer(this);
     row->updateInfo(posts ? playerData()->getGuildPlayerGuildInfo(posts->getDefenderSet(post)) : nullptr, post);
     return row;
@@ -207,7 +209,11 @@ void GuildLeagueDefenderLayer::closeTouched() {
 
 // ---- The rows
 
-GuildLeagueDefenderCell1::GuildLeagueDefenderCell1() : Sprite("guild_league_cell_bg.png") {}
+GuildLeagueDefenderCell1::GuildLeagueDefenderCell1() : Sprite("guild_league_cell_bg.png"), m_menu(ui::gameMenu(this)) {}
+
+void GuildLeagueDefenderCell1::setTouchPriority(int priority) {
+    m_menu->setTouchPriority(priority);
+}
 
 void GuildLeagueDefenderCell1::updateInfo(const PlayerGuildInfo* member, int post) {
     if (!m_dialog) return;
@@ -216,14 +222,14 @@ void GuildLeagueDefenderCell1::updateInfo(const PlayerGuildInfo* member, int pos
         ui::place(this, make<GuildLeagueMember>(), kPortraitPosition);
         ui::label(this, tr("STRING_GUILD_LEAGUE_TIPS10"), 20, {122, 136}, GAME_DEFAULT_TIPS_COLOR_1)
             .anchor(Anchor::left);
-        return m_dialog->addRowButton(this, "guild_league_btn_battle.png", choose, post);
+        return m_dialog->addRowButton(m_menu, "guild_league_btn_battle.png", choose, post);
     }
     m_playerId = member->getPlayerId();
     const FriendInfo* player = playerData()->getGuildFriendInfo(m_playerId);
     if (!player) return;
     m_dialog->markAsDefender(this);
     m_dialog->showTeam(this, *player);
-    m_dialog->addRowButton(this, "guild_league_btn_change.png", choose, post);
+    m_dialog->addRowButton(m_menu, "guild_league_btn_change.png", choose, post);
 }
 
 void GuildLeagueDefenderCell1::heroTouched(int heroId) {
@@ -234,7 +240,11 @@ void GuildLeagueDefenderCell1::changeTouched(int post) {
     if (m_dialog) m_dialog->activateMemberLayer(post);
 }
 
-GuildLeagueDefenderCell2::GuildLeagueDefenderCell2() : Sprite("guild_league_cell_bg.png") {}
+GuildLeagueDefenderCell2::GuildLeagueDefenderCell2() : Sprite("guild_league_cell_bg.png"), m_menu(ui::gameMenu(this)) {}
+
+void GuildLeagueDefenderCell2::setTouchPriority(int priority) {
+    m_menu->setTouchPriority(priority);
+}
 
 void GuildLeagueDefenderCell2::updateInfo(const PlayerGuildInfo* member) {
     if (!member) {
@@ -246,7 +256,7 @@ void GuildLeagueDefenderCell2::updateInfo(const PlayerGuildInfo* member) {
     if (chosenDefenders().contains(m_playerId)) {
         m_dialog->markAsDefender(this);
     } else {
-        m_dialog->addRowButton(this, "guild_league_btn_battle.png", [this] { battleTouched(); });
+        m_dialog->addRowButton(m_menu, "guild_league_btn_battle.png", [this] { battleTouched(); });
     }
     if (const FriendInfo* player = playerData()->getGuildFriendInfo(m_playerId)) m_dialog->showTeam(this, *player);
 }

@@ -22,7 +22,10 @@ public:
 
     void showTeam(Node* row, const FriendInfo& player);
     void markAsDefender(Node* row);
-    void addRowButton(Node* row, const char* picture, std::function<void()> touched, int tag = Node::kNoTag);
+    /// Into the row's own menu.
+    void addRowButton(Menu* rowMenu, const char* picture, std::function<void()> touched, int tag = Node::kNoTag);
+    /// The priority of the rows' menus, ahead of the table.
+    int rowPriority() const { return controlPriority(3); }
 
 protected:
     GuildLeagueRosterLayer(int level, const char* title);
@@ -93,6 +96,8 @@ class GuildLeagueDefenderCell1 : public Sprite {
 public:
     GuildLeagueDefenderCell1();
 
+    /// That of the row's menu.
+    void setTouchPriority(int priority) override;
     void setGuildLeagueDefenderLayer(GuildLeagueDefenderLayer* dialog) { m_dialog = dialog; }
     /// Once, on a new row; null for an empty post.
     void updateInfo(const PlayerGuildInfo* member, int post);
@@ -100,6 +105,7 @@ public:
     void changeTouched(int post);
 
 private:
+    Menu* m_menu;
     GuildLeagueDefenderLayer* m_dialog = nullptr;
     int m_playerId = 0;
 };
@@ -109,6 +115,8 @@ class GuildLeagueDefenderCell2 : public Sprite {
 public:
     GuildLeagueDefenderCell2();
 
+    /// That of the row's menu.
+    void setTouchPriority(int priority) override;
     void setGuildLeagueDefenderLayer2(GuildLeagueDefenderLayer2* dialog) { m_dialog = dialog; }
     /// Once, on a new row; null leaves the row bare.
     void updateInfo(const PlayerGuildInfo* member);
@@ -116,6 +124,7 @@ public:
     void battleTouched();
 
 private:
+    Menu* m_menu;
     GuildLeagueDefenderLayer2* m_dialog = nullptr;
     int m_playerId = 0;
 };

@@ -19,10 +19,11 @@ public:
     void updateGuildLeagueDefender(bool fighting);
 
     const std::vector<GuildLeagueMember*>& getDefenders() const { return m_defenders; }
+    /// Colours the hit-point bonus of the fortress as last shown.
+    void updateGuildForpressEffect();
 
 private:
     Label* addFact(const char* captionKey, Vec2 position);
-    void updateGuildForpressEffect();
 
     /// Of the fortress, as last shown.
     int m_health = 0;

@@ -95,7 +95,7 @@ void GuildLeagueLayer::addButtons() {
     const auto add = [this](const char* picture, Vec2 position, void (GuildLeagueLayer::*touched)()) {
         return ui::button(menu(), picture, position, {this, touched});
     };
-    addWayBack({this, &GuildLeagueLayer::returnGuild});
+    addWayBack({this, &GuildLeagueLayer::returnTouched});
     m_logButton = add("guild_league_btn_log.png", {510, 42}, &GuildLeagueLayer::logTouched).hidden();
     add("guild_league_btn_change_formation.png", {812, 116}, &GuildLeagueLayer::changeFormationTouched);
     add("guild_league_btn_apply.png", {676, 44}, &GuildLeagueLayer::applyTouched);
@@ -107,7 +107,7 @@ void GuildLeagueLayer::addButtons() {
 // ---- Entering and leaving
 
 void GuildLeagueLayer::initData() {
-    m_info->updateGuildInfo();
+    updateGuildInfo();
     m_ownInfoFetched = false;
     m_leagueInfoFetched = false;
 
@@ -147,7 +147,7 @@ void GuildLeagueLayer::updateGuildLeagueInfo() {
     if (!m_ownInfoFetched || !m_leagueInfoFetched) return;
     updateGuildLeagueDefender();
     updateTopInfo();
-    m_info->updateGuildLeagueFortress(m_group.getOwnStatus());
+    updateGuildLeagueFortress();
     updateGuildStatus();
     channel()->sendEnterGuildLeagueRequest();
 }
@@ -180,7 +180,7 @@ void GuildLeagueLayer::updateBattleStatus(bool startDayFight, bool startFight, c
     if (!league::ownGuild()) return;
     m_group.enter(standings, logs, defenders, members, powers);
     initBattleStatus();
-    m_map->updateGuildLeagueLog();
+    updateGuildLeagueLog();
     if (m_fighting) updateGuildLeagueDefender();
 }
 
@@ -188,9 +188,9 @@ void GuildLeagueLayer::updateBattleStatus(const Standings& standings, const Logs
     if (!league::ownGuild()) return;
     for (GuildLeagueDefender* posts : defenders) m_group.update(posts);
     updateStandings(standings);
-    for (const GuildLeagueLog* log : logs) m_map->createAction(*log);
+    for (GuildLeagueLog* log : logs) createAction(log);
     m_group.addLogs(logs);
-    m_map->updateGuildLeagueLog();
+    updateGuildLeagueLog();
     if (isOpen(m_log)) m_log->updateLog();
 }
 
@@ -200,11 +200,11 @@ void GuildLeagueLayer::updateStandings(const Standings& standings) {
         m_group.update(status);
         if (status == m_group.getOwnStatus()) {
             updateGuildLeagueDefender();
-            m_info->updateGuildLeagueFortress(status);
+            updateGuildLeagueFortress();
         }
         if (isOpen(m_castlePopup) && m_castlePopup->getGuild() == league::GuildRef::of(*status)) inPopup = status;
     }
-    m_group.sortGuildLeagueStatus();
+    sortGuildLeagueStatus();
     m_map->updateCastles();
     if (inPopup) m_castlePopup->updateInfo(inPopup, inPopup == m_group.getOwnStatus());
 }
@@ -228,11 +228,39 @@ void GuildLeagueLayer::initBattleStatus() {
     m_map->setVisible(isAtWar());
     m_logButton->setVisible(isAtWar());
     if (isAtWar()) {
-        m_group.sortGuildLeagueStatus();
+        sortGuildLeagueStatus();
         m_group.placeCastles();
         m_map->updateCastles();
     }
     updateGuildStatus();
+}
+
+void GuildLeagueLayer::updateGuildInfo() {
+    m_info->updateGuildInfo();
+}
+
+void GuildLeagueLayer::updateGuildLeagueFortress() {
+    m_info->updateGuildLeagueFortress(m_group.getOwnStatus());
+}
+
+void GuildLeagueLayer::updateGuildForpressEffect() {
+    m_info->updateGuildForpressEffect();
+}
+
+void GuildLeagueLayer::updateGuildLeagueLog() {
+    m_map->updateGuildLeagueLog();
+}
+
+void GuildLeagueLayer::sortGuildLeagueStatus() {
+    m_group.sortGuildLeagueStatus();
+}
+
+void GuildLeagueLayer::createAction(GuildLeagueLog* log) {
+    if (log) m_map->createAction(*log);
+}
+
+void GuildLeagueLayer::removeAction(Node* node) {
+    GuildLeagueMap::removeAction(node);
 }
 
 void GuildLeagueLayer::updateTopInfo() {
@@ -280,6 +308,10 @@ void GuildLeagueLayer::castleTouched(int number) {
     getGuildLeagueCastleLayer()->activate();
     channel()->enterCastleLayer(m_castlePopup);
     m_castlePopup->updateInfo(status, number == LeagueGroup::kOwnCastle);
+}
+
+void GuildLeagueLayer::returnTouched() {
+    returnGuild();
 }
 
 void GuildLeagueLayer::changeFormationTouched() {

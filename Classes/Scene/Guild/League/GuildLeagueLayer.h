@@ -54,8 +54,22 @@ public:
     void updateBattleStatus(const Standings& standings, const Logs& logs, const Defenders& defenders) override;
     void updateBattleEnd(bool endDayFight) override;
 
+    // ---- What the screen shows, each from what it knows
+
+    void updateGuildInfo();
     void updateTopInfo();
+    void updateGuildLeagueFortress();
+    void updateGuildForpressEffect();
     void updateGuildStatus();
+    void updateGuildLeagueDefender();
+    void updateGuildLeagueLog();
+    /// Chooses between the map and the not-open panel, and fills the castles.
+    void initBattleStatus();
+    void sortGuildLeagueStatus();
+    /// For a plunder, sends the raider from one castle to the other; null starts nothing.
+    void createAction(GuildLeagueLog* log);
+    /// Takes a raider off the map once it is done.
+    static void removeAction(Node* node);
 
     // ---- The dialogs, each made on first use and kept
 
@@ -82,12 +96,11 @@ private:
 
     /// Whether the own guild has a castle today.
     bool isAtWar() const;
-    void initBattleStatus();
-    void updateGuildLeagueDefender();
     void updateStandings(const Standings& standings);
 
     void defenderTouched(int playerId);
     void castleTouched(int number);
+    void returnTouched();
     void changeFormationTouched();
     void applyTouched();
     void rankTouched();

@@ -12,7 +12,7 @@
 #include "Widget/Kit/Checks.h"
 
 ManorHeroItem::ManorHeroItem(const ManorHero& bonus, int touchPriority, std::function<void(ManorHeroItem*)> onActivate)
-    : Sprite("image/ui/manor_hero_scroll.png"), m_bonus(&bonus) {
+    : Sprite("image/ui/manor_hero_scroll.png"), m_bonus(&bonus), m_onActivate(std::move(onActivate)) {
     const auto addLine = [this](const std::string& text, float rise) {
         return ui::label(this, text, 20, getContentCenter() + Vec2(0, rise), GAME_DEFAULT_CONTENT_COLOR_1);
     };
@@ -20,14 +20,10 @@ ManorHeroItem::ManorHeroItem(const ManorHero& bonus, int touchPriority, std::fun
     m_gain = addLine("", 40);
     m_progress = addLine("", 0);
 
-    const auto onClickActive = [this, onActivate = std::move(onActivate)] {
-        AudioManager::playUIOpenEffect();
-        onActivate(this);
-    };
     // At the screen's own menu priority: at -151 the buttons would take touches through the hero detail dialog
     // (level 2, -150) that covers them.
     m_button = ui::grayButton(ui::gameMenu(this, touchPriority), "manor_hero_btn_active.png", ui::midline(this, 50),
-                              onClickActive);
+                              {this, &ManorHeroItem::onClickActive});
     updateInfo(&bonus);
 }
 
@@ -46,6 +42,11 @@ void ManorHeroItem::updateInfo() {
     m_progress->setText(tr("STRING_MANOR_HERO_TIPS_4", collected, m_bonus->getHeroNum()));
     if (activated) m_button->changeImage("manor_hero_btn_actived.png");
     m_button->setEnabled(!activated && collected >= m_bonus->getHeroNum());
+}
+
+void ManorHeroItem::onClickActive() {
+    AudioManager::playUIOpenEffect();
+    m_onActivate(this);
 }
 
 ManorHeroTips::ManorHeroTips() : DialogLayer(3) {

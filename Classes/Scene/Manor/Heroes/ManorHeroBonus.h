@@ -16,12 +16,15 @@ public:
     void updateInfo(const ManorHero* bonus);
     /// The progress and the button, anew.
     void updateInfo();
+    /// The activate button: asks whether to pay for the bonus.
+    void onClickActive();
     /// The heroes' hall that lists the bonus.
     void setManorHeroLayer(ManorHeroLayer* hall) { m_hall = hall; }
     ManorHeroLayer* getManorHeroLayer() const { return m_hall; }
 
 private:
     Ref<const ManorHero> m_bonus;
+    std::function<void(ManorHeroItem*)> m_onActivate;
     ManorHeroLayer* m_hall = nullptr;
     Label* m_requirement;
     Label* m_gain;

@@ -10,6 +10,13 @@
 
 ManorHeroDestinyItem::ManorHeroDestinyItem(const DestinyInfo& destiny)
     : Sprite("image/ui/manor_hero_recruit_destiny.png") {
+    updateInfo(&destiny);
+}
+
+void ManorHeroDestinyItem::updateInfo(const DestinyInfo* shown) {
+    if (!shown) return;
+    const DestinyInfo& destiny = *shown;
+    removeAllChildren();
     constexpr Color3 kMissingHero{80, 80, 80};
     constexpr Color3 kPale{255, 248, 222};
     const auto word = [this](const std::string& text, Color3 color = GAME_WHITE) -> Node* {

@@ -14,6 +14,9 @@ using ManorHeroSkillTips = RecruitSkillTips;
 class ManorHeroDestinyItem : public Sprite {
 public:
     explicit ManorHeroDestinyItem(const DestinyInfo& destiny);
+
+    /// Shows the destiny in place of the one before; null changes nothing.
+    void updateInfo(const DestinyInfo* destiny);
 };
 
 /// Introduces a hero of the catalogue, and tells whether the player has collected it.

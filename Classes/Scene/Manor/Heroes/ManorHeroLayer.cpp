@@ -2,6 +2,7 @@
 
 #include "Manager/Stores.h"
 #include "Model/Records.h"
+#include "Scene/Hub/MajorScene.h"
 #include "Scene/Manor/Heroes/ManorHeroBonus.h"
 #include "Scene/Manor/Heroes/ManorHeroDetailLayer.h"
 #include "Scene/Manor/ManorRules.h"
@@ -29,7 +30,7 @@ void showRows(ScrollView* list, int rows, float rowHeight) {
 
 }  // namespace
 
-ManorHeroLayer::ManorHeroLayer(MenuCallback onReturn) : ScreenLayer(kTouchPriority) {
+ManorHeroLayer::ManorHeroLayer() : ScreenLayer(kTouchPriority) {
     addBackground();
     addTopBanner();
     addTitle("manor_hero_lbl_hero.png");
@@ -39,8 +40,8 @@ ManorHeroLayer::ManorHeroLayer(MenuCallback onReturn) : ScreenLayer(kTouchPriori
     m_portraits = addList(board, {board->getWidth() / 2 - 520, 5, 700, 440});
     addBonuses(board);
     addBorder(kBorderHeight, {.lineScaleY = 0.82f, .cornerY = -10});
-    addReturnButton(std::move(onReturn));
-    updateInfo(kEveryOccupation);
+    addReturnButton({this, &ManorHeroLayer::returnTouched});
+    updateInfo();
 }
 
 void ManorHeroLayer::addFilters(Node* board) {
@@ -58,23 +59,23 @@ void ManorHeroLayer::addFilters(Node* board) {
 }
 
 void ManorHeroLayer::onClickAll() {
-    updateInfo(kEveryOccupation);
+    showOccupation(kEveryOccupation);
 }
 
 void ManorHeroLayer::onClickSoldier() {
-    updateInfo(Occupation::warrior);
+    showOccupation(Occupation::warrior);
 }
 
 void ManorHeroLayer::onClickMaster() {
-    updateInfo(Occupation::mage);
+    showOccupation(Occupation::mage);
 }
 
 void ManorHeroLayer::onClickHunter() {
-    updateInfo(Occupation::hunter);
+    showOccupation(Occupation::hunter);
 }
 
 void ManorHeroLayer::onClickSacrifice() {
-    updateInfo(Occupation::priest);
+    showOccupation(Occupation::priest);
 }
 
 ScrollView* ManorHeroLayer::addList(Node* board, Rect frame) {
@@ -98,9 +99,19 @@ void ManorHeroLayer::addBonuses(Node* board) {
     showRows(list, count, kRowHeight);
 }
 
-void ManorHeroLayer::updateInfo(int occupation) {
+void ManorHeroLayer::returnTouched() {
+    if (m_majorScene) m_majorScene->deactivateManorHeroLayer();
+}
+
+void ManorHeroLayer::showOccupation(int occupation) {
+    m_occupation = occupation;
+    updateInfo();
+}
+
+void ManorHeroLayer::updateInfo() {
     constexpr int kColumns = 5;
     constexpr Size kCell{130, 130};
+    const int occupation = m_occupation;
     for (int index = 0; index < std::ssize(m_filters); ++index)
         m_filters[index]->changeImage(filterPicture(index, index == occupation));
 

@@ -3,6 +3,7 @@
 #include "Widget/Kit/ScreenLayer.h"
 
 class LittleHeroViewItem;
+class MajorScene;
 class ManorHeroDetailLayer;
 class ManorHeroItem;
 class ManorHeroTips;
@@ -12,7 +13,12 @@ class ScrollView;
 /// The heroes' hall: the catalogue of all heroes, and the bonuses for collecting them.
 class ManorHeroLayer : public ScreenLayer {
 public:
-    explicit ManorHeroLayer(MenuCallback onReturn);
+    ManorHeroLayer();
+
+    /// The hub scene that opened the screen, and removes it.
+    void setMajorScene(MajorScene* scene) { m_majorScene = scene; }
+    /// Lists the heroes of the chosen occupation anew.
+    void updateInfo();
 
     /// Nothing for a hero without a master row.
     void activateManorHeroDetailLayer(int heroId);
@@ -31,10 +37,14 @@ private:
     void onClickHunter();
     void onClickSacrifice();
 
-    /// Lists the heroes of an occupation, or all of them for 0.
-    void updateInfo(int occupation);
+    /// Chooses the heroes of an occupation, or all of them for 0.
+    void showOccupation(int occupation);
+    void returnTouched();
     void activateManorHeroTips(int manorHeroId, ManorHeroItem* item);
 
+    MajorScene* m_majorScene = nullptr;
+    /// 0 for every occupation.
+    int m_occupation = 0;
     /// By occupation.
     std::vector<MenuItemScaleImage*> m_filters;
     ScrollView* m_portraits;

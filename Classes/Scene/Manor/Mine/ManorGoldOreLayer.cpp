@@ -234,7 +234,7 @@ void ManorGoldOreLayer::endEffect() {
 
 void ManorGoldOreLayer::recruitTouched() {
     AudioManager::playUIOpenEffect();
-    WebApi::recruitMiner({this, &ManorGoldOreLayer::recruitSuccessed, Reply::failed});
+    WebApi::recruitMiner({this, &ManorGoldOreLayer::recruitSuccessed, &ManorGoldOreLayer::apiFailed});
 }
 
 void ManorGoldOreLayer::refreshTouched() {
@@ -242,23 +242,23 @@ void ManorGoldOreLayer::refreshTouched() {
     const PlayerManorBuild& mine = *playerData()->getPlayerManorBuild();
     if (manor::isBestCrew(manor::crewOf(mine))) return ui::tip("STRING_MINER_TIPS_1");
     if (!ui::requireDiamonds(manor::rerollPrice(mine.getRefreshTimes()))) return;
-    WebApi::refreshMiner({this, &ManorGoldOreLayer::refreshSuccessed, Reply::failed});
+    WebApi::refreshMiner({this, &ManorGoldOreLayer::refreshSuccessed, &ManorGoldOreLayer::apiFailed});
 }
 
 void ManorGoldOreLayer::employTouched() {
     AudioManager::playUIOpenEffect();
-    WebApi::employMiner({this, &ManorGoldOreLayer::employSuccessed, Reply::failed});
+    WebApi::employMiner({this, &ManorGoldOreLayer::employSuccessed, &ManorGoldOreLayer::apiFailed});
 }
 
 void ManorGoldOreLayer::immediateTouched() {
     AudioManager::playUIOpenEffect();
     if (!ui::requireDiamonds(gameConstant(KEY_MINER_IMMEDIATE_COST))) return;
-    WebApi::immediateGain({this, &ManorGoldOreLayer::immediateSuccessed, Reply::failed});
+    WebApi::immediateGain({this, &ManorGoldOreLayer::immediateSuccessed, &ManorGoldOreLayer::apiFailed});
 }
 
 void ManorGoldOreLayer::gainTouched() {
     AudioManager::playUIOpenEffect();
-    WebApi::gain({this, &ManorGoldOreLayer::gainSuccessed, Reply::failed});
+    WebApi::gain({this, &ManorGoldOreLayer::gainSuccessed, &ManorGoldOreLayer::apiFailed});
 }
 
 void ManorGoldOreLayer::closeTouched() {
@@ -273,22 +273,22 @@ void ManorGoldOreLayer::close() {
 }
 
 void ManorGoldOreLayer::quickEmploy() {
-    WebApi::employMiner({this, &ManorGoldOreLayer::quickEmploySuccessed, Reply::failed});
+    WebApi::employMiner({this, &ManorGoldOreLayer::quickEmploySuccessed, &ManorGoldOreLayer::apiFailed});
 }
 
 void ManorGoldOreLayer::guide6_9Touched() {
     AudioManager::playUIOpenEffect();
-    WebApi::recruitMiner({this, &ManorGoldOreLayer::recruitSuccessed, Reply::failed}, kGuided);
+    WebApi::recruitMiner({this, &ManorGoldOreLayer::recruitSuccessed, &ManorGoldOreLayer::apiFailed}, kGuided);
 }
 
 void ManorGoldOreLayer::guide6_11Touched() {
     AudioManager::playUIOpenEffect();
-    WebApi::refreshMiner({this, &ManorGoldOreLayer::refreshSuccessed, Reply::failed}, kGuided);
+    WebApi::refreshMiner({this, &ManorGoldOreLayer::refreshSuccessed, &ManorGoldOreLayer::apiFailed}, kGuided);
 }
 
 void ManorGoldOreLayer::guide6_15Touched() {
     AudioManager::playUIOpenEffect();
-    WebApi::immediateGain({this, &ManorGoldOreLayer::immediateSuccessed, Reply::failed}, kGuided);
+    WebApi::immediateGain({this, &ManorGoldOreLayer::immediateSuccessed, &ManorGoldOreLayer::apiFailed}, kGuided);
 }
 
 // ---- Replies
@@ -351,4 +351,8 @@ void ManorGoldOreLayer::gainSuccessed(const char* body) {
     leaveBreadcrumb(1);
     Notifications::post(Topic::kMajorUpdateFlag);
     leaveBreadcrumb(2);
+}
+
+void ManorGoldOreLayer::apiFailed() {
+    Reply::failed();
 }

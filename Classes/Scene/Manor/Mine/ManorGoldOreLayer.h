@@ -65,6 +65,8 @@ private:
     void quickEmploySuccessed(const char* body);
     void immediateSuccessed(const char* body);
     void gainSuccessed(const char* body);
+    /// The network alert, without a re-send.
+    static void apiFailed();
 
     manor::MineStatus m_status = manor::MineStatus::noCrew;
     int m_endedEffects = 0;

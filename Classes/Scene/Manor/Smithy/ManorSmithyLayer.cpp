@@ -1,6 +1,7 @@
 #include "Scene/Manor/Smithy/ManorSmithyLayer.h"
 
 #include "Manager/AudioManager.h"
+#include "Manager/Reply.h"
 #include "Scene/Manor/ManorFrame.h"
 #include "Scene/Manor/Smithy/SmithyDecomposePage.h"
 #include "Scene/Manor/Smithy/SmithyEnchantPage.h"
@@ -49,4 +50,8 @@ void ManorSmithyLayer::showPage(Page page) {
     m_enchantPage->setVisible(page == Page::enchant);
     m_decomposePage->setVisible(page == Page::decompose);
     if (page == Page::decompose) m_decomposePage->updateEquipment();
+}
+
+void ManorSmithyLayer::apiFailed() {
+    Reply::failed();
 }

@@ -4,6 +4,7 @@
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Item/EquipmentRecords.h"
+#include "Scene/Manor/Smithy/ManorSmithyLayer.h"
 #include "Scene/Manor/Smithy/SmithyRules.h"
 #include "Web/WebApi.h"
 #include "Widget/Icon/ItemIcon.h"
@@ -112,7 +113,7 @@ void SmithyDecomposePage::decompose() {
     const std::string list = JsonValue(std::vector<int>(m_selection.begin(), m_selection.end())).toString();
     logInfo("Decompose equipment : {}", list);
     const auto onReply = [this, sent = m_selection](const char* body) { decomposeEquipmentSuccessed(body, sent); };
-    WebApi::decomposeEquipment(list, {this, onReply, Reply::failed});
+    WebApi::decomposeEquipment(list, {this, onReply, &ManorSmithyLayer::apiFailed});
 }
 
 void SmithyDecomposePage::decomposeEquipmentSuccessed(const char* body, const std::set<int>& pieceIds) {

@@ -29,13 +29,18 @@ public:
     /// Lists the spare pieces, with none ticked.
     void updateEquipment();
     void hideTips();
-
-private:
+    /// The number ticked, and what they would yield.
     void updateDecomposeInfo();
-    void cellTouched(ManorSmithyCell* cell);
+    /// A cell held long enough shows its piece's tooltip.
     void holdOn(const ManorSmithyCell* cell);
     void decomposeTouched();
+    /// The yes of the question.
     void decompose();
+    /// Takes in a decomposition of the pieces ticked now.
+    void decomposeEquipmentSuccessed(const char* body) { decomposeEquipmentSuccessed(body, m_selection); }
+
+private:
+    void cellTouched(ManorSmithyCell* cell);
     void decomposeEquipmentSuccessed(const char* body, const std::set<int>& pieceIds);
 
     TouchLayer* m_owner;

@@ -60,8 +60,9 @@ void ManorSmithyPreviewLayer::updateInfo(int pieceId, int type) {
 
 void ManorSmithyPreviewLayer::commitTouched() {
     AudioManager::playUIOpenEffect();
-    WebApi::enchantEquipment(m_pieceId, m_type,
-                             {this, &ManorSmithyPreviewLayer::enchantEquipmentSuccessed, Reply::failed});
+    WebApi::enchantEquipment(
+        m_pieceId, m_type,
+        {this, &ManorSmithyPreviewLayer::enchantEquipmentSuccessed, &ManorSmithyPreviewLayer::apiFailed});
 }
 
 void ManorSmithyPreviewLayer::enchantEquipmentSuccessed(const char* body) {
@@ -70,4 +71,8 @@ void ManorSmithyPreviewLayer::enchantEquipmentSuccessed(const char* body) {
     reply->store(keys::playerInfo, keys::playerEquipment, keys::playerItem, keys::playerBagItemArray);
     deactivate();
     m_onEnchanted();
+}
+
+void ManorSmithyPreviewLayer::apiFailed() {
+    Reply::failed();
 }

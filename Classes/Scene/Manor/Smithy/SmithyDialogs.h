@@ -35,6 +35,8 @@ public:
 private:
     void commitTouched();
     void enchantEquipmentSuccessed(const char* body);
+    /// The network alert, without a re-send; the preview stays open.
+    static void apiFailed();
 
     ManorSmithyLayer* m_smithy = nullptr;
     std::function<void()> m_onEnchanted;

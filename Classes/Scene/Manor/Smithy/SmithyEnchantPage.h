@@ -18,6 +18,14 @@ public:
 
     /// Shows a hero, or none for 0, with no piece chosen.
     void updateInfo(int heroId);
+    /// Shows the chosen hero's pieces with none of them chosen, or an empty page once the hero has gone.
+    void updateHeroInfo();
+    void updateEquipmentInfo();
+    void updateEnchantInfo();
+    void selectHeroTouched();
+    void enchant1Touched() { enchant(smithy::normalEnchant); }
+    void enchant2Touched() { enchant(smithy::seniorEnchant); }
+    void enchant(int type);
 
 private:
     /// What one of the two enchantments costs.
@@ -34,15 +42,7 @@ private:
     void addSlots(TouchLayer* owner);
     void addCosts();
 
-    /// Shows the chosen hero's pieces with none of them chosen, or an empty page once the hero has gone.
-    void updateHeroInfo();
-    void updateEquipmentInfo();
-    void updateEnchantInfo();
     void slotTouched(const EquipmentIcon* icon);
-    void selectHeroTouched();
-    void enchant1Touched() { enchant(smithy::normalEnchant); }
-    void enchant2Touched() { enchant(smithy::seniorEnchant); }
-    void enchant(int type);
 
     int m_heroId = 0;
     int m_pieceId = 0;

@@ -34,9 +34,12 @@ public:
         float descriptionSize = 18;
         /// Whether a touched shelf plays the open sound.
         bool cellPlaysOpenSound = false;
-        /// Whether a slot without goods still shows its sold mark, and opens a purchase dialog that shows what it
-        /// showed before and cannot buy. The medal shops of the arena and the campaigns do neither.
+        /// Whether a slot without goods still opens a purchase dialog that shows what it showed before and cannot
+        /// buy. The arena's medal shop does not.
         bool emptySlotsAct = false;
+        /// Whether a slot without goods still takes its sold mark and its enabled state from the slot's sold flag;
+        /// if not, it keeps them as they were.
+        bool emptySlotsMarked = false;
         /// Whether the two corner pieces stand centred on (17, 467) and, mirrored, (821, 467), rather than where the
         /// wide frame hangs them by their outer corners.
         bool centredCorners = false;

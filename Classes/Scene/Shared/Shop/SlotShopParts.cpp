@@ -4,6 +4,7 @@
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Item/ItemRecords.h"
+#include "Model/Manor/ManorRecords.h"
 #include "Model/Shared/SlotShop.h"
 #include "Util/Util.h"
 #include "Widget/Icon/ItemIcon.h"
@@ -77,13 +78,18 @@ void SlotShopCell::updateInfo(int goodsId, const std::optional<SlotOffer>& offer
 void SlotShopCell::updateInfo(int goodsId) {
     const SlotShop* shop = m_shop ? m_shop->getShop() : nullptr;
     if (!shop) return;
-    updateInfo(goodsId, m_shop->findOffer(goodsId), shop->getShopItemSold(m_slot) != 0, m_shop->m_look.emptySlotsAct);
+    updateInfo(goodsId, m_shop->findOffer(goodsId), shop->getShopItemSold(m_slot) != 0,
+               m_shop->m_look.emptySlotsMarked);
 }
 
 void SlotShopCell::updateInfo(const MedalGoods* goods) {
     const SlotShop* shop = m_shop ? m_shop->getShop() : nullptr;
     if (!goods || !shop) return;
-    updateInfo(goods->getId(), medalOffer(*goods), shop->getShopItemSold(m_slot) != 0, m_shop->m_look.emptySlotsAct);
+    updateInfo(goods->getId(), medalOffer(*goods), shop->getShopItemSold(m_slot) != 0, m_shop->m_look.emptySlotsMarked);
+}
+
+void SlotShopCell::updateInfo(const MarketList* goods) {
+    updateInfo(goods ? goods->getId() : 0);
 }
 
 void SlotShopCell::cellTouched() {

@@ -46,6 +46,8 @@ public:
     void updateInfo(int goodsId);
     /// The same for the goods of a master row.
     void updateInfo(const MedalGoods* goods);
+    /// The same for the market's goods; none for no row.
+    void updateInfo(const MarketList* goods);
     /// Opens the shop's purchase dialog on its goods. A press runs it.
     void cellTouched();
     /// Without an offer the shelf is bare and sells nothing.

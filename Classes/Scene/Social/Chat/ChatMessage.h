@@ -11,15 +11,16 @@ public:
 
     ChatMessage();
 
-    /// Once, on a new row; its words are wrapped to the row.
-    void updateInfo(const ChatInfo& line);
+    /// Once, on a new row; with `wrapped` its words are wrapped to the row, else kept on one line.
+    void updateInfo(const ChatInfo& line, bool wrapped = true);
 
     /// The speaker if that is another player, else 0.
     int getSenderId() const { return m_senderId; }
 
 private:
-    void addSystemLine(const ChatInfo& line);
-    void addPlayerLine(const ChatInfo& line);
+    void addSystemLine(const ChatInfo& line, bool wrapped);
+    void addPlayerLine(const ChatInfo& line, bool wrapped);
+    /// The words go under the header, wrapped at `width` unless `width` is 0.
     void addSpeech(const std::string& header, float headerX, const std::string& words, float wordsX, float width,
                    Color3 color);
     void showPic(Texture* texture);

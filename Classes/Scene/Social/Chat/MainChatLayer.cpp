@@ -53,7 +53,7 @@ void MainChatLayer::addLines() {
                              [this](int index) {
                                  auto* row = make<ChatMessage>();
                                  row->setTag(kRowTag);
-                                 if (const ChatInfo* line = lineAt(index)) row->updateInfo(*line);
+                                 if (const ChatInfo* line = lineAt(index)) row->updateInfo(*line, true);
                                  return row;
                              },
                          .onTap = [this](int index) { tableCellTouched(index); },
@@ -68,7 +68,7 @@ int MainChatLayer::numberOfCellsInTableView() const {
 }
 
 void MainChatLayer::addInput() {
-    const Node* well = ui::sprite(panel(), "chat_input_bg_2.png", ui::midline(panel(), kInputY));
+    const Node* well = m_inputWell = ui::sprite(panel(), "chat_input_bg_2.png", ui::midline(panel(), kInputY));
     m_input = ui::textField(panel(), {well->getWidth() - 80, well->getHeight() - 14}, well->getPosition(),
                             controlPriority(2), 22);
     m_input->setPlaceholder(tr("STRING_CHAT_TIPS_2"));
@@ -86,6 +86,11 @@ void MainChatLayer::activate(Object*) {
     ChatManager::sharedInstance()->registerMainChatLayer(this);
     returnToWorld();
     updateChatInfo();
+}
+
+void MainChatLayer::onactivatedEnd() {
+    DialogLayer::onactivatedEnd();
+    m_input->setPosition(m_inputWell->getPosition());
 }
 
 void MainChatLayer::ondeactivatedEnd() {
@@ -155,13 +160,17 @@ void MainChatLayer::enterTouched() {
 
 // ---- The speaker's card
 
+void MainChatLayer::apiFailed() {
+    Reply::failed();
+}
+
 void MainChatLayer::tableCellTouched(int index) {
     const auto* row = m_table->getCell(index)->getChildByTag<ChatMessage>(kRowTag);
     if (row && row->getSenderId() != 0) getFriendInfo(row->getSenderId());
 }
 
 void MainChatLayer::getFriendInfo(int playerId) {
-    WebApi::getFriendInfo(playerId, {this, &MainChatLayer::getFriendInfoSuccessed, Reply::failed});
+    WebApi::getFriendInfo(playerId, {this, &MainChatLayer::getFriendInfoSuccessed, &MainChatLayer::apiFailed});
 }
 
 void MainChatLayer::getFriendInfoSuccessed(const char* body) {

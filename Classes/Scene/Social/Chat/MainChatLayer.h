@@ -12,6 +12,7 @@ class TableView;
 /// The hub's chat panel. It shows the lines that `ChatManager` keeps, and sends the player's own.
 class MainChatLayer : public DialogLayer, public ChatPanelListener {
 public:
+    static MainChatLayer* create() { return make<MainChatLayer>(); }
     MainChatLayer();
 
     /// Shows the newest lines of the chosen channel.
@@ -19,7 +20,10 @@ public:
 
     /// Always opens on the world channel.
     void activate(Object* sender = nullptr) override;
+    /// Puts the text field back on its well once the panel has popped in.
+    void onactivatedEnd() override;
     void ondeactivatedEnd() override;
+    static void apiFailed();
     void closeTouched() override;
 
 private:
@@ -51,6 +55,7 @@ private:
     RadioMenu* m_channels = nullptr;
     MenuItem* m_worldButton = nullptr;
     TableView* m_table = nullptr;
+    const Node* m_inputWell = nullptr;
     TextField* m_input = nullptr;
     ChatFriendTips* m_card = nullptr;
 };

@@ -11,6 +11,7 @@ class TableView;
 /// and each is fetched when the player moves to its tab.
 class MainFriendLayer : public DialogLayer {
 public:
+    static MainFriendLayer* create() { return make<MainFriendLayer>(); }
     MainFriendLayer();
     ~MainFriendLayer() override;
 

@@ -3,6 +3,7 @@
 #include "Manager/AudioManager.h"
 #include "Manager/Preferences/PreferenceManager.h"
 #include "Manager/Reply.h"
+#include "Scene/Social/Mail/MessageScene.h"
 #include "Scene/Social/SocialRules.h"
 #include "Util/Util.h"
 #include "Web/WebApi.h"
@@ -79,7 +80,7 @@ void BugReportPage::sendBugTouched() {
         return TipsLayer::TipsOn(*refusal);
     }
     WebApi::sendBugInfo(m_report, m_contacts[tel]->getText(), m_contacts[qq]->getText(), m_contacts[phone]->getText(),
-                        m_contacts[sys]->getText(), {this, &BugReportPage::sendBugInfo, Reply::failed});
+                        m_contacts[sys]->getText(), {this, &BugReportPage::sendBugInfo, &MessageLayer::apiFailed});
 }
 
 void BugReportPage::sendBugInfo(const char* body) {

@@ -7,15 +7,16 @@ class BugReportPage : public Node {
 public:
     BugReportPage();
 
+    /// The report is typed in a field of one line, and shown wrapped by a label while it is not being edited.
+    void editBoxEditingDidBegin();
+    void editBoxEditingDidEnd();
+    void sendBugTouched();
+
 private:
     enum Contact { tel, qq, phone, sys, kContactCount };
 
     void addReportField();
     void addContactFields();
-    /// The report is typed in a field of one line, and shown wrapped by a label while it is not being edited.
-    void editBoxEditingDidBegin();
-    void editBoxEditingDidEnd();
-    void sendBugTouched();
     void sendBugInfo(const char* body);
 
     std::string m_report;

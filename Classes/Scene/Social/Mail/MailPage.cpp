@@ -4,6 +4,7 @@
 #include "Manager/Reply.h"
 #include "Manager/Stores.h"
 #include "Model/Player/SocialRecords.h"
+#include "Scene/Social/Mail/MessageScene.h"
 #include "Scene/Social/SocialRules.h"
 #include "Util/Codes.h"
 #include "Util/Saturated.h"
@@ -122,7 +123,7 @@ Node* MailPage::makeRow(int index) {
 }
 
 void MailPage::getAllMessage() {
-    WebApi::getAllMessage({this, &MailPage::getAllMessageSuccessed, Reply::failed});
+    WebApi::getAllMessage({this, &MailPage::getAllMessageSuccessed, &MessageLayer::apiFailed});
 }
 
 void MailPage::getAllMessageSuccessed(const char* body) {
@@ -155,7 +156,7 @@ void MailPage::tableCellTouched(int index) {
     if (mail == m_messages.end()) return;
     m_selected = *mail;
     if (m_selected->getIsRead() != 0) return updateMessageInfo();
-    WebApi::readMessage(m_selected->getId(), {this, &MailPage::readMessageSuccessed, Reply::failed});
+    WebApi::readMessage(m_selected->getId(), {this, &MailPage::readMessageSuccessed, &MessageLayer::apiFailed});
 }
 
 void MailPage::readMessageSuccessed(const char* body) {
@@ -211,7 +212,7 @@ void MailPage::getAnnexTouched() {
     if (playerData()->getPlayerBagLeft() < std::ssize(m_selected->getAnnex())) {
         return AlertLayer::AlertOn(tr("STRING_ERROR_BAG_NOT_ENOUGH"));
     }
-    WebApi::getAnnex(m_selected->getId(), {this, &MailPage::getAnnexSuccessed, Reply::failed});
+    WebApi::getAnnex(m_selected->getId(), {this, &MailPage::getAnnexSuccessed, &MessageLayer::apiFailed});
 }
 
 void MailPage::getAnnexSuccessed(const char* body) {
@@ -241,7 +242,7 @@ void MailPage::deleteTouched() {
     AudioManager::playUIOpenEffect();
     if (!m_selected) return;
     if (m_selected->hasAnnex()) return AlertLayer::AlertOn(tr("STRING_MESSAGE_ANNEX_NOT_GET"));
-    WebApi::deleteMessage(m_selected->getId(), {this, &MailPage::deleteSuccessed, Reply::failed});
+    WebApi::deleteMessage(m_selected->getId(), {this, &MailPage::deleteSuccessed, &MessageLayer::apiFailed});
 }
 
 void MailPage::deleteSuccessed(const char* body) {
@@ -252,7 +253,7 @@ void MailPage::deleteSuccessed(const char* body) {
 
 void MailPage::clearRead() {
     AudioManager::playUIOpenEffect();
-    WebApi::clearReadedMessage({this, &MailPage::clearReadSuccessed, Reply::failed});
+    WebApi::clearReadedMessage({this, &MailPage::clearReadSuccessed, &MessageLayer::apiFailed});
 }
 
 void MailPage::clearReadSuccessed(const char* body) {

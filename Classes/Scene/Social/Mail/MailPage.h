@@ -15,6 +15,12 @@ public:
 
     void getAllMessage();
     void clearSelection();
+    void updateMessageList();
+    void updateMessageInfo();
+    void tableCellTouched(int index);
+    void getAnnexTouched();
+    void deleteTouched();
+    void clearRead();
 
 private:
     void addList();
@@ -25,16 +31,9 @@ private:
     int numberOfCellsInTableView() const { return static_cast<int>(m_messages.size()); }
     Size cellSizeForTable() const;
     Size tableCellSizeForIndex(int) const { return cellSizeForTable(); }
-    void updateMessageList();
-    void updateMessageInfo();
     void showContent(const std::string& content);
     void showAttachments(const PlayerMessage& mail);
     void removeMessage(int messageId);
-
-    void tableCellTouched(int index);
-    void getAnnexTouched();
-    void deleteTouched();
-    void clearRead();
 
     void getAllMessageSuccessed(const char* body);
     void readMessageSuccessed(const char* body);
@@ -65,7 +64,7 @@ public:
 
     /// Once, on a new row.
     void updateInfo(const PlayerMessage& mail);
-    int getMessageId() const { return m_messageId; }
+    virtual int getMessageId() const { return m_messageId; }
 
 private:
     int m_messageId = 0;

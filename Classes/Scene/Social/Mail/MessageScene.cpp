@@ -1,14 +1,15 @@
 #include "Scene/Social/Mail/MessageScene.h"
 
 #include "Manager/AudioManager.h"
+#include "Manager/Reply.h"
 #include "Scene/Social/Mail/BugReportPage.h"
 #include "Scene/Social/Mail/MailPage.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Widget/Kit/Build.h"
 
 Scene* MessageScene::scene() {
-    auto* scene = make<MessageScene>();
-    scene->addChild(make<MessageLayer>());
+    MessageScene* scene = create();
+    scene->addChild(MessageLayer::create());
     return scene;
 }
 
@@ -40,7 +41,51 @@ void MessageLayer::addTabs(Node* book) {
 
 void MessageLayer::onEnter() {
     ScreenLayer::onEnter();
-    m_mail->scheduleOnce(&MailPage::getAllMessage, 0);
+    scheduleOnce(&MessageLayer::getAllMessage, 0);
+}
+
+void MessageLayer::getAllMessage(float) {
+    m_mail->getAllMessage();
+}
+
+void MessageLayer::updateMessageList() {
+    m_mail->updateMessageList();
+}
+
+void MessageLayer::updateMessageInfo() {
+    m_mail->updateMessageInfo();
+}
+
+void MessageLayer::tableCellTouched(int index) {
+    m_mail->tableCellTouched(index);
+}
+
+void MessageLayer::getAnnexTouched() {
+    m_mail->getAnnexTouched();
+}
+
+void MessageLayer::deleteTouched() {
+    m_mail->deleteTouched();
+}
+
+void MessageLayer::clearRead() {
+    m_mail->clearRead();
+}
+
+void MessageLayer::editBoxEditingDidBegin() {
+    m_bugReport->editBoxEditingDidBegin();
+}
+
+void MessageLayer::editBoxEditingDidEnd() {
+    m_bugReport->editBoxEditingDidEnd();
+}
+
+void MessageLayer::sendBugTouched() {
+    m_bugReport->sendBugTouched();
+}
+
+void MessageLayer::apiFailed() {
+    Reply::failed();
 }
 
 void MessageLayer::setMessageType(MenuItem* tab) {
@@ -49,7 +94,7 @@ void MessageLayer::setMessageType(MenuItem* tab) {
     m_mail->clearSelection();
     m_mail->setVisible(mail);
     m_bugReport->setVisible(!mail);
-    if (mail) m_mail->getAllMessage();
+    if (mail) getAllMessage();
 }
 
 void MessageLayer::returnMain() {

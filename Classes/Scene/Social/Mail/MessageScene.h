@@ -9,15 +9,30 @@ class MailPage;
 /// The mail screen.
 class MessageScene : public Scene {
 public:
+    static MessageScene* create() { return make<MessageScene>(); }
     static Scene* scene();
 };
 
 /// An open book with two side tabs: the player's mail and the bug report.
 class MessageLayer : public ScreenLayer {
 public:
+    static MessageLayer* create() { return make<MessageLayer>(); }
     MessageLayer();
 
     void onEnter() override;
+
+    /// The mail tab's list, asked of the server anew.
+    void getAllMessage(float = 0);
+    void updateMessageList();
+    void updateMessageInfo();
+    void tableCellTouched(int index);
+    void getAnnexTouched();
+    void deleteTouched();
+    void clearRead();
+    void editBoxEditingDidBegin();
+    void editBoxEditingDidEnd();
+    void sendBugTouched();
+    static void apiFailed();
 
 private:
     void addTabs(Node* book);

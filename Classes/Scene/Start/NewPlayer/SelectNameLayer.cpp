@@ -141,7 +141,10 @@ void SelectNameLayer::startSeccessed(const char* body) {
     const Reply reply(envelope["data"]);
 
     reply.store(keys::playerInfo);
-    if (const auto role = session::role(); role && reply.has("playerInfo")) SdkService::shared()->createRole(*role);
+    if (const auto role = session::role(); role && reply.has("playerInfo")) {
+        SdkService::shared()->createRole(role->playerId, role->playerName, role->playerLevel, role->serverId,
+                                         role->serverName);
+    }
     reply.store(keys::playerHeroArray, keys::playerManorSkill);
     reachCreationStep(CreationStep::created);
     GuideManager::sharedInstance()->checkGuide();
