@@ -234,6 +234,24 @@ TEST_F(SkillKinds, TheMultipleFireOnTheCasterGoesWhenItsMovementHasPlayed) {
     EXPECT_FALSE(onCaster());
 }
 
+TEST_F(SkillKinds, TheDemonBladesSpinFlattenedOverTheirRing) {
+    layOut(31);
+    cast(31, {100, 3, 200, 10, 4});
+    runEffects(m_frame);
+    const auto art = [this](const std::string& name) -> const Node* {
+        for (const Weak<Node>& node : allNodes(*m_screen))
+            if (node && node->getPictureName() == name) return node.get();
+        return nullptr;
+    };
+    const Node* blades = art("3100emozhiren");
+    const Node* ring = art("3100emozhiren_b");
+    ASSERT_TRUE(blades && ring);
+    EXPECT_FLOAT_EQ(blades->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(blades->getScaleY(), 0.68f);
+    EXPECT_FLOAT_EQ(ring->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(ring->getScaleY(), 1);
+}
+
 /// Each row's nodes of that class write the line; the cast makes no others of it.
 TEST_F(SkillKinds, NodesWithAPartingLineWriteItWhenDestroyedAndNotBefore) {
     const auto oneShot = [](Node* node) { return dynamic_cast<OneShotSprite*>(node) != nullptr; };

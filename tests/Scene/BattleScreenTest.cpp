@@ -233,6 +233,18 @@ TEST_F(Preparation, ABattleThatLacksSomethingIsNotBuilt) {
     EXPECT_FALSE(processStatistics({}));
 }
 
+TEST_F(Preparation, AGuildBossComesWithTheHealthTheServerGaveAndWatchesThreeHundredAround) {
+    Scene* battle = processGuildBattle({{"dungeonId", 1}, {"blood", 4321}});
+    ASSERT_TRUE(battle);
+    const MonsterEntity* boss = nullptr;
+    for (EntityId id = 1; id < 200 && !boss; ++id) {
+        if (const MonsterEntity* monster = findMonster(id); monster && monster->isBoss()) boss = monster;
+    }
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->getMonsterInfo()->getCurHealthPoint(), 4321);
+    EXPECT_EQ(boss->getMonsterInfo()->getWarningDistance(), 300);
+}
+
 TEST_F(Preparation, TheTrainingGroundRatesOnlyTheFormationsHeroes) {
     Scene* training = processStatistics({});
     ASSERT_TRUE(training);

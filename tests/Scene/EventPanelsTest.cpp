@@ -6,6 +6,7 @@
 #include "Manager/Stores.h"
 #include "Model/Activity/GiftEvents.h"
 #include "Model/Item/EquipmentRecords.h"
+#include "Model/Item/ItemRecords.h"
 #include "Model/Item/ShopRecords.h"
 #include "Model/Mode/DungeonRecords.h"
 #include "Model/Player/PlayerInfo.h"
@@ -23,6 +24,7 @@
 #include "Widget/GraySprite.h"
 #include "Widget/Icon/BaseIcon.h"
 #include "Widget/Icon/ItemIcon.h"
+#include "Widget/Icon/PictureRequest.h"
 #include "Widget/Kit/Build.h"
 #include "Widget/Tips/ItemTips.h"
 #include "support/ScreenFixture.h"
@@ -674,6 +676,27 @@ TEST_F(EventPanels, ARechargeTipStaysThroughATabChangeAndAClosing) {
     replyNext(R"({"playerRechargeReward": {"reward_id": 1, "count": 150}})");
     open<MainActivityCumulateLayer>();
     EXPECT_TRUE(itemTipShown(m_panel));
+}
+
+TEST_F(EventPanels, AnExchangesTipOpensAboveAndRightOfTheIconWhereATouchEnds) {
+    runEvents({{"activityExchange", R"({"dataset": [{"id": 1, "item_type": 1, "item_id": 5, "item_count": 1,
+        "item_set": [{"type": 1, "id": 18, "count": 100}], "exchange_count": 2}]})"}});
+    Reply(JsonValue::parse(R"({"playerActivityExchange": {"exchange_type": 1, "exchange_id": 1}})"))
+        .store(keys::playerActivityExchange);
+    replyNext("{}");
+    open<MainActivityCumulateLayer>();
+    tap("activity_btn_limit_exchange.png");
+    loadPictures();
+    const Node* icon = shown(pictures::item(masterData()->getItemInfo(5)->getIconNum()));
+    ASSERT_TRUE(icon);
+    const Vec2 center = icon->getParent()->getWorldBoundingBox().center();
+    TouchDispatcher::shared().tap(center);
+    run(0.1f);
+    const auto tip = std::ranges::find_if(m_panel->tips()->getChildren(), [](const Node* node) {
+        return dynamic_cast<const ItemTips*>(node) && node->isVisible();
+    });
+    ASSERT_NE(tip, m_panel->tips()->getChildren().end());
+    EXPECT_EQ((*tip)->getParent()->toWorldSpace((*tip)->getPosition()), center + Vec2(100, 150));
 }
 
 TEST_F(EventPanels, TheGiftsTipOutlastsAClosing) {

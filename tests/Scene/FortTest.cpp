@@ -9,6 +9,7 @@
 #include "Scene/Transition/TransitionManager.h"
 #include "Util/Util.h"
 #include "Widget/Icon/LittleHeroViewItem.h"
+#include "Widget/Icon/PictureRequest.h"
 #include "Widget/Kit/Build.h"
 #include "support/RecordIds.h"
 #include "support/ScreenFixture.h"
@@ -56,8 +57,10 @@ TEST_F(FortRulesTest, OnlyHeroesOfTenStarsAdvanceAndTheFurthestComesLast) {
                              hero(4, R"("star": 11)"),
                              hero(5, R"("star": 10, "level": 5, "occupation_id": 2)"),
                              hero(6, R"("star": 10, "level": 5, "occupation_id": 1)"),
-                             hero(7, R"("star": 10, "level": 4, "occupation_id": 4)")};
-    EXPECT_THAT(idsOf(fort::advanceCandidates(heroes)), ElementsAre(7, 6, 5, 4, 1));
+                             hero(7, R"("star": 10, "level": 4, "occupation_id": 4)"),
+                             hero(8, R"("star": 10, "level": 5, "occupation_id": 1)")};
+    // Equals are never exchanged with each other: 6 stays before 8.
+    EXPECT_THAT(idsOf(fort::advanceCandidates(heroes)), ElementsAre(7, 6, 8, 5, 4, 1));
 }
 
 TEST_F(FortRulesTest, AnAdvanceIsRefusedForTheFirstThingThatIsShort) {
@@ -212,6 +215,20 @@ TEST_F(FortScreenTest, APartyTakesFiveFreeHeroesAndGoesWithTheirPower) {
                 HasSubstr(fmt::format("formation=[{},{},{},{}]&battlePower={}", cards[1]->getPlayerHeroId(),
                                       cards[2]->getPlayerHeroId(), cards[3]->getPlayerHeroId(),
                                       cards[4]->getPlayerHeroId(), 4 * power)));
+}
+
+TEST_F(FortScreenTest, AnOfferedTripShowsItsRewardsWithTheirOwnPicturesAndCounts) {
+    playerData()->setPlayerExploration(fromJson<PlayerExploration>(R"({"id": 1, "exploration_id": 4})"));
+    open(FORT_BUILD::exploration);
+    loadPictures();
+    const ExplorationInfo* trip = masterData()->getExplorationInfo(4);
+    ASSERT_EQ(trip->getItemType2(), static_cast<int>(GoodsKind::equipment));
+    const Node* item = shown(pictures::item(masterData()->getItemInfo(trip->getItemId1())->getIconNum()));
+    const Node* piece =
+        shown(pictures::plainEquipment(masterData()->getEquipmentInfo(trip->getItemId2())->getIconNum()));
+    ASSERT_TRUE(item && piece) << "an item by its item picture, a piece of equipment by its plain one";
+    EXPECT_LT(item->getWorldBoundingBox().center().x, piece->getWorldBoundingBox().center().x);
+    EXPECT_TRUE(shown(fmt::format("x{}", trip->getItemCount1())) && shown(fmt::format("x{}", trip->getItemCount2())));
 }
 
 TEST_F(FortScreenTest, ARunningTripDrawsItsFlavourFirstAndItsBarBelowTheTop) {

@@ -339,6 +339,7 @@ TEST_F(GuildLeagueTest, ADefendersCardOffersNoneOfTheMembersActions) {
     EXPECT_TRUE(shown("Ash"));
     EXPECT_FALSE(shown("guild_btn_set_post.png"));
     EXPECT_FALSE(shown("guild_btn_fire.png"));
+    EXPECT_FALSE(shown("guild_btn_add.png")) << "nor the offer of friendship that a member's card makes";
 }
 
 TEST_F(GuildLeagueTest, EachActionNeedsItsPower) {
@@ -367,6 +368,11 @@ TEST_F(GuildLeagueTest, TheOpponentIsAskedForFourTimesAtMost) {
     ASSERT_EQ(received.size(), 4u);
     EXPECT_THAT(received.back().query, testing::HasSubstr("playerId=77"));
     EXPECT_EQ(playerData()->getGuildLeagueLogId(), 5u);
+
+    for (const auto& [logId, kept] : {std::pair(0, 5u), {1, 1u}}) {
+        popup->getOpponentInfo(78, logId);
+        EXPECT_EQ(playerData()->getGuildLeagueLogId(), kept) << "a plunder without a log keeps the one before";
+    }
 }
 
 TEST_F(GuildLeagueTest, PlunderThatIsNoWholeNumberCountsAsNone) {

@@ -29,6 +29,48 @@ TEST_F(GuildRulesTest, AFlagsIdChoosesItsPicture) {
     EXPECT_EQ(guild::flagPicture(20000), std::nullopt);
 }
 
+TEST_F(GuildRulesTest, EachLairFetchesItsOwnSkillsAndSummonsBeforeItsBattle) {
+    const std::map<int, std::set<int>> skills{
+        {1, {5011, 4811, 4911}},
+        {2, {5111, 5205}},
+        {3, {5411, 5311, 5511}},
+        {4, {5104, 5602}},
+        {5, {4411, 4511, 4311, 5511}},
+        {6, {9511, 9911, 10011}},
+        {7, {10111, 10211}},
+        {8, {10411, 10311}},
+        {9, {10811, 10911, 11011, 11111, 10511, 10611, 10711}},
+        {10, {11211, 11411, 11311}},
+        {11, {9511, 9211}},
+        {12, {5011, 10411, 9511}},
+        {13, {11611, 2805}},
+        {14, {11911, 11711, 11811}},
+        {15, {9011, 1311, 9111, 5600}},
+        {16, {11311, 11211, 12002}},
+        {17, {12111, 5105}},
+        {18, {10905, 12805, 1305}},
+        {19, {13005, 12905}},
+        {20, {13105, 13205}},
+        {21, {13305, 13405}},
+        {22, {13505, 9105, 6905}},
+        {23, {13911, 13811}},
+        {24, {14011, 10411, 14111}},
+        {25, {14311, 14211, 14411}},
+        {26, {14711, 14511, 14611}},
+        {27, {14811, 14911, 15011, 15111}},
+    };
+    const std::map<int, std::set<int>> models{{6, {86, 87}},  {21, {103}},    {23, {30, 37}},
+                                              {24, {30, 37}}, {25, {30, 37}}, {27, {52}}};
+    const auto of = [](const std::map<int, std::set<int>>& table, int lair) {
+        const auto found = table.find(lair);
+        return found == table.end() ? std::set<int>() : found->second;
+    };
+    for (int lair = 0; lair <= 28; ++lair) {
+        EXPECT_EQ(guild::getDungeonSkillSet(lair), of(skills, lair)) << lair;
+        EXPECT_EQ(guild::getExtraDungeonModelSet(lair), of(models, lair)) << lair;
+    }
+}
+
 TEST_F(GuildRulesTest, OnlyOfficersActAndOnlyOnLowerPosts) {
     for (const auto& [post, other, allowed] : std::vector<std::tuple<int, int, bool>>{
              {3, 2, true}, {2, 1, true}, {2, 2, false}, {2, 3, false}, {1, 0, false}}) {

@@ -16,6 +16,7 @@
 #include "Scene/Recruit/RecruitLayer.h"
 #include "Scene/Recruit/RecruitRules.h"
 #include "Scene/Recruit/RecruitScene.h"
+#include "Scene/Recruit/RecruitStatusLine.h"
 #include "Scene/Transition/TransitionScene.h"
 #include "Util/Colors.h"
 #include "Util/Util.h"
@@ -270,6 +271,16 @@ TEST_F(HeroScreens, ACancelledDragPutsTheCardBack) {
 
     TouchDispatcher& touches = TouchDispatcher::shared();
     touches.begin({{0, start}});
+    // The drag starts, with the hero's picture under the finger, once the finger has moved more than ten points.
+    for (const auto& [distance, dragging] : {std::pair(10.0f, false), {10.5f, true}}) {
+        touches.move({{0, start + Vec2(0, distance)}});
+        loadPictures();
+        const std::vector<Node*> pictures = allShown("image/hero/hbs121.png");
+        const bool underFinger = std::ranges::any_of(pictures, [&](const Node* picture) {
+            return picture->getWorldBoundingBox().center().distance(start + Vec2(0, distance)) < 0.01f;
+        });
+        EXPECT_EQ(underFinger, dragging) << distance;
+    }
     touches.move({{0, start + Vec2(0, 200)}});
     EXPECT_FALSE(card->isVisible());
     touches.cancelAll();
@@ -368,24 +379,45 @@ TEST_F(HeroScreens, APieceIsPutOnFromItsRequiredLevel) {
 }
 
 TEST_F(HeroScreens, TheTutorialFindsItsRecruitFarDownTheList) {
-    // Only the tutorial's own heroes count, whatever stands before them.
-    const int monsters[] = {111, 138, 138, 138, 138, 138, 137};
-    for (int id = 1; id <= 7; ++id) {
-        playerData()->setPlayerRecruit(fromJson<PlayerRecruit>(
-            fmt::format(R"({{"id": {}, "monster_id": {}, "create_time": {}}})", id, monsters[id - 1], kNow - 10 + id)));
-    }
-    open(SceneIdentifier::recruit, {});
-    auto* screen = dynamic_cast<RecruitScene*>(scene());
-    ASSERT_TRUE(screen);
+    // Only the tutorial's own heroes count, whatever stands before them. Five cards are in view: the sixth and the
+    // seventh are both scrolled into the last place.
+    RecruitScene* screen = nullptr;
+    for (const int count : {6, 7}) {
+        SCOPED_TRACE(count);
+        for (int id = 1; id <= count; ++id) {
+            const int monster = id == count ? 137 : id == 1 ? 111 : 138;
+            playerData()->setPlayerRecruit(fromJson<PlayerRecruit>(
+                fmt::format(R"({{"id": {}, "monster_id": {}, "create_time": {}}})", id, monster, kNow - 10 + id)));
+        }
+        open(SceneIdentifier::recruit, {});
+        screen = dynamic_cast<RecruitScene*>(scene());
+        ASSERT_TRUE(screen);
 
-    screen->guide3_6Adjust();
-    loadPictures();
-    const Node* card = shown("image/hero/hbs137.png");
-    ASSERT_TRUE(card);
-    EXPECT_EQ(card->getWorldBoundingBox().center(), Vec2(568 + 2 * 162, 105));
+        screen->guide3_6Adjust();
+        loadPictures();
+        const Node* card = shown("image/hero/hbs137.png");
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->getWorldBoundingBox().center(), Vec2(568 + 2 * 162, 105));
+    }
 
     screen->guide3_7Touched();
     EXPECT_TRUE(shown("Dame Isolde"));
+}
+
+TEST_F(HeroScreens, TheRecruitNotesPopUpToTheirOwnSizeAndGo) {
+    assets::loadSheet("image/ui/recruit-0");
+    auto* line = scene()->add(make<RecruitStatusLine>());
+    line->announceLevelUp();
+    line->announceExperience(12);
+    line->announceSummon(3);
+    run(0.25f);
+    for (const auto& [text, scale] : {std::pair("Level Up", 1.0f), {"+12", 0.75f}, {"+3", 0.85f}}) {
+        const Node* note = shown(text);
+        ASSERT_TRUE(note) << text;
+        EXPECT_FLOAT_EQ(note->getScale(), scale) << text;
+    }
+    run(3);
+    EXPECT_FALSE(shown("Level Up") || shown("+12") || shown("+3"));
 }
 
 TEST_F(HeroScreens, ARecruitsCardCountsDownToTheEndOfItsOffer) {

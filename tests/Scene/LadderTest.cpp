@@ -100,6 +100,7 @@ TEST_F(Ladder, AShopSellsNothingWithoutARowAndRestocksOnlyFiveTimes) {
     masterData()->initAllCompaignShopList();
     CompaignShopLayer* shop = scene()->add(make<CompaignShopLayer>());
     shop->activate();
+    const std::size_t ornaments = allShown("icon_decoration_2.png").size();
 
     tap("image/ui/shop_cell.png");
     EXPECT_FALSE(shown("btn_commit.png"));
@@ -107,6 +108,7 @@ TEST_F(Ladder, AShopSellsNothingWithoutARowAndRestocksOnlyFiveTimes) {
     EXPECT_TRUE(tipShown("STRING_COMPAIGN_SHOP_TIPS_5"));
 
     tap("Exp Potion");
+    EXPECT_EQ(allShown("icon_decoration_2.png").size(), ornaments) << "this shop's dialog hangs no ornament";
     replyNext("{}");
     tap("btn_commit.png");
     deliverAll();

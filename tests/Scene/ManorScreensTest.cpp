@@ -392,8 +392,10 @@ TEST_F(ManorScreens, AMarketSlotOfUnknownGoodsOpensADialogThatCannotBuy) {
     replyNext(R"({"playerMarket": {"shop_item_id_1": 999, "shop_item_id_2": 999}})");
     open<ManorMarketLayer>();
     EXPECT_TRUE(anythingSent());
+    const std::size_t ornaments = allShown("icon_decoration_2.png").size();
     tapTopLeft("image/ui/shop_cell.png");
     ASSERT_TRUE(shown("btn_commit.png"));
+    EXPECT_EQ(allShown("icon_decoration_2.png").size(), ornaments + 1) << "the market's dialog hangs its ornament";
     tap("btn_commit.png");
     EXPECT_FALSE(anythingSent());
 }

@@ -273,6 +273,8 @@ TEST_F(MissionScreen, ASweepShowsFiveBattlesRewardsOnlyWhenItWasMade) {
     replyNext(R"({"result": 1})");
     tap("mission_btn_sweep.png");
     sent();
+    for (const char* part : {"sweep_title.png", "btn_quit_blue.png"})
+        EXPECT_FALSE(shown(part)) << part << " comes in once the dialog has popped in";
     run(3);
     EXPECT_TRUE(shown("sweep_title.png"));
     EXPECT_TRUE(shown("+300") && shown("+1500")) << "five times the mission's experience and coins";

@@ -340,6 +340,46 @@ TEST_F(ModeScreens, MinionsAreFetchedWithTheirDungeon) {
     EXPECT_TRUE(dungeonRules::needsOfRun(34).models.contains(103));
 }
 
+TEST_F(ModeScreens, EachDungeonFetchesItsOwnSkillsAhead) {
+    const std::map<int, std::set<int>> skills{
+        {1, {7100, 1200, 1300}},
+        {2, {300, 400}},
+        {3, {2700, 2800, 6300}},
+        {4, {1100}},
+        {5, {500, 600}},
+        {6, {1500, 1600, 2000}},
+        {7, {4600, 4700}},
+        {8, {4800, 4900, 5000}},
+        {9, {5100, 5200}},
+        {10, {5300, 5400, 5500}},
+        {11, {5100, 5600}},
+        {12, {4300, 4400, 4500, 5500}},
+        {13, {3800}},
+        {14, {6300}},
+        {20, {9511, 9911, 10011}},
+        {21, {10111, 10211}},
+        {22, {10311, 10411}},
+        {23, {10511, 10611, 10711, 10811, 10911, 11011, 11111}},
+        {24, {11211, 11311, 11411}},
+        {25, {5011, 10411, 9511}},
+        {26, {11611, 2805}},
+        {27, {11911, 11711, 11811}},
+        {28, {9011, 1311, 9111, 5600}},
+        {29, {11311, 11211, 12002}},
+        {30, {12111, 5105}},
+        {31, {10905, 12805, 1305}},
+        {32, {13005, 12905}},
+        {33, {13105, 13205}},
+        {34, {13305, 13405}},
+        {35, {13505, 9105, 6905}},
+    };
+    for (int dungeon = 0; dungeon <= 36; ++dungeon) {
+        const auto found = skills.find(dungeon);
+        EXPECT_EQ(dungeonRules::needsAhead(dungeon).skills, found == skills.end() ? std::set<int>() : found->second)
+            << dungeon;
+    }
+}
+
 TEST_F(ModeScreens, TheStoredExpeditionTeamKeepsItsPlacesAndTheDeadButNotTheSold) {
     for (const int id : {1, 2, 3}) giveHero(id);
     for (const char* record : {R"({"hero_id":1,"position":4,"blood":1})", R"({"hero_id":2,"position":2,"blood":0})",

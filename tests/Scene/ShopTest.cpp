@@ -9,7 +9,10 @@
 #include "Scene/Shop/ShopScene.h"
 #include "Scene/Shop/ShopVipLayer.h"
 #include "Util/Colors.h"
+#include "Widget/Icon/ItemIcon.h"
+#include "Widget/Kit/Build.h"
 #include "Widget/Overlay/LoadingFlagLayer.h"
+#include "Widget/Tips/ItemTips.h"
 #include "support/ScreenFixture.h"
 
 #include <gmock/gmock.h>
@@ -325,6 +328,44 @@ TEST_F(Recharge, LeavingDuringTheWaitReleasesTheSpinner) {
     m_recharge->removeFromParent();
     EXPECT_FALSE(isWaiting());
     EXPECT_EQ(verifications(1), 0u);
+}
+
+TEST_F(ShopCell, AGoodsTipOpensBelowAnIconOfTheUpperRowAndAboveOneOfTheLower) {
+    assets::loadSheet("image/ui/shop-0");
+    assets::loadAplSheet("image/ui/shop_apl-0");
+    playerData()->setPlayerInfo(fromJson<PlayerInfo>(R"({"id": 1, "vip_level": 1})"), false);
+    scene()->add(make<ShopLayer>());
+    run(0.3f);
+    tap("shop_btn_daily_1.png");
+    loadPictures();
+    std::vector<const ItemIcon*> icons;
+    const std::function<void(const Node*)> visit = [&](const Node* node) {
+        if (const auto* cell = dynamic_cast<const ShopItem*>(node); cell && cell->isVisibleInTree())
+            icons.push_back(cell->getItemIcon());
+        for (const Node* child : node->getChildren()) visit(child);
+    };
+    visit(scene());
+    ASSERT_EQ(icons.size(), 4u);
+    const auto tipOf = [](const ItemIcon* icon) -> Rect {
+        TouchDispatcher::shared().tap(icon->getWorldBoundingBox().center());
+        run(0.1f);
+        const ItemTips* shownTip = nullptr;
+        const std::function<void(const Node*)> find = [&](const Node* node) {
+            if (const auto* tip = dynamic_cast<const ItemTips*>(node); tip && tip->isVisibleInTree()) shownTip = tip;
+            for (const Node* child : node->getChildren()) find(child);
+        };
+        find(scene());
+        return shownTip ? shownTip->getWorldBoundingBox() : Rect();
+    };
+    for (const ItemIcon* icon : icons) {
+        const Rect box = icon->getWorldBoundingBox();
+        const Rect tip = tipOf(icon);
+        ASSERT_GT(tip.size.width, 0);
+        const bool upper = box.center().y > ui::visibleRect().center().y;
+        EXPECT_NEAR(upper ? tip.maxY() : tip.minY(), upper ? box.minY() : box.maxY(), 1) << box.center().y;
+        TouchDispatcher::shared().tap({1, 1});
+        run(0.1f);
+    }
 }
 
 TEST_F(ShopCell, TheDiamondRefreshAsksForThePlayerAndTakesTheirDiamondsAndPurchases) {

@@ -166,10 +166,12 @@ TEST_F(Widgets, AReusedIconOrCardShowsOnlyWhatIsWantedNow) {
     loadPictures();
 
     EXPECT_TRUE(shown("image/item/dj0043.png") && shown("image/hero/xtx122.png"));
-    for (const char* stale :
-         {"image/item/dj0042.png", "image/item/dj0044.png", "image/hero/xtx121.png", "+3", "icon_castellan_star.png"}) {
+    for (const char* stale : {"image/item/dj0042.png", "image/item/dj0044.png", "image/hero/xtx121.png", "+3",
+                              "icon_castellan_star.png", "hero_lv_bg.png"}) {
         EXPECT_FALSE(shown(stale)) << stale;
     }
+    card->updateInfo(fromJson<PlayerHero>(heroJson(2, 121, R"("level": 7)")));
+    EXPECT_TRUE(shown("hero_lv_bg.png") && shown("7")) << "a hero's card shows its level again";
 }
 
 TEST_F(Widgets, AnEquipmentIconShowsThePlayersPieceAndForgetsItWhenEmptied) {

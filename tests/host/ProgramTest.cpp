@@ -93,9 +93,17 @@ TEST(ProgramTest, AScriptFailsOnAPictureOrATextThatTheGameLacks) {
 }
 
 TEST(ProgramTest, AScriptLeavesItsRecordsInTheDataFolderOrTheOneNamed) {
-    for (const auto& [options, folder] : {std::pair("", "data/"), std::pair("--records records", "records/")}) {
-        const Program program;
-        EXPECT_EQ(program.play("enter", options), 0) << program.output();
+    const std::pair<const char*, const char*> cases[] = {{"", "data/"}, {"--records records", "records/"}};
+    std::array<Program, std::size(cases)> programs;
+    std::vector<std::future<int>> runs;
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        runs.push_back(
+            std::async(std::launch::async, [&, index] { return programs[index].play("enter", cases[index].first); }));
+    }
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [options, folder] = cases[index];
+        const Program& program = programs[index];
+        EXPECT_EQ(runs[index].get(), 0) << program.output();
         EXPECT_THAT(program.read(folder + std::string("requests.txt")), HasSubstr("user/member/start\n")) << options;
         EXPECT_THAT(program.read(folder + std::string("routes.txt")), HasSubstr("user/member/start\n")) << options;
         // Nothing is left in the folder that the program was started from.
