@@ -11,6 +11,13 @@ class TouchInfo : public Object {
 public:
     explicit TouchInfo(Touch* touch) : m_touch(touch) {}
     static TouchInfo* create(Touch* touch);
+    /// Follows that finger from now on, its kind not yet decided.
+    bool init(Touch* touch) {
+        m_touch = touch;
+        m_type = TouchType::undecided;
+        m_startZoomPoint = {};
+        return true;
+    }
 
     Touch* getTouch() const { return m_touch; }
     void setTouchType(TouchType type) { m_type = type; }

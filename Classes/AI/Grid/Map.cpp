@@ -48,21 +48,39 @@ std::optional<MapFile> MapFile::load(std::string_view name) {
 }
 
 Map* Map::createWithData(const std::string& name, Vec2 startPoint) {
-    std::optional<MapFile> file = MapFile::load(name);
-    if (!file) return nullptr;
-    MapItem* item = MapItem::createWithData(name, file->tilesAcross, file->tilesDown, startPoint);
-    return make<Map>(name, std::move(*file), item);
+    Map* map = make<Map>();
+    return map->initWithData(name, startPoint) ? map : nullptr;
 }
 
 Map* Map::createWithManorData(const std::string& name) {
-    std::optional<MapFile> file = loadManor(1);
-    if (!file) return nullptr;
-    MapItem* item = MapItem::createWithData(name, file->tilesAcross, file->tilesDown);
-    return make<Map>("", std::move(*file), item);
+    Map* map = make<Map>();
+    return map->initWithManorData(name) ? map : nullptr;
 }
 
 Map::Map(std::string name, MapFile file, MapItem* item)
     : Grid(std::move(file.grid)), m_name(std::move(name)), m_size(file.size), m_item(item) {}
+
+Map::Map() : Grid(1, 0, 0, {}) {}
+
+bool Map::initWithData(const std::string& name, Vec2 startPoint) {
+    std::optional<MapFile> file = MapFile::load(name);
+    if (!file) return false;
+    m_item = MapItem::createWithData(name, file->tilesAcross, file->tilesDown, startPoint);
+    m_name = name;
+    m_size = file->size;
+    Grid::operator=(std::move(file->grid));
+    return true;
+}
+
+bool Map::initWithManorData(const std::string& name) {
+    std::optional<MapFile> file = loadManor(1);
+    if (!file) return false;
+    m_item = MapItem::createWithData(name, file->tilesAcross, file->tilesDown);
+    m_name.clear();
+    m_size = file->size;
+    Grid::operator=(std::move(file->grid));
+    return true;
+}
 
 Map::~Map() = default;
 

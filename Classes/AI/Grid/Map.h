@@ -26,7 +26,15 @@ public:
     /// The first manor's grid under the picture of that name; null when the map file is unusable.
     static Map* createWithManorData(const std::string& name);
     Map(std::string name, MapFile file, MapItem* item);
+    /// An empty map without a view, for `initWithData` or `initWithManorData`.
+    Map();
     ~Map() override;
+
+    /// Takes the grid of the battle map of that name and makes its view; false when the map file is missing or
+    /// unusable, which leaves the map as it was.
+    bool initWithData(const std::string& name, Vec2 startPoint);
+    /// Takes the first manor's grid under the picture of that name; the map has no name.
+    bool initWithManorData(const std::string& name);
 
     const std::string& getMapName() const { return m_name; }
     MapItem* getMapItem() const { return m_item; }

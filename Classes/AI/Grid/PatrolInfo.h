@@ -9,6 +9,11 @@ public:
     PatrolInfo() = default;
     /// With no members and no route; `key` is the id of the placement that leads it.
     static PatrolInfo create(int key) { return PatrolInfo(key); }
+    /// Starts the patrol of that key afresh: no members and no route.
+    bool init(int key) {
+        *this = PatrolInfo(key);
+        return true;
+    }
 
     int getKey() const { return m_key; }
     void addEntityId(EntityId id) { m_entityIdArray.push_back(id); }
